@@ -3,6 +3,7 @@
 #include "core/CObList.h"
 #include "core/CString.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
@@ -386,7 +387,7 @@ TEST(MChoices, OrderedListsDraw)
 }
 
 // The window holds the answer at any of its places alike, inside the bounds where they leave room; a bound
-// the answer lies beyond gives way, and an answer that is no number leaves the bounds.
+// the answer lies beyond bounds nothing, and an answer that is no number leaves the bounds.
 TEST(MChoices, ChoiceWindowHoldsTheAnswerAnywhereInside)
 {
     const struct
@@ -400,7 +401,8 @@ TEST(MChoices, ChoiceWindowHoldsTheAnswerAnywhereInside)
         {"a fraction between wholes", 2.5, 4, -16, 16, -1, 2},
         {"near the lower bound", -15, 8, -16, 16, -16, -15},
         {"near the upper bound", 15, 8, -16, 16, 7, 8},
-        {"beyond the upper bound", 40, 8, -16, 16, 32, 32},
+        {"beyond the upper bound", 40, 8, -16, 16, 32, 40},
+        {"beyond the lower bound", -40.5, 8, -16, 16, -48, -41},
         {"a width of 0 counts as 1", 0, 0, -16, 16, -1, 0},
     };
     for (const auto& row : rows) {
@@ -426,4 +428,41 @@ TEST(MChoices, ChoiceWindowHoldsTheAnswerAnywhereInside)
     const MChoiceWindow narrow = drawChoiceWindow(1, 8, 0, 3);
     EXPECT_EQ(narrow.low, 0);
     EXPECT_EQ(narrow.high, 8);
+}
+
+// A number moved into the window keeps its form: the fraction its denominator, the decimal its places; it
+// lands on every whole shift that fits alike, and one that no shift brings in stays as it was.
+TEST(MChoices, NumbersMoveIntoTheWindowByWholeNumbers)
+{
+    const struct
+    {
+        const char* name;
+        MExpression value;
+        const char* tail;
+    } rows[] = {
+        {"whole", MExpression(3L), ""},
+        {"fraction", MExpression(7L) / MExpression(4L), "/ 4"},
+        {"decimal", MExpression(2.35), ".35"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::map<double, int> landed;
+        vnSrand(3);
+        for (int n = 0; n < 300; ++n) {
+            const MExpression moved = movedIntoWindow(row.value, MChoiceWindow{20, 24});
+            double v = 0;
+            ASSERT_TRUE(moved.evaluateAt(0.0, v, 0));
+            EXPECT_GE(v, 20);
+            EXPECT_LE(v, 24);
+            EXPECT_TRUE(QString(moved.print()).endsWith(QString::fromLatin1(row.tail)))
+                << QString(moved.print()).toStdString();
+            ++landed[v];
+        }
+        EXPECT_GE(landed.size(), 4u);
+        for (const auto& [value, times] : landed)
+            EXPECT_GT(times, 30) << value;
+    }
+    double v = 0;
+    EXPECT_TRUE(movedIntoWindow(MExpression(0.5), MChoiceWindow{3, 3}).evaluateAt(0.0, v, 0));
+    EXPECT_DOUBLE_EQ(v, 0.5);
 }

@@ -13,7 +13,6 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
-#include "problemkit/MKitExpressions.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
@@ -140,15 +139,7 @@ namespace {
 MExpression multiStepWrongSolution(int range, int kind, int answerPlaces, const MChoiceWindow& window)
 {
     const int places = kind == 1 ? std::max(answerPlaces, 1) : 0;
-    MExpression value = getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places);
-    double at = 0;
-    if (value.evaluateAt(0.0, at, 0) && std::isfinite(at)) {
-        const long first = long(std::ceil(double(window.low) - at));
-        const long last = long(std::floor(double(window.high) - at));
-        if (first <= last && last - first < INT_MAX)
-            value = simplifiedIn(value + MExpression(long(first + getRandom(0, int(last - first)))),
-                                 SIQUOTIENTOFSUMS);
-    }
+    MExpression value = movedIntoWindow(getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places), window);
     if (value.isMixedNumber()) {
         const MNumber mixed = value.term.getCoef();
         const long numerator = int(mixed.getNumerator());

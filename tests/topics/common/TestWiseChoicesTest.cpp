@@ -587,7 +587,6 @@ const char* const testWiseKnownFailing[] = {
     "MInteriorAngleSumGenerator 1=1 rank: nearest the mean",
     "MInteriorAngleSumGenerator mixed rank: nearest the mean",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
-    "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
     // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
