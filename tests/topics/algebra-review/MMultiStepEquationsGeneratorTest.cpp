@@ -349,21 +349,7 @@ TEST(MMultiStepEquationsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
         {"fractions", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 0, 1}},
         {"decimals", MultiStepEquationsGeneratorOptions{1, 5, 2, 0, 0, 0, 2}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MMultiStepEquationsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const auto solution = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
-            const MSolutionSet* set = held<MSolutionSet>(choice);
-            MExpression x;
-            if (!set || set->getMeaning() != MSolutionSet::listed || set->count() != 1 ||
-                !set->getNumber(0, x))
-                return std::nullopt;
-            return std::make_pair(numericValue(x), QString());
-        };
-        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, 41, 5, solution), 0.4, 60);
-    }
+    expectAnswersAtAnyPlaceForRows<MMultiStepEquationsGenerator>(rows, 41, solutionSetChoiceValue, 0.4, 60);
 }
 
 TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)

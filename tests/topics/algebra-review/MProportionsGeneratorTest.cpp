@@ -296,19 +296,7 @@ TEST(MProportionsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
         {"binomial numerators", ProportionsGeneratorOptions{1, 3, 0, 1, 1, 0, 0}},
         {"binomials, large numbers", ProportionsGeneratorOptions{1, 7, 0, 1, 3, 1, 1}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MProportionsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const auto solution = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
-            const MSolutionSet* set = heldObject<MSolutionSet>(choice);
-            bool ok = false;
-            const double x = set ? numberOf(*set, ok) : 0;
-            return ok ? std::optional(std::make_pair(x, QString())) : std::nullopt;
-        };
-        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, 23, 5, solution), 0.4, 120);
-    }
+    expectAnswersAtAnyPlaceForRows<MProportionsGenerator>(rows, 23, solutionSetChoiceValue, 0.4, 120);
 }
 
 TEST(MProportionsOptions, RulesPresetsAndForm)

@@ -4,6 +4,8 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/typeset/MMathObject.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -82,4 +84,34 @@ inline void expectAnswerAtAnyPlace(const AnswerPlaces& places, double share, int
             << " of " << places.questions << " questions";
     EXPECT_LE(places.nearestMean, most) << "the answer is the choice nearest the mean in "
                                         << places.nearestMean << " of " << places.questions << " questions";
+}
+
+// The one number of a choice that holds a solution set of it.
+inline std::optional<std::pair<double, QString>> solutionSetChoiceValue(const MMathList& choice)
+{
+    const MMathObject* object = choice.count() == 1 ? choice[0] : nullptr;
+    const auto* set = object && object->getType() == MMathObject::solutionSetType
+                          ? static_cast<const MSolutionSet*>(object->getObject())
+                          : nullptr;
+    MExpression x;
+    double value = 0;
+    if (!set || set->getMeaning() != MSolutionSet::listed || set->count() != 1 || !set->getNumber(0, x) ||
+        !x.evaluateAt(0.0, value, 0) || !std::isfinite(value))
+        return std::nullopt;
+    return std::make_pair(value, QString());
+}
+
+// For each row (a name and the topic's options) the answer takes no place in more than `share` of 150
+// questions.
+template <class Set, class Rows>
+void expectAnswersAtAnyPlaceForRows(const Rows& rows, unsigned seedBase, const ChoiceReader& read,
+                                    double share, int fewestQuestions)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, seedBase, 5, read), share, fewestQuestions);
+    }
 }
