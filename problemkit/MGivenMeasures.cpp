@@ -55,3 +55,13 @@ MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& 
                ? MMathList(MMathObject(MExpression(value), 0))
                : MMathList();
 }
+
+int roomKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, long answer, int step,
+                        int most)
+{
+    const long direction = step < 0 ? -1 : 1;
+    int room = 0;
+    while (room < most && givenMeasuresStayPositive(given, letter, double(answer + direction * (room + 1))))
+        ++room;
+    return room;
+}

@@ -29,3 +29,8 @@ MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given,
 // one number, or an empty list where the value makes a given measure 0 or negative.
 MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                            long answer, long step);
+// How many whole values next to the answer, one after another on the side of `step` (+1 above, -1 below),
+// keep every given measure above 0; at most `most`. Measures of one unknown's first degree keep a stretch,
+// so these are all the values on that side within `most`.
+int roomKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, long answer, int step,
+                        int most);

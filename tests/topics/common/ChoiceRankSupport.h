@@ -32,7 +32,7 @@ using ChoiceReader = std::function<std::optional<std::pair<double, QString>>(con
 
 // The answer's places among the shown choices of `count` questions of the set, each choice read by `read`
 // (by default as a student reads it, shownChoiceValue).
-inline AnswerPlaces answerPlacesAmongChoices(MGenerator& set, int count, unsigned seedBase, int shown = 5,
+inline AnswerPlaces answerPlacesAmongChoices(MGenerator& set, int count, unsigned seedBase,
                                              const ChoiceReader& read = shownChoiceValue)
 {
     AnswerPlaces places;
@@ -42,11 +42,10 @@ inline AnswerPlaces answerPlacesAmongChoices(MGenerator& set, int count, unsigne
         auto* q = dynamic_cast<MExpQuestion*>(made.get());
         if (!q)
             continue;
-        q->setNumChoices(shown);
         std::vector<double> values;
         QString words;
         bool readable = true;
-        for (const MMathList& choice : shownChoices(*q, shown)) {
+        for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5))) {
             const auto value = read(choice);
             readable = readable && value && (values.empty() || value->second == words);
             if (!readable)
@@ -112,6 +111,6 @@ void expectAnswersAtAnyPlaceForRows(const Rows& rows, unsigned seedBase, const C
         Set set;
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, seedBase, 5, read), share, fewestQuestions);
+        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, seedBase, read), share, fewestQuestions);
     }
 }

@@ -654,8 +654,6 @@ const char* const testWiseKnownFailing[] = {
     // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
     // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
     // answer within the room the lengths leave.
-    "MSegmentAdditionGenerator -1=0 rank: smallest",
-    "MSegmentAdditionGenerator 2=1 rank: smallest",
     "MTriangleMediansGenerator mixed repeats a given number",
 };
 
