@@ -338,11 +338,7 @@ TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
 // answer takes any place among them alike, the middle no more than another.
 TEST(MMultiStepEquationsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
 {
-    const struct
-    {
-        const char* name;
-        MultiStepEquationsGeneratorOptions options;
-    } rows[] = {
+    const NamedOptions<MultiStepEquationsGeneratorOptions> rows[] = {
         {"defaults", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 0}},
         {"distributing twice", MultiStepEquationsGeneratorOptions{1, 5, 2, 2, 0, 1, 0}},
         {"both sides, large numbers", MultiStepEquationsGeneratorOptions{1, 12, 2, 1, 1, 0, 0}},

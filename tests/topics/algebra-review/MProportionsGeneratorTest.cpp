@@ -286,11 +286,7 @@ TEST(MProportionsGenerator, PartsOfTheProportion)
 // any place among the choices alike.
 TEST(MProportionsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
 {
-    const struct
-    {
-        const char* name;
-        ProportionsGeneratorOptions options;
-    } rows[] = {
+    const NamedOptions<ProportionsGeneratorOptions> rows[] = {
         {"defaults", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 0, 0}},
         {"negative fractions", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 1, 0}},
         {"binomial numerators", ProportionsGeneratorOptions{1, 3, 0, 1, 1, 0, 0}},

@@ -100,6 +100,14 @@ inline std::optional<std::pair<double, QString>> solutionSetChoiceValue(const MM
     return std::make_pair(value, QString());
 }
 
+// A named set of a topic's options.
+template <class Options>
+struct NamedOptions
+{
+    const char* name;
+    Options options;
+};
+
 // For each row (a name and the topic's options) the answer takes no place in more than `share` of 150
 // questions.
 template <class Set, class Rows>

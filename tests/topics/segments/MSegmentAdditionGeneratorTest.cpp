@@ -384,11 +384,7 @@ TEST(MSegmentAdditionGenerator, Population)
 TEST(MSegmentAdditionGenerator, ValuesOfXTakeAnyPlaceAmongTheChoices)
 {
     MeasurementKitScope kit;
-    const struct
-    {
-        const char* name;
-        SegmentAdditionGeneratorOptions options;
-    } rows[] = {
+    const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
         {"three points, diagram", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 1}},
         {"three points, described", SegmentAdditionGeneratorOptions{1, 3, 1, 0, 1}},
         {"four points", SegmentAdditionGeneratorOptions{1, 3, 0, 1, 1}},
