@@ -583,7 +583,6 @@ const char* const testWiseKnownFailing[] = {
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
     // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
-    "MAddRadicalsGenerator 3=0 rank: smallest",
     "MInteriorAngleSumGenerator 1=1 rank: nearest the mean",
     "MInteriorAngleSumGenerator mixed rank: nearest the mean",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
@@ -593,8 +592,6 @@ const char* const testWiseKnownFailing[] = {
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
-    "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
-    "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
