@@ -312,7 +312,24 @@ void MAddRadicalsGenerator::addRankedSums(MExpQuestion* question, int& next, con
         sums.begin(), sums.end(), [answerValue](const TermShifts& sum) { return sum.value < answerValue; });
     const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
     MChoiceRanks ranks(answerValue, last - next + 1, int(below), int(sums.size() - size_t(below)));
-    for (const TermShifts& sum : sums) {
+    // Neighbours of the answer in value first, from a run that holds it at a place drawn uniformly, so that
+    // it is not the one nearest the middle either; the others where a side is left short.
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const TermShifts& a, const TermShifts& b) { return a.value < b.value; });
+    const MChoiceWindow run = drawChoiceWindow(double(below), 2L * (last - next + 1), 0L, long(sums.size()));
+    std::vector<TermShifts> ordered;
+    for (const bool inside : {true, false}) {
+        const size_t first = ordered.size();
+        for (size_t i = 0; i < sums.size(); ++i) {
+            // Place i + 1 above the answer's place `below` for the sums above it.
+            const long place = long(i) + (sums[i].value < answerValue ? 0 : 1);
+            if ((place >= run.low && place <= run.high) == inside)
+                ordered.push_back(sums[i]);
+        }
+        for (size_t i = ordered.size(); i > first + 1; --i)
+            std::swap(ordered[i - 1], ordered[first + size_t(getRand(0, int(i - first) - 1))]);
+    }
+    for (const TermShifts& sum : ordered) {
         if (next > last || ranks.full())
             break;
         if (!ranks.wants(sum.value))
