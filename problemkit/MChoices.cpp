@@ -4,6 +4,7 @@
 #include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
@@ -293,6 +294,41 @@ std::vector<double> createRankedChoices(double answer, int count, double step, d
     for (const long long p : places)
         values.push_back(static_cast<double>(p + (p < 0 ? below : above)) * step);
     return values;
+}
+
+MChoiceWindow drawChoiceWindow(double answer, long width, long lower, long upper)
+{
+    if (!std::isfinite(answer) || !(std::fabs(answer) < 1e15))
+        return {lower, std::max(lower, upper)};
+    const long span = std::max(1L, width);
+    const long floorAnswer = static_cast<long>(std::floor(answer));
+    const long ceilAnswer = static_cast<long>(std::ceil(answer));
+    // A bound the answer lies beyond is no bound on that side.
+    const long low = floorAnswer < lower ? floorAnswer - span : lower;
+    const long high = ceilAnswer > upper ? ceilAnswer + span : upper;
+    // The low bounds that keep the answer inside the window and the window inside the bounds.
+    const long first = std::max(low, ceilAnswer - span);
+    const long last = std::min(high - span, floorAnswer);
+    if (first > last)
+        return {low, std::max(high, low + span)};
+    const long start = first + static_cast<long>(drawBelow(static_cast<long long>(last - first) + 1));
+    return {start, start + span};
+}
+
+MExpression movedIntoWindow(const MExpression& value, const MChoiceWindow& window)
+{
+    double at = 0;
+    if (!value.isNumeric() || !value.evaluateAt(0.0, at, 0) || !std::isfinite(at) || !(std::fabs(at) < 1e15))
+        return value;
+    const double first = std::ceil(static_cast<double>(window.low) - at);
+    const double last = std::floor(static_cast<double>(window.high) - at);
+    if (first > last || last - first > 1e9)
+        return value;
+    const long shift =
+        static_cast<long>(first) + static_cast<long>(drawBelow(static_cast<long long>(last - first) + 1));
+    MExpression moved = value + MExpression(shift);
+    moved.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return moved;
 }
 
 MChoiceRanks::MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove)

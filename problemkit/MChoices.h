@@ -9,6 +9,7 @@
 
 class CObList;
 class CString;
+class MExpression;
 class MMathList;
 
 // A multiple of step in about answer * (1 -+ spread), strictly inside lower..upper where there is room
@@ -36,6 +37,21 @@ int drawChoicesBelow(int count, int room);
 // the rank as likely as before.
 std::vector<double> createRankedChoices(double answer, int count, double step, double spread, double lower,
                                         double upper, double floor);
+
+// Whole bounds `width` apart (at least 1) that hold the answer at a place drawn uniformly (one vnRand),
+// moved inside lower..upper where those leave room; a bound the answer lies beyond bounds nothing. Wrong
+// values drawn evenly between the bounds are then as likely as the answer to take any rank or place among
+// the choices, the middle included.
+struct MChoiceWindow
+{
+    long low;
+    long high;
+};
+MChoiceWindow drawChoiceWindow(double answer, long width, long lower, long upper);
+// The number moved by a whole number, drawn uniformly (one vnRand) from those that bring it inside the
+// window, so that it keeps its form (a fraction's denominator, a decimal's places); unchanged when none does
+// or it is no number.
+MExpression movedIntoWindow(const MExpression& value, const MChoiceWindow& window);
 
 // The sides of a question's shown wrong choices, planned before any is drawn: of `shown` wrong choices, a
 // number drawn uniformly (one vnRand) from those that the room below and the room above leave go below

@@ -5,6 +5,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,16 +62,23 @@ MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& 
                : MMathList();
 }
 
+int roomKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, long answer, int step,
+                        int most)
+{
+    const long direction = step < 0 ? -1 : 1;
+    int room = 0;
+    while (room < most && givenMeasuresStayPositive(given, letter, double(answer + direction * (room + 1))))
+        ++room;
+    return room;
+}
+
 std::vector<long> rankedValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                               long answer, int count, double spread, long lower, long upper)
 {
     const auto keeps = [&](long value) { return givenMeasuresStayPositive(given, letter, double(value)); };
-    long least = answer;
-    while (least > lower + 1 && answer - least < maxRoomSteps && keeps(least - 1))
-        --least;
-    long greatest = answer;
-    while (greatest < upper - 1 && greatest - answer < maxRoomSteps && keeps(greatest + 1))
-        ++greatest;
+    const auto most = [](long steps) { return int(std::clamp(steps, 0L, maxRoomSteps)); };
+    const long least = answer - roomKeepingMeasures(given, letter, answer, -1, most(answer - lower - 1));
+    const long greatest = answer + roomKeepingMeasures(given, letter, answer, 1, most(upper - 1 - answer));
     // Past the upper end only where the room below leaves too few; the floor keeps them off the lower.
     const std::vector<double> drawn = createRankedChoices(double(answer), count, 1, spread, double(least - 1),
                                                           double(greatest + 1), double(least - 1));

@@ -35,3 +35,9 @@ MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& 
 // the room is would leave the answer at its lower end. Fewer where the room holds fewer.
 std::vector<long> rankedValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                               long answer, int count, double spread, long lower, long upper);
+
+// How many whole values next to the answer, one after another on the side of `step` (+1 above, -1 below),
+// keep every given measure above 0; at most `most`. Measures of one unknown's first degree keep a stretch,
+// so these are all the values on that side within `most`.
+int roomKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, long answer, int step,
+                        int most);

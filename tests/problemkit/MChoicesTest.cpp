@@ -3,6 +3,7 @@
 #include "core/CObList.h"
 #include "core/CString.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -382,4 +384,85 @@ TEST(MChoices, OrderedListsDraw)
     EXPECT_GT(wrapped.height(), flat.height() + 12);
     EXPECT_LT(wrapped.width(), flat.width());
     EXPECT_TRUE(wrapped.save(vnArtefactFolder() + QStringLiteral("/ordered-lists.png")));
+}
+
+// The window holds the answer at any of its places alike, inside the bounds where they leave room; a bound
+// the answer lies beyond bounds nothing, and an answer that is no number leaves the bounds.
+TEST(MChoices, ChoiceWindowHoldsTheAnswerAnywhereInside)
+{
+    const struct
+    {
+        const char* name;
+        double answer;
+        long width, lower, upper;
+        long firstLow, lastLow;
+    } rows[] = {
+        {"room both sides", 3, 8, -16, 16, -5, 3},
+        {"a fraction between wholes", 2.5, 4, -16, 16, -1, 2},
+        {"near the lower bound", -15, 8, -16, 16, -16, -15},
+        {"near the upper bound", 15, 8, -16, 16, 7, 8},
+        {"beyond the upper bound", 40, 8, -16, 16, 32, 40},
+        {"beyond the lower bound", -40.5, 8, -16, 16, -48, -41},
+        {"a width of 0 counts as 1", 0, 0, -16, 16, -1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::map<long, int> lows;
+        vnSrand(17);
+        for (int n = 0; n < 400; ++n) {
+            const MChoiceWindow window = drawChoiceWindow(row.answer, row.width, row.lower, row.upper);
+            EXPECT_EQ(window.high - window.low, std::max(1L, row.width));
+            EXPECT_LE(double(window.low), row.answer);
+            EXPECT_GE(double(window.high), row.answer);
+            ++lows[window.low];
+        }
+        EXPECT_EQ(lows.begin()->first, row.firstLow);
+        EXPECT_EQ(lows.rbegin()->first, row.lastLow);
+        EXPECT_EQ(long(lows.size()), row.lastLow - row.firstLow + 1);
+        for (const auto& [low, times] : lows)
+            EXPECT_GT(times, 400 / int(lows.size()) / 2) << "low bound " << low;
+    }
+    const MChoiceWindow none = drawChoiceWindow(std::nan(""), 8, -4, 4);
+    EXPECT_EQ(none.low, -4);
+    EXPECT_EQ(none.high, 4);
+    const MChoiceWindow narrow = drawChoiceWindow(1, 8, 0, 3);
+    EXPECT_EQ(narrow.low, 0);
+    EXPECT_EQ(narrow.high, 8);
+}
+
+// A number moved into the window keeps its form: the fraction its denominator, the decimal its places; it
+// lands on every whole shift that fits alike, and one that no shift brings in stays as it was.
+TEST(MChoices, NumbersMoveIntoTheWindowByWholeNumbers)
+{
+    const struct
+    {
+        const char* name;
+        MExpression value;
+        const char* tail;
+    } rows[] = {
+        {"whole", MExpression(3L), ""},
+        {"fraction", MExpression(7L) / MExpression(4L), "/ 4"},
+        {"decimal", MExpression(2.35), ".35"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::map<double, int> landed;
+        vnSrand(3);
+        for (int n = 0; n < 300; ++n) {
+            const MExpression moved = movedIntoWindow(row.value, MChoiceWindow{20, 24});
+            double v = 0;
+            ASSERT_TRUE(moved.evaluateAt(0.0, v, 0));
+            EXPECT_GE(v, 20);
+            EXPECT_LE(v, 24);
+            EXPECT_TRUE(QString(moved.print()).endsWith(QString::fromLatin1(row.tail)))
+                << QString(moved.print()).toStdString();
+            ++landed[v];
+        }
+        EXPECT_GE(landed.size(), 4u);
+        for (const auto& [value, times] : landed)
+            EXPECT_GT(times, 30) << value;
+    }
+    double v = 0;
+    EXPECT_TRUE(movedIntoWindow(MExpression(0.5), MChoiceWindow{3, 3}).evaluateAt(0.0, v, 0));
+    EXPECT_DOUBLE_EQ(v, 0.5);
 }

@@ -132,4 +132,31 @@ TEST(GivenMeasures, RankedValuesStayInTheRoomTheMeasuresLeaveAndTakeEveryRankWhe
     EXPECT_TRUE(rankedValuesKeepingMeasures(given, 'x', 7, 0, 1.0, 0, 13).empty());
 }
 
+// The room beside the answer counts the values up to the first that makes a measure 0 or less, at most
+// `most`.
+TEST(GivenMeasures, TheRoomBesideTheAnswerEndsWhereAMeasureWouldReachZero)
+{
+    const std::vector<MMeasurementData> given = measuresGivenIn(givenQuestion(), 'x', 10);
+    const struct
+    {
+        const char* name;
+        long answer;
+        int step;
+        int most;
+        int room;
+    } rows[] = {
+        {"below 10: 9, 8, 7, then 2x - 12 is 0", 10, -1, 20, 3},
+        {"below 10, at most 2", 10, -1, 2, 2},
+        {"above 10: nothing ends it", 10, 1, 5, 5},
+        {"below 7: 6 makes 2x - 12 zero", 7, -1, 9, 0},
+        {"any step below 0 goes down", 10, -4, 20, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(roomKeepingMeasures(given, 'x', row.answer, row.step, row.most), row.room);
+    }
+    EXPECT_EQ(roomKeepingMeasures({}, 'x', 0, -1, 4), 4);
+    EXPECT_EQ(roomKeepingMeasures(given, 'x', 10, -1, -3), 0);
+}
+
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MExpressionArithmetic.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/algebra-review/MAddRadicalsOptions.h"
@@ -14,7 +17,12 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAddRadicalsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -66,6 +74,79 @@ MMathList summandMultiplied(const MExpression& e, int attempt)
         sum = sum + (i == attempt % count ? MExpression(long(2 + attempt / count)) * *e.getChild(i)
                                           : *e.getChild(i));
     return expressionList(simplifiedIn(sum, SIQUOTIENTOFSUMS));
+}
+
+// A term k·√s of the sum, read from its value, whose square is the whole number k²·s.
+struct RadicalTerm
+{
+    long coefficient = 0;
+    long base = 1;
+};
+
+bool readRadicalTerm(double value, RadicalTerm& term)
+{
+    const double square = value * value;
+    if (!std::isfinite(square) || square < 0.5 || square > 1e12)
+        return false;
+    const long whole = std::lround(square);
+    if (std::fabs(square - double(whole)) > 1e-6 * square)
+        return false;
+    const long squareFactor = greatestPowerFactor(whole, 2);
+    const long root = std::lround(std::sqrt(double(squareFactor)));
+    term.base = whole / squareFactor;
+    term.coefficient = value < 0 ? -root : root;
+    return true;
+}
+
+// The mark of the wrong sum that adds the radicands under one root.
+constexpr int radicandsAdded = 9;
+
+// A wrong sum of the question's terms, each taken 1 + shift times: the running sums of added terms, and as
+// many below the answer, where a term is dropped or its sign lost.
+struct TermShifts
+{
+    std::array<int, MAddRadicalsGenerator::termCount> shifts{};
+    double value = 0;
+};
+
+// The shifts of -1 to 2 per term that keep the answer's radicals, none vanishing and none appearing (and,
+// without coefficients, none below 1), each sum once, in a shuffled order.
+std::vector<TermShifts> sumsOfTheTerms(const RadicalTerm* terms, int count, bool positive, double answer)
+{
+    std::vector<TermShifts> sums;
+    std::vector<std::map<long, long>> seen;
+    std::map<long, long> answerCoefficients;
+    for (int i = 0; i < count; ++i)
+        answerCoefficients[terms[i].base] += terms[i].coefficient;
+    int combinations = 1;
+    for (int i = 0; i < count; ++i)
+        combinations *= 4;
+    for (int c = 0; c < combinations; ++c) {
+        TermShifts sum;
+        std::map<long, long> coefficients;
+        for (int i = 0, rest = c; i < count; ++i, rest /= 4) {
+            sum.shifts[size_t(i)] = rest % 4 - 1;
+            coefficients[terms[i].base] += (1 + sum.shifts[size_t(i)]) * terms[i].coefficient;
+        }
+        // Every term taken alike makes a multiple of the answer, a pair in a factor's ratio.
+        const bool alike = std::all_of(sum.shifts.begin(), sum.shifts.begin() + count,
+                                       [&sum](int shift) { return shift == sum.shifts[0]; });
+        bool kept = !alike && coefficients != answerCoefficients;
+        for (const auto& [base, coefficient] : coefficients) {
+            const long wanted = answerCoefficients[base];
+            kept =
+                kept && (wanted == 0) == (coefficient == 0) && (!positive || coefficient >= 1 || wanted == 0);
+            sum.value += double(coefficient) * std::sqrt(double(base));
+        }
+        if (!kept || areEqual(sum.value, answer) ||
+            std::find(seen.begin(), seen.end(), coefficients) != seen.end())
+            continue;
+        seen.push_back(coefficients);
+        sums.push_back(sum);
+    }
+    for (size_t i = sums.size(); i > 1; --i)
+        std::swap(sums[i - 1], sums[size_t(getRand(0, int(i) - 1))]);
+    return sums;
 }
 
 } // namespace
@@ -162,9 +243,10 @@ MQuestion* MAddRadicalsGenerator::generate()
     MExpression simplifiedTerms[termCount];
     for (int t = 0; t < termCount; ++t)
         simplifiedTerms[t] = simplifiedIn(m_terms[t], SIQUOTIENTOFSUMS);
+    int next = 1;
+    addRankedSums(question, next, answer, simplifiedTerms);
     // Each attempt adds one of the question's own terms to the running sum, accepted or not.
     MExpression running = answer;
-    int next = 1;
     fillWrongChoices(
         question, next, maxAddRadicalsChoiceRounds,
         [&] {
@@ -183,7 +265,85 @@ MQuestion* MAddRadicalsGenerator::generate()
                     [&answer](int times) { return firstTermMultiplied(answer, times); });
     offerAnswerForm(question, choiceShape,
                     [&answer](int attempt) { return summandMultiplied(answer, attempt); });
+    // Terms that cancel leave a whole number: the wrong choice of that kind multiplies two like terms
+    // instead of adding them.
+    const int shownTerms = std::clamp(o.complexity + 2, 2, termCount);
+    offerAnswerForm(question, choiceWholeNumbers, [&](int attempt) {
+        const int first = (attempt - 1) % shownTerms;
+        const int second = (first + 1 + (attempt - 1) / shownTerms) % shownTerms;
+        return first == second ? MMathList()
+                               : expressionList(simplifiedIn(simplifiedTerms[first] * simplifiedTerms[second],
+                                                             SIQUOTIENTOFSUMS));
+    });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);
     return question;
+}
+
+void MAddRadicalsGenerator::addRankedSums(MExpQuestion* question, int& next, const MExpression& answer,
+                                          const MExpression* simplifiedTerms) const
+{
+    // Added terms alone make every wrong sum larger than the answer where no term is negative: the shown
+    // wrong sums take sides planned at random, with terms dropped below the answer.
+    const Options o = live();
+    const int count = std::clamp(o.complexity + 2, 2, termCount);
+    RadicalTerm terms[termCount];
+    double answerValue = 0;
+    if (!answer.evaluateAt(0.0, answerValue, 0))
+        return;
+    for (int i = 0; i < count; ++i) {
+        double value = 0;
+        if (!simplifiedTerms[i].evaluateAt(0.0, value, 0) || !readRadicalTerm(value, terms[i]))
+            return;
+    }
+    std::vector<TermShifts> sums = sumsOfTheTerms(terms, count, !o.haveCoefficients, answerValue);
+    // Without coefficients the radicands added under one root, the classic slip, lies below the answer too;
+    // it is marked by a first shift of 9.
+    long radicands = 0;
+    for (int i = 0; i < count; ++i)
+        radicands += terms[i].coefficient * terms[i].coefficient * terms[i].base;
+    if (!o.haveCoefficients && !areEqual(std::sqrt(double(radicands)), answerValue)) {
+        TermShifts underOneRoot;
+        underOneRoot.shifts[0] = radicandsAdded;
+        underOneRoot.value = std::sqrt(double(radicands));
+        sums.insert(sums.begin() + getRand(0, int(sums.size())), underOneRoot);
+    }
+    const auto below = std::count_if(
+        sums.begin(), sums.end(), [answerValue](const TermShifts& sum) { return sum.value < answerValue; });
+    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    MChoiceRanks ranks(answerValue, last - next + 1, int(below), int(sums.size() - size_t(below)));
+    // Neighbours of the answer in value first, from a run that holds it at a place drawn uniformly, so that
+    // it is not the one nearest the middle either; the others where a side is left short.
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const TermShifts& a, const TermShifts& b) { return a.value < b.value; });
+    const MChoiceWindow run = drawChoiceWindow(double(below), 2L * (last - next + 1), 0L, long(sums.size()));
+    std::vector<TermShifts> ordered;
+    for (const bool inside : {true, false}) {
+        const size_t first = ordered.size();
+        for (size_t i = 0; i < sums.size(); ++i) {
+            // Place i + 1 above the answer's place `below` for the sums above it.
+            const long place = long(i) + (sums[i].value < answerValue ? 0 : 1);
+            if ((place >= run.low && place <= run.high) == inside)
+                ordered.push_back(sums[i]);
+        }
+        for (size_t i = ordered.size(); i > first + 1; --i)
+            std::swap(ordered[i - 1], ordered[first + size_t(getRand(0, int(i - first) - 1))]);
+    }
+    for (const TermShifts& sum : ordered) {
+        if (next > last || ranks.full())
+            break;
+        if (!ranks.wants(sum.value))
+            continue;
+        MExpression wrong = answer;
+        for (int i = 0; i < count && sum.shifts[0] != radicandsAdded; ++i) {
+            if (sum.shifts[size_t(i)] != 0)
+                wrong = wrong + MExpression(long(sum.shifts[size_t(i)])) * simplifiedTerms[i];
+        }
+        if (sum.shifts[0] == radicandsAdded)
+            wrong = sqrt(MExpression(radicands));
+        if (question->setChoice(next, expressionList(simplifiedIn(wrong, SIQUOTIENTOFSUMS)), 0)) {
+            ranks.take(sum.value);
+            ++next;
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <climits>
 
 class MAddRadicalsOptions;
+class MExpQuestion;
 
 // The options of "Adding and Subtracting Radicals" as one block, in archive and dialog order.
 struct MAddRadicalsOptionBlock
@@ -52,6 +53,10 @@ public:
     int getRange() const;
     // The sum to simplify, its simplified value and the six identity numbers; the terms stay in m_terms.
     void createProblem(MExpression& question, MExpression& answer, int* identity);
+    // The shown wrong choices from slot `next`: sums of the question's terms, each taken more or fewer
+    // times, on sides of the answer drawn so that its rank tells nothing.
+    void addRankedSums(MExpQuestion* question, int& next, const MExpression& answer,
+                       const MExpression* simplifiedTerms) const;
 
     // The last problem's terms in the order shown (the fourth is made even when unused); not stored.
     MExpression m_terms[termCount];

@@ -12,6 +12,7 @@
 #include "math/objects/MSolutionSet.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
@@ -92,14 +93,16 @@ void MMultiStepEquationsGenerator::Serialize(CArchive& ar)
 int MMultiStepEquationsGenerator::getRange() const
 {
     const int index = live().rangeIndex;
-    return index >= 0 && index < multiStepRangeTableLength ? multiStepRanges[index] : multiStepOutsideTableRange;
+    return index >= 0 && index < multiStepRangeTableLength ? multiStepRanges[index]
+                                                           : multiStepOutsideTableRange;
 }
 
 bool MMultiStepEquationsGenerator::solveWouldOverflow(const MExpression& a, const MExpression& b)
 {
     MExpression d = a - b;
     d.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
-    return coefficientOverflowsInt(d.getSumOfTerms(0, 0, 0)) || coefficientOverflowsInt(d.getSumOfTerms(1, 0, 0));
+    return coefficientOverflowsInt(d.getSumOfTerms(0, 0, 0)) ||
+           coefficientOverflowsInt(d.getSumOfTerms(1, 0, 0));
 }
 
 bool MMultiStepEquationsGenerator::createProblem(const MExpression& variable, MEquation& equation, int* ids)
@@ -130,11 +133,13 @@ bool MMultiStepEquationsGenerator::createProblem(const MExpression& variable, ME
 namespace {
 
 // A wrong solution written as the solver writes answers: a mixed number as its improper fraction, a decimal
-// to no more places than the answer has (at least one), so that no choice stands out by its form.
-MExpression multiStepWrongSolution(int range, int kind, int answerPlaces)
+// to no more places than the answer has (at least one), so that no choice stands out by its form. It is
+// moved by a whole number into the window round the answer, so that the answer is no likelier than a wrong
+// solution to stand in the middle of the choices.
+MExpression multiStepWrongSolution(int range, int kind, int answerPlaces, const MChoiceWindow& window)
 {
     const int places = kind == 1 ? std::max(answerPlaces, 1) : 0;
-    MExpression value = getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places);
+    MExpression value = movedIntoWindow(getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places), window);
     if (value.isMixedNumber()) {
         const MNumber mixed = value.term.getCoef();
         const long numerator = int(mixed.getNumerator());
@@ -142,6 +147,17 @@ MExpression multiStepWrongSolution(int range, int kind, int answerPlaces)
         value = MExpression(MTerm(MNumber(numerator, denominator, 0, 0)));
     }
     return value;
+}
+
+// The answer's value for placing the window: the one solution, else the middle of the drawn range.
+double multiStepAnswerValue(const MSolutionSet& solutions)
+{
+    MExpression first;
+    double value = 0;
+    if (solutions.getMeaning() == MSolutionSet::listed && solutions.count() == 1 &&
+        solutions.getNumber(0, first) && first.evaluateAt(0.0, value, 0) && std::isfinite(value))
+        return value;
+    return 0;
 }
 
 } // namespace
@@ -194,8 +210,9 @@ MQuestion* MMultiStepEquationsGenerator::generate()
         if (question->setChoice(next, solutionSetList(all), 0))
             ++next;
     }
+    const MChoiceWindow window = drawChoiceWindow(multiStepAnswerValue(solutions), 2L * r, -2L * r, 2L * r);
     for (int attempt = 0; next <= 4 && attempt < maxMultiStepChoiceAttempts; ++attempt) {
-        const MExpression wrong = multiStepWrongSolution(r, kind, answerPlaces);
+        const MExpression wrong = multiStepWrongSolution(r, kind, answerPlaces, window);
         if (question->setChoice(next, solutionSetList(oneSolutionSet(wrong)), 0))
             ++next;
     }

@@ -11,11 +11,13 @@
 #include "math/objects/MSolutionSet.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MProportionsOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -187,12 +189,20 @@ MQuestion* MProportionsGenerator::generate()
     const int fractionKind = o.answerFormat == 1 ? 1 : kRandomFraction;
     const bool mayNegate = o.complexity > 0 || o.allowNegativeFractions;
     int next = 1;
+    // Answers often lie beyond the interval the wrong values are drawn from, which would make the answer the
+    // largest or smallest choice: each wrong value is moved by a whole number into a window that holds the
+    // answer at any place alike, on the answer's side of zero unless the options allow negatives.
+    // The window grows with the answer, so that a small answer has wrong values as near zero as it is.
+    const long width = std::clamp(std::lround(std::fabs(value)) + 1, 2L, 2L * r);
+    const MChoiceWindow window = drawChoiceWindow(value, width, mayNegate || value < 0 ? -2L * r : 0L,
+                                                  mayNegate || value >= 0 ? 2L * r : 0L);
     const auto drawWrong = [&] {
         MExpression x = meetsChance(30) ? MExpression(long(getRand(int(low), int(high))))
                                         : getRand(low, high, fractionKind, 0, 0, 0, 0);
         if (mayNegate && meetsChance(40))
             x = simplifiedIn(-x, SIQUOTIENTOFSUMS);
-        return proportionsSetList(proportionsOneSolution(x));
+        x = movedIntoWindow(x, window);
+        return x.isValue(0) ? MMathList() : proportionsSetList(proportionsOneSolution(x));
     };
     // Whole numbers of the interval, then beyond it, always on the answer's side of zero.
     const long sign = value >= 0 ? 1 : -1;

@@ -12,6 +12,8 @@
 #include "problemkit/MGivenMeasures.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
+#include <algorithm>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSegmentAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
@@ -19,6 +21,10 @@ namespace {
 // Attempts of one question; real runs need a handful (crowded labels, writers that find no expressions).
 constexpr int segmentAdditionAttempts = 300;
 constexpr int segmentAdditionChoiceRounds = 300;
+// Solving for x, the first attempts are drawn again until the given lengths leave wrong values of x this
+// much room on either side of the answer; later attempts take what comes.
+constexpr int segmentAdditionRoomAttempts = 40;
+constexpr int segmentAdditionRoomWanted = 3;
 
 MMathList segmentAdditionNumber(long value)
 {
@@ -75,6 +81,17 @@ bool MSegmentAdditionGenerator::createProblem()
     return false;
 }
 
+bool MSegmentAdditionGenerator::leavesRoomForX() const
+{
+    // Room for as many wrong values below the answer as above it, or the answer's rank tells.
+    if (m_attempts > segmentAdditionRoomAttempts)
+        return true;
+    const std::vector<MMeasurementData> given = measuresGivenIn(m_question, 'x', double(m_xValue));
+    const int wanted = segmentAdditionRoomWanted;
+    return roomKeepingMeasures(given, 'x', long(m_xValue), -1, wanted) >= wanted &&
+           roomKeepingMeasures(given, 'x', long(m_xValue), 1, wanted) >= wanted;
+}
+
 void MSegmentAdditionGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     const Options o = live();
@@ -116,6 +133,39 @@ void MSegmentAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     addDeferredChoices(next, question, 1, 0);
 }
 
+void MSegmentAdditionGenerator::addRankedValuesOfX(int& next, MExpQuestion* question)
+{
+    // Wrong x may not make a given length 0 or less, which often leaves little room on one side of the
+    // answer: the sides of the shown values are planned within the room the lengths leave, so that the
+    // answer is not mostly the smallest.
+    const long answer = long(m_xValue);
+    const int m = m_maxNumber;
+    const int reach = 4 * m;
+    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const int below = roomKeepingMeasures(m_givenInX, 'x', answer, -1, reach);
+    const int above = roomKeepingMeasures(m_givenInX, 'x', answer, 1, reach);
+    MChoiceRanks ranks(double(answer), last - next + 1, below, above);
+    const auto offer = [&](long value) {
+        if (next > last || !ranks.wants(double(value)) ||
+            !givenMeasuresStayPositive(m_givenInX, 'x', double(value)) ||
+            !question->setChoice(next, segmentAdditionNumber(value), 0))
+            return;
+        ranks.take(double(value));
+        ++next;
+    };
+    // Values drawn evenly in a window that holds the answer at any place the room allows, so that the
+    // answer is not the one nearest the middle either.
+    const MChoiceWindow window = drawChoiceWindow(
+        double(answer), std::max(4L, std::min(long(m), long(below) + above)), answer - below, answer + above);
+    for (int round = 0; round < segmentAdditionChoiceRounds && next <= last && !ranks.full(); ++round)
+        offer(window.low + getRandom(0, int(window.high - window.low)));
+    // Sides the draws left short take the values nearest the answer there.
+    for (long step = 1; step <= reach && next <= last && !ranks.full(); ++step) {
+        offer(answer - step);
+        offer(answer + step);
+    }
+}
+
 MQuestion* MSegmentAdditionGenerator::generate()
 {
     const Options o = live();
@@ -130,6 +180,8 @@ MQuestion* MSegmentAdditionGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
+    if (o.problemKind == 1)
+        addRankedValuesOfX(next, question);
     // The fallbacks walk the whole range of the draws, so the choices end distinct; values of x from twice
     // the range below the answer to twice above it, where some keep every given length positive.
     const bool solveForX = o.problemKind == 1;

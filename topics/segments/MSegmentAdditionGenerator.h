@@ -68,6 +68,10 @@ public:
     // One integer, never empty.
     MMathList getChoice();
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // Whether the given lengths leave wrong values of x room on both sides of the answer.
+    bool leavesRoomForX() const;
+    // The shown wrong values of x, on sides planned within the room the given lengths leave.
+    void addRankedValuesOfX(int& next, MExpQuestion* question);
 
     // Problems and diagrams (MSegmentAdditionGenerator_problems.cpp); each sets m_retryProblem when the
     // attempt must be thrown away.

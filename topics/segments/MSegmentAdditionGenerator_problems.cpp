@@ -219,7 +219,7 @@ void MSegmentAdditionGenerator::createThreePointProblem()
                                                     MExpression(long(x)), m, 0, 1, 2, records, width, relation,
                                                     keep);
         }
-        if (!written) {
+        if (!written || (o.problemKind == 1 && !leavesRoomForX())) {
             m_retryProblem = 1;
             return;
         }
@@ -359,7 +359,7 @@ void MSegmentAdditionGenerator::createFourPointProblem()
                                                     MExpression(long(x)), m, parts, 4, records, width, relation,
                                                     k1, -1);
         }
-        if (!written) {
+        if (!written || (o.problemKind == 1 && !leavesRoomForX())) {
             m_retryProblem = 1;
             return;
         }

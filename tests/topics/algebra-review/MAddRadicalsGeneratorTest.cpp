@@ -6,6 +6,7 @@
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MAddRadicalsOptions.h"
 
@@ -240,4 +241,17 @@ TEST(MAddRadicalsGenerator, TheAnswerIsNotTheOneChoiceOfItsForm)
     expectNoRadicalAnswerStandsAlone<MAddRadicalsGenerator, AddRadicalsGeneratorOptions>(
         set, {AddRadicalsGeneratorOptions{1, 4, 1, 1, 0}, AddRadicalsGeneratorOptions{1, 4, 2, 1, 1},
               AddRadicalsGeneratorOptions{1, 6, 0, 0, 1}});
+}
+
+// Added terms alone put every wrong sum above the answer where no term is negative: the answer still takes
+// any place among the choices alike.
+TEST(MAddRadicalsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
+{
+    const NamedOptions<MAddRadicalsGenerator::Options> rows[] = {
+        {"no coefficients", MAddRadicalsGenerator::Options{1, 4, 1, 0, 0}},
+        {"no coefficients, like radicals", MAddRadicalsGenerator::Options{1, 6, 0, 0, 1}},
+        {"no coefficients, four radicals", MAddRadicalsGenerator::Options{1, 5, 2, 0, 0}},
+        {"defaults", MAddRadicalsGenerator::Options{1, 4, 1, 1, 0}},
+    };
+    expectAnswersAtAnyPlaceForRows<MAddRadicalsGenerator>(rows, 7, shownChoiceValue, 0.4, 120);
 }

@@ -10,6 +10,7 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,20 @@ TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
             }
         }
     }
+}
+
+// Wrong solutions spread over the whole drawn range put an answer near 0 in the middle of the choices: the
+// answer takes any place among them alike, the middle no more than another.
+TEST(MMultiStepEquationsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
+{
+    const NamedOptions<MultiStepEquationsGeneratorOptions> rows[] = {
+        {"defaults", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 0}},
+        {"distributing twice", MultiStepEquationsGeneratorOptions{1, 5, 2, 2, 0, 1, 0}},
+        {"both sides, large numbers", MultiStepEquationsGeneratorOptions{1, 12, 2, 1, 1, 0, 0}},
+        {"fractions", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 0, 1}},
+        {"decimals", MultiStepEquationsGeneratorOptions{1, 5, 2, 0, 0, 0, 2}},
+    };
+    expectAnswersAtAnyPlaceForRows<MMultiStepEquationsGenerator>(rows, 41, solutionSetChoiceValue, 0.4, 60);
 }
 
 TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)

@@ -8,6 +8,7 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MProportionsOptions.h"
 
@@ -227,11 +228,12 @@ TEST(MProportionsGenerator, Population)
                 ASSERT_NE(wrong, nullptr);
                 const double w = numberOf(*wrong, ok);
                 ASSERT_TRUE(ok);
-                // Fractions of the kit lie within 2 of zero; whole numbers and decimals in the interval.
-                const double bound = std::max<double>(r, 2) + 8;
-                EXPECT_LE(std::fabs(w), bound);
+                // Drawn values lie in a window round the answer at most twice the range wide; the last
+                // fallbacks are whole numbers up to 8 past the range.
+                EXPECT_TRUE(std::fabs(w - x) <= 2.0 * r + 1e-9 || std::fabs(w) <= r + 8.0)
+                    << w << " for " << x;
                 if (!mayNegate && live.answerFormat == 1) {
-                    EXPECT_TRUE(x >= 0 ? w >= 1 - 1e-9 : w <= -1 + 1e-9) << w << " for " << x;
+                    EXPECT_TRUE(x >= 0 ? w > 0 : w < 0) << w << " for " << x;
                 }
             }
         }
@@ -278,6 +280,19 @@ TEST(MProportionsGenerator, PartsOfTheProportion)
             }
         }
     }
+}
+
+// Answers often lie beyond the range the wrong values are drawn from, or near zero: the answer still takes
+// any place among the choices alike.
+TEST(MProportionsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
+{
+    const NamedOptions<ProportionsGeneratorOptions> rows[] = {
+        {"defaults", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 0, 0}},
+        {"negative fractions", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 1, 0}},
+        {"binomial numerators", ProportionsGeneratorOptions{1, 3, 0, 1, 1, 0, 0}},
+        {"binomials, large numbers", ProportionsGeneratorOptions{1, 7, 0, 1, 3, 1, 1}},
+    };
+    expectAnswersAtAnyPlaceForRows<MProportionsGenerator>(rows, 23, solutionSetChoiceValue, 0.4, 120);
 }
 
 TEST(MProportionsOptions, RulesPresetsAndForm)

@@ -583,19 +583,12 @@ const char* const testWiseKnownFailing[] = {
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
     // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
-    "MAddRadicalsGenerator 3=0 rank: smallest",
-    "MMultiStepEquationsGenerator -1=0 rank: nearest the mean",
-    "MMultiStepEquationsGenerator 3=2 rank: nearest the mean",
-    "MMultiStepEquationsGenerator mixed rank: nearest the mean",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
-    "MProportionsGenerator 5=1 rank: 4th smallest",
     // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
-    "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
-    "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
@@ -603,10 +596,6 @@ const char* const testWiseKnownFailing[] = {
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
-    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only;
-    // to be drawn round the answer within the room the lengths leave.
-    "MSegmentAdditionGenerator -1=0 rank: smallest",
-    "MSegmentAdditionGenerator 2=1 rank: smallest",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -372,9 +373,24 @@ TEST(MSegmentAdditionGenerator, Population)
             EXPECT_EQ(shown, expected);
         }
         EXPECT_LE(failures, 1);
-        // Far below the cap: a handful of redraws in thirty questions.
-        EXPECT_LT(attempts, 30 * 5);
+        // Far below the cap: a handful of redraws in thirty questions, and solving for x a few more for
+        // lengths that leave wrong values of x no room on one side (found before any diagram is drawn).
+        EXPECT_LT(attempts, 30 * 8);
     }
+}
+
+// Wrong values of x may not make a given length 0 or less, which leaves little room below the answer where a
+// length is short: the answer still takes any place among the choices alike.
+TEST(MSegmentAdditionGenerator, ValuesOfXTakeAnyPlaceAmongTheChoices)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
+        {"three points, diagram", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 1}},
+        {"three points, described", SegmentAdditionGeneratorOptions{1, 3, 1, 0, 1}},
+        {"four points", SegmentAdditionGeneratorOptions{1, 3, 0, 1, 1}},
+        {"smallest lengths", SegmentAdditionGeneratorOptions{1, 0, 1, 0, 1}},
+    };
+    expectAnswersAtAnyPlaceForRows<MSegmentAdditionGenerator>(rows, 61, shownChoiceValue, 0.34, 140);
 }
 
 TEST(MSegmentAdditionGenerator, SampleSheetsAndWorkerCopies)
