@@ -641,8 +641,6 @@ const char* const testWiseKnownFailing[] = {
     // ranges and points that share none.
     "MTriangleCentroidGenerator 3=1 odd kind: multiple",
     "MTriangleInequalityGenerator 2=1 odd kind: multiple",
-    // Right triangles more often than not.
-    "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
     // Angle relationships whose wrong measures seldom repeat the one measure given, and a rhombus's given
     // length beside its quarter; to be redrawn with the other tricks in view.
     "MAdjacentAnglesGenerator mixed repeats a given number",
