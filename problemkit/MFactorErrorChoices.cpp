@@ -2,12 +2,17 @@
 
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Draws of a question's wrong expressions whose decoy partner could not be shown.
+constexpr int maxExpressionDraws = 20;
 
 bool factorChoiceUsable(double value)
 {
@@ -135,4 +140,59 @@ void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
         if (next <= 4 && question->setChoice(next, format(value), 0))
             ++next;
     }
+}
+
+std::vector<MExpression>
+factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>& named, int wrongCount,
+                       const std::function<MExpression()>& near,
+                       const std::function<std::optional<MExpression>(const MExpression&)>& shown,
+                       double step, int rounds)
+{
+    std::vector<std::pair<double, MExpression>> written;
+    const auto valueOf = [&](const MExpression& e) {
+        const std::optional<MExpression> s = shown(e);
+        double v = 0;
+        if (!s || !s->asDecimal(v, 0, 0) || !factorChoiceUsable(v))
+            return std::nan("");
+        written.emplace_back(v, *s);
+        return v;
+    };
+    double answerValue = 0;
+    if (!answer.asDecimal(answerValue, 0, 0) || !factorChoiceUsable(answerValue))
+        return {};
+    std::vector<double> namedValues;
+    for (const MExpression& e : named)
+        namedValues.push_back(valueOf(e));
+    // The expression behind a value factorErrorChoices hands back: a written one, or a partner.
+    const auto behind = [&](double v) -> std::optional<MExpression> {
+        const auto same = [v](double a) { return std::fabs(a - v) <= 1e-9 * std::fabs(v); };
+        for (const auto& [value, e] : written) {
+            if (same(factorChoiceShown(value, step)))
+                return e;
+        }
+        for (const auto& [value, e] : written) {
+            const double at = factorChoiceShown(value, step);
+            for (const long factor : {2L, 3L, 4L, 8L}) {
+                if (same(at * double(factor)))
+                    return shown(e * MExpression(factor));
+                if (same(at / double(factor)))
+                    return shown(e / MExpression(factor));
+            }
+        }
+        return std::nullopt;
+    };
+    for (int draw = 0; draw < maxExpressionDraws; ++draw) {
+        std::vector<MExpression> out;
+        const std::vector<double> values = factorErrorChoices(
+            answerValue, namedValues, wrongCount, [&] { return valueOf(near()); }, step, false, rounds);
+        for (const double v : values) {
+            std::optional<MExpression> e = behind(v);
+            if (!e)
+                break;
+            out.push_back(std::move(*e));
+        }
+        if (out.size() == values.size())
+            return out;
+    }
+    return {};
 }

@@ -6,9 +6,11 @@
 // wrong values, and no other pair or chain stands alone in a factor's ratio.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class MExpQuestion;
+class MExpression;
 class MMathList;
 
 // The factor among 2, 3, 4 and 8 that the larger of two positive values is of the smaller, to a few
@@ -35,3 +37,13 @@ void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
                              const std::vector<double>& named, const std::function<double()>& near,
                              const std::function<MMathList(double)>& format, double step,
                              bool eitherSide = false, int rounds = 200);
+
+// factorErrorChoices for wrong choices that are exact expressions (radicals, fractions): `named` and those
+// `near` draws are written by `shown` as the question shows them (none where it cannot show one) and
+// compared by their values; a decoy's partner is a drawn expression times or divided by the factor, so
+// written by `shown` too. A draw with a partner `shown` refuses is made again, a few times; then none.
+std::vector<MExpression>
+factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>& named, int wrongCount,
+                       const std::function<MExpression()>& near,
+                       const std::function<std::optional<MExpression>(const MExpression&)>& shown,
+                       double step = 0, int rounds = 200);

@@ -1,12 +1,15 @@
 #include "problemkit/MFactorErrorChoices.h"
 
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MExpressionArithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 TEST(MFactorErrorChoices, RatiosOfFactorsAreFoundToAFewHundredths)
@@ -111,6 +114,51 @@ TEST(MFactorErrorChoices, TheErrorComesWithAPairInItsRatio)
             EXPECT_GT(answerSmaller, seeds * 3 / 10);
             EXPECT_LT(answerSmaller, seeds * 7 / 10);
             EXPECT_LT(*std::max_element(ranks.begin(), ranks.end()), seeds * 6 / 10);
+        }
+    }
+}
+
+// Exact wrong values: the error's decoy pair is a drawn radical and that radical times or divided by the
+// factor, written as the question writes it; values the question cannot show are never offered.
+TEST(MFactorErrorChoices, ExpressionsComeAsWrittenWithTheirDecoyPartner)
+{
+    const MExpression answer = MExpression(3L) * sqrt(MExpression(2L));
+    const MExpression error = MExpression(9L) * sqrt(MExpression(2L));
+    const struct
+    {
+        const char* name;
+        double limit; // the largest value the question shows
+        bool errorShown;
+    } rows[] = {{"room for every partner", 1000, true}, {"no value above 30", 30, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto shown = [&row](const MExpression& e) -> std::optional<MExpression> {
+            MExpression simple = e;
+            simple.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+            double v = 0;
+            if (!simple.asDecimal(v, 0, 0) || v > row.limit)
+                return std::nullopt;
+            return simple;
+        };
+        const auto near = [] { return sqrt(MExpression(long(getRandom(2, 200, 0)))); };
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            vnSrand(seed);
+            const std::vector<MExpression> wrong = factorErrorExpressions(answer, {error}, 3, near, shown);
+            ASSERT_EQ(wrong.size(), 3u) << seed;
+            std::vector<double> values{3 * std::sqrt(2.0)};
+            bool errorFound = false;
+            for (const MExpression& e : wrong) {
+                double v = 0;
+                ASSERT_TRUE(e.asDecimal(v, 0, 0));
+                EXPECT_LE(v, row.limit) << seed;
+                MExpression simple = e;
+                simple.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+                EXPECT_TRUE(simple == e) << seed << " " << static_cast<const char*>(e.print());
+                errorFound = errorFound || e == error;
+                values.push_back(v);
+            }
+            EXPECT_EQ(errorFound, row.errorShown) << seed;
+            EXPECT_FALSE(factorRatioStandsOut(values)) << seed;
         }
     }
 }

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDistanceGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -234,67 +234,34 @@ MQuestion* MDistanceGenerator::generate()
     const MExpression& x2 = second.m_x;
     const MExpression& y2 = second.m_y;
     int next = 1;
-    // The slips and the drawn distances by their shown values, so that a slip that happens to stand in a
-    // factor's ratio to the answer (the unsquared differences often come to about a third of it) comes
-    // with a pair of wrong distances in that ratio, and no other pair stands alone in one.
-    std::map<double, MExpression> shownAs;
-    const auto shownValue = [&](const MExpression& value) {
-        const MExpression shown = formatAnswer(value);
-        double v = 0;
-        if (shown.maxValueExceeds(limit) || !shown.asDecimal(v, 0, 0) || !std::isfinite(v) || v <= 0)
-            return std::nan("");
-        shownAs.emplace(v, shown);
-        return v;
+    // A slip that happens to stand in a factor's ratio to the answer (the unsquared differences often come
+    // to about a third of it) comes with a pair of wrong distances in that ratio, and no other pair stands
+    // alone in one.
+    const auto shown = [&](const MExpression& value) -> std::optional<MExpression> {
+        MExpression e = formatAnswer(value);
+        if (e.maxValueExceeds(limit))
+            return std::nullopt;
+        return e;
     };
-    std::vector<double> slips;
+    std::vector<MExpression> slips;
     if (!(o.numberFormat == 3 && o.answerForm != 1)) {
-        slips.push_back(shownValue(sqrt(abs(x2 - x1) + abs(y2 - y1))));
-        slips.push_back(shownValue(sqrt(abs(x1 - y1) + abs(x2 - y2))));
+        slips.push_back(sqrt(abs(x2 - x1) + abs(y2 - y1)));
+        slips.push_back(sqrt(abs(x1 - y1) + abs(x2 - y2)));
     }
     if (meetsChance(80))
-        slips.push_back(shownValue(sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1))));
+        slips.push_back(sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1)));
     if (meetsChance(80))
-        slips.push_back(shownValue(sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1)))));
+        slips.push_back(sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1))));
     int scratch[6] = {0, 0, 0, 0, 0, 0};
     const auto near = [&] {
         MOrderedPair p;
         MOrderedPair q;
         choosePoints(p, q, scratch, 1);
-        return shownValue(distance(p, q));
+        return distance(p, q);
     };
-    // A decoy's partner is a drawn distance times or divided by the factor; rounded ones are plain tenths.
-    const auto written = [&](double v) {
-        const auto same = [v](double a) { return std::fabs(a - v) <= 1e-9 * v; };
-        for (const auto& [drawn, expression] : shownAs) {
-            if (same(drawn))
-                return expression;
-        }
-        for (const auto& [drawn, expression] : shownAs) {
-            for (const long factor : {2L, 3L, 4L, 8L}) {
-                if (o.answerForm == 0 && same(drawn * double(factor)))
-                    return formatAnswer(expression * MExpression(factor));
-                if (o.answerForm == 0 && same(drawn / double(factor)))
-                    return formatAnswer(expression / MExpression(factor));
-            }
-        }
-        return formatAnswer(MExpression(v));
-    };
-    double answerValue = 0;
-    answer.asDecimal(answerValue, 0, 0);
-    // A decoy pair drawn past the limit is drawn again.
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    std::vector<MExpression> wrong;
-    for (int round = 0; round < maxPairRounds && wrong.empty(); ++round) {
-        for (const double v : factorErrorChoices(answerValue, slips, wrongCount, near,
-                                                 o.answerForm != 0 ? 0.1 : 0, false, maxRedraws)) {
-            wrong.push_back(written(v));
-            if (wrong.back().maxValueExceeds(limit)) {
-                wrong.clear();
-                break;
-            }
-        }
-    }
-    for (const MExpression& choice : wrong) {
+    for (const MExpression& choice : factorErrorExpressions(answer, slips, wrongCount, near, shown,
+                                                            o.answerForm != 0 ? 0.1 : 0, maxRedraws)) {
         if (next <= 4 && question->setChoice(next, MMathObject(choice, 0), 0))
             ++next;
     }

@@ -50,8 +50,6 @@ public:
     using Options = MDistanceOptionBlock;
     // Redraws of points and of wrong answers before the fallbacks take over.
     static constexpr int maxRedraws = 500;
-    // Draws of the shown wrong distances before those past the limit are left to the fallbacks.
-    static constexpr int maxPairRounds = 20;
 
     MDistanceGenerator();
     ~MDistanceGenerator() override;
