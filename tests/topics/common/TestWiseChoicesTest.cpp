@@ -600,7 +600,6 @@ const char* const testWiseKnownFailing[] = {
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
-    "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
