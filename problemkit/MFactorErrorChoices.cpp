@@ -4,6 +4,7 @@
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MChoices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,30 @@ bool factorChoicesAccept(std::vector<double>& values, const std::vector<double>&
         return false;
     values = std::move(with);
     return true;
+}
+
+// Matches the error with a decoy pair in its ratio: the decoy first from the other modelled errors, in a
+// random order (the one taken leaves them), then from `near`; its partner is the decoy as shown times or
+// divided by the factor. True when `accept` took the three.
+bool matchFactorError(double error, int factor, std::vector<double>& others,
+                      const std::function<double()>& near, double step, int rounds,
+                      const std::function<bool(const std::vector<double>&)>& accept)
+{
+    std::vector<double> decoys = others;
+    for (size_t i = decoys.size(); i > 1; --i)
+        std::swap(decoys[i - 1], decoys[size_t(getRandom(0, int(i) - 1, 0))]);
+    for (int round = 0; round < int(decoys.size()) + rounds; ++round) {
+        const bool fromNamed = round < int(decoys.size());
+        const double decoy = fromNamed ? decoys[size_t(round)] : near();
+        const double shownDecoy = factorChoiceShown(decoy, step);
+        const double partner = meetsChance(50) ? shownDecoy * factor : shownDecoy / factor;
+        if (accept({error, decoy, partner})) {
+            if (fromNamed)
+                others.erase(std::find(others.begin(), others.end(), decoy));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -105,20 +130,9 @@ std::vector<double> factorErrorChoices(double answer, const std::vector<double>&
     if (factor != 0 && eitherSide && meetsChance(50))
         error = error > answer ? answer / factor : answer * factor;
     if (factor != 0 && wrongCount >= 3) {
-        // The decoy's first candidates are the other modelled errors, in a random order.
-        std::vector<double> decoys = others;
-        for (size_t i = decoys.size(); i > 1; --i)
-            std::swap(decoys[i - 1], decoys[size_t(getRandom(0, int(i) - 1, 0))]);
-        bool matched = false;
-        for (int round = 0; round < int(decoys.size()) + rounds && !matched; ++round) {
-            const bool fromNamed = round < int(decoys.size());
-            const double decoy = fromNamed ? decoys[size_t(round)] : near();
-            const double shownDecoy = factorChoiceShown(decoy, step);
-            const double partner = meetsChance(50) ? shownDecoy * factor : shownDecoy / factor;
-            matched = factorChoicesAccept(shown, {error, decoy, partner}, step);
-            if (matched && fromNamed)
-                others.erase(std::find(others.begin(), others.end(), decoy));
-        }
+        matchFactorError(error, factor, others, near, step, rounds, [&](const std::vector<double>& three) {
+            return factorChoicesAccept(shown, three, step);
+        });
     }
     for (double value : others) {
         if (int(shown.size()) > wrongCount)
@@ -195,4 +209,58 @@ factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>
             return out;
     }
     return {};
+}
+
+std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
+                                             int roomBelow, const std::function<double(bool below)>& near,
+                                             double step, int rounds)
+{
+    answer = factorChoiceShown(answer, step);
+    MChoiceRanks ranks(answer, wrongCount, roomBelow);
+    std::vector<double> shown{answer};
+    // The values join only all together, each where its side still has room.
+    const auto take = [&](const std::vector<double>& more) {
+        MChoiceRanks trial = ranks;
+        std::vector<double> values;
+        for (const double value : more) {
+            const double at = factorChoiceShown(value, step);
+            if (!trial.wants(at))
+                return false;
+            trial.take(at);
+            values.push_back(at);
+        }
+        if (!factorChoicesAccept(shown, values, step))
+            return false;
+        ranks = trial;
+        return true;
+    };
+    std::vector<double> others;
+    double error = 0;
+    int factor = 0;
+    for (const double value : named) {
+        const double at = factorChoiceShown(value, step);
+        const int f = factor == 0 ? factorRatio(answer, at) : 0;
+        if (f == 0) {
+            others.push_back(at);
+        } else {
+            factor = f;
+            error = at;
+        }
+    }
+    const auto drawSide = [&] {
+        const bool below = ranks.wants(answer - std::max(step, std::fabs(answer) * 1e-6));
+        const bool above = ranks.wants(answer + std::max(step, std::fabs(answer) * 1e-6));
+        return below && (!above || meetsChance(50));
+    };
+    if (factor != 0 && wrongCount >= 3 && ranks.wants(error))
+        matchFactorError(
+            error, factor, others, [&] { return near(drawSide()); }, step, rounds, take);
+    for (const double value : others) {
+        if (int(shown.size()) > wrongCount)
+            break;
+        take({value});
+    }
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount && !ranks.full(); ++round)
+        take({near(drawSide())});
+    return std::vector<double>(shown.begin() + 1, shown.end());
 }

@@ -47,3 +47,13 @@ factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>
                        const std::function<MExpression()>& near,
                        const std::function<std::optional<MExpression>(const MExpression&)>& shown,
                        double step = 0, int rounds = 200);
+
+// factorErrorChoices with the answer's rank planned too (MChoiceRanks, drawn first): of `wrongCount` wrong
+// values a number drawn uniformly from those the room below (`roomBelow` shown values above 0) allows lie
+// below the answer. A named error in a factor's ratio to the answer comes with its decoy pair where the
+// plan has room for all three; the other named values, then values `near(below)` draws on a side the plan
+// still wants, are taken where their side has room and no factor's ratio would stand out. Fewer values
+// where `rounds` draws leave the plan unfilled.
+std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
+                                             int roomBelow, const std::function<double(bool below)>& near,
+                                             double step, int rounds = 200);

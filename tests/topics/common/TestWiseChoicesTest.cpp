@@ -592,16 +592,12 @@ const char* const testWiseKnownFailing[] = {
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
-    // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
-    "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
-    "MPermutationsGenerator 2=2 factor 2 pair: smaller",
-    "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
     "MTriangleMediansGenerator 3=0 factor chain: middle",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical

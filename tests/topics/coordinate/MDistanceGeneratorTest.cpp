@@ -11,7 +11,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
-#include "topics/common/FactorPairTestSupport.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>

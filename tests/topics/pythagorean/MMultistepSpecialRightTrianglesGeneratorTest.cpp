@@ -8,7 +8,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "ridoreva/elements/MLabel.h"
-#include "topics/common/FactorPairTestSupport.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
