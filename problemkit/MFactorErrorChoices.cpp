@@ -14,6 +14,8 @@ namespace {
 
 // Draws of a question's wrong expressions whose decoy partner could not be shown.
 constexpr int maxExpressionDraws = 20;
+// Draws of a pair to match a drawn value in a factor's ratio to the answer.
+constexpr int maxPairDraws = 20;
 
 bool factorChoiceUsable(double value)
 {
@@ -213,7 +215,8 @@ factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>
 
 std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
                                              int roomBelow, const std::function<double(bool below)>& near,
-                                             double step, int rounds)
+                                             double step, int rounds,
+                                             const std::function<bool(double)>& plausible)
 {
     answer = factorChoiceShown(answer, step);
     MChoiceRanks ranks(answer, wrongCount, roomBelow);
@@ -260,7 +263,45 @@ std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<do
             break;
         take({value});
     }
-    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount && !ranks.full(); ++round)
-        take({near(drawSide())});
+    // A drawn value in a factor's ratio to the answer (most small counts below a small answer are) joins
+    // with a pair of its own, so that such values are not all passed over, which would crowd the answer
+    // to one end.
+    std::vector<double> none;
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount && !ranks.full(); ++round) {
+        const double value = factorChoiceShown(near(drawSide()), step);
+        if (take({value}))
+            continue;
+        const int f = factorRatio(answer, value);
+        if (f != 0 && wrongCount + 1 - int(shown.size()) >= 3 && ranks.wants(value))
+            matchFactorError(
+                value, f, none, [&] { return near(drawSide()); }, step, maxPairDraws,
+                [&](const std::vector<double>& three) {
+                    return (!plausible || plausible(factorChoiceShown(three[2], step))) && take(three);
+                });
+    }
+    // A plan the draws could not fill (little room below a small answer) leaves its places to values on
+    // either side that let no factor's ratio stand out.
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount; ++round)
+        factorChoicesAccept(shown, {near(meetsChance(50))}, step);
     return std::vector<double>(shown.begin() + 1, shown.end());
+}
+
+void offerRankedFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                                   const std::vector<double>& named, int roomBelow,
+                                   const std::function<double(bool below)>& near,
+                                   const std::function<MMathList(double)>& format, double step, int rounds,
+                                   const std::function<bool(double)>& plausible)
+{
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const auto offer = [&](double value) {
+        if (next <= 4 && question->setChoice(next, format(value), 0))
+            ++next;
+    };
+    for (const double value :
+         rankedFactorErrorChoices(answer, named, wrongCount, roomBelow, near, step, rounds, plausible))
+        offer(value);
+    for (const double value : named) {
+        if (next > wrongCount)
+            offer(factorChoiceShown(value, step));
+    }
 }

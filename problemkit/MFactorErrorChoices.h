@@ -52,8 +52,18 @@ factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>
 // values a number drawn uniformly from those the room below (`roomBelow` shown values above 0) allows lie
 // below the answer. A named error in a factor's ratio to the answer comes with its decoy pair where the
 // plan has room for all three; the other named values, then values `near(below)` draws on a side the plan
-// still wants, are taken where their side has room and no factor's ratio would stand out. Fewer values
-// where `rounds` draws leave the plan unfilled.
+// still wants, are taken where their side has room and no factor's ratio would stand out; a drawn value in
+// a factor's ratio to the answer comes with a pair of its own, whose partner (the drawn decoy times or
+// divided by the factor) must be `plausible` where that is given. Places the plan leaves unfilled after
+// `rounds` draws take drawn values on either side; fewer values where those too run out.
 std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
                                              int roomBelow, const std::function<double(bool below)>& near,
-                                             double step, int rounds = 200);
+                                             double step, int rounds = 200,
+                                             const std::function<bool(double)>& plausible = {});
+// rankedFactorErrorChoices for the choices the question shows, each written by `format`, set from slot
+// `next` on; the named values the plan left out then wait in the slots not shown (up to slot 4).
+void offerRankedFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                                   const std::vector<double>& named, int roomBelow,
+                                   const std::function<double(bool below)>& near,
+                                   const std::function<MMathList(double)>& format, double step,
+                                   int rounds = 200, const std::function<bool(double)>& plausible = {});

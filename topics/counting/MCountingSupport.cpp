@@ -126,41 +126,15 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
                           const std::vector<long long>& named, int range, int roundTo,
                           const std::function<MMathList(long long)>& format)
 {
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     std::vector<double> namedValues;
     for (const long long value : named) {
         if (withinReachOfAnswer(value, answer))
             namedValues.push_back(double(value));
     }
-    const std::vector<double> shown = rankedFactorErrorChoices(
-        double(answer), namedValues, wrongCount, int(std::min<long long>(answer - 1, 1 << 30)),
-        [&](bool below) { return double(countingWrongCount(answer, range, roundTo, below)); }, 1,
-        maxCountingChoiceRounds);
-    std::vector<double> values{double(answer)};
-    const auto offer = [&](double value) {
-        if (next <= 4 && question->setChoice(next, format(std::llround(value)), 0)) {
-            ++next;
-            values.push_back(value);
-        }
-    };
-    for (const double value : shown)
-        offer(value);
-    // Where the plan could not be filled (few counts lie below a small answer), the shown slots left take
-    // counts on either side that let no factor's ratio stand out.
-    for (int round = 0; round < maxCountingChoiceRounds && next <= wrongCount; ++round) {
-        const long long value = round < maxCountingChoiceRounds / 2
-                                    ? countingWrongCount(answer, range, roundTo, meetsChance(50))
-                                    : answer + round;
-        std::vector<double> with = values;
-        with.push_back(double(value));
-        if (value > 0 && !factorRatioStandsOut(with))
-            offer(double(value));
-    }
-    // The named errors the plan left out wait in the slots not shown.
-    for (const double value : namedValues) {
-        if (next > wrongCount)
-            offer(value);
-    }
+    offerRankedFactorErrorChoices(
+        question, next, double(answer), namedValues, int(std::min<long long>(answer - 1, 1 << 30)),
+        [&](bool below) { return double(countingWrongCount(answer, range, roundTo, below)); },
+        [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
 void limitCountingChoices(MExpQuestion* question, int next)

@@ -589,7 +589,6 @@ const char* const testWiseKnownFailing[] = {
     "MMultiStepEquationsGenerator -1=0 rank: nearest the mean",
     "MMultiStepEquationsGenerator 3=2 rank: nearest the mean",
     "MMultiStepEquationsGenerator mixed rank: nearest the mean",
-    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
@@ -598,7 +597,6 @@ const char* const testWiseKnownFailing[] = {
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
-    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
     "MTriangleMediansGenerator 3=0 factor chain: middle",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
