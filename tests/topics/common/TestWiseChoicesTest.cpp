@@ -591,8 +591,6 @@ const char* const testWiseKnownFailing[] = {
     "MMultiStepEquationsGenerator mixed rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
-    // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
-    "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
