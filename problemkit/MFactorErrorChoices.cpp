@@ -2,13 +2,20 @@
 
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "problemkit/MChoices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Draws of a question's wrong expressions whose decoy partner could not be shown.
+constexpr int maxExpressionDraws = 20;
+// Draws of a pair to match a drawn value in a factor's ratio to the answer.
+constexpr int maxPairDraws = 20;
 
 bool factorChoiceUsable(double value)
 {
@@ -43,6 +50,30 @@ bool factorChoicesAccept(std::vector<double>& values, const std::vector<double>&
         return false;
     values = std::move(with);
     return true;
+}
+
+// Matches the error with a decoy pair in its ratio: the decoy first from the other modelled errors, in a
+// random order (the one taken leaves them), then from `near`; its partner is the decoy as shown times or
+// divided by the factor. True when `accept` took the three.
+bool matchFactorError(double error, int factor, std::vector<double>& others,
+                      const std::function<double()>& near, double step, int rounds,
+                      const std::function<bool(const std::vector<double>&)>& accept)
+{
+    std::vector<double> decoys = others;
+    for (size_t i = decoys.size(); i > 1; --i)
+        std::swap(decoys[i - 1], decoys[size_t(getRandom(0, int(i) - 1, 0))]);
+    for (int round = 0; round < int(decoys.size()) + rounds; ++round) {
+        const bool fromNamed = round < int(decoys.size());
+        const double decoy = fromNamed ? decoys[size_t(round)] : near();
+        const double shownDecoy = factorChoiceShown(decoy, step);
+        const double partner = meetsChance(50) ? shownDecoy * factor : shownDecoy / factor;
+        if (accept({error, decoy, partner})) {
+            if (fromNamed)
+                others.erase(std::find(others.begin(), others.end(), decoy));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -101,20 +132,9 @@ std::vector<double> factorErrorChoices(double answer, const std::vector<double>&
     if (factor != 0 && eitherSide && meetsChance(50))
         error = error > answer ? answer / factor : answer * factor;
     if (factor != 0 && wrongCount >= 3) {
-        // The decoy's first candidates are the other modelled errors, in a random order.
-        std::vector<double> decoys = others;
-        for (size_t i = decoys.size(); i > 1; --i)
-            std::swap(decoys[i - 1], decoys[size_t(getRandom(0, int(i) - 1, 0))]);
-        bool matched = false;
-        for (int round = 0; round < int(decoys.size()) + rounds && !matched; ++round) {
-            const bool fromNamed = round < int(decoys.size());
-            const double decoy = fromNamed ? decoys[size_t(round)] : near();
-            const double shownDecoy = factorChoiceShown(decoy, step);
-            const double partner = meetsChance(50) ? shownDecoy * factor : shownDecoy / factor;
-            matched = factorChoicesAccept(shown, {error, decoy, partner}, step);
-            if (matched && fromNamed)
-                others.erase(std::find(others.begin(), others.end(), decoy));
-        }
+        matchFactorError(error, factor, others, near, step, rounds, [&](const std::vector<double>& three) {
+            return factorChoicesAccept(shown, three, step);
+        });
     }
     for (double value : others) {
         if (int(shown.size()) > wrongCount)
@@ -168,5 +188,153 @@ void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
     for (double value : factorErrorChoices(answer, named, wrongCount, near, step, eitherSide, rounds)) {
         if (next <= 4 && question->setChoice(next, format(value), 0))
             ++next;
+    }
+}
+
+std::vector<MExpression>
+factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>& named, int wrongCount,
+                       const std::function<MExpression()>& near,
+                       const std::function<std::optional<MExpression>(const MExpression&)>& shown,
+                       double step, int rounds)
+{
+    std::vector<std::pair<double, MExpression>> written;
+    const auto valueOf = [&](const MExpression& e) {
+        const std::optional<MExpression> s = shown(e);
+        double v = 0;
+        if (!s || !s->asDecimal(v, 0, 0) || !factorChoiceUsable(v))
+            return std::nan("");
+        written.emplace_back(v, *s);
+        return v;
+    };
+    double answerValue = 0;
+    if (!answer.asDecimal(answerValue, 0, 0) || !factorChoiceUsable(answerValue))
+        return {};
+    std::vector<double> namedValues;
+    for (const MExpression& e : named)
+        namedValues.push_back(valueOf(e));
+    // The expression behind a value factorErrorChoices hands back: a written one, or a partner.
+    const auto behind = [&](double v) -> std::optional<MExpression> {
+        const auto same = [v](double a) { return std::fabs(a - v) <= 1e-9 * std::fabs(v); };
+        for (const auto& [value, e] : written) {
+            if (same(factorChoiceShown(value, step)))
+                return e;
+        }
+        for (const auto& [value, e] : written) {
+            const double at = factorChoiceShown(value, step);
+            for (const long factor : {2L, 3L, 4L, 8L}) {
+                if (same(at * double(factor)))
+                    return shown(e * MExpression(factor));
+                if (same(at / double(factor)))
+                    return shown(e / MExpression(factor));
+            }
+        }
+        return std::nullopt;
+    };
+    for (int draw = 0; draw < maxExpressionDraws; ++draw) {
+        std::vector<MExpression> out;
+        const std::vector<double> values = factorErrorChoices(
+            answerValue, namedValues, wrongCount, [&] { return valueOf(near()); }, step, false, rounds);
+        for (const double v : values) {
+            std::optional<MExpression> e = behind(v);
+            if (!e)
+                break;
+            out.push_back(std::move(*e));
+        }
+        if (out.size() == values.size())
+            return out;
+    }
+    return {};
+}
+
+std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
+                                             int roomBelow, const std::function<double(bool below)>& near,
+                                             double step, int rounds,
+                                             const std::function<bool(double)>& plausible)
+{
+    answer = factorChoiceShown(answer, step);
+    MChoiceRanks ranks(answer, wrongCount, roomBelow);
+    std::vector<double> shown{answer};
+    // The values join only all together, each where its side still has room.
+    const auto take = [&](const std::vector<double>& more) {
+        MChoiceRanks trial = ranks;
+        std::vector<double> values;
+        for (const double value : more) {
+            const double at = factorChoiceShown(value, step);
+            if (!trial.wants(at))
+                return false;
+            trial.take(at);
+            values.push_back(at);
+        }
+        if (!factorChoicesAccept(shown, values, step))
+            return false;
+        ranks = trial;
+        return true;
+    };
+    std::vector<double> others;
+    double error = 0;
+    int factor = 0;
+    for (const double value : named) {
+        const double at = factorChoiceShown(value, step);
+        const int f = factor == 0 ? factorRatio(answer, at) : 0;
+        if (f == 0) {
+            others.push_back(at);
+        } else {
+            factor = f;
+            error = at;
+        }
+    }
+    const auto drawSide = [&] {
+        const bool below = ranks.wants(answer - std::max(step, std::fabs(answer) * 1e-6));
+        const bool above = ranks.wants(answer + std::max(step, std::fabs(answer) * 1e-6));
+        return below && (!above || meetsChance(50));
+    };
+    if (factor != 0 && wrongCount >= 3 && ranks.wants(error))
+        matchFactorError(
+            error, factor, others, [&] { return near(drawSide()); }, step, rounds, take);
+    for (const double value : others) {
+        if (int(shown.size()) > wrongCount)
+            break;
+        take({value});
+    }
+    // A drawn value in a factor's ratio to the answer (most small counts below a small answer are) joins
+    // with a pair of its own, so that such values are not all passed over, which would crowd the answer
+    // to one end.
+    std::vector<double> none;
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount && !ranks.full(); ++round) {
+        const double value = factorChoiceShown(near(drawSide()), step);
+        if (take({value}))
+            continue;
+        const int f = factorRatio(answer, value);
+        if (f != 0 && wrongCount + 1 - int(shown.size()) >= 3 && ranks.wants(value))
+            matchFactorError(
+                value, f, none, [&] { return near(drawSide()); }, step, maxPairDraws,
+                [&](const std::vector<double>& three) {
+                    return (!plausible || plausible(factorChoiceShown(three[2], step))) && take(three);
+                });
+    }
+    // A plan the draws could not fill (little room below a small answer) leaves its places to values on
+    // either side that let no factor's ratio stand out.
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount; ++round)
+        factorChoicesAccept(shown, {near(meetsChance(50))}, step);
+    return std::vector<double>(shown.begin() + 1, shown.end());
+}
+
+void offerRankedFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                                   const std::vector<double>& named, int roomBelow,
+                                   const std::function<double(bool below)>& near,
+                                   const std::function<MMathList(double)>& format, double step, int rounds,
+                                   const std::function<bool(double)>& plausible)
+{
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const auto offer = [&](double value) {
+        if (next <= 4 && question->setChoice(next, format(value), 0))
+            ++next;
+    };
+    for (const double value :
+         rankedFactorErrorChoices(answer, named, wrongCount, roomBelow, near, step, rounds, plausible))
+        offer(value);
+    for (const double value : named) {
+        if (next > wrongCount)
+            offer(factorChoiceShown(value, step));
     }
 }

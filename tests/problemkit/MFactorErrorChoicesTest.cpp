@@ -1,12 +1,15 @@
 #include "problemkit/MFactorErrorChoices.h"
 
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MExpressionArithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 TEST(MFactorErrorChoices, RatiosOfFactorsAreFoundToAFewHundredths)
@@ -144,4 +147,107 @@ TEST(MFactorErrorChoices, RankedSetsPutWrongValuesBelowTheAnswerThoughTheErrorsL
     EXPECT_LT(ranked[0], one[0] - 20);
     EXPECT_LT(both[0], 80);
     EXPECT_GT(both[0] + both[2] + both[3], 50);
+}
+
+// Exact wrong values: the error's decoy pair is a drawn radical and that radical times or divided by the
+// factor, written as the question writes it; values the question cannot show are never offered.
+TEST(MFactorErrorChoices, ExpressionsComeAsWrittenWithTheirDecoyPartner)
+{
+    const MExpression answer = MExpression(3L) * sqrt(MExpression(2L));
+    const MExpression error = MExpression(9L) * sqrt(MExpression(2L));
+    const struct
+    {
+        const char* name;
+        double limit; // the largest value the question shows
+        bool errorShown;
+    } rows[] = {{"room for every partner", 1000, true}, {"no value above 30", 30, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto shown = [&row](const MExpression& e) -> std::optional<MExpression> {
+            MExpression simple = e;
+            simple.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+            double v = 0;
+            if (!simple.asDecimal(v, 0, 0) || v > row.limit)
+                return std::nullopt;
+            return simple;
+        };
+        const auto near = [] { return sqrt(MExpression(long(getRandom(2, 200, 0)))); };
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            vnSrand(seed);
+            const std::vector<MExpression> wrong = factorErrorExpressions(answer, {error}, 3, near, shown);
+            ASSERT_EQ(wrong.size(), 3u) << seed;
+            std::vector<double> values{3 * std::sqrt(2.0)};
+            bool errorFound = false;
+            for (const MExpression& e : wrong) {
+                double v = 0;
+                ASSERT_TRUE(e.asDecimal(v, 0, 0));
+                EXPECT_LE(v, row.limit) << seed;
+                MExpression simple = e;
+                simple.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+                EXPECT_TRUE(simple == e) << seed << " " << static_cast<const char*>(e.print());
+                errorFound = errorFound || e == error;
+                values.push_back(v);
+            }
+            EXPECT_EQ(errorFound, row.errorShown) << seed;
+            EXPECT_FALSE(factorRatioStandsOut(values)) << seed;
+        }
+    }
+}
+
+// With the rank planned: the answer is any rank among the shown values alike (as far as the room below
+// allows), no factor's ratio stands out, and an error in a factor's ratio shows with its pair whenever it
+// shows.
+TEST(MFactorErrorChoices, RankedChoicesLeaveTheAnswerAnyRank)
+{
+    const struct
+    {
+        const char* name;
+        double answer;
+        std::vector<double> named;
+        int roomBelow;
+        int lowestRank, highestRank; // of the number of wrong values below the answer
+    } rows[] = {
+        {"the miscount twice the count", 60, {120}, 59, 0, 3},
+        {"the selections counted, far below", 720, {120}, 719, 0, 3},
+        {"no named error", 35, {}, 34, 0, 3},
+        {"room for two below", 10, {}, 2, 0, 2},
+        {"no room below", 1, {3}, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double answer = row.answer;
+        const auto near = [answer](bool below) {
+            const double spread = std::max(5.0, answer / 2);
+            return below ? answer - getRandom(1, int(spread), 0) : answer + getRandom(1, int(spread), 0);
+        };
+        constexpr int seeds = 400;
+        std::array<int, 4> ranks{};
+        int errors = 0;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            vnSrand(seed);
+            const std::vector<double> wrong =
+                rankedFactorErrorChoices(answer, row.named, 3, row.roomBelow, near, 1);
+            ASSERT_EQ(wrong.size(), 3u) << seed;
+            std::vector<double> shown{answer};
+            shown.insert(shown.end(), wrong.begin(), wrong.end());
+            for (const double v : wrong)
+                ASSERT_GT(v, 0) << seed;
+            ASSERT_FALSE(factorRatioStandsOut(shown)) << seed;
+            const int rank =
+                int(std::count_if(wrong.begin(), wrong.end(), [answer](double v) { return v < answer; }));
+            ++ranks[size_t(rank)];
+            if (!row.named.empty() && std::find(wrong.begin(), wrong.end(), row.named[0]) != wrong.end())
+                ++errors;
+        }
+        for (int rank = 0; rank < 4; ++rank) {
+            const bool possible = rank >= row.lowestRank && rank <= row.highestRank;
+            const int span = row.highestRank - row.lowestRank + 1;
+            if (!possible)
+                EXPECT_EQ(ranks[size_t(rank)], 0) << rank;
+            else if (span > 1)
+                EXPECT_NEAR(ranks[size_t(rank)], seeds / span, seeds / span / 3) << rank;
+        }
+        if (!row.named.empty() && row.roomBelow > 1)
+            EXPECT_GT(errors, seeds / 5);
+    }
 }

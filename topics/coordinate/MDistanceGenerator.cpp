@@ -4,10 +4,11 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "math/objects/MOrderedPair.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MQuadratics.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
@@ -16,7 +17,10 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MDistanceOptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDistanceGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -126,7 +130,8 @@ void MDistanceGenerator::choosePoints(MOrderedPair& first, MOrderedPair& second,
                 y1 = createRadicalMonomial(ids[4], ids[5], 100, meetsChance(80), int(r), 0, int(b), 1);
                 int unusedIdentity = 0, unusedCoefficient = 0;
                 for (int again = 0; again < maxRedraws; ++again) {
-                    y2 = createRadicalMonomial(unusedIdentity, unusedCoefficient, 100, 1, int(r), 0, int(b), 1);
+                    y2 = createRadicalMonomial(unusedIdentity, unusedCoefficient, 100, 1, int(r), 0, int(b),
+                                               1);
                     if (!(y2 == y1))
                         break;
                 }
@@ -229,15 +234,37 @@ MQuestion* MDistanceGenerator::generate()
     const MExpression& x2 = second.m_x;
     const MExpression& y2 = second.m_y;
     int next = 1;
+    // A slip that happens to stand in a factor's ratio to the answer (the unsquared differences often come
+    // to about a third of it) comes with a pair of wrong distances in that ratio, and no other pair stands
+    // alone in one.
+    const auto shown = [&](const MExpression& value) -> std::optional<MExpression> {
+        MExpression e = formatAnswer(value);
+        if (e.maxValueExceeds(limit))
+            return std::nullopt;
+        return e;
+    };
+    std::vector<MExpression> slips;
     if (!(o.numberFormat == 3 && o.answerForm != 1)) {
-        offer(question, next, sqrt(abs(x2 - x1) + abs(y2 - y1)));
-        offer(question, next, sqrt(abs(x1 - y1) + abs(x2 - y2)));
+        slips.push_back(sqrt(abs(x2 - x1) + abs(y2 - y1)));
+        slips.push_back(sqrt(abs(x1 - y1) + abs(x2 - y2)));
     }
     if (meetsChance(80))
-        offer(question, next, sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1)));
+        slips.push_back(sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1)));
     if (meetsChance(80))
-        offer(question, next, sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1))));
+        slips.push_back(sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1))));
     int scratch[6] = {0, 0, 0, 0, 0, 0};
+    const auto near = [&] {
+        MOrderedPair p;
+        MOrderedPair q;
+        choosePoints(p, q, scratch, 1);
+        return distance(p, q);
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    for (const MExpression& choice : factorErrorExpressions(answer, slips, wrongCount, near, shown,
+                                                            o.answerForm != 0 ? 0.1 : 0, maxRedraws)) {
+        if (next <= 4 && question->setChoice(next, MMathObject(choice, 0), 0))
+            ++next;
+    }
     for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw) {
         MOrderedPair p;
         MOrderedPair q;

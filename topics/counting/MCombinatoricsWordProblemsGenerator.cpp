@@ -338,10 +338,11 @@ void MCombinatoricsWordProblemsGenerator::createProblem()
         other = combination ? numberPermutations(n, r) : numberCombinations(n, r);
     }
     const Type otherWord = combination ? Type::Permutation : Type::Combination;
+    m_otherCount = 0;
     if (o.complexity == 0)
         addDeferredChoice(formatAnswer(otherWord, -99));
     else if (meetsChance(65) && withinReachOfAnswer(other, m_answerCount))
-        addDeferredChoice(formatAnswer(otherWord, other));
+        m_otherCount = other;
     m_idNumbers[0] = m_isCombination;
     m_idNumbers[2] = int(m_numItems);
     m_idNumbers[3] = int(m_numChosen);
@@ -389,6 +390,17 @@ MQuestion* MCombinatoricsWordProblemsGenerator::generate()
     if (o.complexity == 0) {
         limitCountingChoices(question, next);
     } else {
+        // The scenario counted the other way keeps its word; drawn counts take either word.
+        const Type otherWord = m_isCombination ? Type::Permutation : Type::Combination;
+        offerCountingChoices(question, next, m_answerCount,
+                             m_otherCount > 0 ? std::vector<long long>{m_otherCount}
+                                              : std::vector<long long>{},
+                             6, 5, [this, otherWord](long long count) {
+                                 return formatAnswer(count == m_otherCount ? otherWord
+                                                     : meetsChance(50)     ? Type::Combination
+                                                                           : Type::Permutation,
+                                                     count);
+                             });
         fillWrongChoices(
             question, next, maxWordProblemCandidates, [this] { return getChoice(); }, 1, 200,
             [this, word](long step) { return formatAnswer(word, m_answerCount + step); });

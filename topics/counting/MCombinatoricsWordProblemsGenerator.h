@@ -5,6 +5,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MCombinatoricsWordProblemsOptions;
 class MExpQuestion;
 
@@ -68,6 +70,8 @@ public:
     long long m_numChosen = 0;
     int m_isCombination = 0;
     long long m_answerCount = 0;
+    // The scenario counted the other way, offered as a wrong count; 0 for none.
+    long long m_otherCount = 0;
     CString m_scenarioText;
     MMathList m_questionMath;
     MMathList m_answerMath;

@@ -10,11 +10,15 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomPicks.h"
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -97,6 +101,40 @@ long long countingWrongCount(long long answer, int range, int roundTo)
     }
     const long long k = getRandWithLinearDecreasingDistribution(2, std::max(range, 2));
     return meetsChance(50) ? answer / k : answer * k;
+}
+
+long long countingWrongCount(long long answer, int range, int roundTo, bool below)
+{
+    if (below && answer <= 1)
+        return 0;
+    if (meetsChance(40)) {
+        // Half the answer even for large counts, which a narrower offset would leave looking alike.
+        long long spread = std::min<long long>(std::max<long long>(answer / 2, 5), INT_MAX);
+        if (below)
+            spread = std::min(spread, answer - 1);
+        long long value =
+            below ? answer - getRandom(1, int(spread), 0) : answer + getRandom(1, int(spread), 0);
+        if (answer % 10 == 0 && meetsChance(92))
+            value = roundToNearestMultipleLong(long(value), roundTo);
+        return value;
+    }
+    const long long k = getRandWithLinearDecreasingDistribution(2, std::max(range, 2));
+    return below ? answer / k : answer * k;
+}
+
+void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
+                          const std::vector<long long>& named, int range, int roundTo,
+                          const std::function<MMathList(long long)>& format)
+{
+    std::vector<double> namedValues;
+    for (const long long value : named) {
+        if (withinReachOfAnswer(value, answer))
+            namedValues.push_back(double(value));
+    }
+    offerRankedFactorErrorChoices(
+        question, next, double(answer), namedValues, int(std::min<long long>(answer - 1, 1 << 30)),
+        [&](bool below) { return double(countingWrongCount(answer, range, roundTo, below)); },
+        [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
 void limitCountingChoices(MExpQuestion* question, int next)

@@ -300,7 +300,7 @@ void MPermutationsGenerator::createEvaluatePermutationProblem()
     // The choices counted for the arrangements; past a thousand times fewer, the arrangements with the first
     // place taken as fixed.
     const long chosen = numberCombinations(n, r);
-    addDeferredChoice(countingNumberText(withinReachOfAnswer(chosen, m_answerValue) ? chosen : value / n));
+    m_namedCounts.push_back(withinReachOfAnswer(chosen, m_answerValue) ? chosen : value / n);
 }
 
 CString MPermutationsGenerator::getWordForPermutation(bool repeatedLetters)
@@ -347,7 +347,7 @@ void MPermutationsGenerator::createPermuteWordProblem()
     m_answerValue = count;
     const long long wrong = countPermutationsIncorrectly(m_word);
     if (wrong != count)
-        addDeferredChoice(countingNumberText(wrong));
+        m_namedCounts.push_back(wrong);
 }
 
 MMathList MPermutationsGenerator::getChoice()
@@ -361,6 +361,7 @@ MQuestion* MPermutationsGenerator::generate()
     m_range = getRange();
     std::fill(m_identity, m_identity + 6, 0);
     removeAllDeferredChoices();
+    m_namedCounts.clear();
     createProblem();
 
     MExpQuestion* question =
@@ -368,6 +369,8 @@ MQuestion* MPermutationsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
+    if (o.complexity != 0)
+        offerCountingChoices(question, next, m_answerValue, m_namedCounts, m_range, 10, countingNumberText);
     finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType,
                            o.complexity == 0 ? 2000 : 1300, m_answerValue, [this] { return getChoice(); });
     return question;

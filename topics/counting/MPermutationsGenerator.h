@@ -5,6 +5,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MPermutationsOptions;
 class MVerticalList;
@@ -43,7 +45,7 @@ struct MPermutationsOptionBlock
         using O = MPermutationsOptionBlock;
         // A size past the slider's 0..9 left the evaluate draw without any pair (n, r) to end on.
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},  {&O::numRange, 0, 9},      {&O::complexity, 0, 2},
+            {&O::questionType, 0, 1},   {&O::numRange, 0, 9},      {&O::complexity, 0, 2},
             {&O::andExpressions, 0, 1}, {&O::lettersRepeat, 0, 2},
         };
         return fields;
@@ -94,5 +96,7 @@ public:
     MMathList m_questionMath;
     MMathList m_answerMath;
     long long m_answerValue = 0;
+    // The typical wrong counts of an evaluate or word question: the selections counted, the miscount.
+    std::vector<long long> m_namedCounts;
     CString m_word;
 };

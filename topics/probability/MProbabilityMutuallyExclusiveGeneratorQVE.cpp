@@ -200,5 +200,6 @@ MQuestion* MProbabilityMutuallyExclusiveGeneratorQVE::generate()
                                     ? MProbabilityModel::NotMutuallyExclusive
                                     : MProbabilityModel::MutuallyExclusive,
                                 MExpression(0));
-        });
+        },
+        true);
 }

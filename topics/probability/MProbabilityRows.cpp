@@ -5,9 +5,14 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/probability/MProbabilityModel.h"
+
+#include <algorithm>
+#include <cmath>
 
 MProbabilityRows::MProbabilityRows(const MProbabilityModel& model, MMathList& question)
     : m_model(model)
@@ -68,7 +73,7 @@ void MProbabilityRows::offerBothVerdicts(MExpQuestion* question, const MMathList
 }
 
 void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
-                                       const std::function<MMathList()>& draw)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers)
 {
     int next = 1;
     // A whole probability (P(A and B) of exclusive events is 0) would stand alone among fractions: the other
@@ -77,9 +82,12 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
     question->getChoice(0, answer);
     const MExpression* value = answer.getIfJustOneExpression();
     double whole = 0.5;
-    if (value && value->asDecimal(whole, 0, 0) && (whole == 0 || whole == 1) &&
+    const bool valued = value && value->asDecimal(whole, 0, 0);
+    if (valued && (whole == 0 || whole == 1) &&
         question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0))
         ++next;
+    if (zeroAnswers && valued)
+        planWrongValues(question, next, whole, numberFormat, draw);
     fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
         return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
     });
@@ -88,7 +96,8 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
 MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int questionType, int code,
                                              int complexity, int numberFormat,
                                              const ProblemMaker& makeProblem,
-                                             const std::function<MMathList(int type)>& otherVerdict)
+                                             const std::function<MMathList(int type)>& otherVerdict,
+                                             bool zeroAnswers)
 {
     MMathList statements;
     MMathList answer;
@@ -98,12 +107,15 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
     if (complexity == 0) {
         offerBothVerdicts(question, otherVerdict(type));
     } else {
-        fillWrongValues(question, numberFormat, [&makeProblem] {
-            MMathList scratchQuestion;
-            MMathList scratchAnswer;
-            makeProblem(scratchQuestion, scratchAnswer, nullptr);
-            return scratchAnswer;
-        });
+        fillWrongValues(
+            question, numberFormat,
+            [&makeProblem] {
+                MMathList scratchQuestion;
+                MMathList scratchAnswer;
+                makeProblem(scratchQuestion, scratchAnswer, nullptr);
+                return scratchAnswer;
+            },
+            zeroAnswers);
     }
     question->scrambleChoices(1);
     question->setSpaceTrailing(set.m_spaceTrailing);
@@ -128,4 +140,77 @@ void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* con
         return;
     set.m_directions = texts[complexity][0];
     set.m_description = texts[complexity][1];
+}
+
+void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
+                                       const std::function<MMathList()>& draw)
+{
+    // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
+    // tells nothing. An answer of 0 is the least of any choices, so another answer has a shown value below
+    // it, or the least value would be the answer more often than not.
+    const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    MChoiceRanks ranks(answer, shown, answer > 0 ? shown : 0,
+                       answer >= 1  ? 0
+                       : answer > 0 ? shown - 1
+                                    : shown);
+    const auto valueOf = [](const MMathList& choice) {
+        const MExpression* e = choice.getIfJustOneExpression();
+        double v = std::nan("");
+        if (!e || !e->asDecimal(v, 0, 0))
+            return std::nan("");
+        return v;
+    };
+    MMathList choice;
+    for (int i = 1; i < next; ++i) {
+        if (question->getChoice(i, choice))
+            ranks.take(valueOf(choice));
+    }
+    // A given probability taken for the asked one, as often as the answer repeats one of them, so that
+    // repeating a given number does not point at the answer.
+    std::vector<double> given;
+    std::vector<MMathList> written;
+    const MMathList statements = question->getQuestion();
+    for (int i = 0; i < statements.count(); ++i) {
+        const MExpression* e = statements[i] && statements[i]->getType() == MMathObject::expressionType
+                                   ? static_cast<const MExpression*>(statements[i]->getObject())
+                                   : nullptr;
+        double v = 0;
+        if (e && e->asDecimal(v, 0, 0) && v > 0 && v < 1) {
+            given.push_back(v);
+            written.push_back(MMathList(MMathObject(*e, 1)));
+        }
+    }
+    const auto format = [&](double v) {
+        for (size_t i = 0; i < given.size(); ++i) {
+            if (given[i] == v)
+                return written[i];
+        }
+        return MMathList();
+    };
+    const int before = next;
+    if (next <= shown &&
+        offerGivenNumberChoice(
+            question, next, answer, given, format, [&](double v) { return ranks.wants(v); }, 50) &&
+        question->getChoice(before, choice))
+        ranks.take(valueOf(choice));
+    for (int round = 0; round < maxWrongAnswerDraws && next <= shown && !ranks.full(); ++round) {
+        choice = draw();
+        const double v = valueOf(choice);
+        if (ranks.wants(v) && question->setChoice(next, choice, 0)) {
+            ranks.take(v);
+            ++next;
+        }
+    }
+    // Below a small answer fresh problems seldom give a value: twentieths, then hundredths, below it.
+    for (const long parts : {20L, 100L}) {
+        for (long k = 1; k < parts && next <= shown && ranks.wants(answer - 1e-9); ++k) {
+            choice = valueList(simplifiedIn(MExpression(k) / MExpression(parts), SIQUOTIENTOFPRODUCTS),
+                               numberFormat);
+            const double v = valueOf(choice);
+            if (v < answer && ranks.wants(v) && question->setChoice(next, choice, 0)) {
+                ranks.take(v);
+                ++next;
+            }
+        }
+    }
 }

@@ -5,10 +5,12 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "topics/probability/MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
 #include "topics/probability/MProbabilityWordProblems.h"
 
+#include <algorithm>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilitySampleSpaceWordProblemsGeneratorQVE, CObject, 1,
@@ -106,14 +108,32 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count
     MExpQuestion* question = m_currentQuestion;
     if (!question)
         return;
-    for (int slot = 0; slot <= 4; ++slot) {
+    // Slot 0 gives way to the answer; its count there keeps the wrong counts from repeating it.
+    question->setChoice(0, sampleSpaceCountText(count), 0);
+    // Counts changed within the same reach as ever, but on the sides a plan drawn first gives them, so that
+    // the answer is not the middle count; a count in a factor's ratio to the answer (a stage more or fewer
+    // of a power) comes with a pair of wrong counts in that ratio.
+    const long reach = stageCount == 2 ? std::max(10L, std::lround(count / 2.0)) : 5L;
+    const auto near = [&](bool below) {
+        if (below && count <= 1)
+            return 0.0;
+        return double(below ? count - getRandom(1, int(std::min<long>(reach, count - 1)))
+                            : count + getRandom(1, int(reach)));
+    };
+    std::vector<double> named;
+    for (size_t i = sameKind.size(); i > 0; --i) {
+        const size_t pick = size_t(getRandom(0, int(i) - 1));
+        named.push_back(double(sameKind[pick]));
+        sameKind.erase(sameKind.begin() + long(pick));
+    }
+    int next = 1;
+    offerRankedFactorErrorChoices(
+        question, next, double(count), named, count - 1, near,
+        [](double value) { return MMathList(sampleSpaceCountText(long(std::lround(value)))); }, 1,
+        maxSlotAttempts,
+        [&](double value) { return value >= 1 && std::fabs(value - double(count)) <= double(reach); });
+    for (int slot = next; slot <= 4; ++slot) {
         bool filled = false;
-        // Slot 0 gives way to the answer.
-        while (slot >= 1 && slot <= 2 && !filled && !sameKind.empty()) {
-            const size_t pick = size_t(getRandom(0, int(sameKind.size()) - 1));
-            filled = question->setChoice(slot, sampleSpaceCountText(sameKind[pick]), 0);
-            sameKind.erase(sameKind.begin() + long(pick));
-        }
         for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {
             MExpression changed(count);
             if (stageCount == 2)

@@ -8,6 +8,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomDraws.h"
@@ -17,6 +18,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MMultistepSpecialRightTrianglesOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -236,14 +238,63 @@ MExpression MMultistepSpecialRightTrianglesGenerator::alterByFactor(MExpression 
     return simplifiedIn(meetsChance(50) ? e * factor : e / factor, SIQUOTIENTOFSUMS);
 }
 
-MMathList MMultistepSpecialRightTrianglesGenerator::getChoice() const
+std::optional<MExpression> MMultistepSpecialRightTrianglesGenerator::drawChoiceValue() const
 {
     for (int draw = 0; draw < maxAlterDraws; ++draw) {
         const MExpression c = alterByFactor(alterByFactor(m_givenValue));
         if (c != m_givenValue)
-            return formatAnswer(c);
+            return c;
     }
-    return MMathList();
+    return std::nullopt;
+}
+
+MMathList MMultistepSpecialRightTrianglesGenerator::getChoice() const
+{
+    const std::optional<MExpression> c = drawChoiceValue();
+    return c ? formatAnswer(*c) : MMathList();
+}
+
+std::vector<MExpression> MMultistepSpecialRightTrianglesGenerator::shownWrongValues(int wrongCount) const
+{
+    // Lengths of the ratios 1 : √2 and 1 : 2 stand in factors' ratios to one another and to the answer: a
+    // pair of them alone in such a ratio would point at the answer.
+    const auto near = [this] { return drawChoiceValue().value_or(MExpression(0)); };
+    const auto shown = [](const MExpression& e) -> std::optional<MExpression> {
+        return simplifiedIn(e, SIQUOTIENTOFSUMS);
+    };
+    return factorErrorExpressions(m_answerValue, {}, wrongCount, near, shown, 0, maxChoiceRounds);
+}
+
+std::vector<MMathList>
+MMultistepSpecialRightTrianglesGenerator::wholeChoices(const MExpQuestion& question) const
+{
+    // Whole lengths a step of a triangle's ratio off the answer, in a drawn order; none that would leave
+    // one pair alone in a factor's ratio with the other choices shown.
+    std::vector<std::pair<int, int>> ratios = {{3, 2}, {1, 2}, {5, 2}, {3, 4},
+                                               {5, 4}, {2, 3}, {4, 3}, {5, 3}};
+    for (size_t i = ratios.size(); i > 1; --i)
+        std::swap(ratios[i - 1], ratios[size_t(getRandom(0, int(i) - 1, 0))]);
+    double answer = 0;
+    if (!m_answerValue.asDecimal(answer, 0, 0))
+        return {};
+    const int shown = std::clamp(question.getNumChoices(), 2, 5);
+    std::vector<double> values;
+    MMathList choice;
+    for (int i = 0; i < shown - 1; ++i) {
+        double v = 0;
+        if (question.getChoice(i, choice) && choice.count() == 1 && choice[0] &&
+            choice[0]->extractExpression().asDecimal(v, 0, 0))
+            values.push_back(v);
+    }
+    std::vector<MMathList> out;
+    for (const auto& [times, over] : ratios) {
+        const double value = answer * times / over;
+        values.push_back(value);
+        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !factorRatioStandsOut(values))
+            out.push_back(formatAnswer(MExpression(long(std::llround(value)))));
+        values.pop_back();
+    }
+    return out;
 }
 
 MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
@@ -261,6 +312,10 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
+    for (const MExpression& value : shownWrongValues(std::clamp(question->getNumChoices(), 2, 5) - 1)) {
+        if (next <= 4 && question->setChoice(next, formatAnswer(value), 0))
+            ++next;
+    }
     // Whole multiples of the given length past the drawn factors are distinct from one another.
     fillWrongChoices(
         question, next, maxChoiceRounds, [this] { return getChoice(); }, 3, 40,
@@ -268,8 +323,11 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
             return formatAnswer(simplifiedIn(m_givenValue * MExpression(k), SIQUOTIENTOFSUMS));
         });
     // A whole answer among lengths with radicals would be the one whole choice: whole multiples join it.
-    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
-        return formatAnswer(simplifiedIn(m_answerValue * MExpression(long(k + 1)), SIQUOTIENTOFSUMS));
+    std::vector<MMathList> wholes;
+    offerAnswerForm(question, choiceWholeNumbers, [&](int attempt) {
+        if (attempt == 1)
+            wholes = wholeChoices(*question);
+        return attempt >= 1 && attempt <= int(wholes.size()) ? wholes[size_t(attempt - 1)] : MMathList();
     });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -5,6 +5,8 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <optional>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -64,6 +66,13 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice() const;
+    // A wrong length from the given one through two of the triangles' ratios; none after capped draws that
+    // all gave the given length back.
+    std::optional<MExpression> drawChoiceValue() const;
+    // The wrong lengths shown, such that no pair stands alone in a factor's ratio.
+    std::vector<MExpression> shownWrongValues(int wrongCount) const;
+    // Whole wrong lengths for a whole answer among radicals, each leaving no pair alone in a factor's ratio.
+    std::vector<MMathList> wholeChoices(const MExpQuestion& question) const;
     MExpression pickGivenValue() const;
     void setupSituation();
     MExpression calculateAnswer() const;

@@ -226,11 +226,11 @@ void MPythagoreanTheoremGenerator::alterValue(MExpression& side, bool decrease)
     side = MExpression(round(v, 100));
 }
 
-void MPythagoreanTheoremGenerator::spoilRightAngle(int complexity)
+void MPythagoreanTheoremGenerator::spoilRightAngle(int complexity, bool spoilConverse)
 {
     MExpression* sides[] = {&m_sideA, &m_sideB, &m_sideC};
     if (complexity == 1) {
-        if (meetsChance(50)) {
+        if (spoilConverse) {
             const int pick = getRandWithDistribution(30, 30, 40);
             alterValue(*sides[pick], meetsChance(50));
         }
@@ -246,6 +246,9 @@ bool MPythagoreanTheoremGenerator::pickValues()
 {
     const Options o = live();
     m_unknownSide = getRandom(1, 3);
+    // The verdict is drawn once: a spoiled triangle that fails is drawn and spoiled again, since drawing
+    // the chance anew would keep more triangles right than not, and "Yes" would be the better guess.
+    const bool spoilConverse = o.complexity == 1 && meetsChance(50);
     for (int draw = 0; draw < maxValueDraws; ++draw) {
         bool drawn = false;
         switch (o.numberFormat) {
@@ -261,7 +264,7 @@ bool MPythagoreanTheoremGenerator::pickValues()
         }
         if (!drawn)
             continue;
-        spoilRightAngle(o.complexity);
+        spoilRightAngle(o.complexity, spoilConverse);
         const double a = pythagoreanValue(m_sideA);
         const double b = pythagoreanValue(m_sideB);
         const double c = pythagoreanValue(m_sideC);

@@ -109,5 +109,5 @@ private:
     bool pickIntegers();
     bool pickDecimals(const Options& o);
     bool pickRadicals();
-    void spoilRightAngle(int complexity);
+    void spoilRightAngle(int complexity, bool spoilConverse);
 };

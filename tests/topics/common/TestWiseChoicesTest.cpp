@@ -575,27 +575,12 @@ bool testWiseFails(const TestWiseTally& tally, int s)
            testWiseBlindChance(picks, hits, tally.blind[size_t(s)]) < testWiseChance;
 }
 
-// KNOWN FAILURES, to be mended: records that may still fail, as "class field=value strategy" ("mixed": the
+// KNOWN FAILURES: records that may still fail, as "class field=value strategy" ("mixed": the
 // record of mixed options). Each must still fail, so that a mended record leaves the table.
 const char* const testWiseKnownFailing[] = {
     // A radical of numbers already simplified is answered by its question, and there the question can be no
     // wrong choice: it has the answer's value, a second right choice.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
-    // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
-    // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
-    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
-    // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
-    "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
-    // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
-    "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
-    // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
-    "MDistanceGenerator 3=1 factor 3 pair: larger",
-    "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
-    "MPermutationsGenerator 2=2 factor 2 pair: smaller",
-    "MPermutationsGenerator 3=1 factor 2 pair: larger",
-    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
-    // Right triangles more often than not.
-    "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of

@@ -11,6 +11,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(MDistanceGenerator, ArchiveBytesOlderRecordsAndRange)
         int format;
         int complexity;
     } rows[] = {
-        {1, {1, 4, 1, 1}, 2, 0}, {1, {0, 4, 2, 0}, 1, 0}, {1, {0, 4, 0, 0}, 0, 0},
+        {1, {1, 4, 1, 1}, 2, 0}, {1, {0, 4, 2, 0}, 1, 0},    {1, {0, 4, 0, 0}, 0, 0},
         {2, {1, 4, 1, 1}, 1, 0}, {3, {1, 4, 3, 1, 1}, 3, 1},
     };
     for (const auto& row : rows) {
@@ -113,8 +114,8 @@ TEST(MDistanceGenerator, ArchiveBytesOlderRecordsAndRange)
         int index;
         int format;
         int bound;
-    } ranges[] = {{0, 0, 2}, {3, 0, 8}, {7, 0, 20}, {10, 2, 500}, {6, 1, 14}, {7, 1, 14},
-                  {10, 1, 14}, {11, 0, 13}, {-1, 0, 13}, {-1, 1, 13}, {11, 1, 14}};
+    } ranges[] = {{0, 0, 2},   {3, 0, 8},   {7, 0, 20},  {10, 2, 500}, {6, 1, 14}, {7, 1, 14},
+                  {10, 1, 14}, {11, 0, 13}, {-1, 0, 13}, {-1, 1, 13},  {11, 1, 14}};
     for (const auto& row : ranges) {
         SCOPED_TRACE(testing::Message() << row.index << " " << row.format);
         set.m_options = DistanceGeneratorOptions{0, row.index, row.format, 0, 0};
@@ -144,7 +145,8 @@ TEST(MDistanceGenerator, WorkedDistancesAndAnswerForms)
         set.m_options = DistanceGeneratorOptions{0, 3, 0, row.answerForm, 0};
         set.transferOptionsToDialog();
         const MExpression answer = set.formatAnswer(distance(row.a, row.b));
-        EXPECT_EQ(QString(answer.print()).remove(' '), QString(row.shown)) << QString(answer.print()).toStdString();
+        EXPECT_EQ(QString(answer.print()).remove(' '), QString(row.shown))
+            << QString(answer.print()).toStdString();
     }
 }
 
@@ -152,7 +154,7 @@ TEST(MDistanceGenerator, Population)
 {
     MDistanceGenerator set;
     const DistanceGeneratorOptions sets[] = {
-        {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 7, 1, 0, 0}, {0, 4, 2, 1, 0}, {1, 2, 0, 1, 1},
+        {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 7, 1, 0, 0},  {0, 4, 2, 1, 0}, {1, 2, 0, 1, 1},
         {0, 3, 0, 0, 1}, {1, 0, 0, 0, 0}, {1, 10, 0, 0, 0}, {1, 3, 3, 0, 0}, {0, 5, 3, 1, 0},
     };
     for (const DistanceGeneratorOptions& options : sets) {
@@ -202,9 +204,10 @@ TEST(MDistanceGenerator, Population)
                 }
             }
             EXPECT_EQ(set.m_directions,
-                      CString(o.answerForm ? "Find the distance between each pair of points.  Round your answer "
-                                             "to the nearest tenth, if necessary."
-                                           : "Find the distance between each pair of points."));
+                      CString(o.answerForm
+                                  ? "Find the distance between each pair of points.  Round your answer "
+                                    "to the nearest tenth, if necessary."
+                                  : "Find the distance between each pair of points."));
 
             // The distance formula on the shown coordinates.
             const double want = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
@@ -226,6 +229,29 @@ TEST(MDistanceGenerator, Population)
                 for (size_t j = i + 1; j < choices.size(); ++j)
                     EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
             }
+        }
+    }
+}
+
+// The unsquared differences often come to about a third of the distance: that slip alone in a factor's
+// ratio to the answer told a student to take the larger of the pair.
+TEST(MDistanceGenerator, NoLonePairOfChoicesInAFactorsRatioHoldsTheAnswer)
+{
+    MDistanceGenerator set;
+    const DistanceGeneratorOptions sets[] = {
+        {1, 3, 0, 1, 0}, {1, 3, 0, 0, 0}, {1, 6, 2, 1, 0}, {1, 3, 3, 1, 0}, {1, 3, 3, 0, 0}, {1, 2, 0, 1, 1},
+    };
+    for (const DistanceGeneratorOptions& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            vnSrand(seed * 389 + unsigned(options.numberFormat) * 5 + unsigned(options.answerForm));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " format " << options.numberFormat << " answer "
+                         << options.answerForm << " range " << options.range);
+            EXPECT_EQ(answerInLoneFactorPair(*q), "");
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/counting/CountingTestSupport.h"
@@ -54,7 +55,8 @@ TEST(MCombinatoricsWordProblemsGenerator, AnswersAndFormats)
         {0, MCombinatoricsWordProblemsGenerator::Type::Permutation, 6840, "Permutation"},
         {1, MCombinatoricsWordProblemsGenerator::Type::Permutation, 6840, "Permutation; 6,840"},
         {1, MCombinatoricsWordProblemsGenerator::Type::Combination, 15504, "Combination; 15,504"},
-        {2, MCombinatoricsWordProblemsGenerator::Type::Combination, 399703747322880000LL, "399,703,747,322,880,000"},
+        {2, MCombinatoricsWordProblemsGenerator::Type::Combination, 399703747322880000LL,
+         "399,703,747,322,880,000"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -78,8 +80,8 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
                 for (unsigned seed = 1; seed <= seeds; ++seed) {
                     vnSrand(seed * 6007 + unsigned(complexity * 9 + kinds * 3 + type));
                     std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                    SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity << " kinds "
-                                                    << kinds << " type " << type);
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity
+                                                    << " kinds " << kinds << " type " << type);
                     ASSERT_NE(q, nullptr);
                     const int* id = q->getID();
                     EXPECT_EQ(id[0], 374);
@@ -91,14 +93,17 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
                     scenarios[id[1]].insert(id[2]);
                     const long long n = id[3];
                     const long long r = id[4];
-                    const long long count = combination ? definitionCombinations(n, r) : definitionPermutations(n, r);
+                    const long long count =
+                        combination ? definitionCombinations(n, r) : definitionPermutations(n, r);
                     EXPECT_TRUE(count >= 1 && count <= INT_MAX) << count;
                     EXPECT_EQ(q->getSpaceTrailing(), 480);
-                    EXPECT_EQ(wrappedText(q->getQuestion()).simplified(), QString(set.m_scenarioText).simplified());
+                    EXPECT_EQ(wrappedText(q->getQuestion()).simplified(),
+                              QString(set.m_scenarioText).simplified());
                     // An arrangement is never told as a choice whose order does not count.
                     if (!combination) {
                         EXPECT_FALSE(QString(set.m_scenarioText).contains(QStringLiteral("care what order")));
-                        EXPECT_FALSE(QString(set.m_scenarioText).contains(QStringLiteral("order does not matter")));
+                        EXPECT_FALSE(
+                            QString(set.m_scenarioText).contains(QStringLiteral("order does not matter")));
                     }
                     if (!combination && id[2] == 8) {
                         // The lock's digits are listed one by one, never run together into one number, and
@@ -172,7 +177,8 @@ TEST(MCombinatoricsWordProblemsGenerator, WorkerCopyAndSampleSheets)
         auto* sheet = new MCombinatoricsWordProblemsGenerator;
         sheet->m_options = CombinatoricsWordProblemsGeneratorOptions{complexity == 1 ? 1 : 0, complexity, 2};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
-        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31, 8, QStringLiteral("counting-word-problems-%1-key").arg(complexity))
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31, 8,
+                                            QStringLiteral("counting-word-problems-%1-key").arg(complexity))
                          .isNull());
     }
 }
@@ -207,8 +213,9 @@ TEST(MCombinatoricsWordProblemsOptions, PresetsFormAndPicture)
     }
     vn::topicform::expectForm<Ui_MCombinatoricsWordProblemsOptions>(
         "MCombinatoricsWordProblemsOptions", "Combinations vs Permutations",
-        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox", "permutations", "combinations", "both",
-                                           "groupBox_Complexity", "state", "stateAndSolve", "solve", "directions"},
+        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox", "permutations", "combinations",
+                                             "both", "groupBox_Complexity", "state", "stateAndSolve", "solve",
+                                             "directions"},
         [] { return new MCombinatoricsWordProblemsOptions; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MCombinatoricsWordProblemsOptions").isEmpty());
 }
@@ -235,4 +242,16 @@ TEST(MCombinatoricsWordProblemsGenerator, ACountOfOneNeverMeetsAPlural)
         }
     }
     EXPECT_EQ(scenarios, 6000);
+}
+
+// Offsets and factors both ways round the answer left it the middle value of the choices.
+TEST(MCombinatoricsWordProblemsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    for (const int kinds : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "kinds " << kinds);
+        set.m_options = CombinatoricsWordProblemsGeneratorOptions{1, 2, kinds};
+        set.transferOptionsToDialog();
+        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45), "");
+    }
 }

@@ -10,6 +10,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/counting/CountingTestSupport.h"
@@ -41,12 +42,17 @@ TEST(CountingListings, ArrangementsAndSelectionsInColumns)
         Columns permutations;
         Columns combinations;
     } rows[] = {
-        {4, 2, {{"AB", "AC", "AD"}, {"BA", "BC", "BD"}, {"CA", "CB", "CD"}, {"DA", "DB", "DC"}},
+        {4,
+         2,
+         {{"AB", "AC", "AD"}, {"BA", "BC", "BD"}, {"CA", "CB", "CD"}, {"DA", "DB", "DC"}},
          {{"AB", "AC", "AD"}, {"BC", "BD", "CD"}}},
         {2, 2, {{"AB"}, {"BA"}}, {{"AB"}}},
         {3, 3, {{"ABC", "ACB"}, {"BAC", "BCA"}, {"CAB", "CBA"}}, {{"ABC"}}},
         {5, 2, {}, {{"AB", "AC", "AD", "AE"}, {"BC", "BD", "BE", "CD"}, {"CE", "DE"}}},
-        {6, 2, {}, {{"AB", "AC", "AD", "AE", "AF"}, {"BC", "BD", "BE", "BF", "CD"}, {"CE", "CF", "DE", "DF", "EF"}}},
+        {6,
+         2,
+         {},
+         {{"AB", "AC", "AD", "AE", "AF"}, {"BC", "BD", "BE", "BF", "CD"}, {"CE", "CF", "DE", "DF", "EF"}}},
         {3, 4, {{}, {}, {}}, {{}}},
     };
     MMathList items[6];
@@ -87,8 +93,10 @@ TEST(CountingListings, ArrangementsOfTheLettersOfAWord)
         long long count;
         long long erroneous;
     } rows[] = {
-        {"BANANA", 60, 120}, {"PARALLEL", 3360, 6720}, {"LETTER", 180, 180}, {"SEE", 3, 3},
-        {"A", 1, 1},         {"", 1, 1},               {"aA", 2, 2},        {"MISSISSIPPI", 34650, 1247400},
+        {"BANANA", 60, 120},  {"PARALLEL", 3360, 6720},
+        {"LETTER", 180, 180}, {"SEE", 3, 3},
+        {"A", 1, 1},          {"", 1, 1},
+        {"aA", 2, 2},         {"MISSISSIPPI", 34650, 1247400},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.word);
@@ -139,8 +147,9 @@ TEST(MPermutationsGenerator, RangesAndTexts)
         {2, 0, 0, 3, "Permutations of Words (Size 3)"},
     };
     for (const auto& row : rows)
-        expectCountingRangeAndDescription(set, PermutationsGeneratorOptions{0, row.numRange, row.complexity, row.andExpressions, 1}, row.range,
-                                          row.description);
+        expectCountingRangeAndDescription(
+            set, PermutationsGeneratorOptions{0, row.numRange, row.complexity, row.andExpressions, 1},
+            row.range, row.description);
 }
 
 TEST(MPermutationsGenerator, Population)
@@ -152,7 +161,8 @@ TEST(MPermutationsGenerator, Population)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int numRange = 0; numRange <= (complexity == 0 ? 3 : 9); ++numRange) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = PermutationsGeneratorOptions{type, numRange, complexity, (numRange + type) % 2, numRange % 3};
+                set.m_options = PermutationsGeneratorOptions{type, numRange, complexity,
+                                                             (numRange + type) % 2, numRange % 3};
                 set.transferOptionsToDialog();
                 const int range = set.getRange();
                 for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -263,6 +273,30 @@ TEST(MPermutationsGenerator, WordsWithATripleLetterOfferTheTypicalError)
     EXPECT_GT(withError, 0);
 }
 
+// The selections counted lie below the arrangements and the miscount of a word above its count, and the
+// answer times or divided by 2 made the one pair in a factor's ratio: the smaller or the larger of it, or
+// the middle of the values, was the key.
+TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
+{
+    MPermutationsGenerator set;
+    const struct
+    {
+        const char* name;
+        PermutationsGeneratorOptions options;
+    } rows[] = {
+        {"evaluate", {1, 4, 1, 0, 1}},
+        {"evaluate in expressions", {1, 6, 1, 1, 1}},
+        {"words with repeats", {1, 3, 2, 0, 2}},
+        {"long words", {1, 8, 2, 0, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45), "");
+    }
+}
+
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
 {
     MPermutationsGenerator set;
@@ -278,8 +312,9 @@ TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
             sheet->m_options = PermutationsGeneratorOptions{type, complexity == 0 ? 2 : 6, complexity, 1, 1};
             sheet->setType(type == 0 ? 9 : 8);
             EXPECT_FALSE(renderTopicSampleSheet(sheet, type, 23, 10,
-                                                QStringLiteral("permutations-%1%2").arg(complexity).arg(
-                                                    type ? "-multiple-choice-key" : ""))
+                                                QStringLiteral("permutations-%1%2")
+                                                    .arg(complexity)
+                                                    .arg(type ? "-multiple-choice-key" : ""))
                              .isNull());
         }
     }
@@ -346,9 +381,10 @@ TEST(MPermutationsOptions, FormNodesAndDialogPicture)
 {
     vn::topicform::expectForm<Ui_MPermutationsOptions>(
         "MPermutationsOptions", "Permutations",
-        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange", "repetition",
-                                           "never", "sometimes", "always", "groupBox_Complexity", "listAll",
-                                           "calculate", "andExpressions", "arrangements", "directions"},
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange",
+                                             "repetition", "never", "sometimes", "always",
+                                             "groupBox_Complexity", "listAll", "calculate", "andExpressions",
+                                             "arrangements", "directions"},
         [] { return new MPermutationsOptions; });
     MPermutationsGenerator set;
     set.getDialog()->openHeadless();

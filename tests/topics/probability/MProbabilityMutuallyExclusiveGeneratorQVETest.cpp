@@ -4,6 +4,7 @@
 
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/probability/ProbabilityTestSupport.h"
@@ -247,4 +248,40 @@ TEST(MProbabilityMutuallyExclusiveOptionsQVE, RulesPresetsFormAndPicture)
                         "radioButtonFindProbabilityNonMutex", "directions"},
         [] { return new MProbabilityMutuallyExclusiveOptionsQVE; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilityMutuallyExclusiveOptionsQVE").isEmpty());
+}
+
+// P(A and B) and P(A|B) of exclusive events are 0, the least of any choices: where other answers were as
+// often the least value as any, "take the least" found the key in most questions that mix them.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerNoMoreOftenThanTheZeroAnswers)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    const struct
+    {
+        const char* name;
+        ProbabilityMutuallyExclusiveGeneratorQVEOptions options;
+    } rows[] = {
+        {"sums and products, fractions", {1, 0, 0, 1, 1, 1, 0, 1}},
+        {"sums and conditionals, decimals", {1, 1, 1, 1, 1, 0, 1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int valued = 0, zero = 0, least = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(seed * 613);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int rank = answerRankAmongShown(*q);
+            if (rank < 0)
+                continue;
+            ++valued;
+            MMathList answer;
+            q->getAnswer(answer);
+            zero += listText(answer) == "0" ? 1 : 0;
+            least += rank == 0 ? 1 : 0;
+        }
+        EXPECT_GT(zero, valued / 4);
+        EXPECT_EQ(least, zero) << "of " << valued;
+    }
 }

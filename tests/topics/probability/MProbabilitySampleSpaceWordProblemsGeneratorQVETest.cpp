@@ -8,6 +8,8 @@
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "problemkit/MFactorErrorChoices.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/probability/ProbabilityTestSupport.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -547,16 +550,23 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                 EXPECT_EQ(sampleSpaceCountValue(shown), expected) << shown.toStdString();
                 thousandsSeen += expected >= 1000;
                 bool ofTheirKind = false;
-                for (const MMathList& c : shownChoices(*q, slots)) {
-                    const long value = sampleSpaceCountValue(listText(c));
-                    // The change range, a fallback just above the count, or for many stages the count of
-                    // the same rule with a stage or two more or fewer.
+                std::vector<long> values;
+                for (const MMathList& c : shownChoices(*q, slots))
+                    values.push_back(sampleSpaceCountValue(listText(c)));
+                for (const long value : values) {
+                    // The change range, a fallback just above the count, for many stages the count of the
+                    // same rule with a stage or two more or fewer, or the partner of a decoy pair that
+                    // matches such a count's factor (twice or half another wrong count, say).
                     const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 5;
                     bool sameRule = false;
                     for (int step = -2; row.stages == 2 && step <= 2; ++step)
                         sameRule =
                             sameRule || (step != 0 && value == manyStageOracle(id[1], id[2] + step, id[3]));
-                    EXPECT_TRUE(std::labs(value - expected) <= range || sameRule) << value;
+                    const bool partner = std::any_of(values.begin(), values.end(), [&](long other) {
+                        return other != expected && other != value &&
+                               factorRatio(double(other), double(value));
+                    });
+                    EXPECT_TRUE(std::labs(value - expected) <= range || sameRule || partner) << value;
                     ofTheirKind = ofTheirKind || sameRule;
                 }
                 if (row.stages == 2 && type == 1) {
@@ -660,4 +670,17 @@ TEST(MProbabilitySampleSpaceWordProblemsOptionsQVE, ManyRulePresetsAndForm)
     ui.setupUi(&plain);
     EXPECT_EQ(plain.size(), QSize(862, 383));
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilitySampleSpaceWordProblemsOptionsQVE").isEmpty());
+}
+
+// Counts changed by up to five either way left the answer the middle count, and a count a third of it was
+// the one pair in a factor's ratio. A coin's two outcomes leave one count below them at most, so the least
+// count shown is the answer in a little over half of the one-stage questions.
+TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
+{
+    MProbabilitySampleSpaceWordProblemsGeneratorQVE set;
+    for (const int stages : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "stages " << stages);
+        setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, stages, 1});
+        EXPECT_EQ(choiceTricksOverSeeds(set, 200, stages == 0 ? 0.6 : 0.45), "");
+    }
 }

@@ -8,6 +8,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,9 @@ TEST(MMultistepSpecialRightTrianglesGenerator, ArchiveRangesAndVersions)
 TEST(MMultistepSpecialRightTrianglesGenerator, Population)
 {
     MMultistepSpecialRightTrianglesGenerator set;
-    const MultistepSpecialRightTrianglesGeneratorOptions sets[] = {{0, 3, 0, 0, 1, 1}, {1, 1, 1, 0, 0, 0}, {0, 5, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1},
-                            {0, 9, 1, 1, 1, 1}, {1, 7, 0, 0, 0, 0}, {2, 40, 0, 0, 0, 7}};
+    const MultistepSpecialRightTrianglesGeneratorOptions sets[] = {
+        {0, 3, 0, 0, 1, 1}, {1, 1, 1, 0, 0, 0}, {0, 5, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1},
+        {0, 9, 1, 1, 1, 1}, {1, 7, 0, 0, 0, 0}, {2, 40, 0, 0, 0, 7}};
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     // Hypotenuse, side 2, side 3 of each kind.
@@ -138,6 +140,28 @@ TEST(MMultistepSpecialRightTrianglesGenerator, Population)
             EXPECT_EQ(kinds, (std::set<int>{1, 10}));
     }
     EXPECT_EQ(QString(set.m_description), "Multi-step Special Right Triangles");
+}
+
+// Two 45-45-90 triangles give a whole answer, and its whole wrong choice was twice the answer: the one pair
+// in a factor's ratio, whose smaller member is the key.
+TEST(MMultistepSpecialRightTrianglesGenerator, NoLonePairOfChoicesInAFactorsRatioHoldsTheAnswer)
+{
+    MMultistepSpecialRightTrianglesGenerator set;
+    const MultistepSpecialRightTrianglesGeneratorOptions sets[] = {
+        {1, 3, 1, 0, 0, 0}, {1, 3, 1, 0, 0, 1}, {1, 6, 0, 1, 0, 1}, {1, 3, 0, 0, 1, 1}, {1, 8, 1, 1, 1, 0}};
+    for (const MultistepSpecialRightTrianglesGeneratorOptions& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 541 + unsigned(options.sizeIndex));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " flags " << options.useTwo454590 << options.useTwo306090
+                         << options.useOneOfEach << options.radicalsInGiven);
+            EXPECT_EQ(answerInLoneFactorPair(*q), "");
+        }
+    }
 }
 
 TEST(MMultistepSpecialRightTrianglesOptions, KindsPresetsAndRange)
@@ -226,7 +250,8 @@ TEST(MMultistepSpecialRightTrianglesGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const MultistepSpecialRightTrianglesGeneratorOptions sheets[] = {{0, 3, 1, 0, 0, 0}, {0, 4, 0, 1, 0, 1}, {1, 5, 0, 0, 1, 1}};
+    const MultistepSpecialRightTrianglesGeneratorOptions sheets[] = {
+        {0, 3, 1, 0, 0, 0}, {0, 4, 0, 1, 0, 1}, {1, 5, 0, 0, 1, 1}};
     int sheet = 0;
     for (const MultistepSpecialRightTrianglesGeneratorOptions& options : sheets) {
         auto* made = new MMultistepSpecialRightTrianglesGenerator;

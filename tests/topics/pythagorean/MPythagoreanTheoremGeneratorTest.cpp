@@ -378,13 +378,43 @@ TEST(MPythagoreanTheoremGenerator, Population)
             if (o.questionType == 1)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
-        // Unaltered triangles stay right: on average at least half of the converse questions (an altered
-        // triangle that fails is drawn again with a fresh chance) and a third of those to classify. Fifty
-        // draws may fall a few short of that, so the bounds are two fifths and a quarter.
+        // Unaltered triangles stay right: on average half of the converse questions and a third of those to
+        // classify (an altered triangle that fails is drawn again with a fresh chance). Fifty draws may fall
+        // a few short of that, so the bounds are two fifths and a quarter.
         if (o.complexity == 1)
             EXPECT_GE(rightCount * 5, total * 2) << "kind 1: " << rightCount << " of " << total;
         if (o.complexity == 2)
             EXPECT_GE(rightCount * 4, total) << "kind 2: " << rightCount << " of " << total;
+    }
+}
+
+// A student who always answers the converse "Yes" was right in two of three integer questions: a spoiled
+// triangle that failed was drawn again with a fresh chance of staying right.
+TEST(MPythagoreanTheoremGenerator, TheConverseIsRightAboutHalfTheTime)
+{
+    MPythagoreanTheoremConverseExtension set;
+    for (const int format : {0, 1, 2}) {
+        for (const int sizeIndex : {0, 4, 9}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " size " << sizeIndex);
+            set.m_options.questionType = 1;
+            set.m_options.numberFormat = format;
+            set.m_options.sizeIndex = sizeIndex;
+            set.m_options.given = 1;
+            set.transferOptionsToDialog();
+            int right = 0;
+            constexpr int questions = 300;
+            for (unsigned seed = 1; seed <= questions; ++seed) {
+                vnSrand(seed * 977 + unsigned(format) * 31 + unsigned(sizeIndex));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                MMathList answer;
+                q->getAnswer(answer);
+                right += listText(answer) == "Yes" ? 1 : 0;
+            }
+            // Half of 300 give or take four standard deviations (about 8.7 each).
+            EXPECT_GE(right, 115);
+            EXPECT_LE(right, 185);
+        }
     }
 }
 
@@ -400,7 +430,8 @@ TEST(MPythagoreanTheoremGenerator, FigureAgreesWithTheAnswer)
             ASSERT_EQ(set.m_options.given, 0);
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 vnSrand(seed * 977 + unsigned(complexity) * 13 + unsigned(format));
-                SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << complexity << " format " << format);
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " kind " << complexity << " format " << format);
                 std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                 ASSERT_NE(q, nullptr);
                 const MMathList shownText = q->getQuestion();
@@ -608,8 +639,9 @@ TEST(MPythagoreanTheoremGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const PythagoreanTheoremGeneratorOptions sheets[] = {{0, 2, 0, 0, 1, 0}, {0, 4, 2, 0, 1, 0}, {0, 4, 1, 1, 1, 0},
-                              {0, 5, 0, 0, 0, 1}, {1, 8, 2, 1, 1, 2}, {1, 3, 1, 0, 1, 2}};
+    const PythagoreanTheoremGeneratorOptions sheets[] = {{0, 2, 0, 0, 1, 0}, {0, 4, 2, 0, 1, 0},
+                                                         {0, 4, 1, 1, 1, 0}, {0, 5, 0, 0, 0, 1},
+                                                         {1, 8, 2, 1, 1, 2}, {1, 3, 1, 0, 1, 2}};
     int sheet = 0;
     for (const PythagoreanTheoremGeneratorOptions& options : sheets) {
         auto* made = new MPythagoreanTheoremGenerator;

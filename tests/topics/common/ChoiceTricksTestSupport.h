@@ -1,0 +1,103 @@
+// Tricks a student who knows no mathematics plays on one question's shown choices: the smaller or the larger
+// of the one pair in a factor's ratio (2, 3, 4, 8), and the answer's place in the spread of the values.
+#pragma once
+
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "problemkit/MFactorErrorChoices.h"
+#include "topics/common/ChoiceValueSupport.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The values of the shown choices in their order, where every one has a value with the same words after it;
+// empty otherwise.
+inline std::vector<double> shownChoiceValues(const MExpQuestion& q)
+{
+    const int shown = std::clamp(q.getNumChoices(), 2, 5);
+    std::vector<double> values;
+    QString rest;
+    for (const MMathList& choice : shownChoices(q, shown)) {
+        const auto value = shownChoiceValue(choice);
+        if (!value || (!values.empty() && value->second != rest))
+            return {};
+        rest = value->second;
+        values.push_back(value->first);
+    }
+    return values;
+}
+
+// How many shown choices lie below the answer, or -1 where the choices have no values of one kind.
+inline int answerRankAmongShown(const MExpQuestion& q)
+{
+    const std::vector<double> values = shownChoiceValues(q);
+    const int answer = q.getAnswerIndex();
+    if (answer < 0 || answer >= int(values.size()))
+        return -1;
+    return int(
+        std::count_if(values.begin(), values.end(), [&](double v) { return v < values[size_t(answer)]; }));
+}
+
+// The first factor whose ratio the answer stands in to a shown wrong choice while no other pair of shown
+// choices stands in it, as "answer 12 and 4: ratio 3 alone"; empty where there is none or the shown choices
+// have no values of one kind.
+inline std::string answerInLoneFactorPair(const MExpQuestion& q)
+{
+    const std::vector<double> values = shownChoiceValues(q);
+    const int answer = q.getAnswerIndex();
+    if (answer < 0 || answer >= int(values.size()))
+        return {};
+    for (const int factor : {2, 3, 4, 8}) {
+        int pairs = 0;
+        int withAnswer = -1;
+        for (size_t i = 0; i < values.size(); ++i) {
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                if (factorRatio(values[i], values[j]) != factor)
+                    continue;
+                ++pairs;
+                if (int(i) == answer || int(j) == answer)
+                    withAnswer = int(i) == answer ? int(j) : int(i);
+            }
+        }
+        if (pairs == 1 && withAnswer >= 0)
+            return "answer " + std::to_string(values[size_t(answer)]) + " and " +
+                   std::to_string(values[size_t(withAnswer)]) + ": ratio " + std::to_string(factor) +
+                   " alone";
+    }
+    return {};
+}
+
+// What the tricks find over the questions the set makes after seeds 1 to `questions` (times `salt`): a
+// question whose answer is in a lone factor pair, or a place of the answer among the shown values (how many
+// lie below it) held in more than `most` of the questions with values; empty when they find nothing.
+inline std::string choiceTricksOverSeeds(MGenerator& set, unsigned questions, double most, unsigned salt = 1)
+{
+    std::map<int, int> places;
+    int valued = 0;
+    for (unsigned seed = 1; seed <= questions; ++seed) {
+        vnSrand(seed * 7717u * salt + salt);
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        if (!q)
+            return "seed " + std::to_string(seed) + ": no question";
+        const std::string pair = answerInLoneFactorPair(*q);
+        if (!pair.empty())
+            return "seed " + std::to_string(seed) + ": " + pair;
+        const int place = answerRankAmongShown(*q);
+        if (place >= 0) {
+            ++places[place];
+            ++valued;
+        }
+    }
+    for (const auto& [place, times] : places) {
+        if (times > most * valued)
+            return std::to_string(times) + " of " + std::to_string(valued) + " answers with " +
+                   std::to_string(place) + " choices below";
+    }
+    return {};
+}
