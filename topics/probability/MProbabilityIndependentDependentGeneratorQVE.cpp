@@ -304,5 +304,6 @@ MQuestion* MProbabilityIndependentDependentGeneratorQVE::generate()
             return formatAnswer(type == MProbabilityModel::Dependent ? MProbabilityModel::Independent
                                                                      : MProbabilityModel::Dependent,
                                 MExpression(0));
-        });
+        },
+        false, true);
 }

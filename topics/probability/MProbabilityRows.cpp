@@ -73,7 +73,7 @@ void MProbabilityRows::offerBothVerdicts(MExpQuestion* question, const MMathList
 }
 
 void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
-                                       const std::function<MMathList()>& draw, bool zeroAnswers)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers, bool planned)
 {
     int next = 1;
     // A whole probability (P(A and B) of exclusive events is 0) would stand alone among fractions: the other
@@ -86,8 +86,8 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
     if (valued && (whole == 0 || whole == 1) &&
         question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0))
         ++next;
-    if (zeroAnswers && valued)
-        planWrongValues(question, next, whole, numberFormat, draw);
+    if ((zeroAnswers || planned) && valued)
+        planWrongValues(question, next, whole, numberFormat, draw, zeroAnswers);
     fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
         return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
     });
@@ -97,7 +97,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
                                              int complexity, int numberFormat,
                                              const ProblemMaker& makeProblem,
                                              const std::function<MMathList(int type)>& otherVerdict,
-                                             bool zeroAnswers)
+                                             bool zeroAnswers, bool planned)
 {
     MMathList statements;
     MMathList answer;
@@ -115,7 +115,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
                 makeProblem(scratchQuestion, scratchAnswer, nullptr);
                 return scratchAnswer;
             },
-            zeroAnswers);
+            zeroAnswers, planned);
     }
     question->scrambleChoices(1);
     question->setSpaceTrailing(set.m_spaceTrailing);
@@ -143,16 +143,16 @@ void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* con
 }
 
 void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
-                                       const std::function<MMathList()>& draw)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers)
 {
     // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
-    // tells nothing. An answer of 0 is the least of any choices, so another answer has a shown value below
-    // it, or the least value would be the answer more often than not.
+    // tells nothing. Where answers of 0 are asked they are the least of any choices, so another answer has
+    // a shown value below it, or the least value would be the answer more often than not.
     const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
     MChoiceRanks ranks(answer, shown, answer > 0 ? shown : 0,
-                       answer >= 1  ? 0
-                       : answer > 0 ? shown - 1
-                                    : shown);
+                       answer >= 1                 ? 0
+                       : answer > 0 && zeroAnswers ? shown - 1
+                                                   : shown);
     const auto valueOf = [](const MMathList& choice) {
         const MExpression* e = choice.getIfJustOneExpression();
         double v = std::nan("");
@@ -187,10 +187,11 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
         }
         return MMathList();
     };
+    // Without answers of 0 the given one is offered even on a side the plan has filled: the answer would
+    // otherwise stand alone in repeating a given number whenever that side is full.
     const int before = next;
-    if (next <= shown &&
-        offerGivenNumberChoice(
-            question, next, answer, given, format, [&](double v) { return ranks.wants(v); }, 50) &&
+    const auto wanted = [&](double v) { return !zeroAnswers || ranks.wants(v); };
+    if (next <= shown && offerGivenNumberChoice(question, next, answer, given, format, wanted, 50) &&
         question->getChoice(before, choice))
         ranks.take(valueOf(choice));
     for (int round = 0; round < maxWrongAnswerDraws && next <= shown && !ranks.full(); ++round) {
