@@ -51,6 +51,20 @@ MExpression MProbabilityRows::asked() const
     return *m_asked;
 }
 
+std::vector<std::pair<double, MMathList>> MProbabilityRows::shownProbabilities(const MMathList& statements)
+{
+    std::vector<std::pair<double, MMathList>> out;
+    for (int i = 0; i < statements.count(); ++i) {
+        const MExpression* e = statements[i] && statements[i]->getType() == MMathObject::expressionType
+                                   ? static_cast<const MExpression*>(statements[i]->getObject())
+                                   : nullptr;
+        double v = 0;
+        if (e && e->asDecimal(v, 0, 0) && v > 0 && v < 1)
+            out.emplace_back(v, MMathList(MMathObject(*e, 1)));
+    }
+    return out;
+}
+
 MMathList MProbabilityRows::valueList(const MExpression& value, int numberFormat)
 {
     if (numberFormat != 1)
@@ -167,23 +181,14 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
     }
     // A given probability taken for the asked one, as often as the answer repeats one of them, so that
     // repeating a given number does not point at the answer.
+    const std::vector<std::pair<double, MMathList>> shownValues = shownProbabilities(question->getQuestion());
     std::vector<double> given;
-    std::vector<MMathList> written;
-    const MMathList statements = question->getQuestion();
-    for (int i = 0; i < statements.count(); ++i) {
-        const MExpression* e = statements[i] && statements[i]->getType() == MMathObject::expressionType
-                                   ? static_cast<const MExpression*>(statements[i]->getObject())
-                                   : nullptr;
-        double v = 0;
-        if (e && e->asDecimal(v, 0, 0) && v > 0 && v < 1) {
-            given.push_back(v);
-            written.push_back(MMathList(MMathObject(*e, 1)));
-        }
-    }
+    for (const auto& shownValue : shownValues)
+        given.push_back(shownValue.first);
     const auto format = [&](double v) {
-        for (size_t i = 0; i < given.size(); ++i) {
-            if (given[i] == v)
-                return written[i];
+        for (const auto& [value, written] : shownValues) {
+            if (value == v)
+                return written;
         }
         return MMathList();
     };

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MExpression;
@@ -28,6 +30,8 @@ public:
     void ask(Statement statement, Value value);
     // The value of the asked probability; 0 when none was asked.
     MExpression asked() const;
+    // The probabilities between 0 and 1 that statements show, in order, each with its value as written.
+    static std::vector<std::pair<double, MMathList>> shownProbabilities(const MMathList& statements);
 
     using ProblemMaker = std::function<int(MMathList& question, MMathList& answer, int* identity)>;
     // One question of the set: a problem with its identity after the code, the answer as choice 0, then
