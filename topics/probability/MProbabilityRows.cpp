@@ -1,5 +1,6 @@
 #include "topics/probability/MProbabilityRows.h"
 
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "math/engine/MExpression.h"
@@ -159,14 +160,6 @@ void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* con
 void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
                                        const std::function<MMathList()>& draw, bool zeroAnswers)
 {
-    // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
-    // tells nothing. Where answers of 0 are asked they are the least of any choices, so another answer has
-    // a shown value below it, or the least value would be the answer more often than not.
-    const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    MChoiceRanks ranks(answer, shown, answer > 0 ? shown : 0,
-                       answer >= 1                 ? 0
-                       : answer > 0 && zeroAnswers ? shown - 1
-                                                   : shown);
     const auto valueOf = [](const MMathList& choice) {
         const MExpression* e = choice.getIfJustOneExpression();
         double v = std::nan("");
@@ -174,11 +167,6 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
             return std::nan("");
         return v;
     };
-    MMathList choice;
-    for (int i = 1; i < next; ++i) {
-        if (question->getChoice(i, choice))
-            ranks.take(valueOf(choice));
-    }
     // A given probability taken for the asked one, as often as the answer repeats one of them, so that
     // repeating a given number does not point at the answer.
     const std::vector<std::pair<double, MMathList>> shownValues = shownProbabilities(question->getQuestion());
@@ -192,11 +180,37 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
         }
         return MMathList();
     };
-    // Without answers of 0 the given one is offered even on a side the plan has filled: the answer would
-    // otherwise stand alone in repeating a given number whenever that side is full.
+    const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    MMathList choice;
+    // Without answers of 0 the given one comes first and the plan follows its side: the answer is the least
+    // twice as often where the given one lies above it, and the greatest where it lies below, so that every
+    // rank is as likely over both sides and the answer never stands alone in repeating a given number.
+    double offered = std::nan("");
+    if (!zeroAnswers && next <= shown && answer > 0 && answer < 1) {
+        const int before = next;
+        if (offerGivenNumberChoice(question, next, answer, given, format, {}, 50) &&
+            question->getChoice(before, choice))
+            offered = valueOf(choice);
+    }
+    // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
+    // tells nothing. Where answers of 0 are asked they are the least of any choices, so another answer has
+    // a shown value below it, or the least value would be the answer more often than not.
+    int roomBelow = answer > 0 ? shown : 0;
+    int roomAbove = answer >= 1 ? 0 : answer > 0 && zeroAnswers ? shown - 1 : shown;
+    if (std::isfinite(offered)) {
+        const int u = getRandom(0, shown);
+        roomBelow = offered < answer ? std::min(shown, u + 1) : std::max(0, u - 1);
+        roomAbove = shown - roomBelow;
+    }
+    MChoiceRanks ranks(answer, shown, roomBelow, roomAbove);
+    for (int i = 1; i < next; ++i) {
+        if (question->getChoice(i, choice))
+            ranks.take(valueOf(choice));
+    }
     const int before = next;
-    const auto wanted = [&](double v) { return !zeroAnswers || ranks.wants(v); };
-    if (next <= shown && offerGivenNumberChoice(question, next, answer, given, format, wanted, 50) &&
+    if (zeroAnswers && next <= shown &&
+        offerGivenNumberChoice(
+            question, next, answer, given, format, [&](double v) { return ranks.wants(v); }, 50) &&
         question->getChoice(before, choice))
         ranks.take(valueOf(choice));
     for (int round = 0; round < maxWrongAnswerDraws && next <= shown && !ranks.full(); ++round) {
