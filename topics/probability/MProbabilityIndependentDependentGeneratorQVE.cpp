@@ -9,12 +9,16 @@
 #include "topics/probability/MProbabilityIndependentDependentOptionsQVE.h"
 #include "topics/probability/MProbabilityRows.h"
 
+#include <algorithm>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilityIndependentDependentGeneratorQVE, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
 using IndependentDependentModel = MProbabilityModel;
+
+constexpr int maxProblemDraws = 20;
 
 // The statements of one problem form (1 to 15), in the order the form gives them; complement and union
 // steps only where their flags allow, each flag tested before its chance is drawn.
@@ -272,12 +276,25 @@ int MProbabilityIndependentDependentGeneratorQVE::createNumericProblem(MMathList
         type = meetsChance(50) ? MProbabilityModel::Independent : MProbabilityModel::Dependent;
     else if (form >= 10)
         type = MProbabilityModel::Dependent;
-    const MProbabilityModel model(type, o.numberFormat, o.notation, MExpression("A"), MExpression("B"));
-    MProbabilityRows rows(model, question);
-    independentDependentStatements(form, o, rows);
-    answer = formatAnswer(type, form <= 2 ? MExpression(0) : rows.asked());
-    MProbabilityRows::writeIdentity(model, form, identity);
-    return type;
+    // Where every shown probability is the answer (P(A|B) asked with P(A) = P(B)) no wrong choice can repeat
+    // a given one as the answer does, and taking A for B is right too: such a problem is drawn again.
+    for (int draw = 0;; ++draw) {
+        const MProbabilityModel model(type, o.numberFormat, o.notation, MExpression("A"), MExpression("B"));
+        MMathList statements;
+        MProbabilityRows rows(model, statements);
+        independentDependentStatements(form, o, rows);
+        double asked = 0;
+        const auto shown = MProbabilityRows::shownProbabilities(statements);
+        const bool onlyTheAnswer =
+            form > 2 && rows.asked().asDecimal(asked, 0, 0) && !shown.empty() &&
+            std::all_of(shown.begin(), shown.end(), [asked](const auto& s) { return s.first == asked; });
+        if (onlyTheAnswer && draw + 1 < maxProblemDraws)
+            continue;
+        question.append(statements);
+        answer = formatAnswer(type, form <= 2 ? MExpression(0) : rows.asked());
+        MProbabilityRows::writeIdentity(model, form, identity);
+        return type;
+    }
 }
 
 MMathList MProbabilityIndependentDependentGeneratorQVE::formatAnswer(MProbabilityModel::Type type,
@@ -304,5 +321,6 @@ MQuestion* MProbabilityIndependentDependentGeneratorQVE::generate()
             return formatAnswer(type == MProbabilityModel::Dependent ? MProbabilityModel::Independent
                                                                      : MProbabilityModel::Dependent,
                                 MExpression(0));
-        });
+        },
+        false, true);
 }

@@ -1,5 +1,6 @@
 #include "topics/probability/MProbabilityRows.h"
 
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "math/engine/MExpression.h"
@@ -51,6 +52,20 @@ MExpression MProbabilityRows::asked() const
     return *m_asked;
 }
 
+std::vector<std::pair<double, MMathList>> MProbabilityRows::shownProbabilities(const MMathList& statements)
+{
+    std::vector<std::pair<double, MMathList>> out;
+    for (int i = 0; i < statements.count(); ++i) {
+        const MExpression* e = statements[i] && statements[i]->getType() == MMathObject::expressionType
+                                   ? static_cast<const MExpression*>(statements[i]->getObject())
+                                   : nullptr;
+        double v = 0;
+        if (e && e->asDecimal(v, 0, 0) && v > 0 && v < 1)
+            out.emplace_back(v, MMathList(MMathObject(*e, 1)));
+    }
+    return out;
+}
+
 MMathList MProbabilityRows::valueList(const MExpression& value, int numberFormat)
 {
     if (numberFormat != 1)
@@ -73,7 +88,7 @@ void MProbabilityRows::offerBothVerdicts(MExpQuestion* question, const MMathList
 }
 
 void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
-                                       const std::function<MMathList()>& draw, bool zeroAnswers)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers, bool planned)
 {
     int next = 1;
     // A whole probability (P(A and B) of exclusive events is 0) would stand alone among fractions: the other
@@ -86,8 +101,8 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
     if (valued && (whole == 0 || whole == 1) &&
         question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0))
         ++next;
-    if (zeroAnswers && valued)
-        planWrongValues(question, next, whole, numberFormat, draw);
+    if ((zeroAnswers || planned) && valued)
+        planWrongValues(question, next, whole, numberFormat, draw, zeroAnswers);
     fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
         return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
     });
@@ -97,7 +112,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
                                              int complexity, int numberFormat,
                                              const ProblemMaker& makeProblem,
                                              const std::function<MMathList(int type)>& otherVerdict,
-                                             bool zeroAnswers)
+                                             bool zeroAnswers, bool planned)
 {
     MMathList statements;
     MMathList answer;
@@ -115,7 +130,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
                 makeProblem(scratchQuestion, scratchAnswer, nullptr);
                 return scratchAnswer;
             },
-            zeroAnswers);
+            zeroAnswers, planned);
     }
     question->scrambleChoices(1);
     question->setSpaceTrailing(set.m_spaceTrailing);
@@ -143,16 +158,8 @@ void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* con
 }
 
 void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
-                                       const std::function<MMathList()>& draw)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers)
 {
-    // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
-    // tells nothing. An answer of 0 is the least of any choices, so another answer has a shown value below
-    // it, or the least value would be the answer more often than not.
-    const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    MChoiceRanks ranks(answer, shown, answer > 0 ? shown : 0,
-                       answer >= 1  ? 0
-                       : answer > 0 ? shown - 1
-                                    : shown);
     const auto valueOf = [](const MMathList& choice) {
         const MExpression* e = choice.getIfJustOneExpression();
         double v = std::nan("");
@@ -160,35 +167,48 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
             return std::nan("");
         return v;
     };
+    // A given probability taken for the asked one, as often as the answer repeats one of them, so that
+    // repeating a given number does not point at the answer.
+    const std::vector<std::pair<double, MMathList>> shownValues = shownProbabilities(question->getQuestion());
+    std::vector<double> given;
+    for (const auto& shownValue : shownValues)
+        given.push_back(shownValue.first);
+    const auto format = [&](double v) {
+        for (const auto& [value, written] : shownValues) {
+            if (value == v)
+                return written;
+        }
+        return MMathList();
+    };
+    const int shown = std::clamp(question->getNumChoices(), 2, 5) - 1;
     MMathList choice;
+    // Without answers of 0 the given one comes first and the plan follows its side: the answer is the least
+    // twice as often where the given one lies above it, and the greatest where it lies below, so that every
+    // rank is as likely over both sides and the answer never stands alone in repeating a given number.
+    double offered = std::nan("");
+    if (!zeroAnswers && next <= shown && answer > 0 && answer < 1) {
+        const int before = next;
+        if (offerGivenNumberChoice(question, next, answer, given, format, {}, 50) &&
+            question->getChoice(before, choice))
+            offered = valueOf(choice);
+    }
+    // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
+    // tells nothing. Where answers of 0 are asked they are the least of any choices, so another answer has
+    // a shown value below it, or the least value would be the answer more often than not.
+    int roomBelow = answer > 0 ? shown : 0;
+    int roomAbove = answer >= 1 ? 0 : answer > 0 && zeroAnswers ? shown - 1 : shown;
+    if (std::isfinite(offered)) {
+        const int u = getRandom(0, shown);
+        roomBelow = offered < answer ? std::min(shown, u + 1) : std::max(0, u - 1);
+        roomAbove = shown - roomBelow;
+    }
+    MChoiceRanks ranks(answer, shown, roomBelow, roomAbove);
     for (int i = 1; i < next; ++i) {
         if (question->getChoice(i, choice))
             ranks.take(valueOf(choice));
     }
-    // A given probability taken for the asked one, as often as the answer repeats one of them, so that
-    // repeating a given number does not point at the answer.
-    std::vector<double> given;
-    std::vector<MMathList> written;
-    const MMathList statements = question->getQuestion();
-    for (int i = 0; i < statements.count(); ++i) {
-        const MExpression* e = statements[i] && statements[i]->getType() == MMathObject::expressionType
-                                   ? static_cast<const MExpression*>(statements[i]->getObject())
-                                   : nullptr;
-        double v = 0;
-        if (e && e->asDecimal(v, 0, 0) && v > 0 && v < 1) {
-            given.push_back(v);
-            written.push_back(MMathList(MMathObject(*e, 1)));
-        }
-    }
-    const auto format = [&](double v) {
-        for (size_t i = 0; i < given.size(); ++i) {
-            if (given[i] == v)
-                return written[i];
-        }
-        return MMathList();
-    };
     const int before = next;
-    if (next <= shown &&
+    if (zeroAnswers && next <= shown &&
         offerGivenNumberChoice(
             question, next, answer, given, format, [&](double v) { return ranks.wants(v); }, 50) &&
         question->getChoice(before, choice))

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MExpression;
@@ -28,16 +30,18 @@ public:
     void ask(Statement statement, Value value);
     // The value of the asked probability; 0 when none was asked.
     MExpression asked() const;
+    // The probabilities between 0 and 1 that statements show, in order, each with its value as written.
+    static std::vector<std::pair<double, MMathList>> shownProbabilities(const MMathList& statements);
 
     using ProblemMaker = std::function<int(MMathList& question, MMathList& answer, int* identity)>;
     // One question of the set: a problem with its identity after the code, the answer as choice 0, then
     // the other verdict for the complexity 0 (otherVerdict gets the problem's type) or wrong values from
     // fresh problems; shuffled once, with the set's space after it. `zeroAnswers`: the set asks some
-    // probabilities that are 0 (see fillWrongValues).
+    // probabilities that are 0; `planned`: the wrong values follow a plan (see fillWrongValues).
     static MExpQuestion* makeQuestion(const MGenerator& set, int questionType, int code, int complexity,
                                       int numberFormat, const ProblemMaker& makeProblem,
                                       const std::function<MMathList(int type)>& otherVerdict,
-                                      bool zeroAnswers = false);
+                                      bool zeroAnswers = false, bool planned = false);
     // The set's directions and description for the complexity 0 to 2, from a table of both per complexity;
     // another complexity leaves them.
     static void setTexts(MGenerator& set, int complexity, const char* const (&texts)[3][2]);
@@ -52,15 +56,18 @@ public:
     static void offerBothVerdicts(MExpQuestion* question, const MMathList& otherWord);
     // Choices 1 to 4 from fresh problems' answers, the shown ones on the sides of a rank plan drawn first,
     // then, at the cap, the multiples of 1/20 not yet offered, written like the answer; an answer of 0 or 1
-    // has the other of the two among them. With `zeroAnswers` an answer above 0 has a shown value below it.
+    // has the other of the two among them. With `zeroAnswers` or `planned` the shown ones lie on the sides
+    // of a rank plan drawn first, one of them a given probability; with `zeroAnswers` an answer above 0 has
+    // a shown value below it.
     static void fillWrongValues(MExpQuestion* question, int numberFormat,
-                                const std::function<MMathList()>& draw, bool zeroAnswers = false);
+                                const std::function<MMathList()>& draw, bool zeroAnswers = false,
+                                bool planned = false);
 
 private:
     void appendStatement(const MMathList& statement);
-    // The shown wrong values of fillWrongValues with `zeroAnswers`, from slot `next` on.
+    // The shown wrong values of a planned fillWrongValues, from slot `next` on.
     static void planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
-                                const std::function<MMathList()>& draw);
+                                const std::function<MMathList()>& draw, bool zeroAnswers);
 
     const MProbabilityModel& m_model;
     MMathList& m_question;

@@ -11,6 +11,7 @@
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/ShownFigureTestSupport.h"
@@ -83,13 +84,29 @@ enum TestWiseStrategy
 };
 
 const char* const testWiseStrategyNames[testWiseStrategyCount] = {
-    "odd form: whole numbers", "odd form: shape",    "odd form: terms",    "odd form: radicals",
-    "odd form: unsimplified",  "majority: numbers",  "majority: parts",    "repeats the question",
-    "rank: nearest the mean",  "rank: smallest",     "rank: 2nd smallest", "rank: 3rd smallest",
-    "rank: 4th smallest",      "rank: 5th smallest",
+    "odd form: whole numbers",
+    "odd form: shape",
+    "odd form: terms",
+    "odd form: radicals",
+    "odd form: unsimplified",
+    "majority: numbers",
+    "majority: parts",
+    "repeats the question",
+    "rank: nearest the mean",
+    "rank: smallest",
+    "rank: 2nd smallest",
+    "rank: 3rd smallest",
+    "rank: 4th smallest",
+    "rank: 5th smallest",
     // A forgotten factor.
-    "factor 2 pair: smaller", "factor 2 pair: larger", "factor 3 pair: smaller", "factor 3 pair: larger",
-    "factor 4 pair: smaller", "factor 4 pair: larger", "factor 8 pair: smaller", "factor 8 pair: larger",
+    "factor 2 pair: smaller",
+    "factor 2 pair: larger",
+    "factor 3 pair: smaller",
+    "factor 3 pair: larger",
+    "factor 4 pair: smaller",
+    "factor 4 pair: larger",
+    "factor 8 pair: smaller",
+    "factor 8 pair: larger",
     "factor chain: middle",
     // The answer's kind or source.
     "odd kind: power",
@@ -271,28 +288,6 @@ int testWiseMajority(const std::vector<QString>& choices, bool withText)
     return int(std::find(agrees.begin(), agrees.end(), true) - agrees.begin());
 }
 
-// The one choice that reads as the question or as one of its maths objects, or -1.
-int testWiseRepeatingChoice(const MExpQuestion& q, const std::vector<QString>& choices)
-{
-    const MMathList question = q.getQuestion();
-    std::vector<QString> items{shownListText(question, true)};
-    for (int i = 0; i < question.count(); ++i) {
-        MMathList one;
-        if (question[i])
-            one.append(*question[i]);
-        items.push_back(shownListText(one, true));
-    }
-    int found = -1;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        if (std::find(items.begin(), items.end(), choices[i]) == items.end())
-            continue;
-        if (found >= 0)
-            return -1;
-        found = int(i);
-    }
-    return found;
-}
-
 // The values of the shown choices, where every one has a value and all share the rest of their text.
 std::vector<double> testWiseComparableValues(const MExpQuestion& q, size_t count)
 {
@@ -377,35 +372,6 @@ int testWiseFactorPick(TestWiseStrategy strategy, const MExpQuestion& q, int cou
     return (chain ? chains : pairs) == 1 ? found : -1;
 }
 
-// The numbers a list gives, in its text, in its lines and in the labels of its figures, without their signs.
-void testWiseAddGivenNumbers(const MMathList& list, std::vector<double>& given, int depth = 0)
-{
-    for (const double n : vn::shown::numbersInText(shownListText(list, true)))
-        given.push_back(std::fabs(n));
-    for (int i = 0; i < list.count() && depth < 4; ++i) {
-        if (!list[i])
-            continue;
-        if (auto* shape = dynamic_cast<MShape*>(list[i]->getFigure())) {
-            for (const vn::shown::ShownLabel& label : vn::shown::shownLabels(*shape)) {
-                for (const double n : vn::shown::numbersInText(label.text))
-                    given.push_back(std::fabs(n));
-            }
-        }
-        if (MVerticalList* lines = list[i]->getVerticalList()) {
-            MMathList line;
-            for (int k = 0; k < 100 && lines->getList(k, line); ++k)
-                testWiseAddGivenNumbers(line, given, depth + 1);
-        }
-    }
-}
-
-std::vector<double> testWiseGivenNumbers(const MExpQuestion& q)
-{
-    std::vector<double> given;
-    testWiseAddGivenNumbers(q.getQuestion(), given);
-    return given;
-}
-
 bool testWiseIsWhole(double n)
 {
     return std::fabs(n - std::round(n)) < 1e-9 && std::fabs(n) < 1e15;
@@ -474,7 +440,7 @@ std::optional<QString> testWiseKindKey(TestWiseStrategy strategy, const QString&
 // The choice alone of its kind while all the others (two at least) share one kind, or -1.
 int testWiseOddKindOut(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
-    const std::vector<double> given = testWiseGivenNumbers(q);
+    const std::vector<double> given = givenNumbersShown(q);
     std::vector<QString> keys;
     for (const QString& choice : choices) {
         const std::optional<QString> key = testWiseKindKey(strategy, choice, given);
@@ -496,26 +462,6 @@ int testWiseOddKindOut(TestWiseStrategy strategy, const MExpQuestion& q, const s
     return odd;
 }
 
-// The one choice holding a number the question gives, or -1.
-int testWiseRepeatingGivenNumber(const MExpQuestion& q, const std::vector<QString>& choices)
-{
-    const std::vector<double> given = testWiseGivenNumbers(q);
-    int found = -1;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        bool repeats = false;
-        for (const double n : vn::shown::numbersInText(choices[i])) {
-            repeats = repeats || std::any_of(given.begin(), given.end(),
-                                             [n](double g) { return std::fabs(std::fabs(n) - g) < 1e-9; });
-        }
-        if (!repeats)
-            continue;
-        if (found >= 0)
-            return -1;
-        found = int(i);
-    }
-    return found;
-}
-
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
     if (strategy >= testWiseNearestMean && strategy <= testWiseFifthSmallest)
@@ -529,13 +475,13 @@ int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::ve
     case testWiseMajorityParts:
         return testWiseMajority(choices, true);
     case testWiseRepeatsQuestion:
-        return testWiseRepeatingChoice(q, choices);
+        return choiceRepeatingQuestion(q, choices);
     case testWiseOnlyPower:
     case testWiseOnlyDecimal:
     case testWiseOnlyMultiple:
         return testWiseOddKindOut(strategy, q, choices);
     case testWiseRepeatsGivenNumber:
-        return testWiseRepeatingGivenNumber(q, choices);
+        return choiceRepeatingGivenNumber(q, choices);
     case testWiseTwoWayLeaning:
         return -1;
     default:
@@ -595,8 +541,8 @@ const TestWiseRecord testWiseMoreRecords[] = {
     {"MSolidsGenerator", 17, 4},             // the lateral area and the surface area
     {"MSimilarPolygonsGenerator", 1, 9},     // the largest numbers
     {"MAreaRegularPolygonsGenerator", 3, 4}, // any one measure, through special right triangles
-    {"MPolygonBasicsGenerator", 5, 1}, // concave or convex
-    {"MPolygonBasicsGenerator", 5, 2}, // regular or not
+    {"MPolygonBasicsGenerator", 5, 1},       // concave or convex
+    {"MPolygonBasicsGenerator", 5, 2},       // regular or not
 };
 
 bool testWiseIsKnownFailing(const std::string& entry)
@@ -683,7 +629,7 @@ TestWiseTally playTestWiseRecord(MGenerator& set, std::vector<std::vector<QStrin
         if (!dump.empty()) {
             std::string line =
                 "test-wise question " + shownListText(q->getQuestion(), true).toStdString() + " | given";
-            for (const double g : testWiseGivenNumbers(*q))
+            for (const double g : givenNumbersShown(*q))
                 line += " " + QString::number(g).toStdString();
             line += " |";
             for (size_t i = 0; i < shown.size(); ++i)

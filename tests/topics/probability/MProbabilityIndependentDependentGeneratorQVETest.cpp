@@ -4,6 +4,7 @@
 
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/probability/ProbabilityTestSupport.h"
@@ -152,6 +153,56 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
     EXPECT_EQ(formsSeen.size(), 15u);
     EXPECT_EQ(verdicts, (std::set<QString>{"Independent", "Dependent"}));
     EXPECT_GT(independentAnswers, 50);
+}
+
+// Where the answer is a given probability (P(A|B) = P(A) of independent events) a wrong choice repeats a
+// given probability too, so that taking the choice that repeats the question, or a number of it, seldom finds
+// the answer; "mixed" draws every question on options of its own.
+TEST(MProbabilityIndependentDependentGeneratorQVE, NoChoiceAloneRepeatsAGivenProbability)
+{
+    const struct
+    {
+        const char* name;
+        bool mixed;
+        ProbabilityIndependentDependentGeneratorQVEOptions options;
+    } rows[] = {
+        {"mixed", true, {}},
+        {"conditional rule, decimals", false, {1, 1, 0, 1, 0, 1, 0, 0}},
+        {"conditional rule, fractions", false, {1, 0, 0, 1, 0, 1, 0, 0}},
+        {"both rules, complements and unions", false, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {"dependent events", false, {1, 1, 0, 2, 0, 0, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MProbabilityIndependentDependentGeneratorQVE set;
+        RepeatPicks picks;
+        for (const unsigned base : {101u, 2027u, 40009u}) {
+            for (unsigned n = 0; n < 40; ++n) {
+                const unsigned h = (n + base) * 2654435761u;
+                set.m_options = row.mixed
+                                    ? ProbabilityIndependentDependentGeneratorQVEOptions{1,
+                                                                                         int(h >> 8 & 1),
+                                                                                         int(h >> 9 & 1),
+                                                                                         1 + int(h >> 10 & 1),
+                                                                                         int(h >> 11 & 1),
+                                                                                         int(h >> 12 & 1),
+                                                                                         int(h >> 13 & 1),
+                                                                                         int(h >> 14 & 1)}
+                                    : row.options;
+                set.transferOptionsToDialog();
+                vnSrand(base + n * 6007u);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                playRepeatPicks(*q, picks);
+            }
+        }
+        EXPECT_LT(picks.repeatsQuestionRight, 0.5 * picks.repeatsQuestion + 2)
+            << "the choice repeating the question is the answer in " << picks.repeatsQuestionRight << " of "
+            << picks.repeatsQuestion;
+        EXPECT_LT(picks.repeatsGivenRight, 0.5 * picks.repeatsGiven + 2)
+            << "the choice repeating a given number is the answer in " << picks.repeatsGivenRight << " of "
+            << picks.repeatsGiven;
+    }
 }
 
 // A worker's archive copy draws the same questions, and the sheets are kept to look at.
