@@ -146,39 +146,6 @@ std::vector<double> factorErrorChoices(double answer, const std::vector<double>&
     return std::vector<double>(shown.begin() + 1, shown.end());
 }
 
-std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
-                                             int shown, const std::function<double()>& near, double step,
-                                             bool eitherSide, int sets, int rounds)
-{
-    shown = std::clamp(shown, 0, wrongCount);
-    const double answerShown = factorChoiceShown(answer, step);
-    const MChoiceRanks plan(answerShown, shown, shown);
-    std::vector<double> best;
-    int bestMiss = 1 << 30;
-    for (int set = 0; set < std::max(1, sets) && bestMiss > 0; ++set) {
-        std::vector<double> offered;
-        for (const double value : named) {
-            if (set < sets / 2 || factorRatio(answerShown, factorChoiceShown(value, step)) != 0 ||
-                meetsChance(50))
-                offered.push_back(value);
-        }
-        std::vector<double> drawn =
-            factorErrorChoices(answer, offered, wrongCount, near, step, eitherSide, rounds);
-        MChoiceRanks ranks = plan;
-        // A set short of values misses the plan by what it lacks.
-        int miss = std::max(0, shown - int(drawn.size()));
-        for (int i = 0; i < shown && i < int(drawn.size()); ++i) {
-            miss += ranks.wants(drawn[size_t(i)]) ? 0 : 1;
-            ranks.take(drawn[size_t(i)]);
-        }
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = std::move(drawn);
-        }
-    }
-    return best;
-}
-
 void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
                              const std::vector<double>& named, const std::function<double()>& near,
                              const std::function<MMathList(double)>& format, double step, bool eitherSide,

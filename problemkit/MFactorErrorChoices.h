@@ -31,13 +31,6 @@ bool factorRatioStandsOut(const std::vector<double>& values);
 std::vector<double> factorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
                                        const std::function<double()>& near, double step,
                                        bool eitherSide = false, int rounds = 200);
-// factorErrorChoices drawn as up to `sets` sets, of which the first whose `shown` first values put as many
-// below the answer as a plan drawn first says is taken (else the one nearest the plan): the modelled errors
-// mostly lie on one side of the answer, which would give its rank away. Later sets offer each named value
-// other than the factor error only half the time.
-std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
-                                             int shown, const std::function<double()>& near, double step,
-                                             bool eitherSide = false, int sets = 12, int rounds = 200);
 // factorErrorChoices for the choices the question shows, each written by `format`, set from slot `next` on
 // (up to slot 4); a value the question refuses as a repeat is passed over.
 void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,

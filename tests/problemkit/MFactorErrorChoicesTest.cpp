@@ -118,37 +118,6 @@ TEST(MFactorErrorChoices, TheErrorComesWithAPairInItsRatio)
     }
 }
 
-TEST(MFactorErrorChoices, RankedSetsPutWrongValuesBelowTheAnswerThoughTheErrorsLieAbove)
-{
-    // Every modelled error of 10 lies above it (20 the doubled one); near values lie round it.
-    const std::vector<double> named = {20, 35, 45, 55};
-    const auto near = [] { return double(getRandom(4, 18, 0)); };
-    const auto belowCounts = [&](int sets, bool eitherSide) {
-        std::array<int, 4> ranks{};
-        for (unsigned seed = 1; seed <= 200; ++seed) {
-            vnSrand(seed * 31u + 7u);
-            const std::vector<double> values =
-                rankedFactorErrorChoices(10, named, 3, 3, near, 1, eitherSide, sets);
-            EXPECT_EQ(values.size(), 3u) << seed;
-            std::vector<double> with = values;
-            with.push_back(10);
-            EXPECT_FALSE(factorRatioStandsOut(with)) << seed;
-            ++ranks[size_t(std::count_if(values.begin(), values.end(), [](double v) { return v < 10; }))];
-        }
-        return ranks;
-    };
-    const std::array<int, 4> one = belowCounts(1, false);
-    const std::array<int, 4> ranked = belowCounts(12, false);
-    const std::array<int, 4> both = belowCounts(12, true);
-
-    // One set leaves the answer the smallest nearly always; ranked sets less often, and with the error on
-    // either side of the answer it is the smallest in a share near a blind pick's.
-    EXPECT_GT(one[0], 170);
-    EXPECT_LT(ranked[0], one[0] - 20);
-    EXPECT_LT(both[0], 80);
-    EXPECT_GT(both[0] + both[2] + both[3], 50);
-}
-
 // Exact wrong values: the error's decoy pair is a drawn radical and that radical times or divided by the
 // factor, written as the question writes it; values the question cannot show are never offered.
 TEST(MFactorErrorChoices, ExpressionsComeAsWrittenWithTheirDecoyPartner)
@@ -210,6 +179,7 @@ TEST(MFactorErrorChoices, RankedChoicesLeaveTheAnswerAnyRank)
         {"the miscount twice the count", 60, {120}, 59, 0, 3},
         {"the selections counted, far below", 720, {120}, 719, 0, 3},
         {"no named error", 35, {}, 34, 0, 3},
+        {"every error above the answer", 10, {20, 35, 45, 55}, 9, 0, 3},
         {"room for two below", 10, {}, 2, 0, 2},
         {"no room below", 1, {3}, 0, 0, 0},
     };

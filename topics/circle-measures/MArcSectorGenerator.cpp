@@ -29,6 +29,8 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcSectorGenerator, CObject, 1, CRuntimeClass
 namespace {
 
 constexpr double arcSectorRadiusTwips = 800;
+// Draws of a wrong sector for a value on the side of the answer the choices' plan wants.
+constexpr int maxSideDraws = 24;
 
 void arcSectorThicken(MShape& shape, int thickness)
 {
@@ -270,8 +272,8 @@ MQuestion* MArcSectorGenerator::generate()
     const int arcLength = area ? 0 : 1;
     // The whole circle, the division by 360 or 180 left out and the other quantity's formula are the slips
     // the choices model; one in a factor's ratio to the answer (the whole circle of a right angle, a radius
-    // of 8 in the other formula) comes with a pair of wrong values in its ratio, and of several such sets
-    // one that leaves the answer's rank to chance is shown. The drawn values are the other radii and angles.
+    // of 8 in the other formula) comes with a pair of wrong values in its ratio, and the answer's rank is
+    // planned first, since those slips mostly lie above it. The drawn values are the other radii and angles.
     // An exact answer often shows the radius (9PI / 2 for a right angle): the half circle, the radius times
     // pi, shows it too.
     std::vector<double> named = {shownValue(radius, 360, arcLength),
@@ -279,15 +281,28 @@ MQuestion* MArcSectorGenerator::generate()
                                  shownValue(radius, angle, 1 - arcLength)};
     if (!o.roundAnswers)
         named.push_back(shownValue(radius, 180, 1));
-    const auto near = [this] {
-        long r = 0, a = 0;
-        int formula = 0;
-        return drawWrongSector(r, a, formula) ? shownValue(r, a, formula) : 0.0;
+    const double answerValue = shownValue(radius, angle, arcLength);
+    // A draw on the side the plan wants, if a few draws find one. The larger values are mostly whole
+    // multiples of pi (the whole circle), so exact draws keep to the answer's form too, lest a fraction of pi
+    // stand alone or whole multiples only lie above a whole answer.
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+    const auto near = [this, answerValue, whole](bool below) {
+        const bool sameForm = !m_active.roundAnswers;
+        double drawn = 0;
+        for (int draw = 0; draw < maxSideDraws; ++draw) {
+            long r = 0, a = 0;
+            int formula = 0;
+            drawn = drawWrongSector(r, a, formula) ? shownValue(r, a, formula) : 0.0;
+            if (drawn > 0 && (drawn < answerValue) == below &&
+                (!sameForm || whole(drawn) == whole(answerValue)))
+                break;
+        }
+        return drawn;
     };
+    const auto showable = [this](double v) { return formatValue(v).count() > 0; };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    for (const double value :
-         rankedFactorErrorChoices(shownValue(radius, angle, arcLength), named, wrongCount, wrongCount, near,
-                                  o.roundAnswers ? 0.1 : 0.0)) {
+    for (const double value : rankedFactorErrorChoices(answerValue, named, wrongCount, wrongCount, near,
+                                                       o.roundAnswers ? 0.1 : 0.0, 200, showable)) {
         MMathList choice = formatValue(value);
         if (next <= 4 && choice.count() > 0 && question->setChoice(next, std::move(choice), 0))
             ++next;

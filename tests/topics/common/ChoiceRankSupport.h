@@ -30,6 +30,39 @@ struct AnswerPlaces
 
 using ChoiceReader = std::function<std::optional<std::pair<double, QString>>(const MMathList&)>;
 
+// The values of the shown choices in their order, each read by `read`, where every one has a value with the
+// same words after it; empty otherwise.
+inline std::vector<double> shownChoiceValues(const MExpQuestion& q,
+                                             const ChoiceReader& read = shownChoiceValue)
+{
+    const int shown = std::clamp(q.getNumChoices(), 2, 5);
+    std::vector<double> values;
+    QString rest;
+    for (const MMathList& choice : shownChoices(q, shown)) {
+        const auto value = read(choice);
+        if (!value || (!values.empty() && value->second != rest))
+            return {};
+        rest = value->second;
+        values.push_back(value->first);
+    }
+    return values;
+}
+
+// How many of the values lie below the one at `answer`, or -1 where there is none there.
+inline int answerRankAmong(const std::vector<double>& values, int answer)
+{
+    if (answer < 0 || answer >= int(values.size()))
+        return -1;
+    return int(
+        std::count_if(values.begin(), values.end(), [&](double v) { return v < values[size_t(answer)]; }));
+}
+
+// How many shown choices lie below the answer, or -1 where the choices have no values of one kind.
+inline int answerRankAmongShown(const MExpQuestion& q)
+{
+    return answerRankAmong(shownChoiceValues(q), q.getAnswerIndex());
+}
+
 // The answer's places among the shown choices of `count` questions of the set, each choice read by `read`
 // (by default as a student reads it, shownChoiceValue).
 inline AnswerPlaces answerPlacesAmongChoices(MGenerator& set, int count, unsigned seedBase,
@@ -42,24 +75,14 @@ inline AnswerPlaces answerPlacesAmongChoices(MGenerator& set, int count, unsigne
         auto* q = dynamic_cast<MExpQuestion*>(made.get());
         if (!q)
             continue;
-        std::vector<double> values;
-        QString words;
-        bool readable = true;
-        for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5))) {
-            const auto value = read(choice);
-            readable = readable && value && (values.empty() || value->second == words);
-            if (!readable)
-                break;
-            words = value->second;
-            values.push_back(value->first);
-        }
+        const std::vector<double> values = shownChoiceValues(*q, read);
         const int answer = q->getAnswerIndex();
-        if (!readable || values.size() < 3 || answer < 0 || answer >= int(values.size()))
+        const int below = answerRankAmong(values, answer);
+        if (values.size() < 3 || below < 0)
             continue;
         ++places.questions;
         const double key = values[size_t(answer)];
-        const long below = std::count_if(values.begin(), values.end(), [key](double v) { return v < key; });
-        ++places.ranks[size_t(std::min(below, 4L))];
+        ++places.ranks[size_t(std::min(below, 4))];
         double mean = 0;
         for (const double v : values)
             mean += v / double(values.size());

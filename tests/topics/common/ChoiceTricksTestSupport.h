@@ -6,6 +6,7 @@
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "problemkit/MFactorErrorChoices.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -14,34 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The values of the shown choices in their order, where every one has a value with the same words after it;
-// empty otherwise.
-inline std::vector<double> shownChoiceValues(const MExpQuestion& q)
-{
-    const int shown = std::clamp(q.getNumChoices(), 2, 5);
-    std::vector<double> values;
-    QString rest;
-    for (const MMathList& choice : shownChoices(q, shown)) {
-        const auto value = shownChoiceValue(choice);
-        if (!value || (!values.empty() && value->second != rest))
-            return {};
-        rest = value->second;
-        values.push_back(value->first);
-    }
-    return values;
-}
-
-// How many shown choices lie below the answer, or -1 where the choices have no values of one kind.
-inline int answerRankAmongShown(const MExpQuestion& q)
-{
-    const std::vector<double> values = shownChoiceValues(q);
-    const int answer = q.getAnswerIndex();
-    if (answer < 0 || answer >= int(values.size()))
-        return -1;
-    return int(
-        std::count_if(values.begin(), values.end(), [&](double v) { return v < values[size_t(answer)]; }));
-}
 
 // The first factor whose ratio the answer stands in to a shown wrong choice while no other pair of shown
 // choices stands in it, as "answer 12 and 4: ratio 3 alone"; empty where there is none or the shown choices
