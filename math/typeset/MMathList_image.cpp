@@ -83,6 +83,26 @@ InkGaps measureInk(MMathList& list, double scale)
     return gaps;
 }
 
+// The thread's base font as a key. QFont::key spells out every attribute of the font, which costs more
+// than the rest of a label's key; the base font seldom changes between labels.
+const std::string& baseFontKey()
+{
+    struct KnownKey
+    {
+        bool known = false;
+        QFont font;
+        std::string key;
+    };
+    thread_local KnownKey known;
+    const QFont& font = *setBaseFont();
+    if (!known.known || !(known.font == font)) {
+        known.font = font;
+        known.key = font.key().toStdString();
+        known.known = true;
+    }
+    return known.key;
+}
+
 // What decides how a list of plain and styled text draws, which the letters of figures are: the text and
 // style of each object, the box it is drawn in and the thread's base font. Empty for a list holding
 // anything else.
@@ -124,7 +144,7 @@ std::string textInkKey(const MMathList& list, const MTextSize& box)
         }
     }
     if (plainText)
-        key += setBaseFont()->key().toStdString();
+        key += baseFontKey();
     return key;
 }
 
@@ -151,7 +171,7 @@ std::string storedInkKey(MMathList& list, const MTextSize& box, const MDrawingPr
     add(isOnlineExportActive() ? 1 : 0);
     add(bytes.size());
     key.append(bytes.constData(), std::size_t(bytes.size()));
-    key += setBaseFont()->key().toStdString();
+    key += baseFontKey();
     return key;
 }
 
