@@ -35,6 +35,11 @@ bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char 
     return measuresStayPositive(given.data(), int(given.size()), letter, value);
 }
 
+bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
+{
+    return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);
+}
+
 std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementData>& given, char letter,
                                                 const std::function<long()>& draw, int rounds)
 {

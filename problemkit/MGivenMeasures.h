@@ -16,6 +16,9 @@ constexpr int givenMeasureDraws = 60;
 std::vector<MMeasurementData> measuresGivenIn(const MMathList& question, char letter, double answer);
 // True when the value keeps every given measure above 0 (measuresStayPositive over the list).
 bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char letter, double value);
+// A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
+// the letter (offerGivenNumberChoice's accept rule).
+bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);
 // The first of at most `rounds` draws whose value keeps every given measure above 0, or nothing: a wrong
 // value of the letter that makes a shown measure 0 or negative is struck out at once.
 std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementData>& given, char letter,

@@ -599,7 +599,7 @@ MQuestion* MAngleRelationshipsGenerator::generate()
                                    : o.complexity == 1
                                        ? MMathList(MMathObject(relationshipDegrees(180 + value)))
                                        : valueBesideAnswerKeepingMeasures(givenInX, 'x', answerX, value);
-        if (fallback.count() > 0 && question->setChoice(next, MMathList(fallback), 0))
+        if (fallback.count() > 0 && question->setChoice(next, fallback, 0))
             ++next;
     }
     m_answerMeasure = answerMeasure;

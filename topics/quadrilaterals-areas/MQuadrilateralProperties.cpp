@@ -219,8 +219,12 @@ int otherPairLength(int length, double drawn, double other)
     for (int tries = 0; tries < 8 && (value < 1 || value == length || factorRatio(value, length) != 0);
          ++tries)
         value += value < 1 ? 1 : step;
-    if (value < 1 || value == length || factorRatio(value, length) != 0)
+    if (value < 1 || value == length || factorRatio(value, length) != 0) {
+        // The next length up in no factor's ratio (a length of 1 stands in one to 2, 3, 4 and 8).
         value = length + 1;
+        for (int tries = 0; tries < 8 && factorRatio(value, length) != 0; ++tries)
+            ++value;
+    }
     return value;
 }
 

@@ -577,10 +577,7 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
         // one itself.
         offerGivenNumberChoice(
             question, next, [](double v) { return bisectorNumber(MExpression(std::lround(v))); },
-            [this](double v) {
-                return v >= 1 && v == std::round(v) && givenMeasuresStayPositive(m_givenInX, 'x', v);
-            },
-            50);
+            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
     }
     const bool angles = o.targetKind == 0 && o.complexity != 1;
     // Values of x beside the answer, where some keep every given angle positive.

@@ -435,10 +435,7 @@ MQuestion* MTriangleMediansGenerator::generate()
         // A coefficient or a constant of the given lengths taken for x, about as often as x repeats one.
         offerGivenNumberChoice(
             question, next, whole,
-            [this](double v) {
-                return v >= 1 && v == std::round(v) && givenMeasuresStayPositive(m_givenInX, 'x', v);
-            },
-            50);
+            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
     }
     // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice, and as
     // values of x only those beside the answer that keep the given lengths above 0.

@@ -222,7 +222,7 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         });
     // Fallbacks: values of x beside the answer that keep the given measures above 0, else consecutive values
     // from a floor that suits the kind; the question refuses the answer.
-    const long first = o.solveForX ? 1 : o.findAngle ? 15 : 1;
+    const long first = !o.solveForX && o.findAngle ? 15 : 1;
     fillWrongChoices(
         question, next, isoscelesChoiceDraws, [this] { return getChoice(); }, first, first + 400,
         [this, o](long value) {
