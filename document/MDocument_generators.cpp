@@ -417,36 +417,6 @@ bool joinsAnswerRow(MPrintLocator cursor, const AnswerEntry& entry, int grid, in
     return p.y == rowTop && cursor.getPosPage(0) == page;
 }
 
-// A wide entry that would leave the rest of its row empty lets the nearest later entries of its set that fit
-// there go first, so that no cell of the key stays blank; each entry shows its number, so the order still
-// reads. Only columns matter: every entry of a row is as tall as the row.
-void fillAnswerRowHoles(QList<AnswerEntry>& entries, const MPrintLocator& cursor, int grid)
-{
-    const int perRow = grid > 0 ? cursor.getUsableWidth() / grid : 1;
-    if (perRow < 2)
-        return;
-    const auto span = [&](const AnswerEntry& entry) { return cursor.gridSpan(entry.size.cx, grid); };
-    int column = std::min(cursor.gridColumnsTaken(grid), perRow);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (column > 0 && column + span(entries[i]) > perRow) {
-            // At most a row's worth of entries is looked at for each hole.
-            for (qsizetype j = i + 1; j < entries.size() && j <= i + perRow && column < perRow; ++j) {
-                if (entries[j].set != entries[i].set)
-                    break;
-                if (column + span(entries[j]) > perRow)
-                    continue;
-                column += span(entries[j]);
-                entries.move(j, i);
-                ++i;
-            }
-            column = 0;
-        }
-        column += span(entries[i]);
-        if (column >= perRow)
-            column = 0;
-    }
-}
-
 } // namespace
 
 // The entries of one row, which can span sets, share its baseline and its height: the row is measured from
@@ -467,10 +437,10 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
             entries.append({question, i, size, question->answerAscent(painter)});
         }
     }
-    // Wide entries take whole columns of the short ones', so every entry starts where a column does.
+    // Wide entries take whole columns of the short ones', so every entry starts where a column does; in
+    // question order, as the key is read, a wide one that does not fit the rest of its row starts the next.
     const int grid =
         MPrintLocator::automaticColumnWidth(cursor.getUsableWidth(), MQuestion::answerEntryLeastWidth);
-    fillAnswerRowHoles(entries, cursor, grid);
     AnswerRow row{rowHeight, rowAscent};
     qsizetype nextSet = first;
     const auto startSetsUpTo = [&](qsizetype set) {

@@ -28,10 +28,8 @@ public:
     // As getPrintLocation, on a grid of columns gridWidth wide: an item wider than one column takes as many
     // whole columns as it needs (at most a row's) and starts where a column does.
     int getGridPrintLocation(CSize& size, CPoint& point, int gridWidth);
-    // The whole columns of gridWidth an item of itemWidth takes there (at least 1, at most a row's), and
-    // those the current row has taken.
+    // The whole columns of gridWidth an item of itemWidth takes there (at least 1, at most a row's).
     int gridSpan(int itemWidth, int gridWidth) const;
-    int gridColumnsTaken(int gridWidth) const;
     // Whether getPrintLocation would keep to this page; the cursor is left alone, size gets the column
     // width.
     int fitsOnCurrentPage(CSize& size, int columns) const;
@@ -56,6 +54,8 @@ public:
 
 private:
     int place(CSize& size, CPoint& point, int width, int gridWidth);
+    // The whole columns of gridWidth the current row has taken.
+    int gridColumnsTaken(int gridWidth) const;
     long long joinLeftFor(int gridWidth) const;
 
 public:

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
 #include "core/VnRandom.h"
+#include "document/AnswerKeyTestSupport.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "document/MOutputLocation.h"
@@ -245,6 +246,28 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
         .save(vnArtefactFolder() + QStringLiteral("/big-page56.png"));
     pageImage(document, questionPages + 1, false, Layout::fromPageStarts)
         .save(vnArtefactFolder() + QStringLiteral("/big-key1.png"));
+    document.init();
+}
+
+// The long assignment's answer sheets, of all answers and of the odd ones, on two and on one question column,
+// read in question order, with its word answers and its graphs among the letters.
+TEST(BigAssignmentLayoutTest, AnswerSheetsOfTheFixtureReadInQuestionOrder)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    const QByteArray fixture = bigFixture();
+    for (const int columns : {2, 1}) {
+        for (const bool oddOnly : {false, true}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 columns, %2").arg(columns).arg(oddOnly ? "odd" : "all").toStdString());
+            ASSERT_TRUE(document.open(fixture));
+            document.setNumColumns(columns);
+            EXPECT_TRUE(answerKeyReadsInQuestionOrder(document, oddOnly));
+        }
+    }
+    const int key = document.getNumPages(MAnswerFormat::noAnswers, true) + 1;
+    pageImage(document, key, true, Layout::fromPageStarts)
+        .save(vnArtefactFolder() + QStringLiteral("/big-odd-key1.png"));
     document.init();
 }
 

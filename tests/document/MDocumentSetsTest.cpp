@@ -2,6 +2,7 @@
 
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "document/AnswerKeyTestSupport.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MExpQuestion.h"
@@ -608,60 +609,60 @@ TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
     document.removeAll();
 }
 
-// Word answers two cells wide, where one cell is left in the row: a short answer after them takes that cell.
-TEST(MDocumentSetsTest, AnswerSheetOfWordAnswersLeavesNoCellEmptyBetweenEntries)
+// Word answers wider than a cell among short ones, in every layout of the questions and of the key: the
+// key reads in question order, and a row ends early only where the next entry does not fit the rest of it.
+TEST(MDocumentSetsTest, AnswerSheetWithWideWordAnswersReadsInQuestionOrder)
 {
-    MDocument& document = freshDocument();
-    MGenerator* set = addFreeResponseSet(10);
-    MMathList wide;
-    wide = CString("Permutation; 79,833,600 different orders");
-    for (int i : {2, 5, 6}) {
-        MExpQuestion* widened = question(set, i);
-        widened->setChoice3(widened->getAnswerIndex(), wide, 1);
-    }
-    document.renumberGenerators();
-    const MPrintLocator locator = document.getLocator();
-    const int grid =
-        MPrintLocator::automaticColumnWidth(locator.getUsableWidth(), MQuestion::answerEntryLeastWidth);
-    const int perRow = locator.getUsableWidth() / grid;
-    ASSERT_EQ(perRow, 3);
-    VnPainter measuring{VnPainter::MeasureTag()};
-    QMap<int, int> spans;
-    for (int i = 0; i < set->count(); ++i) {
-        CPoint origin(0, 0);
-        const int width = question(set, i)->DCOutputAnswer(&measuring, origin, 1).cx;
-        spans.insert(question(set, i)->getQuestionNum(), locator.gridSpan(width, grid));
-    }
-    ASSERT_EQ(spans.value(3), 2);
+    struct Row
+    {
+        const char* name;
+        int questionColumns;
+        // Left and right margins: 1080 leaves three cells of the short entries in a row, 2620 two, 3900 one.
+        int sideMargin;
+        int cells;
+        bool oddOnly;
+    };
+    const Row rows[] = {
+        {"three cells, one question column", 1, 1080, 3, false},
+        {"three cells, two question columns", 2, 1080, 3, false},
+        {"three cells, odd answers", 2, 1080, 3, true},
+        {"two cells", 1, 2620, 2, false},
+        {"two cells, two question columns", 2, 2620, 2, false},
+        {"two cells, odd answers", 2, 2620, 2, true},
+        {"one cell", 2, 3900, 1, false},
+        {"one cell, odd answers", 1, 3900, 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = freshDocument();
+        document.setMargins(CRect(row.sideMargin, 720, row.sideMargin, 720));
+        document.setNumColumns(row.questionColumns);
+        ASSERT_EQ(document.getNumColumns(), row.questionColumns);
+        MGenerator* set = addFreeResponseSet(15);
+        MMathList wide;
+        wide = CString("Permutation; 79,833,600 different orders");
+        MMathList wider;
+        wider = CString("Permutation; 399,703,747,322,880,000 different orders of the eighteen runners");
+        // Two cells wide where a row has one cell to spare, and one as wide as a row.
+        for (int number : {3, 5, 7, 10, 13})
+            question(set, number - 1)->setChoice3(question(set, number - 1)->getAnswerIndex(), wide, 1);
+        question(set, 11)->setChoice3(question(set, 11)->getAnswerIndex(), wider, 1);
+        document.renumberGenerators();
 
-    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
-    const QMap<int, QPointF> drawn = answerLabelsDrawn(document, key, false);
-    ASSERT_EQ(drawn.size(), set->count());
-    // Rows top to bottom, each left to right, as a teacher reads them.
-    QList<int> order = drawn.keys();
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const QPointF pa = drawn.value(a);
-        const QPointF pb = drawn.value(b);
-        return pa.y() != pb.y() ? pa.y() > pb.y() : pa.x() < pb.x();
-    });
-    // The first row's short entries show the grid as drawn.
-    const double left = drawn.value(1).x();
-    const double drawnColumn = drawn.value(2).x() - left;
-    ASSERT_GT(drawnColumn, 0);
-    int filled = 0;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        SCOPED_TRACE(order[i]);
-        const bool startsRow = i == 0 || drawn.value(order[i]).y() != drawn.value(order[i - 1]).y();
-        if (startsRow && i > 0)
-            EXPECT_EQ(filled, perRow) << "the row before ends with an empty cell";
-        if (startsRow)
-            filled = 0;
-        const int column = int(std::lround((drawn.value(order[i]).x() - left) / drawnColumn));
-        EXPECT_EQ(column, filled) << "an empty cell before it";
-        filled = column + spans.value(order[i]);
+        const MPrintLocator locator = document.getLocator();
+        const int grid =
+            MPrintLocator::automaticColumnWidth(locator.getUsableWidth(), MQuestion::answerEntryLeastWidth);
+        ASSERT_EQ(locator.getUsableWidth() / grid, row.cells);
+        VnPainter measuring{VnPainter::MeasureTag()};
+        CPoint origin(0, 0);
+        if (row.cells > 1)
+            ASSERT_EQ(locator.gridSpan(question(set, 2)->DCOutputAnswer(&measuring, origin, 1).cx, grid), 2);
+        EXPECT_TRUE(answerKeyReadsInQuestionOrder(document, row.oddOnly));
+        if (!row.oddOnly)
+            renderScreenPage(document.getNumPages(MAnswerFormat::answerSheet, true),
+                             QStringLiteral("answer-sheet-word-answers-%1-cells").arg(row.cells));
+        document.removeAll();
     }
-    renderScreenPage(key, QStringLiteral("answer-sheet-word-answers"));
-    document.removeAll();
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/AnswerKeyTestSupport.h"
+#include "document/DocumentPaintTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -254,4 +256,42 @@ TEST(MCombinatoricsWordProblemsGenerator, NeitherTheAnswersPlaceNorAPairInAFacto
         set.transferOptionsToDialog();
         EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45), "");
     }
+}
+
+// Stated and counted answers are as wide as a cell of the key or wider, mixed at random: the key of a long
+// set reads in question order past 100, on one question column and on two, of every answer and of the odd.
+TEST(MCombinatoricsWordProblemsGenerator, AnswerSheetOfALongSetReadsInQuestionOrder)
+{
+    MDocument& document = *g.document();
+    const unsigned seedBase = 9100;
+    for (unsigned seed = seedBase; seed < seedBase + 4; ++seed) {
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        auto* set = new MCombinatoricsWordProblemsGenerator;
+        set->m_options = CombinatoricsWordProblemsGeneratorOptions{0, 1, 2};
+        set->setType(9);
+        set->transferOptionsToDialog();
+        vnSrand(seed);
+        seedStdRandom(seed);
+        seedRandWithWeights(seed);
+        // A repeated question is refused, as when the set is filled for a teacher.
+        for (int draw = 0; draw < 2000 && set->count() < 110; ++draw) {
+            std::unique_ptr<MQuestion> question(set->generate());
+            if (question && set->addQuestion(question.get()))
+                question.release();
+        }
+        document.generators().AddTail(set);
+        document.renumberGenerators();
+        ASSERT_GT(set->count(), 100) << "seed " << seed;
+        for (const int columns : {2, 1}) {
+            document.setNumColumns(columns);
+            for (const bool oddOnly : {false, true})
+                EXPECT_TRUE(answerKeyReadsInQuestionOrder(document, oddOnly))
+                    << "seed " << seed << ", " << columns << " columns" << (oddOnly ? ", odd answers" : "");
+        }
+        if (seed == seedBase)
+            renderScreenPage(document.getNumPages(MAnswerFormat::answerSheet, true),
+                             QStringLiteral("counting-word-problems-long-key"));
+    }
+    document.init();
 }
