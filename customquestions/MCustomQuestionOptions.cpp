@@ -105,8 +105,57 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
             }
         }
     }
+    keepGrowingBoxesInPlace();
     resize(800, 700);
     formObject->questionText->setFocus();
+}
+
+namespace {
+
+// The layout of the editor that holds the widget itself, or null.
+QBoxLayout* layoutHolding(QWidget& editor, QWidget* widget)
+{
+    for (QBoxLayout* layout : editor.findChildren<QBoxLayout*>()) {
+        if (layout->indexOf(widget) >= 0)
+            return layout;
+    }
+    return nullptr;
+}
+
+// Vertical spacers ask for no height of their own: they only take what their row has to spare.
+void flattenVerticalSpacers(QLayout* layout, int depth = 0)
+{
+    for (int i = 0; layout && depth < 4 && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QSpacerItem* spacer = item->spacerItem()) {
+            if (spacer->expandingDirections() & Qt::Vertical)
+                spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        } else {
+            flattenVerticalSpacers(item->layout(), depth + 1);
+        }
+    }
+    if (layout)
+        layout->invalidate();
+}
+
+} // namespace
+
+// The answer and choice boxes grow with their text as the teacher types. Each one's row keeps the room of
+// its box at its most lines from the start, so that a growing box moves no other box: a click where the
+// next box was still lands in it.
+void MCustomQuestionOptions::keepGrowingBoxesInPlace()
+{
+    const std::array<VnWidget*, 7> boxes = textBoxes();
+    for (std::size_t i = 1; i < 6; ++i) {
+        auto* box = qobject_cast<MResizingPlainTextEdit*>(boxes[i]->boundWidget());
+        QBoxLayout* column = box ? layoutHolding(*this, box) : nullptr;
+        auto* row = column ? qobject_cast<QBoxLayout*>(column->parent()) : nullptr;
+        if (!row ||
+            (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+            continue;
+        flattenVerticalSpacers(row);
+        row->addStrut(box->heightForLines(box->maxNumLines()));
+    }
 }
 
 namespace {

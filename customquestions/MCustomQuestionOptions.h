@@ -121,6 +121,7 @@ private:
     void addMathMenuSeparator();
     void refreshMenuIcons();
     void editChoiceGraph(MUserChoiceGraph& graph);
+    void keepGrowingBoxesInPlace();
     // The six has-graph toggles and their configure buttons, question first.
     std::array<VnWidget*, 6> graphToggles() const;
     std::array<VnWidget*, 6> configureButtons() const;

@@ -45,6 +45,11 @@ void MResizingPlainTextEdit::setMaxNumLines(int lines)
     docSizeChanged();
 }
 
+int MResizingPlainTextEdit::heightForLines(int lines) const
+{
+    return int(m_frameHeight + 2 * document()->documentMargin() + double(m_lineHeight) * lines + 1);
+}
+
 void MResizingPlainTextEdit::docSizeChanged()
 {
     // The plain-text layout reports its height in laid-out lines.
@@ -53,8 +58,7 @@ void MResizingPlainTextEdit::docSizeChanged()
     const int laidOut = std::isfinite(reported) ? int(std::clamp(reported, -limit, limit)) : 0;
     const int capped = std::min(laidOut, m_maxLines);
     m_shownLines = m_minLines >= capped ? m_minLines : capped;
-    const int wanted =
-        int(m_frameHeight + 2 * document()->documentMargin() + double(m_lineHeight) * m_shownLines + 1);
+    const int wanted = heightForLines(m_shownLines);
     if (wanted == m_height)
         return;
     m_height = wanted;

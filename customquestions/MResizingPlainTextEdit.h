@@ -17,6 +17,9 @@ public:
     void setMinNumLines(int lines);
     void setMaxNumLines(int lines);
     int shownLines() const { return m_shownLines; }
+    int maxNumLines() const { return m_maxLines; }
+    // The height the box takes to show that many lines.
+    int heightForLines(int lines) const;
 
 public Q_SLOTS:
     void docSizeChanged();

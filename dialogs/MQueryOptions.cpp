@@ -425,6 +425,7 @@ void MQueryOptions::onHardClicked()
 void MQueryOptions::addAndContinue()
 {
     UpdateData(true);
+    keepPlaceForNextOfClass();
     done(addAndContinueResult);
 }
 

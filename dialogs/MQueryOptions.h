@@ -107,6 +107,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // A dialog that ends with the continue button leaves its place and size to the next of its class, which
+    // takes them on its first sizing instead of fitting itself anew.
+    void keepPlaceForNextOfClass();
+    bool takeKeptPlace();
     void recolorDirections();
     void applyPreset(void (MQueryOptions::*preset)());
     void initDescriptionsOnly();

@@ -8,6 +8,7 @@
 #include "document/MQuestion.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -104,9 +105,53 @@ void MQueryOptions::updateExamples()
     updateDirectionsText();
 }
 
+namespace {
+
+// Where a dialog closed with the continue button stood, by dialog class, until the next of its class is
+// sized: the dialog of the set that follows opens where the teacher had the last one. GUI thread only.
+QHash<QByteArray, QRect>& continuedPlaces()
+{
+    static QHash<QByteArray, QRect> places;
+    return places;
+}
+
+} // namespace
+
+void MQueryOptions::keepPlaceForNextOfClass()
+{
+    // Only a set's dialog on screen has a next one to open where it stands.
+    if (isVisible() && m_generator && !m_descriptionsOnly)
+        continuedPlaces().insert(QByteArray(metaObject()->className()), geometry());
+}
+
+bool MQueryOptions::takeKeptPlace()
+{
+    const QRect kept = continuedPlaces().take(QByteArray(metaObject()->className()));
+    QWidget* parent = parentWidget();
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!kept.isValid() || !screen)
+        return false;
+    // A screen that has changed since keeps the dialog, with its frame, on it.
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QRect area = screen->availableGeometry().adjusted(
+        client.left() - frame.left(), client.top() - frame.top(), client.right() - frame.right(),
+        client.bottom() - frame.bottom());
+    fitToScreenHeight(area.height());
+    QRect placed(kept.topLeft(), kept.size().boundedTo(area.size()).expandedTo(minimumSize()));
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    setGeometry(placed);
+    return true;
+}
+
 void MQueryOptions::setInitialSize()
 {
     fitToControls(*this);
+    if (takeKeptPlace())
+        return;
     QRect client = geometry();
     QRect frame = frameGeometry();
     int leftMargin = client.left() - frame.left();

@@ -1,5 +1,6 @@
 #include "customquestions/MCustomQuestionOptions.h"
 #include "customquestions/MCustomQuestionGenerator.h"
+#include "customquestions/MResizingPlainTextEdit.h"
 
 #include "VnUi_MCustomQuestionOptions.h"
 #include "dialogs/form/VnWidget.h"
@@ -15,6 +16,7 @@
 #include "dialogs/MQueryOptions.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
@@ -479,5 +481,95 @@ TEST(MCustomQuestionOptionsTest, WrongChoicesThatWillNotPrintAreMarked)
             editor->grab().save(
                 dir.filePath(QStringLiteral("customquestions-pictures/editor-choice-not-printed.png")));
         }
+    }
+}
+
+namespace {
+
+const char* const editorBoxes[] = {"questionText", "answerText",  "choiceAText", "choiceBText",
+                                   "choiceCText",  "choiceDText", "directions"};
+
+// Where each text box and the directions line stand in the editor, and how big they are.
+QMap<QString, QRect> boxPlaces(MCustomQuestionOptions& editor)
+{
+    QMap<QString, QRect> places;
+    for (const char* name : editorBoxes) {
+        QWidget* widget = editor.findChild<QWidget*>(QString::fromLatin1(name));
+        if (widget)
+            places.insert(QString::fromLatin1(name),
+                          QRect(widget->mapTo(&editor, QPoint(0, 0)), widget->size()));
+    }
+    return places;
+}
+
+} // namespace
+
+// A box grows with what the teacher types into it while every other box stays where it stood, so a click
+// where the next box was still lands in that box; also in an editor smaller than it starts.
+TEST(MCustomQuestionOptionsTest, BoxesKeepTheirPlacesWhileOneGrows)
+{
+    const QString longChoice = QStringLiteral("[6sqrt(2) + 25sqrt(2)] and on, past the width of its box");
+    QStringList manyLines;
+    for (int line = 0; line < 12; ++line)
+        manyLines << QStringLiteral("[%1sqrt(2)]").arg(line + 2);
+    struct Row
+    {
+        const char* name;
+        const char* grows;
+        QString text;
+        int lines;
+        QSize editorSize;
+    };
+    const Row rows[] = {
+        {"the answer, two lines", "answerText", QStringLiteral("[1]\n[2]"), 2, QSize(800, 700)},
+        {"choice 2 wraps", "choiceBText", longChoice, 2, QSize(800, 700)},
+        {"choice 2 wraps in a smaller editor", "choiceBText", longChoice, 2, QSize(723, 609)},
+        {"choice 1 to its most lines", "choiceAText", manyLines.join('\n'), 4, QSize(723, 609)},
+        {"choice 4 to its most lines", "choiceDText", manyLines.join('\n'), 4, QSize(800, 700)},
+        {"the question to its most lines", "questionText", manyLines.join('\n'), 8, QSize(723, 609)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MCustomQuestionGenerator set;
+        MCustomQuestionOptions* editor = set.getDialog();
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        editor->resize(row.editorSize);
+        auto* grower = qobject_cast<MResizingPlainTextEdit*>(box(*editor, row.grows));
+        ASSERT_NE(grower, nullptr);
+        ASSERT_TRUE(vnWaitUntil([&] { return editor->isSized() && editor->size() == row.editorSize; }))
+            << "the editor never took its size";
+        QCoreApplication::sendPostedEvents();
+        const QMap<QString, QRect> before = boxPlaces(*editor);
+        ASSERT_EQ(before.size(), 7);
+
+        grower->setFocus();
+        grower->insertPlainText(row.text);
+        EXPECT_TRUE(vnWaitUntil([&] {
+            return grower->shownLines() == row.lines && grower->height() == grower->sizeHint().height();
+        })) << "the box never grew to "
+            << row.lines << " lines: " << grower->shownLines() << " shown, " << grower->height()
+            << " pixels tall for " << grower->sizeHint().height();
+        EXPECT_GT(grower->height(), before.value(QString::fromLatin1(row.grows)).height());
+        const QMap<QString, QRect> after = boxPlaces(*editor);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            if (it.key() == QLatin1String(row.grows)) {
+                EXPECT_EQ(after.value(it.key()).topLeft(), it.value().topLeft()) << "the growing box moved";
+                continue;
+            }
+            EXPECT_EQ(after.value(it.key()), it.value()) << "moved or resized while another box grew";
+            // The teacher's next click where this box stood.
+            QWidget* hit = editor->childAt(it.value().center());
+            EXPECT_TRUE(hit &&
+                        (hit->objectName() == it.key() || hit->parentWidget()->objectName() == it.key()))
+                << "a click where it stood lands in " << (hit ? hit->objectName().toStdString() : "nothing");
+        }
+        if (row.editorSize == QSize(723, 609) && QLatin1String(row.grows) == QLatin1String("choiceAText")) {
+            QDir dir(vnArtefactFolder());
+            dir.mkpath(QStringLiteral("customquestions-pictures"));
+            editor->grab().save(dir.filePath(QStringLiteral("customquestions-pictures/grown-choice.png")));
+        }
+        editor->hide();
     }
 }

@@ -96,7 +96,6 @@ public:
     QSize sizeHint() const override { return QSize(300, 100); }
 };
 
-
 } // namespace
 
 TEST(OptionsBase, QuantityEnablesOkAndContinue)
@@ -604,4 +603,42 @@ TEST(SamplePreview, LayoutContainsWidgetsAndTheirAncestors)
     EXPECT_FALSE(MQueryOptions::layoutContains(left, child<QLineEdit>(dialog, "directions")));
     EXPECT_FALSE(MQueryOptions::layoutContains(nullptr, child<QLineEdit>(dialog, "directions")));
     EXPECT_FALSE(MQueryOptions::layoutContains(left, nullptr));
+}
+
+// The dialog of the set that follows Add & Continue opens where the teacher had the last one, at its size,
+// whatever its own samples would make of it; it does not pass that place on unless it continues too.
+TEST(OptionsBase, TheDialogAfterAddAndContinueOpensWhereTheLastOneStood)
+{
+    QWidget parent;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    parent.setGeometry(screen);
+    parent.show();
+    const auto shown = [&parent](int zoom) {
+        auto fixture = std::make_unique<TopicAndDialog>(
+            TestTopicGenerator::make(TestTopicGenerator::distinctQuestions), &parent);
+        fixture->dialog->m_quantity = 4;
+        fixture->dialog->m_showContinueButton = 1;
+        for (MQuestionWidget* widget : fixture->dialog->previewStrip()->questionWidgets())
+            widget->setZoom(zoom);
+        fixture->dialog->show();
+        EXPECT_TRUE(vnWaitUntil([&] { return fixture->dialog->isSized(); })) << "the dialog was never sized";
+        return fixture;
+    };
+    const QRect fresh = shown(100)->dialog->geometry();
+
+    std::unique_ptr<TopicAndDialog> first = shown(100);
+    // Moved up and made lower by the teacher (the test screen is narrower than the dialog).
+    const QRect placed(QPoint(std::max(fresh.left(), screen.left()), screen.top() + 12),
+                       QSize(fresh.width(), fresh.height() - 40));
+    ASSERT_NE(placed, fresh);
+    first->dialog->setGeometry(placed);
+    ASSERT_TRUE(vnWaitUntil([&] { return first->dialog->geometry() == placed; })) << "the dialog never moved";
+    child<QPushButton>(*first->dialog, "addContinue")->click();
+    EXPECT_EQ(first->dialog->result(), MQueryOptions::addAndContinueResult);
+
+    // Taller samples would size the next one otherwise.
+    std::unique_ptr<TopicAndDialog> next = shown(2000);
+    EXPECT_EQ(next->dialog->geometry(), placed);
+    child<QPushButton>(*next->dialog, "ok")->click();
+    EXPECT_EQ(shown(100)->dialog->geometry(), fresh) << "a dialog opened later took the place";
 }
