@@ -3,6 +3,7 @@
 #include "customquestions/MResizingPlainTextEdit.h"
 
 #include "VnUi_MCustomQuestionOptions.h"
+#include "core/CObject.h"
 #include "dialogs/form/VnWidget.h"
 #include "document/MDocument.h"
 #include "document/MDocumentDialogHooks.h"
@@ -26,6 +27,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
@@ -572,4 +574,32 @@ TEST(MCustomQuestionOptionsTest, BoxesKeepTheirPlacesWhileOneGrows)
         }
         editor->hide();
     }
+}
+
+// Add & Continue: the editor of the next set, a copy of this one with its long choice, opens where the
+// teacher had this one and at its size, not where its own texts would fit it.
+TEST(MCustomQuestionOptionsTest, TheNextSetsEditorOpensWhereTheLastOneStood)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* editor = set.getDialog();
+    ASSERT_NE(editor, nullptr);
+    editor->m_showContinueButton = 1;
+    editor->show();
+    ASSERT_TRUE(vnWaitUntil([&] { return editor->isSized(); })) << "the editor was never sized";
+    box(*editor, "choiceBText")
+        ->setPlainText(QStringLiteral("[6sqrt(2) + 25sqrt(2)] and on, past its width"));
+    const QRect placed = editor->geometry().translated(7, 30);
+    editor->setGeometry(placed);
+    ASSERT_TRUE(vnWaitUntil([&] { return editor->geometry() == placed; })) << "the editor never moved";
+    editor->findChild<QPushButton*>(QStringLiteral("addContinue"))->click();
+    EXPECT_EQ(editor->result(), MQueryOptions::addAndContinueResult);
+
+    std::unique_ptr<MCustomQuestionGenerator> next(static_cast<MCustomQuestionGenerator*>(copyObject(&set)));
+    ASSERT_NE(next, nullptr);
+    MCustomQuestionOptions* nextEditor = next->getDialog();
+    ASSERT_NE(nextEditor, nullptr);
+    nextEditor->show();
+    ASSERT_TRUE(vnWaitUntil([&] { return nextEditor->isSized(); })) << "the next editor was never sized";
+    EXPECT_EQ(nextEditor->geometry(), placed);
+    nextEditor->hide();
 }
