@@ -289,9 +289,10 @@ private:
     void keyedDuringJob(QObject* watched, QEvent* event);
     // Runs work once no job prints, no generation runs and no modal dialog is open.
     void whenIdle(const std::function<void()>& work);
-    // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
-    // was asked); newName, a name chosen in Save As, tells a refused lock as Open does.
-    bool writeDoc(const QString& path, bool takeUncheckedLock, bool newName);
+    // saveDoc; askedPath is the name written that the teacher already chose to replace over another
+    // window's lock, and takeUncheckedLock takes over that lock when its holder cannot be checked; newName,
+    // a name chosen in Save As, tells a refused lock as Open does.
+    bool writeDoc(const QString& path, const QString& askedPath, bool takeUncheckedLock, bool newName);
     // Says why no lock file could be made for the file just held, when none could.
     void tellLockProblem(const QString& path);
     // The recent files with one entry per file, each by its resolved path, in their order.

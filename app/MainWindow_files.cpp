@@ -85,7 +85,7 @@ private:
 // a byte of it is read. False with the reason the teacher is told.
 bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
 {
-    const QString notAFile = MainWindow::tr("%1 is not a file.").arg(QFileInfo(path).fileName());
+    const QString notAFile = VnSaveFile::notAFileText(path);
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status
     {
@@ -188,8 +188,32 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         .arg(why, productTitle());
 }
 
-// The save dialog's own question before replacing a file does not know that another window has it open:
-// for such a file this one asks instead.
+// The name a save of path writes: one whose extension is not ours gets ours in its place.
+QString writtenPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().left(3).compare(QLatin1String("vn-"), Qt::CaseInsensitive) == 0)
+        return path;
+    QString folder = path.left(path.size() - info.fileName().size());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.completeBaseName() + QLatin1Char('.') + g.programInfo().getExtension();
+}
+
+// Asks whether to replace a file another instance holds; true on Yes.
+bool askToReplaceHeldFile(QWidget* parent, const QString& path, const MHeldFile::Holder& holder)
+{
+    return QMessageBox::warning(
+               parent, productTitle(),
+               heldFileText(path, holder) +
+                   MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  "
+                                  "Do you want to replace it?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The save dialog's own question before replacing a file knows neither the name a save writes (its
+// extension changed) nor that another window has it open, and would replace a pipe or a device: for the name
+// written this one asks or refuses instead.
 class AssignmentSaveDialog : public QFileDialog
 {
 public:
@@ -202,35 +226,45 @@ public:
 protected:
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        const MHeldFile::Holder holder = files.size() == 1 && QFileInfo(files.first()).isFile()
-                                             ? m_heldFile.holderOf(files.first())
-                                             : MHeldFile::Holder();
         m_uncheckedLockTaken = false;
-        if (holder.kind == MHeldFile::Holder::Kind::nobody) {
+        m_askedPath.clear();
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || QFileInfo(files.first()).isDir()) {
             QFileDialog::accept();
             return;
         }
-        const int answer = QMessageBox::warning(
-            this, productTitle(),
-            heldFileText(files.first(), holder) +
-                MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  Do you want to "
-                               "replace it?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        const QString written = writtenPath(files.first());
+        if (VnSaveFile::leadsToOtherThanFile(written)) {
+            QMessageBox::warning(this, productTitle(),
+                                 MainWindow::tr("Could not write to file %1\n\n%2")
+                                     .arg(written, VnSaveFile::notAFileText(written)));
             return;
-        m_uncheckedLockTaken = holder.unchecked();
-        setOption(QFileDialog::DontConfirmOverwrite, true);
+        }
+        const MHeldFile::Holder holder =
+            QFileInfo(written).isFile() ? m_heldFile.holderOf(written) : MHeldFile::Holder();
+        const bool held = holder.kind != MHeldFile::Holder::Kind::nobody;
+        if (held && !askToReplaceHeldFile(this, written, holder))
+            return;
+        if (held) {
+            m_askedPath = written;
+            m_uncheckedLockTaken = holder.unchecked();
+        }
+        // The save asks about a new name itself, and about none twice.
+        const bool asksItself = held || written != files.first();
+        setOption(QFileDialog::DontConfirmOverwrite, asksItself);
         QFileDialog::accept();
         setOption(QFileDialog::DontConfirmOverwrite, false);
     }
 
 public:
-    // Whether the teacher chose to replace the file over a lock whose holder cannot be checked.
+    // The name written that the teacher chose to replace over another window's lock, if any, and whether
+    // that lock's holder cannot be checked.
+    const QString& askedPath() const { return m_askedPath; }
     bool uncheckedLockTaken() const { return m_uncheckedLockTaken; }
 
 private:
     const MHeldFile& m_heldFile;
+    QString m_askedPath;
     bool m_uncheckedLockTaken = false;
 };
 
@@ -375,26 +409,31 @@ void MainWindow::tellLockProblem(const QString& path)
 
 bool MainWindow::saveDoc(const QString& path)
 {
-    return writeDoc(path, false, false);
+    return writeDoc(path, QString(), false, false);
 }
 
-bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, bool newName)
+bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath, bool takeUncheckedLock,
+                          bool newName)
 {
-    QString path = requestedPath;
-    const QString extension = g.programInfo().getExtension();
-    const QFileInfo info(path);
-    if (info.suffix().left(3).compare(QLatin1String("vn-"), Qt::CaseInsensitive) != 0) {
-        QString folder = path.left(path.size() - info.fileName().size());
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        const QString newName = info.completeBaseName() + QLatin1Char('.') + extension;
+    const QString path = writtenPath(requestedPath);
+    bool asked = !askedPath.isEmpty() && path == askedPath;
+    if (path != requestedPath) {
+        const QString extension = g.programInfo().getExtension();
+        const QString newName = QFileInfo(path).fileName();
         vnLog(MLogInfo, "%s",
               QStringLiteral("Changing file name from '%1' to '%2'")
-                  .arg(info.fileName(), newName)
+                  .arg(QFileInfo(requestedPath).fileName(), newName)
                   .toLatin1()
                   .constData());
-        path = folder + newName;
-        if (QFileInfo::exists(path)) {
+        const MHeldFile::Holder holder =
+            !asked && QFileInfo(path).isFile() ? m_heldFile.holderOf(path) : MHeldFile::Holder();
+        if (holder.kind != MHeldFile::Holder::Kind::nobody) {
+            if (!askToReplaceHeldFile(this, path, holder))
+                return false;
+            asked = true;
+            takeUncheckedLock = holder.unchecked();
+        }
+        if (!asked && QFileInfo::exists(path)) {
             const int answer = QMessageBox::question(this, tr("New File Name"),
                                                      tr("This file is being saved in a new format with the "
                                                         "extension '%1'.\n\n'%2' already exists.  "
@@ -455,8 +494,8 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, 
     setWindowModified(false);
     enableDisableActions();
     setCurrentFile(path);
-    // Asked about the name chosen, not about one the new extension made.
-    m_heldFile.hold(path, bytes, takeUncheckedLock && path == requestedPath);
+    // Taken over only where the teacher was asked about this name.
+    m_heldFile.hold(path, bytes, takeUncheckedLock && asked);
     // As at Open: a file saved under a new name is told once when it takes no lock.
     if (newName)
         tellLockProblem(path);
@@ -534,7 +573,8 @@ bool MainWindow::on_actionSaveAs_triggered()
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return false;
-    return writeDoc(dialog.selectedFiles().constFirst(), dialog.uncheckedLockTaken(), true);
+    return writeDoc(dialog.selectedFiles().constFirst(), dialog.askedPath(), dialog.uncheckedLockTaken(),
+                    true);
 }
 
 void MainWindow::on_actionMerge_triggered()

@@ -98,6 +98,14 @@ public:
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir()) {
             const QFileInfo target(withPdfSuffix(files.constFirst()));
+            // No question about replacing what no save replaces.
+            if (VnSaveFile::leadsToOtherThanFile(target.filePath())) {
+                QMessageBox::warning(this, windowTitle(),
+                                     MainWindow::tr("Could not write to file %1\n\n%2")
+                                         .arg(QDir::toNativeSeparators(target.filePath()),
+                                              VnSaveFile::notAFileText(target.filePath())));
+                return;
+            }
             if (target.exists() &&
                 QMessageBox::warning(
                     this, windowTitle(),

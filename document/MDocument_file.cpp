@@ -762,7 +762,9 @@ bool MDocument::openSaveFile(VnSaveFile& file, QString* reason)
         // The temporary file is made in the target's folder: a folder that is missing or refuses it is
         // what the teacher must hear of, not the target file the error names.
         const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
-        if (!folder.isDir())
+        if (VnSaveFile::leadsToOtherThanFile(file.fileName()))
+            *reason = file.errorString();
+        else if (!folder.isDir())
             *reason = QCoreApplication::translate("MDocument", "The folder %1 does not exist.")
                           .arg(QDir::toNativeSeparators(folder.filePath()));
         else if (!folder.isWritable())

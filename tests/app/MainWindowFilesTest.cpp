@@ -31,6 +31,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1715,4 +1716,144 @@ TEST_F(FileCommandsTest, ASocketIsNotAFileAndAnUnwritableFileIsSaidInASentence)
               QStringList{QStringLiteral("Could not write to file %1\n\nExisting file %1 is not "
                                          "writable.")
                               .arg(kept)});
+}
+
+namespace {
+
+// What a name leads to, as its file type bits; 0 when it leads nowhere.
+mode_t filesKindOf(const QString& name)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+QString filesHeldText(const QString& target)
+{
+    return QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).\n\nWhat one "
+                          "window saves replaces what the other saved.  Do you want to replace it?")
+        .arg(target)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QSysInfo::machineHostName());
+}
+
+} // namespace
+
+// Save As and Save replace only a regular file: a link named like an assignment that leads to a pipe or to
+// a device (one of the test's own, made as root) is refused in the words an opening uses, with no question
+// about replacing it, and stays what it was.
+TEST_F(FileCommandsTest, SavingOntoALinkToWhatIsNotAFileIsRefused)
+{
+    addTestSet(2);
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toPipe = path(QStringLiteral("quiz.vn-qv"));
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const QString device = path(QStringLiteral("device"));
+    const bool madeDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QString toDevice = path(QStringLiteral("test.vn-qv"));
+    ASSERT_TRUE(QFile::link(device, toDevice));
+    struct Row
+    {
+        const char* name;
+        QString target;
+        mode_t kind;
+        bool saveAs;
+    };
+    const Row rows[] = {
+        {"Save As onto a link to a pipe", toPipe, S_IFIFO, true},
+        {"a save onto a link to a pipe", toPipe, S_IFIFO, false},
+        {"Save As onto a link to a device", toDevice, S_IFCHR, true},
+        {"a save onto a link to a device", toDevice, S_IFCHR, false},
+        {"Save As of a name written as a link to a pipe", path(QStringLiteral("quiz.old")), S_IFIFO, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == S_IFCHR && !madeDevice)
+            continue;
+        const QString written = row.target.endsWith(QStringLiteral(".old")) ? toPipe : row.target;
+        const QString refusal = QStringLiteral("Could not write to file %1\n\n%2 is not a file.")
+                                    .arg(written, QFileInfo(written).fileName());
+        if (row.saveAs) {
+            // The refusal keeps the dialog open for another name.
+            ModalAnswers answers({chooseLater(row.target), ModalAnswers::reject(), ModalAnswers::reject()});
+            EXPECT_FALSE(window->on_actionSaveAs_triggered());
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        } else {
+            ModalAnswers answers({ModalAnswers::reject()});
+            EXPECT_FALSE(window->saveDoc(row.target));
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        }
+        EXPECT_EQ(filesKindOf(written), row.kind) << "the node was replaced";
+        EXPECT_TRUE(QFileInfo(written).isSymLink());
+        EXPECT_TRUE(window->currentFile().isEmpty());
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    if (!madeDevice)
+        GTEST_SKIP() << "no device could be made here";
+}
+
+// The question about a file another window holds is asked for the name a save writes: Save As of a name
+// whose extension changes, and Save of an opened file of the older format, whose new name is held.
+TEST_F(FileCommandsTest, TheHeldFileQuestionIsAskedForTheNameWritten)
+{
+    addTestSet(2);
+    const QString taken = path(QStringLiteral("taken.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(taken));
+    const QByteArray takenBytes = readBytes(taken);
+    // An assignment of the older format whose new name is taken.
+    const QString older = path(QStringLiteral("taken.qv"));
+    ASSERT_TRUE(QFile::copy(taken, older));
+    window->on_actionNew_triggered();
+    QLockFile other(MHeldFile::lockPathFor(taken));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    const QString newFormat = QStringLiteral("This file is being saved in a new format with the extension "
+                                             "'vn-qv'.");
+
+    addTestSet(1);
+    {
+        SCOPED_TRACE("Save As \"taken.old\", declined");
+        ModalAnswers answers({chooseLater(path(QStringLiteral("taken.old"))),
+                              ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{filesHeldText(taken)});
+        EXPECT_EQ(readBytes(taken), takenBytes);
+    }
+    {
+        SCOPED_TRACE("Save of the opened \"taken.qv\", declined");
+        {
+            ModalAnswers none({ModalAnswers::reject()});
+            ASSERT_TRUE(window->loadDoc(older));
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        addTestSet(1);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, QStringList{filesHeldText(taken)});
+        EXPECT_EQ(readBytes(taken), takenBytes);
+        EXPECT_EQ(window->currentFile(), older);
+    }
+    {
+        SCOPED_TRACE("Save of the opened \"taken.qv\", replaced");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, (QStringList{filesHeldText(taken), newFormat}));
+        EXPECT_NE(readBytes(taken), takenBytes);
+        EXPECT_EQ(window->currentFile(), taken);
+        EXPECT_TRUE(other.isLocked());
+    }
+    {
+        SCOPED_TRACE("Save As \"taken.old\", replaced");
+        addTestSet(1);
+        const QByteArray before = readBytes(taken);
+        ModalAnswers answers({chooseLater(path(QStringLiteral("taken.old"))),
+                              ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, (QStringList{filesHeldText(taken), newFormat}));
+        EXPECT_NE(readBytes(taken), before);
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("taken.old"))));
+    }
 }
