@@ -133,6 +133,16 @@ QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
         return MainWindow::tr("%1 may be open on another computer (%2), or the program ended without closing "
                               "it.")
             .arg(path, holder.host);
+    if (holder.kind == Kind::uncheckable)
+        return MainWindow::tr("%1 may be open in another window of %2 (process %3 on %4): the disk it is on "
+                              "does not tell whether that window still holds it.")
+            .arg(path, productTitle())
+            .arg(holder.process)
+            .arg(holder.host);
+    if (holder.kind == Kind::otherUser)
+        return MainWindow::tr("%1 has another user's lock, perhaps of an open window of %2, which this user "
+                              "may not read.")
+            .arg(path, productTitle());
     if (holder.kind == Kind::unreadable)
         return MainWindow::tr("%1 may be open in another window of %2, on this computer or another, or the "
                               "program ended without closing it.")
@@ -178,6 +188,13 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         why = MainWindow::tr("%1: the lock file \"%2\" that another user's window left behind may be removed "
                              "only by that user in this folder")
                   .arg(path, problem.name);
+    } else if (problem.reason == Reason::othersLock) {
+        why = MainWindow::tr(
+                  "%1: the lock file \"%2\" is another user's lock, perhaps of an open window, which "
+                  "only that user may remove in this folder")
+                  .arg(path, problem.name);
+    } else if (problem.reason == Reason::pathTooLong) {
+        why = MainWindow::tr("The path of %1 is too long for a lock file beside it").arg(path);
     } else if (problem.reason == Reason::nameTooLong) {
         why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
     } else {

@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -580,6 +581,53 @@ void filesWriteLock(const QString& lockPath, qint64 process, const QString& host
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::machineUniqueId() : QByteArray()) +
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::bootUniqueId() : QByteArray()) + '\n');
 }
+
+// A disk without its lock service: every flock fails with "no locks available".
+int filesFlockWithoutLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// A network disk that takes an exclusive lock only on a descriptor open for writing.
+int filesFlockOfANetworkDisk(int descriptor, int operation)
+{
+    if ((operation & LOCK_EX) != 0 && (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::flock(descriptor, operation);
+}
+
+const QString filesUncheckableText =
+    QStringLiteral("%1 may be open in another window of Solvenna Ridoreva (process %2 on %3): the disk it is "
+                   "on does not tell whether that window still holds it.");
+
+// A running process of this program that holds no lock: a child that waits until it is killed.
+class FilesIdleChild
+{
+public:
+    FilesIdleChild()
+        : m_process(fork())
+    {
+        if (m_process == 0)
+            for (;;)
+                ::pause();
+    }
+    ~FilesIdleChild()
+    {
+        if (m_process > 0) {
+            ::kill(m_process, SIGKILL);
+            waitpid(m_process, nullptr, 0);
+        }
+    }
+    FilesIdleChild(const FilesIdleChild&) = delete;
+    FilesIdleChild& operator=(const FilesIdleChild&) = delete;
+    qint64 process() const { return m_process; }
+
+private:
+    pid_t m_process;
+};
 
 // The id of a process that has ended, and that no process has been given again yet.
 qint64 filesEndedProcess()
@@ -1271,8 +1319,8 @@ TEST_F(FileCommandsTest, AWindowLeavesWhatTookItsLocksNameSince)
 }
 
 // A holder that keeps its lock locked is live whatever the lock names (an ended process, or one whose id
-// was given again), and so is one whose program's file was replaced (an upgrade while it runs): the file is
-// asked about and the lock stays.
+// was given again); where locks do not answer, one whose program's file was replaced (an upgrade while it
+// runs) is still this program's, and cannot be checked: the file is asked about and the lock stays.
 TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
 {
     addTestSet(2);
@@ -1291,37 +1339,44 @@ TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
     if (!upgraded.waitForStarted())
         GTEST_SKIP() << "no program runs from the temporary folder here";
     ASSERT_TRUE(QFile::remove(program));
+    using Kind = MHeldFile::Holder::Kind;
     struct Row
     {
         const char* name;
         qint64 process;
         bool kept;
+        MHeldFile::FlockCall flock;
+        Kind kind;
     };
     const Row rows[] = {
-        {"a kept lock of an ended process", ended, true},
-        {"a kept lock of this process", QCoreApplication::applicationPid(), true},
-        {"a program whose file was replaced", upgraded.processId(), false},
+        {"a kept lock of an ended process", ended, true, nullptr, Kind::otherWindow},
+        {"a kept lock of this process", QCoreApplication::applicationPid(), true, nullptr, Kind::otherWindow},
+        {"a program whose file was replaced", upgraded.processId(), false, filesFlockWithoutLocks,
+         Kind::uncheckable},
     };
+    const auto restored = qScopeGuard([] { MHeldFile::setFlockCall(nullptr); });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        MHeldFile::setFlockCall(row.flock);
         filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
         const int keeper = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(keeper, 0);
         ASSERT_TRUE(!row.kept || ::flock(keeper, LOCK_EX | LOCK_NB) == 0);
         const QByteArray lockBytes = readBytes(lockPath);
         const MHeldFile::Holder holder = MHeldFile().holderOf(target);
-        EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+        EXPECT_EQ(holder.kind, row.kind);
         EXPECT_EQ(holder.process, row.process);
         ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
         EXPECT_FALSE(window->loadDoc(target));
-        EXPECT_EQ(
-            declined.texts,
-            QStringList{QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on "
-                                       "%3).\n\nWhat one window saves replaces what the other saved.  "
-                                       "Do you want to open it here too?")
-                            .arg(target)
-                            .arg(row.process)
-                            .arg(QSysInfo::machineHostName())});
+        const QString held =
+            row.kind == Kind::otherWindow
+                ? QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 "
+                                 "on %3).")
+                : filesUncheckableText;
+        EXPECT_EQ(declined.texts,
+                  QStringList{held.arg(target).arg(row.process).arg(QSysInfo::machineHostName()) +
+                              QStringLiteral("\n\nWhat one window saves replaces what the other saved.  "
+                                             "Do you want to open it here too?")});
         EXPECT_EQ(readBytes(lockPath), lockBytes) << "the live holder's lock was taken over";
         ::close(keeper);
         filesRemoveEntry(lockPath);
@@ -1856,4 +1911,75 @@ TEST_F(FileCommandsTest, TheHeldFileQuestionIsAskedForTheNameWritten)
         EXPECT_NE(readBytes(taken), before);
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("taken.old"))));
     }
+}
+
+// Where flock does not answer (a disk without its lock service, or one that takes exclusive locks only on
+// writable descriptors), a crashed window's lock is still cleared without a word, and a lock whose window may
+// still run is asked about in words that say it cannot be checked, and taken on Yes.
+TEST_F(FileCommandsTest, WhereFlockFailsAStaleLockIsClearedAndALiveOneIsSaidToBeUnchecked)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("network.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const qint64 ended = filesEndedProcess();
+    ASSERT_GT(ended, 0);
+    const FilesIdleChild running;
+    ASSERT_GT(running.process(), 0);
+    const QString host = QSysInfo::machineHostName();
+    const qint64 self = QCoreApplication::applicationPid();
+    struct Row
+    {
+        const char* name;
+        MHeldFile::FlockCall flock;
+        qint64 process;
+        QStringList texts;
+    };
+    const QString openToo = QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you "
+                                           "want to open it here too?");
+    const Row rows[] = {
+        {"no lock service, a crashed window's lock", filesFlockWithoutLocks, ended, {}},
+        {"no lock service, a running window's lock",
+         filesFlockWithoutLocks,
+         running.process(),
+         {filesUncheckableText.arg(target).arg(running.process()).arg(host) + openToo}},
+        {"exclusive locks on writable descriptors only, a crashed window's lock",
+         filesFlockOfANetworkDisk,
+         ended,
+         {}},
+    };
+    const auto restored = qScopeGuard([] { MHeldFile::setFlockCall(nullptr); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MHeldFile::setFlockCall(row.flock);
+        filesWriteLock(lockPath, row.process, host);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_EQ(answers.texts, row.texts);
+        EXPECT_EQ(window->currentFile(), target);
+        EXPECT_EQ(filesLockHolder(lockPath), self) << "the lock was not taken";
+        window->on_actionNew_triggered();
+        EXPECT_FALSE(QFile::exists(lockPath));
+        MHeldFile::setFlockCall(nullptr);
+    }
+}
+
+// A lock file copied from a running window (a folder copied while the file was open) names a process of
+// this program that does not hold it: no flock keeps it, so it is stale and taken over without a word.
+TEST_F(FileCommandsTest, ALockCopiedFromARunningWindowIsStale)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("copied.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const FilesIdleChild running;
+    ASSERT_GT(running.process(), 0);
+    filesWriteLock(lockPath, running.process(), QSysInfo::machineHostName());
+    EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::nobody);
+    ModalAnswers none({ModalAnswers::reject()});
+    EXPECT_TRUE(window->loadDoc(target));
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the copied lock was kept";
 }
