@@ -1983,3 +1983,67 @@ TEST_F(FileCommandsTest, ALockCopiedFromARunningWindowIsStale)
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the copied lock was kept";
 }
+
+// A file whose path leaves no room for its lock's (4,092 bytes) has no lock and gets none: it opens with no
+// question about another window, told once that its path is too long for a lock, and every box it shows,
+// on opening and on saving, fits on the screen with its buttons.
+TEST_F(FileCommandsTest, APathTooLongForALockOpensWithoutAQuestionInBoxesThatFit)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    const QByteArray bytes = readBytes(source);
+    window->on_actionNew_triggered();
+    QString deep = folder.path();
+    const QString fileName = QStringLiteral("long.vn-qv");
+    constexpr int wanted = 4092;
+    while (QFile::encodeName(deep).size() + 1 + fileName.size() + 201 <= wanted)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    deep += QLatin1Char('/') +
+            QString(wanted - QFile::encodeName(deep).size() - 2 - fileName.size(), QLatin1Char('e'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString target = deep + QLatin1Char('/') + fileName;
+    ASSERT_EQ(QFile::encodeName(target).size(), wanted);
+    writeBytes(target, bytes);
+
+    QStringList tooTall;
+    auto measure = [&](QWidget* dialog) {
+        const QRect screen = dialog->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        if (frame.height() > screen.height() || frame.width() > screen.width())
+            tooTall.append(QStringLiteral("%1x%2 on %3x%4")
+                               .arg(frame.width())
+                               .arg(frame.height())
+                               .arg(screen.width())
+                               .arg(screen.height()));
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        box->escapeButton() ? box->escapeButton()->click() : box->reject();
+    };
+    {
+        ModalAnswers answers({measure, measure});
+        EXPECT_TRUE(window->loadDoc(target));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.first().startsWith(QStringLiteral("The path of ")))
+            << answers.texts.first().left(300).toStdString();
+        EXPECT_TRUE(answers.texts.first().contains(QStringLiteral("is too long for a lock file beside it")));
+        EXPECT_EQ(window->currentFile(), target);
+    }
+    {
+        // Written in place: the save's temporary file has no room beside it either.
+        addTestSet(1);
+        ModalAnswers answers({measure});
+        EXPECT_TRUE(window->saveDoc(target));
+        EXPECT_TRUE(answers.texts.isEmpty())
+            << answers.texts.join(QStringLiteral(" | ")).left(400).toStdString();
+        EXPECT_FALSE(window->isWindowModified());
+    }
+    {
+        ModalAnswers answers({measure});
+        ASSERT_TRUE(QFile::remove(target));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        EXPECT_FALSE(window->loadDoc(target));
+        EXPECT_EQ(answers.answered, 1);
+    }
+    EXPECT_TRUE(tooTall.isEmpty()) << tooTall.join(QStringLiteral(", ")).toStdString();
+}
