@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -2046,4 +2047,98 @@ TEST_F(FileCommandsTest, APathTooLongForALockOpensWithoutAQuestionInBoxesThatFit
         EXPECT_EQ(answers.answered, 1);
     }
     EXPECT_TRUE(tooTall.isEmpty()) << tooTall.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// Looks at files as another user, on this thread, while in scope: the system's checks of permission take
+// that user's side (root's power over files goes with it).
+class FilesAsUser
+{
+public:
+    explicit FilesAsUser(uid_t user) { ::setfsuid(user); }
+    ~FilesAsUser() { ::setfsuid(::geteuid()); }
+    FilesAsUser(const FilesAsUser&) = delete;
+    FilesAsUser& operator=(const FilesAsUser&) = delete;
+};
+
+} // namespace
+
+// In a shared folder (mode 1777, a class share), another user's lock that this user may not read is perhaps
+// an open window's: the question and the notice that no lock could be made say that, not that a window left
+// it behind. Only root can play both users.
+TEST_F(FileCommandsTest, AnotherUsersUnreadableLockInASharedFolderIsPerhapsAnOpenWindows)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can look at a lock as another user";
+    addTestSet(2);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    const QString target = path(QStringLiteral("class.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    filesWriteLock(lockPath, filesEndedProcess(), QSysInfo::machineHostName());
+    constexpr uid_t otherUser = 4321;
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), otherUser, otherUser), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
+    const QByteArray lockBytes = readBytes(lockPath);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+    {
+        FilesAsUser asNobody(nobody);
+        const int lock = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
+        const int file = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+        const bool reachable = lock < 0 && errno == EACCES && file >= 0;
+        ::close(lock);
+        ::close(file);
+        if (!reachable)
+            GTEST_SKIP() << "the other user's view of the folder cannot be played here";
+        EXPECT_TRUE(window->loadDoc(target));
+    }
+    const QString name = QFileInfo(lockPath).fileName();
+    EXPECT_EQ(
+        answers.texts,
+        (QStringList{QStringLiteral("%1 has another user's lock, perhaps of an open window of Solvenna "
+                                    "Ridoreva, which this user may not read.\n\nWhat one window saves "
+                                    "replaces what the other saved.  Do you want to open it here too?")
+                         .arg(target),
+                     QStringLiteral("%1: the lock file \"%2\" is another user's lock, perhaps of an open "
+                                    "window, which only that user may remove in this folder, so another "
+                                    "window of Solvenna Ridoreva that opens the file will not be "
+                                    "noticed.  What one window saves replaces what the other saved.")
+                         .arg(target, name)}));
+    EXPECT_EQ(window->currentFile(), target);
+    EXPECT_EQ(readBytes(lockPath), lockBytes) << "the other user's lock changed";
+}
+
+// A file of two names (hard links) keeps both when saved through either: both read what was saved last, and
+// stay one file.
+TEST_F(FileCommandsTest, SavingThroughAHardLinkKeepsBothNamesAlike)
+{
+    addTestSet(2);
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(first));
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    const auto inodeOf = [](const QString& name) {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(first);
+    for (const QString& name : {second, first}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray before = readBytes(name);
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(name));
+        addTestSet(1);
+        ASSERT_TRUE(window->saveDoc(name));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_NE(readBytes(name), before);
+        EXPECT_EQ(readBytes(first), readBytes(second)) << "the other name kept the old assignment";
+        EXPECT_EQ(inodeOf(first), inode);
+        EXPECT_EQ(inodeOf(second), inode);
+    }
 }
