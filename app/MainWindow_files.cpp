@@ -521,9 +521,21 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
 
 bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QString& folder)
 {
-    const QString why = QFileInfo::exists(path)
-                            ? tr("The folder %1 is not writable, so the file cannot be replaced there.")
-                            : tr("The folder %1 is not writable, so no new file can be made there.");
+    struct stat status
+    {
+    };
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    // A folder that may not be searched hides whether the file is there: it is there, it was open.
+    const bool hidden = !found && errno == EACCES;
+    QString why;
+    if (hidden)
+        why = tr("The folder %1 may not be opened, so the file cannot be replaced there.");
+    else if (found && !QFileInfo(path).isWritable())
+        why = tr("Neither the file nor its folder %1 is writable, so the file cannot be replaced there.");
+    else if (found)
+        why = tr("The folder %1 is not writable, so the file cannot be replaced there.");
+    else
+        why = tr("The folder %1 is not writable, so no new file can be made there.");
     QMessageBox box(QMessageBox::Warning, productTitle(),
                     tr("Could not write to file %1\n\n%2  You can save the assignment in another folder.")
                         .arg(path, why.arg(QDir::toNativeSeparators(folder))),

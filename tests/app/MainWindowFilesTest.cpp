@@ -406,7 +406,12 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
         addTestSet(1);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
         EXPECT_FALSE(window->saveDoc(kept));
-        EXPECT_EQ(answers.texts, QStringList{expected(kept, "the file cannot be replaced")});
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{QStringLiteral("Could not write to file %1\n\nNeither the file nor its folder %2 is "
+                                       "writable, so the file cannot be replaced there.  You can save the "
+                                       "assignment in another folder.")
+                            .arg(kept, lockedFolder)});
         EXPECT_EQ(window->currentFile(), kept);
         EXPECT_TRUE(window->isWindowModified());
     }
@@ -433,6 +438,22 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
     }
     EXPECT_EQ(readBytes(kept), before);
     EXPECT_FALSE(QFile::exists(fresh));
+    if (::geteuid() == 0)
+        return;
+    {
+        SCOPED_TRACE("a folder that may not be opened since the file was");
+        addTestSet(1);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        ASSERT_TRUE(QFile::setPermissions(lockedFolder, QFile::Permissions()));
+        EXPECT_FALSE(window->saveDoc(kept));
+        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{QStringLiteral("Could not write to file %1\n\nThe folder %2 may not be opened, so "
+                                       "the file cannot be replaced there.  You can save the assignment in "
+                                       "another folder.")
+                            .arg(kept, lockedFolder)});
+    }
 }
 
 // Two windows on one file: each save asks before it replaces what the other saved since this window read
