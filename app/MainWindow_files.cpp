@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -399,6 +400,8 @@ bool MainWindow::loadDoc(const QString& path)
     // The pages are laid out once, below, not also on this notice.
     clearModifiedUnannounced(*document);
     setCurrentFile(ownPath ? path : QString());
+    if (!ownPath)
+        rememberUnkeptName(path);
     if (ownPath) {
         // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
         m_heldFile.hold(path, bytes, holder.unchecked());
@@ -416,6 +419,25 @@ bool MainWindow::loadDoc(const QString& path)
     // page count, nor on the old assignment being freed.
     runAfterPendingPaint(this, [this] { measureRestAfterOpening(this); });
     return true;
+}
+
+void MainWindow::rememberUnkeptName(const QString& path)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length =
+        ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || target.at(0) != '/')
+        return;
+    target.truncate(length);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(qMax<qsizetype>(slash, 1));
+    const QByteArray name = target.mid(slash + 1);
+    const QString folderText = QFile::decodeName(folder);
+    if (name.isEmpty() || QFile::encodeName(folderText) != folder || !QFileInfo(folderText).isDir() ||
+        QFile::encodeName(QFile::decodeName(name)) == name)
+        return;
+    m_lastDirectory = folderText;
+    m_unkeptName = QFile::decodeName(name);
 }
 
 void MainWindow::tellLockProblem(const QString& path)
@@ -592,6 +614,12 @@ bool MainWindow::on_actionSave_triggered()
 
 bool MainWindow::on_actionSaveAs_triggered()
 {
+    if (m_currentFile.isEmpty() && !m_unkeptName.isEmpty())
+        QMessageBox::information(
+            this, productTitle(),
+            tr("The name of %1 is no text that a file can be saved under here, so it cannot "
+               "be kept: the assignment is saved in its folder under a name you choose.")
+                .arg(m_unkeptName));
     AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -657,6 +685,7 @@ void MainWindow::setCurrentFile(const QString& path)
     if (!m_heldFile.holds(path))
         m_heldFile.release();
     m_currentFile = path;
+    m_unkeptName.clear();
     setWindowModified(false);
     QString shownName = tr("Assignment");
     if (!path.isEmpty()) {
@@ -724,6 +753,9 @@ QString MainWindow::getLastDirectory() const
 QString MainWindow::suggestedFileName() const
 {
     QString name = QFileInfo(m_currentFile).completeBaseName();
+    // What can be kept of a name that cannot.
+    if (name.isEmpty())
+        name = QFileInfo(QString(m_unkeptName).remove(QChar::ReplacementCharacter)).completeBaseName();
     if (name.isEmpty())
         name = QString(g.document()->getHeading().m_title);
     return plainFileName(name);

@@ -2163,3 +2163,47 @@ TEST_F(FileCommandsTest, SavingThroughAHardLinkKeepsBothNamesAlike)
         EXPECT_EQ(inodeOf(second), inode);
     }
 }
+
+// A file whose name is no text, opened from the command line, is saved through Save As, which says that the
+// name cannot be kept and opens in the file's own folder with what can be kept of the name.
+TEST_F(FileCommandsTest, SaveAsOfANameThatIsNoTextOpensInItsFolder)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    window->setCurrentFile(QDir(elsewhere).filePath(QStringLiteral("other.vn-qv")));
+    window->setCurrentFile(QString());
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const char* const argv[] = {"solvenna-ridoreva", name.constData()};
+    const QStringList arguments = commandLineArguments(2, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(arguments.at(1)));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    QString shownFolder;
+    QString shownName;
+    auto look = [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        shownFolder = files->directory().absolutePath();
+        const QStringList selected = files->selectedFiles();
+        shownName = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+        files->reject();
+    };
+    ModalAnswers answers({ModalAnswers::reject(), look});
+    EXPECT_FALSE(window->on_actionSave_triggered());
+    EXPECT_EQ(
+        answers.texts,
+        QStringList{QStringLiteral("The name of %1 is no text that a file can be saved under here, so it "
+                                   "cannot be kept: the assignment is saved in its folder under a name "
+                                   "you choose.")
+                        .arg(QFile::decodeName(QByteArray("caf\xe9\xff.vn-qv")))});
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(shownName, QStringLiteral("caf.vn-qv"));
+}
