@@ -594,7 +594,7 @@ TEST_F(PrintTest, PrintToPdfOntoWhatIsNotAFileIsRefused)
     }
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("quiz.pdf")}) << "a file was left beside them";
     if (!madeDevice)
-        GTEST_SKIP() << "no device could be made here";
+        std::printf("[ NOTE     ] no device could be made here: only the other rows ran\n");
 }
 
 // A long job shows "Printing page N of about M..." with Cancel; cancelling writes nothing, keeps the old PDF,

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -282,7 +283,7 @@ TEST(VnSaveFileTest, OnlyARegularFileIsReplaced)
     EXPECT_FALSE(VnSaveFile::leadsToOtherThanFile(folder.path()));
     EXPECT_FALSE(VnSaveFile::leadsToOtherThanFile(in("missing.vn-qv")));
     if (!device)
-        GTEST_SKIP() << "no device could be made here";
+        std::printf("[ NOTE     ] no device could be made here: only the other rows ran\n");
 }
 
 // A file of two names (hard links) keeps both when saved through either, or through a link to one: both
