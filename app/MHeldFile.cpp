@@ -1,6 +1,7 @@
 #include "app/MHeldFile.h"
 
 #include "core/VnDigest.h"
+#include "core/VnLog.h"
 #include "core/VnSaveFile.h"
 
 #include <QtCore/QCoreApplication>
@@ -69,7 +70,35 @@ bool sameEntry(const struct stat& one, const struct stat& other)
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+MHeldFile::FlockCall& flockCall()
+{
+    static MHeldFile::FlockCall call = &::flock;
+    return call;
+}
+
+// What a try at a flock found. Only "would block" tells that another holds the lock: any other error (a
+// network disk without its lock service, one that takes exclusive locks only on writable descriptors) tells
+// nothing either way.
+enum class Flock
+{
+    taken,
+    kept,
+    unknown
+};
+
+Flock tryFlock(int descriptor, int operation)
+{
+    if (flockCall()(descriptor, operation | LOCK_NB) == 0)
+        return Flock::taken;
+    return errno == EWOULDBLOCK ? Flock::kept : Flock::unknown;
+}
+
 } // namespace
+
+void MHeldFile::setFlockCall(FlockCall call)
+{
+    flockCall() = call ? call : &::flock;
+}
 
 // A lock file this object made, laid out as QLockFile lays its own (process id, program, host, host id, boot
 // id), and locked as QLockFile keeps it locked: removed only while its name is still this file.
@@ -94,25 +123,36 @@ public:
             *error = errno;
             return nullptr;
         }
-        // Before a byte is written: another instance that finds it empty sees it kept, and waits for it.
-        ::flock(descriptor, LOCK_EX | LOCK_NB);
+        // Before a byte is written: another instance that finds it empty sees it kept, and waits for it. One
+        // that looks at it meanwhile holds it shared for a moment. A disk whose locks do not answer leaves
+        // the lock to be judged by its process, as everywhere on that disk.
+        Flock locked = tryFlock(descriptor, LOCK_EX);
+        for (int turn = 0; turn < 50 && locked == Flock::kept; ++turn) {
+            QThread::msleep(1);
+            locked = tryFlock(descriptor, LOCK_EX);
+        }
+        if (locked != Flock::taken)
+            vnLog(MLogInfo, "Opening - the lock file %s could not be flock-locked", name.constData());
         const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                                  programOf(QCoreApplication::applicationPid()).toUtf8() + '\n' +
                                  QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
                                  '\n' + QSysInfo::bootUniqueId() + '\n';
         qsizetype done = 0;
+        // A short write without an error is what a full disk gives.
+        int writeError = ENOSPC;
         for (int turn = 0; turn < 64 && done < bytes.size(); ++turn) {
             const ssize_t written =
                 ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
             if (written < 0 && errno == EINTR)
                 continue;
+            if (written < 0)
+                writeError = errno;
             if (written <= 0)
                 break;
             done += written;
         }
         if (done < bytes.size()) {
-            // A short write without an error is what a full disk gives.
-            *error = errno != 0 && errno != EINTR ? errno : ENOSPC;
+            *error = writeError;
             ::unlink(name.constData());
             ::close(descriptor);
             return nullptr;
@@ -158,13 +198,16 @@ struct LockEntry
         absent,
         lockFile,
         unreadable,
+        // Another user's, which this user may not read.
+        othersUnreadable,
         inTheWay
     };
     State state = State::absent;
     MHeldFile::LockProblem::Obstacle obstacle = MHeldFile::LockProblem::Obstacle::folder;
     // A lock file's first bytes, and whether an open lock keeps it locked.
     QByteArray bytes;
-    bool kept = false;
+    Flock keeping = Flock::unknown;
+    bool kept() const { return keeping == Flock::kept; }
 };
 
 MHeldFile::LockProblem::Obstacle obstacleOf(mode_t mode)
@@ -197,8 +240,10 @@ LockEntry lookAtLock(const QString& lockPath)
         struct stat link
         {
         };
+        // A path with no room for the lock's name has no lock, and gets none.
         if (::lstat(name.constData(), &link) != 0) {
-            entry.state = error == ENOENT ? LockEntry::State::absent : LockEntry::State::unreadable;
+            entry.state = error == ENOENT || error == ENAMETOOLONG ? LockEntry::State::absent
+                                                                   : LockEntry::State::unreadable;
             return entry;
         }
         struct stat target
@@ -210,7 +255,8 @@ LockEntry lookAtLock(const QString& lockPath)
         const mode_t mode = S_ISLNK(link.st_mode) ? target.st_mode : link.st_mode;
         if (!S_ISREG(mode))
             return inTheWay(obstacleOf(mode));
-        entry.state = LockEntry::State::unreadable;
+        entry.state = error == EACCES && link.st_uid != ::geteuid() ? LockEntry::State::othersUnreadable
+                                                                    : LockEntry::State::unreadable;
         return entry;
     }
     struct stat status
@@ -236,7 +282,7 @@ LockEntry lookAtLock(const QString& lockPath)
     }
     entry.bytes.truncate(done);
     // QLockFile keeps its lock file locked while it holds it.
-    entry.kept = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+    entry.keeping = tryFlock(descriptor, LOCK_SH);
     ::close(descriptor);
     return entry;
 }
@@ -262,6 +308,8 @@ Holder holderIn(const LockEntry& entry)
 {
     if (entry.state == LockEntry::State::absent)
         return Holder();
+    if (entry.state == LockEntry::State::othersUnreadable)
+        return Holder{Kind::otherUser, 0, QString()};
     if (entry.state != LockEntry::State::lockFile)
         return Holder{Kind::unreadable, 0, QString()};
     const QList<QByteArray> lines = entry.bytes.split('\n');
@@ -270,7 +318,7 @@ Holder holderIn(const LockEntry& entry)
     // A lock kept locked has a live holder, even one that is still writing it.
     if (!numbered || process <= 0 || process > largestProcessId() || lines.at(1).isEmpty() ||
         lines.at(2).isEmpty())
-        return Holder{entry.kept ? Kind::otherWindow : Kind::unreadable, 0, QString()};
+        return Holder{entry.kept() ? Kind::otherWindow : Kind::unreadable, 0, QString()};
     const QString program = QString::fromUtf8(lines.at(1));
     Holder holder{Kind::nobody, process, QString::fromUtf8(lines.at(2))};
     // As QLockFile tells hosts apart: by their ids where both are known, else by their names.
@@ -283,11 +331,14 @@ Holder holderIn(const LockEntry& entry)
         holder.kind = Kind::otherComputer;
         return holder;
     }
-    // Only a live process keeps a lock locked, whatever its id now names.
-    if (entry.kept) {
+    // Only a live process keeps a lock locked, whatever its id now names; where locks answer, a lock that
+    // none keeps is no window's, whatever process it names (a copy of another's).
+    if (entry.kept()) {
         holder.kind = Kind::otherWindow;
         return holder;
     }
+    if (entry.keeping == Flock::taken)
+        return holder;
     // Made before the computer last started, or by a process that has ended: stale.
     const QByteArray bootId = lines.size() > 5 ? lines.at(4) : QByteArray();
     if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
@@ -298,7 +349,7 @@ Holder holderIn(const LockEntry& entry)
     if (::kill(pid_t(process), 0) == -1 && errno == ESRCH)
         return holder;
     if (processRunsProgram(process, program))
-        holder.kind = Kind::otherWindow;
+        holder.kind = Kind::uncheckable;
     return holder;
 }
 
@@ -335,6 +386,8 @@ Taking refusedByFolder(const QString& lockPath, int error, LockProblem* problem)
     const qsizetype remover = qsizetype(sizeof(".rmlock") - 1);
     if (error == ENOSPC || error == EDQUOT)
         problem->reason = LockProblem::Reason::diskFull;
+    else if (QFile::encodeName(lockPath + QStringLiteral(".rmlock")).size() >= PATH_MAX)
+        problem->reason = LockProblem::Reason::pathTooLong;
     else if (error == ENAMETOOLONG ||
              (longestName > 0 &&
               QFile::encodeName(QFileInfo(lockPath).fileName()).size() + remover > longestName))
@@ -352,14 +405,19 @@ Taking refusedByFolder(const QString& lockPath, int error, LockProblem* problem)
 Taking removeStaleLock(const QString& lockPath, LockProblem* problem)
 {
     const QByteArray name = QFile::encodeName(lockPath);
-    const int descriptor =
-        ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    // Writable where it may be: a network disk takes an exclusive lock only on a writable descriptor.
+    constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+    int descriptor = ::open(name.constData(), O_RDWR | flags);
+    if (descriptor < 0)
+        descriptor = ::open(name.constData(), O_RDONLY | flags);
+    const bool unreadable = descriptor < 0;
     struct stat opened
     {
     };
     if (descriptor >= 0) {
+        // Where locks do not answer, what the lock names judged it stale.
         const bool free = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-                          ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+                          tryFlock(descriptor, LOCK_EX) != Flock::kept;
         struct stat named
         {
         };
@@ -384,7 +442,8 @@ Taking removeStaleLock(const QString& lockPath, LockProblem* problem)
     if ((error == EPERM || error == EACCES) && ::lstat(name.constData(), &lock) == 0 &&
         ::stat(QFile::encodeName(QFileInfo(lockPath).absolutePath()).constData(), &folder) == 0 &&
         (folder.st_mode & S_ISVTX) != 0 && lock.st_uid != ::geteuid()) {
-        problem->reason = LockProblem::Reason::othersStaleLock;
+        // Unread, it may be an open window's as well as one left behind.
+        problem->reason = unreadable ? LockProblem::Reason::othersLock : LockProblem::Reason::othersStaleLock;
         problem->name = QFileInfo(lockPath).fileName();
         return Taking::refused;
     }
@@ -396,8 +455,8 @@ Taking removeStaleLock(const QString& lockPath, LockProblem* problem)
 LockEntry lookAtWrittenLock(const QString& lockPath)
 {
     LockEntry entry = lookAtLock(lockPath);
-    for (int turn = 0;
-         turn < 50 && entry.state == LockEntry::State::lockFile && entry.kept && holderIn(entry).process == 0;
+    for (int turn = 0; turn < 50 && entry.state == LockEntry::State::lockFile && entry.kept() &&
+                       holderIn(entry).process == 0;
          ++turn) {
         QThread::msleep(2);
         entry = lookAtLock(lockPath);

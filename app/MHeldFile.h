@@ -14,10 +14,11 @@ class QTimer;
 // here. The lock goes with release() or the object, and only while its name is still the file this object
 // made: another instance's lock made after ours was deleted is left alone. One whose holder keeps it locked
 // is live whatever it names; one left behind by an instance that ended without removing it (a crash, a
-// kill), or whose process id now names another program or this one without this one keeping it, is stale
-// and taken over. While another instance holds the file, or its disk is full, the window takes the lock once
-// it can. The lock is named after the file its path leads to (through links, as a save writes), so that
-// every name of one file finds the one lock.
+// kill), or whose process id now names another program or this one without this one keeping it, or that
+// no process keeps locked where file locks answer (a copy), is stale and taken over. While another instance
+// holds the file, or its disk is full, the window takes the lock once it can. The lock is named after the
+// file its path leads to (through links, as a save writes), so that every name of one file finds the one
+// lock.
 class MHeldFile
 {
 public:
@@ -33,13 +34,18 @@ public:
             // A lock that is empty or cut, or cannot be read: its holder cannot be checked.
             unreadable,
             // A lock made on another computer, whose process cannot be checked from here.
-            otherComputer
+            otherComputer,
+            // A lock whose process runs this program, on a disk whose file locks do not answer (a network
+            // disk without its lock service): nothing tells whether that window still holds the file.
+            uncheckable,
+            // Another user's lock that this user may not read, perhaps of an open window.
+            otherUser
         };
         Kind kind = Kind::nobody;
         qint64 process = 0;
         QString host;
         // Whether its holder cannot be checked from here: taken over when the teacher says so.
-        bool unchecked() const { return kind == Kind::unreadable || kind == Kind::otherComputer; }
+        bool unchecked() const { return kind != Kind::nobody && kind != Kind::otherWindow; }
     };
 
     // Why no lock file could be made at the last hold.
@@ -53,9 +59,14 @@ public:
             folderRefuses,
             diskFull,
             nameTooLong,
+            // The file's path, with the lock's name in place of its own, is longer than a path may be.
+            pathTooLong,
             // A stale lock of another user's that the folder (a shared one, whose sticky bit keeps each
             // user's files that user's) lets nobody else remove.
-            othersStaleLock
+            othersStaleLock,
+            // Another user's lock, unreadable here and so perhaps of an open window, that such a folder
+            // lets nobody else remove.
+            othersLock
         };
         enum class Obstacle
         {
@@ -114,6 +125,11 @@ public:
 
     // A lock file this program made.
     class LockFile;
+
+    // The call that flock-locks a lock file; a test replaces it to play a disk whose locks misbehave. Null
+    // puts the system's back.
+    using FlockCall = int (*)(int descriptor, int operation);
+    static void setFlockCall(FlockCall call);
 
 private:
     void retryLater();

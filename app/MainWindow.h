@@ -289,9 +289,13 @@ private:
     void keyedDuringJob(QObject* watched, QEvent* event);
     // Runs work once no job prints, no generation runs and no modal dialog is open.
     void whenIdle(const std::function<void()>& work);
-    // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
-    // was asked); newName, a name chosen in Save As, tells a refused lock as Open does.
-    bool writeDoc(const QString& path, bool takeUncheckedLock, bool newName);
+    // saveDoc; askedPath is the name written that the teacher already chose to replace over another
+    // window's lock, and takeUncheckedLock takes over that lock when its holder cannot be checked; newName,
+    // a name chosen in Save As, tells a refused lock as Open does.
+    bool writeDoc(const QString& path, const QString& askedPath, bool takeUncheckedLock, bool newName);
+    // Remembers the folder and the name of a file opened through a process's open-file name (a name that is
+    // no text, given on the command line), when it leads to one in a folder.
+    void rememberUnkeptName(const QString& path);
     // Says why no lock file could be made for the file just held, when none could.
     void tellLockProblem(const QString& path);
     // The recent files with one entry per file, each by its resolved path, in their order.
@@ -366,6 +370,8 @@ private:
     // The current file as this window last read or wrote it, with its lock.
     MHeldFile m_heldFile;
     QString m_lastDirectory;
+    // The name of the file open, when it is no text this program can write a file under: Save As says so.
+    QString m_unkeptName;
     bool m_startMaximised = false;
     // A close asked for while questions were generated or a job printed, waiting for it to end.
     bool m_closeWhenIdle = false;

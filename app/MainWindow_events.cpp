@@ -5,11 +5,14 @@
 #include "document/shell/MGlobalObject.h"
 #include "views/MScreenAssignment.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QShortcutEvent>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -63,6 +66,56 @@ QString breakableText(const QString& text)
     return broken;
 }
 
+// A box taller than the screen has its buttons out of reach: the longest word of its text (a path) loses
+// its middle, a third at a time, until the box fits.
+void fitOnScreen(QMessageBox* box, QString text)
+{
+    const QScreen* screen = box->screen();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!screen || !label)
+        return;
+    // The box is laid out only when shown, at least as wide as this, and wraps its text when it is wider;
+    // the buttons and margins take the rest of the room.
+    const QSize available = screen->availableGeometry().size();
+    const int narrowest = qMin(available.width() / 2, 500) - 100;
+    const int room = available.height() * 7 / 10;
+    const bool wrapped = label->wordWrap();
+    const auto restored = qScopeGuard([&] { label->setWordWrap(wrapped); });
+    // A new text lays the box out again, which unwraps the label.
+    const auto tooTall = [&] {
+        label->setWordWrap(true);
+        return label->heightForWidth(narrowest) > room;
+    };
+    constexpr qsizetype shortestElided = 90;
+    for (int turn = 0; turn < 16 && tooTall(); ++turn) {
+        qsizetype longestStart = 0;
+        qsizetype longest = 0;
+        for (qsizetype start = 0; start < text.size();) {
+            while (start < text.size() && text.at(start).isSpace())
+                ++start;
+            qsizetype end = start;
+            while (end < text.size() && !text.at(end).isSpace())
+                ++end;
+            if (end - start > longest) {
+                longestStart = start;
+                longest = end - start;
+            }
+            start = end;
+        }
+        if (longest < shortestElided)
+            return;
+        qsizetype left = longestStart + longest / 3;
+        qsizetype right = longestStart + longest - longest / 3;
+        // A letter outside the first plane stays whole.
+        if (text.at(left).isLowSurrogate())
+            ++left;
+        if (text.at(right).isLowSurrogate())
+            ++right;
+        text = text.left(left) + QChar(0x2026) + text.mid(right);
+        box->setText(breakableText(text));
+    }
+}
+
 } // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -78,6 +131,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             const QString broken = breakableText(text);
             if (broken != text)
                 box->setText(broken);
+            fitOnScreen(box, text);
         }
     }
     QListWidget* topics = m_ui->listWidget;

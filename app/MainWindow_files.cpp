@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -85,7 +86,7 @@ private:
 // a byte of it is read. False with the reason the teacher is told.
 bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
 {
-    const QString notAFile = MainWindow::tr("%1 is not a file.").arg(QFileInfo(path).fileName());
+    const QString notAFile = VnSaveFile::notAFileText(path);
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status
     {
@@ -133,6 +134,16 @@ QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
         return MainWindow::tr("%1 may be open on another computer (%2), or the program ended without closing "
                               "it.")
             .arg(path, holder.host);
+    if (holder.kind == Kind::uncheckable)
+        return MainWindow::tr("%1 may be open in another window of %2 (process %3 on %4): the disk it is on "
+                              "does not tell whether that window still holds it.")
+            .arg(path, productTitle())
+            .arg(holder.process)
+            .arg(holder.host);
+    if (holder.kind == Kind::otherUser)
+        return MainWindow::tr("%1 has another user's lock, perhaps of an open window of %2, which this user "
+                              "may not read.")
+            .arg(path, productTitle());
     if (holder.kind == Kind::unreadable)
         return MainWindow::tr("%1 may be open in another window of %2, on this computer or another, or the "
                               "program ended without closing it.")
@@ -178,6 +189,13 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         why = MainWindow::tr("%1: the lock file \"%2\" that another user's window left behind may be removed "
                              "only by that user in this folder")
                   .arg(path, problem.name);
+    } else if (problem.reason == Reason::othersLock) {
+        why = MainWindow::tr(
+                  "%1: the lock file \"%2\" is another user's lock, perhaps of an open window, which "
+                  "only that user may remove in this folder")
+                  .arg(path, problem.name);
+    } else if (problem.reason == Reason::pathTooLong) {
+        why = MainWindow::tr("The path of %1 is too long for a lock file beside it").arg(path);
     } else if (problem.reason == Reason::nameTooLong) {
         why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
     } else {
@@ -188,8 +206,32 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         .arg(why, productTitle());
 }
 
-// The save dialog's own question before replacing a file does not know that another window has it open:
-// for such a file this one asks instead.
+// The name a save of path writes: one whose extension is not ours gets ours in its place.
+QString writtenPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().left(3).compare(QLatin1String("vn-"), Qt::CaseInsensitive) == 0)
+        return path;
+    QString folder = path.left(path.size() - info.fileName().size());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.completeBaseName() + QLatin1Char('.') + g.programInfo().getExtension();
+}
+
+// Asks whether to replace a file another instance holds; true on Yes.
+bool askToReplaceHeldFile(QWidget* parent, const QString& path, const MHeldFile::Holder& holder)
+{
+    return QMessageBox::warning(
+               parent, productTitle(),
+               heldFileText(path, holder) +
+                   MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  "
+                                  "Do you want to replace it?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The save dialog's own question before replacing a file knows neither the name a save writes (its
+// extension changed) nor that another window has it open, and would replace a pipe or a device: for the name
+// written this one asks or refuses instead.
 class AssignmentSaveDialog : public QFileDialog
 {
 public:
@@ -202,35 +244,45 @@ public:
 protected:
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        const MHeldFile::Holder holder = files.size() == 1 && QFileInfo(files.first()).isFile()
-                                             ? m_heldFile.holderOf(files.first())
-                                             : MHeldFile::Holder();
         m_uncheckedLockTaken = false;
-        if (holder.kind == MHeldFile::Holder::Kind::nobody) {
+        m_askedPath.clear();
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || QFileInfo(files.first()).isDir()) {
             QFileDialog::accept();
             return;
         }
-        const int answer = QMessageBox::warning(
-            this, productTitle(),
-            heldFileText(files.first(), holder) +
-                MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  Do you want to "
-                               "replace it?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        const QString written = writtenPath(files.first());
+        if (VnSaveFile::leadsToOtherThanFile(written)) {
+            QMessageBox::warning(this, productTitle(),
+                                 MainWindow::tr("Could not write to file %1\n\n%2")
+                                     .arg(written, VnSaveFile::notAFileText(written)));
             return;
-        m_uncheckedLockTaken = holder.unchecked();
-        setOption(QFileDialog::DontConfirmOverwrite, true);
+        }
+        const MHeldFile::Holder holder =
+            QFileInfo(written).isFile() ? m_heldFile.holderOf(written) : MHeldFile::Holder();
+        const bool held = holder.kind != MHeldFile::Holder::Kind::nobody;
+        if (held && !askToReplaceHeldFile(this, written, holder))
+            return;
+        if (held) {
+            m_askedPath = written;
+            m_uncheckedLockTaken = holder.unchecked();
+        }
+        // The save asks about a new name itself, and about none twice.
+        const bool asksItself = held || written != files.first();
+        setOption(QFileDialog::DontConfirmOverwrite, asksItself);
         QFileDialog::accept();
         setOption(QFileDialog::DontConfirmOverwrite, false);
     }
 
 public:
-    // Whether the teacher chose to replace the file over a lock whose holder cannot be checked.
+    // The name written that the teacher chose to replace over another window's lock, if any, and whether
+    // that lock's holder cannot be checked.
+    const QString& askedPath() const { return m_askedPath; }
     bool uncheckedLockTaken() const { return m_uncheckedLockTaken; }
 
 private:
     const MHeldFile& m_heldFile;
+    QString m_askedPath;
     bool m_uncheckedLockTaken = false;
 };
 
@@ -348,6 +400,8 @@ bool MainWindow::loadDoc(const QString& path)
     // The pages are laid out once, below, not also on this notice.
     clearModifiedUnannounced(*document);
     setCurrentFile(ownPath ? path : QString());
+    if (!ownPath)
+        rememberUnkeptName(path);
     if (ownPath) {
         // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
         m_heldFile.hold(path, bytes, holder.unchecked());
@@ -367,6 +421,25 @@ bool MainWindow::loadDoc(const QString& path)
     return true;
 }
 
+void MainWindow::rememberUnkeptName(const QString& path)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length =
+        ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || target.at(0) != '/')
+        return;
+    target.truncate(length);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(qMax<qsizetype>(slash, 1));
+    const QByteArray name = target.mid(slash + 1);
+    const QString folderText = QFile::decodeName(folder);
+    if (name.isEmpty() || QFile::encodeName(folderText) != folder || !QFileInfo(folderText).isDir() ||
+        QFile::encodeName(QFile::decodeName(name)) == name)
+        return;
+    m_lastDirectory = folderText;
+    m_unkeptName = QFile::decodeName(name);
+}
+
 void MainWindow::tellLockProblem(const QString& path)
 {
     if (m_heldFile.lockRefused())
@@ -375,26 +448,31 @@ void MainWindow::tellLockProblem(const QString& path)
 
 bool MainWindow::saveDoc(const QString& path)
 {
-    return writeDoc(path, false, false);
+    return writeDoc(path, QString(), false, false);
 }
 
-bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, bool newName)
+bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath, bool takeUncheckedLock,
+                          bool newName)
 {
-    QString path = requestedPath;
-    const QString extension = g.programInfo().getExtension();
-    const QFileInfo info(path);
-    if (info.suffix().left(3).compare(QLatin1String("vn-"), Qt::CaseInsensitive) != 0) {
-        QString folder = path.left(path.size() - info.fileName().size());
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        const QString newName = info.completeBaseName() + QLatin1Char('.') + extension;
+    const QString path = writtenPath(requestedPath);
+    bool asked = !askedPath.isEmpty() && path == askedPath;
+    if (path != requestedPath) {
+        const QString extension = g.programInfo().getExtension();
+        const QString newName = QFileInfo(path).fileName();
         vnLog(MLogInfo, "%s",
               QStringLiteral("Changing file name from '%1' to '%2'")
-                  .arg(info.fileName(), newName)
+                  .arg(QFileInfo(requestedPath).fileName(), newName)
                   .toLatin1()
                   .constData());
-        path = folder + newName;
-        if (QFileInfo::exists(path)) {
+        const MHeldFile::Holder holder =
+            !asked && QFileInfo(path).isFile() ? m_heldFile.holderOf(path) : MHeldFile::Holder();
+        if (holder.kind != MHeldFile::Holder::Kind::nobody) {
+            if (!askToReplaceHeldFile(this, path, holder))
+                return false;
+            asked = true;
+            takeUncheckedLock = holder.unchecked();
+        }
+        if (!asked && QFileInfo::exists(path)) {
             const int answer = QMessageBox::question(this, tr("New File Name"),
                                                      tr("This file is being saved in a new format with the "
                                                         "extension '%1'.\n\n'%2' already exists.  "
@@ -455,8 +533,8 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, 
     setWindowModified(false);
     enableDisableActions();
     setCurrentFile(path);
-    // Asked about the name chosen, not about one the new extension made.
-    m_heldFile.hold(path, bytes, takeUncheckedLock && path == requestedPath);
+    // Taken over only where the teacher was asked about this name.
+    m_heldFile.hold(path, bytes, takeUncheckedLock && asked);
     // As at Open: a file saved under a new name is told once when it takes no lock.
     if (newName)
         tellLockProblem(path);
@@ -465,9 +543,21 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, 
 
 bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QString& folder)
 {
-    const QString why = QFileInfo::exists(path)
-                            ? tr("The folder %1 is not writable, so the file cannot be replaced there.")
-                            : tr("The folder %1 is not writable, so no new file can be made there.");
+    struct stat status
+    {
+    };
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    // A folder that may not be searched hides whether the file is there: it is there, it was open.
+    const bool hidden = !found && errno == EACCES;
+    QString why;
+    if (hidden)
+        why = tr("The folder %1 may not be opened, so the file cannot be replaced there.");
+    else if (found && !QFileInfo(path).isWritable())
+        why = tr("Neither the file nor its folder %1 is writable, so the file cannot be replaced there.");
+    else if (found)
+        why = tr("The folder %1 is not writable, so the file cannot be replaced there.");
+    else
+        why = tr("The folder %1 is not writable, so no new file can be made there.");
     QMessageBox box(QMessageBox::Warning, productTitle(),
                     tr("Could not write to file %1\n\n%2  You can save the assignment in another folder.")
                         .arg(path, why.arg(QDir::toNativeSeparators(folder))),
@@ -524,6 +614,12 @@ bool MainWindow::on_actionSave_triggered()
 
 bool MainWindow::on_actionSaveAs_triggered()
 {
+    if (m_currentFile.isEmpty() && !m_unkeptName.isEmpty())
+        QMessageBox::information(
+            this, productTitle(),
+            tr("The name of %1 is no text that a file can be saved under here, so it cannot "
+               "be kept: the assignment is saved in its folder under a name you choose.")
+                .arg(m_unkeptName));
     AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -534,7 +630,8 @@ bool MainWindow::on_actionSaveAs_triggered()
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return false;
-    return writeDoc(dialog.selectedFiles().constFirst(), dialog.uncheckedLockTaken(), true);
+    return writeDoc(dialog.selectedFiles().constFirst(), dialog.askedPath(), dialog.uncheckedLockTaken(),
+                    true);
 }
 
 void MainWindow::on_actionMerge_triggered()
@@ -588,6 +685,7 @@ void MainWindow::setCurrentFile(const QString& path)
     if (!m_heldFile.holds(path))
         m_heldFile.release();
     m_currentFile = path;
+    m_unkeptName.clear();
     setWindowModified(false);
     QString shownName = tr("Assignment");
     if (!path.isEmpty()) {
@@ -655,6 +753,9 @@ QString MainWindow::getLastDirectory() const
 QString MainWindow::suggestedFileName() const
 {
     QString name = QFileInfo(m_currentFile).completeBaseName();
+    // What can be kept of a name that cannot.
+    if (name.isEmpty())
+        name = QFileInfo(QString(m_unkeptName).remove(QChar::ReplacementCharacter)).completeBaseName();
     if (name.isEmpty())
         name = QString(g.document()->getHeading().m_title);
     return plainFileName(name);

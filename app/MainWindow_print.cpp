@@ -98,6 +98,14 @@ public:
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir()) {
             const QFileInfo target(withPdfSuffix(files.constFirst()));
+            // No question about replacing what no save replaces.
+            if (VnSaveFile::leadsToOtherThanFile(target.filePath())) {
+                QMessageBox::warning(this, windowTitle(),
+                                     MainWindow::tr("Could not write to file %1\n\n%2")
+                                         .arg(QDir::toNativeSeparators(target.filePath()),
+                                              VnSaveFile::notAFileText(target.filePath())));
+                return;
+            }
             if (target.exists() &&
                 QMessageBox::warning(
                     this, windowTitle(),
@@ -539,11 +547,17 @@ public:
         m_lock = std::make_unique<QLockFile>(m_file.fileName() + QStringLiteral(".lock"));
         // Its holder's life alone tells whether it is stale: a job may print for hours.
         m_lock->setStaleLockTime(0);
-        m_lock->tryLock(0);
+        // Without its lock, a start of the program meanwhile would take the pages for a killed job's.
+        if (!m_lock->tryLock(0)) {
+            m_lockError = QCoreApplication::translate("MainWindow", "No lock file could be made for %1.")
+                              .arg(QDir::toNativeSeparators(m_file.fileName()));
+            remove();
+            return false;
+        }
         return true;
     }
     QString fileName() const { return m_file.fileName(); }
-    QString errorString() const { return m_file.errorString(); }
+    QString errorString() const { return m_lockError.isEmpty() ? m_file.errorString() : m_lockError; }
     QByteArray readAll() const
     {
         QFile file(m_file.fileName());
@@ -558,6 +572,7 @@ public:
 private:
     QTemporaryFile m_file{QDir(QDir::tempPath()).filePath(QStringLiteral("vn-print-XXXXXX.pdf"))};
     std::unique_ptr<QLockFile> m_lock;
+    QString m_lockError;
 };
 
 // Why the version file at path cannot be written (empty: it can): a name too long, something that is not a

@@ -118,7 +118,7 @@ CArchive& operator>>(CArchive& ar, QTransform& transform)
     unsigned char version = 0;
     ar >> version;
     if (version > transformVersion)
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, transformVersion);
     double m[9] = {};
     for (double& entry : m)
         ar >> entry;

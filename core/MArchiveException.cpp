@@ -57,3 +57,17 @@ void throwLoadingFutureVersionException()
 {
     throw MLoadingFutureVersionException();
 }
+
+bool isLaterVersion(unsigned long long version, unsigned long long newest)
+{
+    // Far more than releases have ever moved a version.
+    constexpr unsigned long long largestStep = 16;
+    return version > newest && version - newest <= largestStep;
+}
+
+void throwPastVersion(unsigned long long version, unsigned long long newest)
+{
+    if (isLaterVersion(version, newest))
+        throw MLoadingFutureVersionException();
+    throw MArchiveUnknownSchema();
+}

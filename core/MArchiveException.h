@@ -44,3 +44,9 @@ VN_DECLARE_ARCHIVE_EXCEPTION(MLoadingFutureVersionException)
 
 // Thrown by a Serialize that reads a version newer than any it writes.
 [[noreturn]] void throwLoadingFutureVersionException();
+// Whether version, past newest, is one a later release may write: a version further past than any release
+// moves is damage (a file whose checksum was made again over changed bytes), not a newer program's.
+bool isLaterVersion(unsigned long long version, unsigned long long newest);
+// Throws for a version past newest: the future-version exception for a later release's, an archive
+// exception of damage otherwise.
+[[noreturn]] void throwPastVersion(unsigned long long version, unsigned long long newest);

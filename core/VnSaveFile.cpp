@@ -59,17 +59,49 @@ void removeLeftovers(const QDir& folder)
     }
 }
 
-bool writeAllAt(int descriptor, const QByteArray& bytes)
+// 0 when all of bytes went in at the file's start, else the error; a write that takes nothing without one
+// is what a full disk gives.
+int writeAllAt(int descriptor, const QByteArray& bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t written =
             ::pwrite(descriptor, bytes.constData() + done, size_t(bytes.size() - done), done);
-        if (written <= 0)
-            return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
         done += written;
     }
-    return true;
+    return 0;
+}
+
+// Puts back what a file held before a write over it failed.
+void putBack(int descriptor, const QByteArray& oldBytes, const QString& target)
+{
+    if (writeAllAt(descriptor, oldBytes) != 0 || ::ftruncate(descriptor, oldBytes.size()) != 0)
+        vnLog(MLogWarning, "Saving - the old bytes of %s could not be put back",
+              QFile::encodeName(target).constData());
+    else
+        ::fsync(descriptor);
+}
+
+// The first size bytes of a file; false when fewer could be read.
+bool readAllAt(int descriptor, qint64 size, QByteArray* bytes)
+{
+    bytes->resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const ssize_t read = ::pread(descriptor, bytes->data() + done, size_t(bytes->size() - done), done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        done += read;
+    }
+    return done == bytes->size();
 }
 
 } // namespace
@@ -95,6 +127,20 @@ QString VnSaveFile::keptName(const QString& fileName)
     return kept;
 }
 
+bool VnSaveFile::leadsToOtherThanFile(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
+}
+
+QString VnSaveFile::notAFileText(const QString& path)
+{
+    return QCoreApplication::translate("VnSaveFile", "%1 is not a file.").arg(QFileInfo(path).fileName());
+}
+
 bool VnSaveFile::isTemporaryName(const QString& fileName)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vn-save-[A-Za-z0-9]{6}$"));
@@ -112,11 +158,17 @@ bool VnSaveFile::open(OpenMode mode)
         return false;
     unsetError();
     m_inPlace = false;
+    m_sharedNames = false;
     m_writeFailed = false;
     m_touched = false;
     m_haveOldBytes = false;
     m_oldBytes.clear();
     m_final = resolvedTarget(fileName());
+    // Replaced by a file, a pipe or a device would be lost to whatever reads it (as root, the system's own).
+    if (leadsToOtherThanFile(m_final)) {
+        setErrorString(notAFileText(fileName()));
+        return false;
+    }
     const QFileInfo existing(m_final);
     if (existing.isDir()) {
         setErrorString(QCoreApplication::translate("VnSaveFile", "Filename refers to a directory"));
@@ -128,6 +180,11 @@ bool VnSaveFile::open(OpenMode mode)
             QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable.").arg(m_final));
         return false;
     }
+    struct stat status
+    {
+    };
+    m_sharedNames = exists && ::stat(QFile::encodeName(m_final).constData(), &status) == 0 &&
+                    S_ISREG(status.st_mode) && status.st_nlink > 1 && status.st_size <= largestKeptOldBytes;
     removeLeftovers(existing.dir());
     if (openTemporary(m_final, exists))
         return true;
@@ -146,8 +203,10 @@ bool VnSaveFile::openTemporary(const QString& target, bool targetExists)
         const QString candidate = folder.filePath(temporaryNameFor(info.fileName()));
         const QByteArray encoded = QFile::encodeName(candidate);
         // Readable by nobody else until it has the target's permissions.
+        // Read back at commit when the target has other names.
+        const int access = m_sharedNames ? O_RDWR : O_WRONLY;
         const int descriptor =
-            ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, targetExists ? 0600 : 0666);
+            ::open(encoded.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC, targetExists ? 0600 : 0666);
         if (descriptor < 0) {
             if (errno == EEXIST)
                 continue;
@@ -205,16 +264,7 @@ qint64 VnSaveFile::writeData(const char* data, qint64 length)
         {
         };
         if (m_haveOldBytes && ::fstat(handle(), &status) == 0 && status.st_size <= largestKeptOldBytes) {
-            m_oldBytes.resize(qsizetype(status.st_size));
-            qint64 done = 0;
-            while (done < m_oldBytes.size()) {
-                const ssize_t read =
-                    ::pread(handle(), m_oldBytes.data() + done, size_t(m_oldBytes.size() - done), done);
-                if (read <= 0)
-                    break;
-                done += read;
-            }
-            m_haveOldBytes = done == m_oldBytes.size();
+            m_haveOldBytes = readAllAt(handle(), status.st_size, &m_oldBytes);
         } else {
             m_haveOldBytes = false;
         }
@@ -230,13 +280,11 @@ void VnSaveFile::restoreInPlace()
     if (!m_touched)
         return;
     m_touched = false;
-    const int descriptor = handle();
-    if (!m_haveOldBytes || !writeAllAt(descriptor, m_oldBytes) ||
-        ::ftruncate(descriptor, m_oldBytes.size()) != 0)
+    if (m_haveOldBytes)
+        putBack(handle(), m_oldBytes, m_final);
+    else
         vnLog(MLogWarning, "Saving - the old bytes of %s could not be put back",
               QFile::encodeName(m_final).constData());
-    else
-        ::fsync(descriptor);
     m_oldBytes.clear();
 }
 
@@ -269,9 +317,23 @@ bool VnSaveFile::commit()
         fail(error);
         return false;
     }
+    if (m_sharedNames) {
+        const bool copied = copyOverSharedTarget();
+        const int error = errno;
+        cancelWriting();
+        if (!copied)
+            fail(error);
+        return copied;
+    }
     QFile::close();
     const QByteArray temporary = QFile::encodeName(m_temporary);
     m_temporary.clear();
+    // The name may have become a pipe or a device since it was opened.
+    if (leadsToOtherThanFile(m_final)) {
+        ::unlink(temporary.constData());
+        setErrorString(notAFileText(fileName()));
+        return false;
+    }
     if (::rename(temporary.constData(), QFile::encodeName(m_final).constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
@@ -279,6 +341,42 @@ bool VnSaveFile::commit()
         return false;
     }
     return true;
+}
+
+bool VnSaveFile::copyOverSharedTarget()
+{
+    struct stat made
+    {
+    };
+    QByteArray bytes;
+    if (::fstat(handle(), &made) != 0 || !readAllAt(handle(), made.st_size, &bytes)) {
+        errno = EIO;
+        return false;
+    }
+    const int target =
+        ::open(QFile::encodeName(m_final).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (target < 0)
+        return false;
+    struct stat status
+    {
+    };
+    QByteArray oldBytes;
+    if (::fstat(target, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !readAllAt(target, status.st_size, &oldBytes)) {
+        ::close(target);
+        errno = EIO;
+        return false;
+    }
+    int error = writeAllAt(target, bytes);
+    if (error == 0 && ::ftruncate(target, bytes.size()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(target) != 0 && errno != EINVAL)
+        error = errno;
+    if (error != 0)
+        putBack(target, oldBytes, m_final);
+    ::close(target);
+    errno = error;
+    return error == 0;
 }
 
 void VnSaveFile::cancelWriting()

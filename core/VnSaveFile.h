@@ -9,8 +9,11 @@
 // file is named as this program's own (".<name>.vn-save-XXXXXX"), so that one a kill left behind is known
 // again: opening removes those of its folder older than a day. Where the folder takes no new file but the
 // target itself is writable, the bytes go into the target in place; a write that fails there, or one given
-// up, puts the old bytes back. fileName() is the target's name; remove(), rename() and the like are not for
-// this file.
+// up, puts the old bytes back. Only a regular file is replaced: a name that is, or leads to, a pipe, a device
+// or a socket is refused before anything is written. A file of more than one name (hard links) keeps them
+// all: the new bytes are written whole into the temporary file first, then copied over the file's own, whose
+// old bytes come back if that fails. fileName() is the target's name; remove(), rename() and the like are
+// not for this file.
 class VnSaveFile : public QFile
 {
 public:
@@ -36,6 +39,11 @@ public:
     static QString keptName(const QString& fileName);
     // Whether a name in a folder is one of this program's temporary files.
     static bool isTemporaryName(const QString& fileName);
+    // Whether path is, or leads to, something other than a regular file or a folder (a pipe, a device, a
+    // socket), which no save replaces.
+    static bool leadsToOtherThanFile(const QString& path);
+    // The refusal of such a name, in the words an opening uses.
+    static QString notAFileText(const QString& path);
     // How old a temporary file must be before a save in its folder removes it: no save takes that long.
     static constexpr qint64 leftoverAgeSeconds = 24 * 60 * 60;
 
@@ -45,12 +53,16 @@ protected:
 private:
     bool openTemporary(const QString& target, bool targetExists);
     bool openInPlace(const QString& target);
+    bool copyOverSharedTarget();
     void restoreInPlace();
     void fail(int error);
 
     QString m_temporary;
     QString m_final;
     bool m_inPlace = false;
+    // The target has other names, which a rename would leave with the old bytes: it is written over at
+    // commit.
+    bool m_sharedNames = false;
     bool m_writeFailed = false;
     // In place: whether anything was written, and the bytes the target held before (kept when readable).
     bool m_touched = false;

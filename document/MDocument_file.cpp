@@ -343,7 +343,9 @@ bool MDocument::loadContainer(CArchive& ar)
     if (static_cast<int>(version) >= 4) {
         vnLog(MLogWarning, "Loading error - Serialize version unknown: %i.  This is %i.",
               static_cast<int>(version), static_cast<int>(documentFormatVersion));
-        return failLoading(LoadProblem::newerVersion, false);
+        return failLoading(isLaterVersion(version, documentFormatVersion) ? LoadProblem::newerVersion
+                                                                          : LoadProblem::damaged,
+                           false);
     }
     older.currentFormat = true;
     unsigned int headerBytes = 0;
@@ -540,7 +542,9 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
     if (static_cast<int>(version) >= 2) {
         vnLog(MLogWarning, "Loading error - payload version %i is unknown.  This is %i.",
               static_cast<int>(version), static_cast<int>(payloadVersion));
-        return failLoading(LoadProblem::newerVersion, showMessages);
+        return failLoading(isLaterVersion(version, payloadVersion) ? LoadProblem::newerVersion
+                                                                   : LoadProblem::damaged,
+                           showMessages);
     }
     MHeading heading;
     MSerializeHelper record;
@@ -550,9 +554,11 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         ar.Peek(recordVersion, 4);
         if (!record.load(ar)) {
             // The payload passed its checksum: a record version past ours was written by a newer program.
-            if (static_cast<int>(qFromLittleEndian<quint32>(recordVersion)) >= 2) {
+            const quint32 read = qFromLittleEndian<quint32>(recordVersion);
+            if (static_cast<int>(read) >= 2) {
                 vnLog(MLogWarning, "Loading error - keyed record version unknown");
-                return failLoading(LoadProblem::newerVersion, showMessages);
+                return failLoading(isLaterVersion(read, 1) ? LoadProblem::newerVersion : LoadProblem::damaged,
+                                   showMessages);
             }
             throw MArchiveInvalidSchema();
         }
@@ -762,7 +768,9 @@ bool MDocument::openSaveFile(VnSaveFile& file, QString* reason)
         // The temporary file is made in the target's folder: a folder that is missing or refuses it is
         // what the teacher must hear of, not the target file the error names.
         const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
-        if (!folder.isDir())
+        if (VnSaveFile::leadsToOtherThanFile(file.fileName()))
+            *reason = file.errorString();
+        else if (!folder.isDir())
             *reason = QCoreApplication::translate("MDocument", "The folder %1 does not exist.")
                           .arg(QDir::toNativeSeparators(folder.filePath()));
         else if (!folder.isWritable())

@@ -75,7 +75,7 @@ void MExpQuestion::load(CArchive& ar)
     if (version > kExpQuestionVersion) {
         CArchive snapshot(&base, CArchive::load);
         MQuestion::Serialize(snapshot);
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, kExpQuestionVersion);
     }
     deleteFigures();
     m_alwaysShowWorkShape = 0;

@@ -67,7 +67,7 @@ void MGenerator::Serialize(CArchive& ar)
     unsigned int version = 0;
     ar >> version;
     if (version > kGeneratorVersion)
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, kGeneratorVersion);
     removeAll();
     if (version < 3) {
         loadOlderRecord(ar, version);
@@ -180,7 +180,7 @@ unsigned int MGenerator::loadBaseAndVersion(CArchive& ar, unsigned int newest)
     }
     if (version > newest) {
         restore();
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, newest);
     }
     for (CPtrList::Position position = previous.headPosition(); position;)
         delete static_cast<MQuestion*>(previous.GetNext(position));

@@ -47,7 +47,7 @@ void MHeading::Serialize(CArchive& ar)
     unsigned int version = 0;
     ar >> version;
     if (version > kHeadingVersion)
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, kHeadingVersion);
     MSerializeHelper record;
     loadKeyedRecord(ar, record);
     record.getValue("Subtitle", m_subtitle);

@@ -146,7 +146,7 @@ void MQuestion::Serialize(CArchive& ar)
     unsigned int version = 0;
     ar >> version;
     if (version > kQuestionVersion)
-        throwLoadingFutureVersionException();
+        throwPastVersion(version, kQuestionVersion);
     m_spaceTrailing = readInt(ar);
     m_questionNum = readInt(ar);
     m_type = readInt(ar);

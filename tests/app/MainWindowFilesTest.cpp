@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -26,11 +27,13 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -403,7 +406,12 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
         addTestSet(1);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
         EXPECT_FALSE(window->saveDoc(kept));
-        EXPECT_EQ(answers.texts, QStringList{expected(kept, "the file cannot be replaced")});
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{QStringLiteral("Could not write to file %1\n\nNeither the file nor its folder %2 is "
+                                       "writable, so the file cannot be replaced there.  You can save the "
+                                       "assignment in another folder.")
+                            .arg(kept, lockedFolder)});
         EXPECT_EQ(window->currentFile(), kept);
         EXPECT_TRUE(window->isWindowModified());
     }
@@ -430,6 +438,22 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
     }
     EXPECT_EQ(readBytes(kept), before);
     EXPECT_FALSE(QFile::exists(fresh));
+    if (::geteuid() == 0)
+        return;
+    {
+        SCOPED_TRACE("a folder that may not be opened since the file was");
+        addTestSet(1);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        ASSERT_TRUE(QFile::setPermissions(lockedFolder, QFile::Permissions()));
+        EXPECT_FALSE(window->saveDoc(kept));
+        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{QStringLiteral("Could not write to file %1\n\nThe folder %2 may not be opened, so "
+                                       "the file cannot be replaced there.  You can save the assignment in "
+                                       "another folder.")
+                            .arg(kept, lockedFolder)});
+    }
 }
 
 // Two windows on one file: each save asks before it replaces what the other saved since this window read
@@ -579,6 +603,53 @@ void filesWriteLock(const QString& lockPath, qint64 process, const QString& host
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::machineUniqueId() : QByteArray()) +
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::bootUniqueId() : QByteArray()) + '\n');
 }
+
+// A disk without its lock service: every flock fails with "no locks available".
+int filesFlockWithoutLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// A network disk that takes an exclusive lock only on a descriptor open for writing.
+int filesFlockOfANetworkDisk(int descriptor, int operation)
+{
+    if ((operation & LOCK_EX) != 0 && (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::flock(descriptor, operation);
+}
+
+const QString filesUncheckableText =
+    QStringLiteral("%1 may be open in another window of Solvenna Ridoreva (process %2 on %3): the disk it is "
+                   "on does not tell whether that window still holds it.");
+
+// A running process of this program that holds no lock: a child that waits until it is killed.
+class FilesIdleChild
+{
+public:
+    FilesIdleChild()
+        : m_process(fork())
+    {
+        if (m_process == 0)
+            for (;;)
+                ::pause();
+    }
+    ~FilesIdleChild()
+    {
+        if (m_process > 0) {
+            ::kill(m_process, SIGKILL);
+            waitpid(m_process, nullptr, 0);
+        }
+    }
+    FilesIdleChild(const FilesIdleChild&) = delete;
+    FilesIdleChild& operator=(const FilesIdleChild&) = delete;
+    qint64 process() const { return m_process; }
+
+private:
+    pid_t m_process;
+};
 
 // The id of a process that has ended, and that no process has been given again yet.
 qint64 filesEndedProcess()
@@ -1270,8 +1341,8 @@ TEST_F(FileCommandsTest, AWindowLeavesWhatTookItsLocksNameSince)
 }
 
 // A holder that keeps its lock locked is live whatever the lock names (an ended process, or one whose id
-// was given again), and so is one whose program's file was replaced (an upgrade while it runs): the file is
-// asked about and the lock stays.
+// was given again); where locks do not answer, one whose program's file was replaced (an upgrade while it
+// runs) is still this program's, and cannot be checked: the file is asked about and the lock stays.
 TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
 {
     addTestSet(2);
@@ -1290,37 +1361,44 @@ TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
     if (!upgraded.waitForStarted())
         GTEST_SKIP() << "no program runs from the temporary folder here";
     ASSERT_TRUE(QFile::remove(program));
+    using Kind = MHeldFile::Holder::Kind;
     struct Row
     {
         const char* name;
         qint64 process;
         bool kept;
+        MHeldFile::FlockCall flock;
+        Kind kind;
     };
     const Row rows[] = {
-        {"a kept lock of an ended process", ended, true},
-        {"a kept lock of this process", QCoreApplication::applicationPid(), true},
-        {"a program whose file was replaced", upgraded.processId(), false},
+        {"a kept lock of an ended process", ended, true, nullptr, Kind::otherWindow},
+        {"a kept lock of this process", QCoreApplication::applicationPid(), true, nullptr, Kind::otherWindow},
+        {"a program whose file was replaced", upgraded.processId(), false, filesFlockWithoutLocks,
+         Kind::uncheckable},
     };
+    const auto restored = qScopeGuard([] { MHeldFile::setFlockCall(nullptr); });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        MHeldFile::setFlockCall(row.flock);
         filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
         const int keeper = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(keeper, 0);
         ASSERT_TRUE(!row.kept || ::flock(keeper, LOCK_EX | LOCK_NB) == 0);
         const QByteArray lockBytes = readBytes(lockPath);
         const MHeldFile::Holder holder = MHeldFile().holderOf(target);
-        EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+        EXPECT_EQ(holder.kind, row.kind);
         EXPECT_EQ(holder.process, row.process);
         ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
         EXPECT_FALSE(window->loadDoc(target));
-        EXPECT_EQ(
-            declined.texts,
-            QStringList{QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on "
-                                       "%3).\n\nWhat one window saves replaces what the other saved.  "
-                                       "Do you want to open it here too?")
-                            .arg(target)
-                            .arg(row.process)
-                            .arg(QSysInfo::machineHostName())});
+        const QString held =
+            row.kind == Kind::otherWindow
+                ? QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 "
+                                 "on %3).")
+                : filesUncheckableText;
+        EXPECT_EQ(declined.texts,
+                  QStringList{held.arg(target).arg(row.process).arg(QSysInfo::machineHostName()) +
+                              QStringLiteral("\n\nWhat one window saves replaces what the other saved.  "
+                                             "Do you want to open it here too?")});
         EXPECT_EQ(readBytes(lockPath), lockBytes) << "the live holder's lock was taken over";
         ::close(keeper);
         filesRemoveEntry(lockPath);
@@ -1715,4 +1793,417 @@ TEST_F(FileCommandsTest, ASocketIsNotAFileAndAnUnwritableFileIsSaidInASentence)
               QStringList{QStringLiteral("Could not write to file %1\n\nExisting file %1 is not "
                                          "writable.")
                               .arg(kept)});
+}
+
+namespace {
+
+// What a name leads to, as its file type bits; 0 when it leads nowhere.
+mode_t filesKindOf(const QString& name)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+QString filesHeldText(const QString& target)
+{
+    return QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).\n\nWhat one "
+                          "window saves replaces what the other saved.  Do you want to replace it?")
+        .arg(target)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QSysInfo::machineHostName());
+}
+
+} // namespace
+
+// Save As and Save replace only a regular file: a link named like an assignment that leads to a pipe or to
+// a device (one of the test's own, made as root) is refused in the words an opening uses, with no question
+// about replacing it, and stays what it was.
+TEST_F(FileCommandsTest, SavingOntoALinkToWhatIsNotAFileIsRefused)
+{
+    addTestSet(2);
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString toPipe = path(QStringLiteral("quiz.vn-qv"));
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const QString device = path(QStringLiteral("device"));
+    const bool madeDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QString toDevice = path(QStringLiteral("test.vn-qv"));
+    ASSERT_TRUE(QFile::link(device, toDevice));
+    struct Row
+    {
+        const char* name;
+        QString target;
+        mode_t kind;
+        bool saveAs;
+    };
+    const Row rows[] = {
+        {"Save As onto a link to a pipe", toPipe, S_IFIFO, true},
+        {"a save onto a link to a pipe", toPipe, S_IFIFO, false},
+        {"Save As onto a link to a device", toDevice, S_IFCHR, true},
+        {"a save onto a link to a device", toDevice, S_IFCHR, false},
+        {"Save As of a name written as a link to a pipe", path(QStringLiteral("quiz.old")), S_IFIFO, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == S_IFCHR && !madeDevice)
+            continue;
+        const QString written = row.target.endsWith(QStringLiteral(".old")) ? toPipe : row.target;
+        const QString refusal = QStringLiteral("Could not write to file %1\n\n%2 is not a file.")
+                                    .arg(written, QFileInfo(written).fileName());
+        if (row.saveAs) {
+            // The refusal keeps the dialog open for another name.
+            ModalAnswers answers({chooseLater(row.target), ModalAnswers::reject(), ModalAnswers::reject()});
+            EXPECT_FALSE(window->on_actionSaveAs_triggered());
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        } else {
+            ModalAnswers answers({ModalAnswers::reject()});
+            EXPECT_FALSE(window->saveDoc(row.target));
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        }
+        EXPECT_EQ(filesKindOf(written), row.kind) << "the node was replaced";
+        EXPECT_TRUE(QFileInfo(written).isSymLink());
+        EXPECT_TRUE(window->currentFile().isEmpty());
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    if (!madeDevice)
+        std::printf("[ NOTE     ] no device could be made here: only the other rows ran\n");
+}
+
+// The question about a file another window holds is asked for the name a save writes: Save As of a name
+// whose extension changes, and Save of an opened file of the older format, whose new name is held.
+TEST_F(FileCommandsTest, TheHeldFileQuestionIsAskedForTheNameWritten)
+{
+    addTestSet(2);
+    const QString taken = path(QStringLiteral("taken.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(taken));
+    const QByteArray takenBytes = readBytes(taken);
+    // An assignment of the older format whose new name is taken.
+    const QString older = path(QStringLiteral("taken.qv"));
+    ASSERT_TRUE(QFile::copy(taken, older));
+    window->on_actionNew_triggered();
+    QLockFile other(MHeldFile::lockPathFor(taken));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    const QString newFormat = QStringLiteral("This file is being saved in a new format with the extension "
+                                             "'vn-qv'.");
+
+    addTestSet(1);
+    {
+        SCOPED_TRACE("Save As \"taken.old\", declined");
+        ModalAnswers answers({chooseLater(path(QStringLiteral("taken.old"))),
+                              ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{filesHeldText(taken)});
+        EXPECT_EQ(readBytes(taken), takenBytes);
+    }
+    {
+        SCOPED_TRACE("Save of the opened \"taken.qv\", declined");
+        {
+            ModalAnswers none({ModalAnswers::reject()});
+            ASSERT_TRUE(window->loadDoc(older));
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        addTestSet(1);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, QStringList{filesHeldText(taken)});
+        EXPECT_EQ(readBytes(taken), takenBytes);
+        EXPECT_EQ(window->currentFile(), older);
+    }
+    {
+        SCOPED_TRACE("Save of the opened \"taken.qv\", replaced");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, (QStringList{filesHeldText(taken), newFormat}));
+        EXPECT_NE(readBytes(taken), takenBytes);
+        EXPECT_EQ(window->currentFile(), taken);
+        EXPECT_TRUE(other.isLocked());
+    }
+    {
+        SCOPED_TRACE("Save As \"taken.old\", replaced");
+        addTestSet(1);
+        const QByteArray before = readBytes(taken);
+        ModalAnswers answers({chooseLater(path(QStringLiteral("taken.old"))),
+                              ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, (QStringList{filesHeldText(taken), newFormat}));
+        EXPECT_NE(readBytes(taken), before);
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("taken.old"))));
+    }
+}
+
+// Where flock does not answer (a disk without its lock service, or one that takes exclusive locks only on
+// writable descriptors), a crashed window's lock is still cleared without a word, and a lock whose window may
+// still run is asked about in words that say it cannot be checked, and taken on Yes.
+TEST_F(FileCommandsTest, WhereFlockFailsAStaleLockIsClearedAndALiveOneIsSaidToBeUnchecked)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("network.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const qint64 ended = filesEndedProcess();
+    ASSERT_GT(ended, 0);
+    const FilesIdleChild running;
+    ASSERT_GT(running.process(), 0);
+    const QString host = QSysInfo::machineHostName();
+    const qint64 self = QCoreApplication::applicationPid();
+    struct Row
+    {
+        const char* name;
+        MHeldFile::FlockCall flock;
+        qint64 process;
+        QStringList texts;
+    };
+    const QString openToo = QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you "
+                                           "want to open it here too?");
+    const Row rows[] = {
+        {"no lock service, a crashed window's lock", filesFlockWithoutLocks, ended, {}},
+        {"no lock service, a running window's lock",
+         filesFlockWithoutLocks,
+         running.process(),
+         {filesUncheckableText.arg(target).arg(running.process()).arg(host) + openToo}},
+        {"exclusive locks on writable descriptors only, a crashed window's lock",
+         filesFlockOfANetworkDisk,
+         ended,
+         {}},
+    };
+    const auto restored = qScopeGuard([] { MHeldFile::setFlockCall(nullptr); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MHeldFile::setFlockCall(row.flock);
+        filesWriteLock(lockPath, row.process, host);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_EQ(answers.texts, row.texts);
+        EXPECT_EQ(window->currentFile(), target);
+        EXPECT_EQ(filesLockHolder(lockPath), self) << "the lock was not taken";
+        window->on_actionNew_triggered();
+        EXPECT_FALSE(QFile::exists(lockPath));
+        MHeldFile::setFlockCall(nullptr);
+    }
+}
+
+// A lock file copied from a running window (a folder copied while the file was open) names a process of
+// this program that does not hold it: no flock keeps it, so it is stale and taken over without a word.
+TEST_F(FileCommandsTest, ALockCopiedFromARunningWindowIsStale)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("copied.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const FilesIdleChild running;
+    ASSERT_GT(running.process(), 0);
+    filesWriteLock(lockPath, running.process(), QSysInfo::machineHostName());
+    EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::nobody);
+    ModalAnswers none({ModalAnswers::reject()});
+    EXPECT_TRUE(window->loadDoc(target));
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the copied lock was kept";
+}
+
+// A file whose path leaves no room for its lock's (4,092 bytes) has no lock and gets none: it opens with no
+// question about another window, told once that its path is too long for a lock, and every box it shows,
+// on opening and on saving, fits on the screen with its buttons.
+TEST_F(FileCommandsTest, APathTooLongForALockOpensWithoutAQuestionInBoxesThatFit)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    const QByteArray bytes = readBytes(source);
+    window->on_actionNew_triggered();
+    QString deep = folder.path();
+    const QString fileName = QStringLiteral("long.vn-qv");
+    constexpr int wanted = 4092;
+    while (QFile::encodeName(deep).size() + 1 + fileName.size() + 201 <= wanted)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    deep += QLatin1Char('/') +
+            QString(wanted - QFile::encodeName(deep).size() - 2 - fileName.size(), QLatin1Char('e'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString target = deep + QLatin1Char('/') + fileName;
+    ASSERT_EQ(QFile::encodeName(target).size(), wanted);
+    writeBytes(target, bytes);
+
+    QStringList tooTall;
+    auto measure = [&](QWidget* dialog) {
+        const QRect screen = dialog->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        if (frame.height() > screen.height() || frame.width() > screen.width())
+            tooTall.append(QStringLiteral("%1x%2 on %3x%4")
+                               .arg(frame.width())
+                               .arg(frame.height())
+                               .arg(screen.width())
+                               .arg(screen.height()));
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        box->escapeButton() ? box->escapeButton()->click() : box->reject();
+    };
+    {
+        ModalAnswers answers({measure, measure});
+        EXPECT_TRUE(window->loadDoc(target));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.first().startsWith(QStringLiteral("The path of ")))
+            << answers.texts.first().left(300).toStdString();
+        EXPECT_TRUE(answers.texts.first().contains(QStringLiteral("is too long for a lock file beside it")));
+        EXPECT_EQ(window->currentFile(), target);
+    }
+    {
+        // Written in place: the save's temporary file has no room beside it either.
+        addTestSet(1);
+        ModalAnswers answers({measure});
+        EXPECT_TRUE(window->saveDoc(target));
+        EXPECT_TRUE(answers.texts.isEmpty())
+            << answers.texts.join(QStringLiteral(" | ")).left(400).toStdString();
+        EXPECT_FALSE(window->isWindowModified());
+    }
+    {
+        ModalAnswers answers({measure});
+        ASSERT_TRUE(QFile::remove(target));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        EXPECT_FALSE(window->loadDoc(target));
+        EXPECT_EQ(answers.answered, 1);
+    }
+    EXPECT_TRUE(tooTall.isEmpty()) << tooTall.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// Looks at files as another user, on this thread, while in scope: the system's checks of permission take
+// that user's side (root's power over files goes with it).
+class FilesAsUser
+{
+public:
+    explicit FilesAsUser(uid_t user) { ::setfsuid(user); }
+    ~FilesAsUser() { ::setfsuid(::geteuid()); }
+    FilesAsUser(const FilesAsUser&) = delete;
+    FilesAsUser& operator=(const FilesAsUser&) = delete;
+};
+
+} // namespace
+
+// In a shared folder (mode 1777, a class share), another user's lock that this user may not read is perhaps
+// an open window's: the question and the notice that no lock could be made say that, not that a window left
+// it behind. Only root can play both users.
+TEST_F(FileCommandsTest, AnotherUsersUnreadableLockInASharedFolderIsPerhapsAnOpenWindows)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can look at a lock as another user";
+    addTestSet(2);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    const QString target = path(QStringLiteral("class.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    filesWriteLock(lockPath, filesEndedProcess(), QSysInfo::machineHostName());
+    constexpr uid_t otherUser = 4321;
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), otherUser, otherUser), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
+    const QByteArray lockBytes = readBytes(lockPath);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+    {
+        FilesAsUser asNobody(nobody);
+        const int lock = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
+        const int file = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+        const bool reachable = lock < 0 && errno == EACCES && file >= 0;
+        ::close(lock);
+        ::close(file);
+        if (!reachable)
+            GTEST_SKIP() << "the other user's view of the folder cannot be played here";
+        EXPECT_TRUE(window->loadDoc(target));
+    }
+    const QString name = QFileInfo(lockPath).fileName();
+    EXPECT_EQ(
+        answers.texts,
+        (QStringList{QStringLiteral("%1 has another user's lock, perhaps of an open window of Solvenna "
+                                    "Ridoreva, which this user may not read.\n\nWhat one window saves "
+                                    "replaces what the other saved.  Do you want to open it here too?")
+                         .arg(target),
+                     QStringLiteral("%1: the lock file \"%2\" is another user's lock, perhaps of an open "
+                                    "window, which only that user may remove in this folder, so another "
+                                    "window of Solvenna Ridoreva that opens the file will not be "
+                                    "noticed.  What one window saves replaces what the other saved.")
+                         .arg(target, name)}));
+    EXPECT_EQ(window->currentFile(), target);
+    EXPECT_EQ(readBytes(lockPath), lockBytes) << "the other user's lock changed";
+}
+
+// A file of two names (hard links) keeps both when saved through either: both read what was saved last, and
+// stay one file.
+TEST_F(FileCommandsTest, SavingThroughAHardLinkKeepsBothNamesAlike)
+{
+    addTestSet(2);
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(first));
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    const auto inodeOf = [](const QString& name) {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(first);
+    for (const QString& name : {second, first}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray before = readBytes(name);
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(name));
+        addTestSet(1);
+        ASSERT_TRUE(window->saveDoc(name));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_NE(readBytes(name), before);
+        EXPECT_EQ(readBytes(first), readBytes(second)) << "the other name kept the old assignment";
+        EXPECT_EQ(inodeOf(first), inode);
+        EXPECT_EQ(inodeOf(second), inode);
+    }
+}
+
+// A file whose name is no text, opened from the command line, is saved through Save As, which says that the
+// name cannot be kept and opens in the file's own folder with what can be kept of the name.
+TEST_F(FileCommandsTest, SaveAsOfANameThatIsNoTextOpensInItsFolder)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    window->setCurrentFile(QDir(elsewhere).filePath(QStringLiteral("other.vn-qv")));
+    window->setCurrentFile(QString());
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const char* const argv[] = {"solvenna-ridoreva", name.constData()};
+    const QStringList arguments = commandLineArguments(2, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(arguments.at(1)));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    QString shownFolder;
+    QString shownName;
+    auto look = [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        shownFolder = files->directory().absolutePath();
+        const QStringList selected = files->selectedFiles();
+        shownName = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+        files->reject();
+    };
+    ModalAnswers answers({ModalAnswers::reject(), look});
+    EXPECT_FALSE(window->on_actionSave_triggered());
+    EXPECT_EQ(
+        answers.texts,
+        QStringList{QStringLiteral("The name of %1 is no text that a file can be saved under here, so it "
+                                   "cannot be kept: the assignment is saved in its folder under a name "
+                                   "you choose.")
+                        .arg(QFile::decodeName(QByteArray("caf\xe9\xff.vn-qv")))});
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(shownName, QStringLiteral("caf.vn-qv"));
 }

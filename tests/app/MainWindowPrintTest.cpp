@@ -35,6 +35,9 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolButton>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 // The child process of PrintTest.PrintKilledMidwayKeepsTheOldPdf prints into the file this names, through
@@ -537,6 +540,61 @@ TEST_F(PrintTest, PdfFileDialogAsksAboutTheFileItWillWrite)
         else
             EXPECT_EQ(bytesOf(pdf), oldPdf);
     }
+}
+
+// Print to PDF replaces only a regular file: onto a device (one of the test's own, made as root) or a link
+// to a pipe it asks nothing about replacing, refuses in the words an opening uses, and leaves the node as it
+// was, from its file dialog and from the job itself.
+TEST_F(PrintTest, PrintToPdfOntoWhatIsNotAFileIsRefused)
+{
+    addTestSet(2);
+    const QString device = path(QStringLiteral("device.pdf"));
+    const bool madeDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = path(QStringLiteral("quiz.pdf"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const auto kindOf = [](const QString& name) {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    struct Row
+    {
+        const char* name;
+        QString target;
+        mode_t kind;
+        bool throughTheDialog;
+    };
+    const Row rows[] = {
+        {"a device, chosen in the dialog", device, S_IFCHR, true},
+        {"a device, printed to", device, S_IFCHR, false},
+        {"a link to a pipe, chosen in the dialog", link, S_IFIFO, true},
+        {"a link to a pipe, printed to", link, S_IFIFO, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == S_IFCHR && !madeDevice)
+            continue;
+        const QString refusal = QStringLiteral("Could not write to file %1\n\n%2 is not a file.")
+                                    .arg(row.target, QFileInfo(row.target).fileName());
+        if (row.throughTheDialog) {
+            ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(row.target),
+                                  ModalAnswers::reject(), ModalAnswers::reject()});
+            window->on_actionPrint_to_PDF_triggered();
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        } else {
+            ModalAnswers answers({ModalAnswers::reject()});
+            EXPECT_FALSE(window->printJobToPdf(row.target, 1, MAnswerFormat::answerSheet, true, false));
+            EXPECT_EQ(answers.texts, QStringList{refusal});
+        }
+        EXPECT_EQ(kindOf(row.target), row.kind) << "the node was replaced";
+    }
+    EXPECT_EQ(filesHere(), QStringList{QStringLiteral("quiz.pdf")}) << "a file was left beside them";
+    if (!madeDevice)
+        std::printf("[ NOTE     ] no device could be made here: only the other rows ran\n");
 }
 
 // A long job shows "Printing page N of about M..." with Cancel; cancelling writes nothing, keeps the old PDF,

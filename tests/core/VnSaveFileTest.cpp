@@ -11,11 +11,16 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -40,6 +45,28 @@ void saveFileAge(const QString& path, qint64 seconds)
     times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - time_t(seconds);
     times[0].tv_nsec = times[1].tv_nsec = 0;
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// Saves bytes to target in a child under a file-size limit of 150 bytes, which cuts a longer write short as a
+// full disk would, and binds no other test: 0 when the save failed, 1 when it was committed, 2 when the file
+// did not open (or, with inPlace, was not written in place).
+int saveFileCutShort(const QString& target, const QByteArray& bytes, bool inPlace)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit cut{150, 150};
+        setrlimit(RLIMIT_FSIZE, &cut);
+        VnSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || (inPlace && !file.writesInPlace()))
+            _exit(2);
+        const bool cutShort = file.write(bytes) != bytes.size();
+        _exit(cutShort && !file.commit() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 ino_t saveFileInode(const QString& path)
@@ -150,22 +177,8 @@ TEST(VnSaveFileTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
 
     // A file-size limit cuts the write short past the old file's end, as a full disk would: the old bytes
     // come back. Run in a child so the limit binds no other test.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit cut{150, 150};
-        setrlimit(RLIMIT_FSIZE, &cut);
-        VnSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || !file.writesInPlace())
-            _exit(2);
-        const bool cutShort = file.write(QByteArray(300, 'n')) != 300;
-        _exit(cutShort && !file.commit() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the cut write was committed, 2: not written in place";
+    EXPECT_EQ(saveFileCutShort(target, QByteArray(300, 'n'), true), 0)
+        << "1: the cut write was committed, 2: not written in place";
     EXPECT_EQ(saveFileBytesOf(target), old);
 
     {
@@ -183,4 +196,145 @@ TEST(VnSaveFileTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
     EXPECT_FALSE(fresh.open(QIODevice::WriteOnly));
     EXPECT_FALSE(fresh.errorString().isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unit.pdf")});
+}
+
+namespace {
+
+// What a name leads to, as a letter: f a file, p a pipe, c a device, s a socket, - nothing.
+char saveFileKind(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return '-';
+    if (S_ISREG(status.st_mode))
+        return 'f';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISCHR(status.st_mode))
+        return 'c';
+    return S_ISSOCK(status.st_mode) ? 's' : '?';
+}
+
+QStringList saveFileTemporaries(const QString& folder)
+{
+    QStringList found;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (VnSaveFile::isTemporaryName(name))
+            found.append(name);
+    return found;
+}
+
+} // namespace
+
+// A save replaces only a regular file: a pipe, a device or a socket, named or reached through links, is
+// refused before anything is written, and stays what it was.
+TEST(VnSaveFileTest, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir folder;
+    const auto in = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(in("pipe")).constData(), 0600), 0);
+    // A device of the test's own, the system's null device's numbers; only root may make one.
+    const bool device =
+        ::mknod(QFile::encodeName(in("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(in("socket"));
+    ASSERT_LT(size_t(socketName.size()), sizeof(address.sun_path));
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(QFile::link(in("pipe"), in("quiz.vn-qv")));
+    ASSERT_TRUE(QFile::link(in("quiz.vn-qv"), in("twice.vn-qv")));
+    ASSERT_TRUE(QFile::link(in("socket"), in("socket.pdf")));
+    if (device) {
+        ASSERT_TRUE(QFile::link(in("device"), in("device.vn-qv")));
+    }
+
+    struct Row
+    {
+        const char* name;
+        const char* target;
+        char kind;
+    };
+    const Row rows[] = {
+        {"a pipe", "pipe", 'p'},
+        {"a link to a pipe", "quiz.vn-qv", 'p'},
+        {"a link to a link to a pipe", "twice.vn-qv", 'p'},
+        {"a link to a socket", "socket.pdf", 's'},
+        {"a device", "device", 'c'},
+        {"a link to a device", "device.vn-qv", 'c'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == 'c' && !device)
+            continue;
+        VnSaveFile file(in(row.target));
+        EXPECT_FALSE(file.open(QIODevice::WriteOnly)) << "opened to replace";
+        EXPECT_EQ(file.errorString(), QStringLiteral("%1 is not a file.").arg(QString::fromUtf8(row.target)));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(saveFileKind(in(row.target)), row.kind) << "the node was replaced";
+        EXPECT_TRUE(saveFileTemporaries(folder.path()).isEmpty());
+    }
+    ::close(socket);
+    EXPECT_FALSE(VnSaveFile::leadsToOtherThanFile(folder.path()));
+    EXPECT_FALSE(VnSaveFile::leadsToOtherThanFile(in("missing.vn-qv")));
+    if (!device)
+        std::printf("[ NOTE     ] no device could be made here: only the other rows ran\n");
+}
+
+// A file of two names (hard links) keeps both when saved through either, or through a link to one: both
+// read the new bytes, the file is the one it was, and a write cut short leaves both with the old bytes.
+TEST(VnSaveFileTest, AFileOfTwoNamesKeepsBoth)
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.vn-qv"));
+    const QString second = folder.filePath(QStringLiteral("second.vn-qv"));
+    const QString link = folder.filePath(QStringLiteral("link.vn-qv"));
+    saveFileWrite(first, QByteArray(100, 'o'));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    ASSERT_TRUE(QFile::link(second, link));
+    ASSERT_TRUE(QFile::setPermissions(first, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const ino_t inode = saveFileInode(first);
+    struct Row
+    {
+        const char* name;
+        QString through;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"through the first, longer", first, QByteArray(300, 'a')},
+        {"through the second, shorter", second, QByteArray("short")},
+        {"through a link to the second", link, QByteArray(50, 'l')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VnSaveFile file(row.through);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+        ASSERT_EQ(file.write(row.bytes), row.bytes.size());
+        EXPECT_EQ(saveFileBytesOf(first), saveFileBytesOf(second)) << "written before the commit";
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        EXPECT_EQ(saveFileBytesOf(first), row.bytes);
+        EXPECT_EQ(saveFileBytesOf(second), row.bytes);
+        EXPECT_EQ(saveFileInode(first), inode);
+        EXPECT_EQ(saveFileInode(second), inode);
+        struct stat status
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode_t(0640));
+        EXPECT_TRUE(saveFileTemporaries(folder.path()).isEmpty());
+    }
+
+    // The new bytes do not fit under a file-size limit: the old stay under both names. In a child, so that
+    // the limit binds no other test.
+    const QByteArray before = saveFileBytesOf(first);
+    EXPECT_EQ(saveFileCutShort(second, QByteArray(400, 'n'), false), 0)
+        << "1: the cut write was committed, 2: not opened";
+    EXPECT_EQ(saveFileBytesOf(first), before);
+    EXPECT_EQ(saveFileBytesOf(second), before);
+    EXPECT_TRUE(saveFileTemporaries(folder.path()).isEmpty());
 }

@@ -266,6 +266,9 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     corrupted[40] = char(corrupted[40] ^ 0x01);
     QByteArray wrongEmptyChecksum = makeContainer(QByteArray());
     wrongEmptyChecksum[24] = 1;
+    // Damage under checksums made again: a version no release reaches, in the heading's place.
+    QByteArray farHeading = makePayload([](MSerializeHelper&) {});
+    farHeading[7] = char(0x7F);
     // An empty record's stream, whole; below, copies of it are damaged behind container checksums that match.
     const QByteArray fine =
         vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
@@ -345,6 +348,12 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          "Loading error - File is probably corrupted (wrong checksum)"},
         {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)), Problem::newerVersion,
          "payload version 2 is unknown"},
+        {"version no release reaches", makeContainer(makePayload([](MSerializeHelper&) {}), 0x40000003u),
+         Problem::damaged, "Loading error - Serialize version unknown"},
+        {"payload version no release reaches",
+         makeContainer(makePayload([](MSerializeHelper&) {}, 0x01000001u)), Problem::damaged, "is unknown"},
+        {"heading version no release reaches", makeContainer(farHeading), Problem::damaged,
+         "Loading EXCEPTION: "},
         // A heading whose version is cut short: no newer version, a payload that ends early.
         {"payload that is not a record", makeContainer(QByteArray("\x01\x00\x00\x00\x07", 5)),
          Problem::damaged, "Loading EXCEPTION: "},
@@ -941,4 +950,3 @@ TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vn-qv")})
         << "no temporary file left behind";
 }
-
