@@ -115,11 +115,13 @@ public:
     void removeNonIntegerVerticalGridLines();
     void removeNonIntegerXAxisTickLabels();
     void extendHorzLines(int left, int right);
-    // Keeps the numbers readable under a curve drawn over the plane (over may be the plane itself, or a
-    // figure laid over it at the same place): each number whose ink the curve comes within a label gap of
-    // gets, at the end of over, a white box over that ink and gap and the number again on it. Answers how
-    // many.
-    int coverTickNumbersUnder(MShape& over) const;
+    // Keeps the numbers readable under a curve, segment or dot drawn over the plane (over may be the plane
+    // itself, or a figure laid over it at the same place) without cutting any of them: each number whose ink
+    // they come within a label gap of moves across its axis, as far from it, where nothing of over nor
+    // another label is (numbers of over itself move with their grounds; for one of the plane under over, over
+    // gets, before its own ink, a ground hiding it and the number again on a ground across the axis). A
+    // number with no such place stays, under the ink. Answers how many moved.
+    int moveTickNumbersOffInk(MShape& over) const;
 
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();

@@ -18,7 +18,9 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MVector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -560,28 +562,66 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
     }
 }
 
-int MRidorevaGraph::coverTickNumbersUnder(MShape& over) const
+int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
 {
     const QList<const MLabel*> under = tickNumbersUnderInk(*this, over);
-    // Every cover before any number, so that no cover hides a neighbour's number.
-    std::vector<std::unique_ptr<MRidorevaElement>> covers;
+    // Laid over the plane: a ground hides the number where it stood, and the number stands again on its own
+    // ground across the axis, all of it under over's own ink, so that no ground cuts a curve or a dot.
+    std::vector<std::unique_ptr<MRidorevaElement>> grounds;
     std::vector<std::unique_ptr<MRidorevaElement>> numbers;
+    std::vector<const MLabel*> moved;
     for (const MLabel* number : under) {
-        std::unique_ptr<MSimplePolygon> cover = coverOf(*number);
-        if (!cover)
+        const CString& name = number->getName();
+        const bool xNumber = name.Left(4) == "x = " || planeValueMarkAt(name, " x = ") >= 0;
+        const MLineSegment* axis = xNumber ? getXAxis() : getYAxis();
+        InkBox box;
+        if (!axis || !inkBoxOf(*number, box))
             continue;
-        covers.push_back(std::move(cover));
-        // A number of over itself moves onto its cover; one of the plane under over is drawn again there.
-        MRidorevaElement* own = over.removeElement(const_cast<MLabel*>(number));
-        numbers.push_back(own ? std::unique_ptr<MRidorevaElement>(own) : std::make_unique<MLabel>(*number));
+        // The axis's line is the mirror: the number keeps its distance from it, clear of it and of its
+        // arrowheads as before.
+        const MPoint on = axis->getPoint1();
+        const MVector across =
+            xNumber ? MVector(0, 2 * on.y - box.minY - box.maxY) : MVector(2 * on.x - box.minX - box.maxX, 0);
+        auto mirrored = std::make_unique<MLabel>(*number);
+        mirrored->translate(across.x, across.y);
+        if (!tickNumberPlaceClear(*this, over, *mirrored, *number))
+            continue;
+        moved.push_back(number);
+        if (&over == this) {
+            for (int i = 0; i < count(); ++i) {
+                MRidorevaElement* child = getElement(i);
+                if (child == static_cast<const MRidorevaElement*>(number) ||
+                    (child && child->getName() == name + " Cover" && isPaperGround(*child)))
+                    child->translate(across.x, across.y);
+            }
+            continue;
+        }
+        if (std::unique_ptr<MSimplePolygon> hiding = coverOf(*number))
+            grounds.push_back(std::move(hiding));
+        if (std::unique_ptr<MSimplePolygon> ground = coverOf(*mirrored))
+            grounds.push_back(std::move(ground));
+        numbers.push_back(std::move(mirrored));
     }
-    // Before the first dot among over's own elements: a marked point stays on top.
+    // A neighbour that stays, reached by a ground hiding a number that moved, is drawn again over it.
+    for (int i = 0; i < count() && !grounds.empty(); ++i) {
+        const auto* number = dynamic_cast<const MLabel*>(getElement(i));
+        InkBox box;
+        if (!number || !isLabelBackdrop(*number) || std::count(moved.begin(), moved.end(), number) > 0 ||
+            !inkBoxOf(*number, box))
+            continue;
+        const bool reached = std::any_of(grounds.begin(), grounds.end(), [&box](const auto& ground) {
+            InkBox covered;
+            return inkBoxOf(*ground, covered) && covered.minX < box.maxX && box.minX < covered.maxX &&
+                   covered.minY < box.maxY && box.minY < covered.maxY;
+        });
+        if (reached)
+            numbers.push_back(std::make_unique<MLabel>(*number));
+    }
+    // Every ground before any number, so that none hides a neighbour's digits.
     int at = 0;
-    while (at < over.count() && !dynamic_cast<const MPointElement*>(over.getElement(at)))
-        ++at;
-    for (auto* list : {&covers, &numbers}) {
+    for (auto* list : {&grounds, &numbers}) {
         for (auto& element : *list)
             over.insertElement(at++, element.release());
     }
-    return int(under.size());
+    return int(moved.size());
 }
