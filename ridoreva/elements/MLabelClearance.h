@@ -55,9 +55,10 @@ bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point,
 bool isPaperGround(const MRidorevaElement& element);
 
 // The plane's tick numbers (its backdrop labels) whose ink ink of over (a curve, a figure, a dot; not the
-// axes) comes within labelInkGap of; ink drawn before a white filled polygon over a number's box does not
-// count, nor a number such a polygon drawn after it hides. over may be the plane itself. Ellipses count by
-// their outline, dots by their whole disc.
+// axes) or the ink of a letter (of a point or a figure, on the plane or over it) comes within labelInkGap of;
+// ink drawn before a white filled polygon over a number's box does not count, nor a number such a polygon
+// drawn after it hides. over may be the plane itself. Ellipses count by their outline, dots by their whole
+// disc.
 QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over);
 // Whether a plane's number, standing where it stands now in place of from, keeps labelInkGap from the ink of
 // over (as tickNumbersUnderInk counts it) and from every other label of the plane and of over.

@@ -762,18 +762,38 @@ QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over
         const auto found = order.find(element);
         return found == order.end() ? -1 : found->second;
     };
+    // The letters of points and figures, each measured once: the plane's own lettering stands apart.
+    std::vector<MeasuredLabel> letters;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (roles[i] == LabelRole::letter)
+            letters.emplace_back(*labels[i]);
+    }
+    if (&over != &plane) {
+        for (const MLabel* label : unused)
+            letters.emplace_back(*label);
+    }
     for (int i = 0; i < labels.size(); ++i) {
         LabelBox near;
         if (roles[i] != LabelRole::backdrop || !measureLabelBox(*labels[i], 0, 3 * labelInkGap, near))
             continue;
+        const auto letterNear = [&](MeasuredLabel& letter) {
+            return letter.boxed() && boxGap(letter.box(), near) < 0;
+        };
         // The typeset box, well grown, holds the ink: only a number something comes near is measured by ink.
-        if (std::none_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
-                return inkOverNumbers(item) && inkMeetsNumber(item, near);
-            }))
+        if (std::none_of(ink.begin(), ink.end(),
+                         [&](const InkToKeepOff& item) {
+                             return inkOverNumbers(item) && inkMeetsNumber(item, near);
+                         }) &&
+            std::none_of(letters.begin(), letters.end(), letterNear))
             continue;
         LabelBox box;
         if (!measureLabelBox(*labels[i], 1, labelInkGap, box))
             continue;
+        const CString& name = labels[i]->getName();
+        const bool lettered = std::any_of(letters.begin(), letters.end(), [&](MeasuredLabel& letter) {
+            const LabelBox* inked = letterNear(letter) ? letter.ink() : nullptr;
+            return inked && inked->label->getName() != name && boxGap(*inked, box) < 0;
+        });
         const int numberAt = drawnAt(labels[i]);
         // In drawing order: a white cover hides what came before it, the number itself included.
         bool met = false;
@@ -789,7 +809,7 @@ QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over
                 met = met || inkMeetsNumber(item, box);
             }
         }
-        if (met && !hidden)
+        if ((met || lettered) && !hidden)
             under.append(box.label);
     }
     return under;
@@ -807,15 +827,17 @@ bool tickNumberPlaceClear(const MShape& plane, const MShape& over, const MLabel&
             return inkOverNumbers(item) && inkMeetsNumber(item, box);
         }))
         return false;
-    // Every other letter of both, the plane's own included; the number moved stands for the one it leaves.
+    // Every other letter of both, the plane's own included, as labels keep apart; the number moved stands for
+    // the one it leaves.
+    MeasuredLabel moved(number);
     for (const MShape* shape : {&plane, &over}) {
         QList<MLabel*> labels;
         collectLabelsWithBackdrop(*shape, labels, nullptr);
         for (const MLabel* other : labels) {
             if (other == &from || other == &number || other->getName() == from.getName())
                 continue;
-            LabelBox inked;
-            if (measureLabelBox(*other, 1, 0, inked) && boxGap(box, inked) < 0)
+            MeasuredLabel measured(*other);
+            if (inksCrowd(moved, measured, plane.isLabelBackdrop(*other)))
                 return false;
         }
         if (&over == &plane)

@@ -123,6 +123,18 @@ public:
     // number with no such place stays, under the ink. Answers how many moved.
     int moveTickNumbersOffInk(MShape& over) const;
 
+    // Whether the plane has gridlines and numbers but no number stands on a ground: a plane kept in a file
+    // from before numbers had them.
+    bool hasUngroundedScaleNumbers() const;
+    // Sets such a plane's numbers as drawGraph sets them now, off the axes on grounds, then moves them off
+    // the ink and letters over them (moveTickNumbersOffInk).
+    void groundScaleNumbers();
+    // Such a plane is drawn as groundScaleNumbers leaves a copy of it; any other as its children.
+    CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
+    // Draws a plane that a file kept as a plain shape (its axes at children 0 and 1, its gridlines and
+    // numbers by their names) as such a plane; false, drawing nothing, for any other shape.
+    static bool drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin);
+
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();
     void vnMarkNonEmpty();

@@ -4,6 +4,7 @@
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include "core/CPoint.h"
+#include "core/CSize.h"
 #include "core/VnClassMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MLineThicknessFactor.h"
@@ -102,6 +103,19 @@ CString planePrintedTick(const MExpression& tick, double k, int units)
     if (units != 3)
         value.round(100);
     return value.print();
+}
+
+// " x = " found past the first character of the name; -1 otherwise.
+int planeValueMarkAt(const CString& name, const char* mark)
+{
+    const int at = name.Find(mark);
+    return at > 0 ? at : -1;
+}
+
+// An x axis' number is named "<plane> x = <value> Label", or "x = <value> Label" on a plane without a name.
+bool isXScaleNumber(const CString& name)
+{
+    return name.Left(4) == "x = " || planeValueMarkAt(name, " x = ") >= 0;
 }
 
 } // namespace
@@ -437,14 +451,80 @@ void MRidorevaGraph::clearScaleNumbers(const std::vector<MLabel*>& xNumbers,
     }
     if (!grounded)
         return;
-    // The numbers are the last children.
-    int at = std::max(count() - int(xNumbers.size() + yNumbers.size()), 0);
+    // Just before the first number.
+    int at = 0;
+    while (at < count() && std::find(xNumbers.begin(), xNumbers.end(), getElement(at)) == xNumbers.end() &&
+           std::find(yNumbers.begin(), yNumbers.end(), getElement(at)) == yNumbers.end())
+        ++at;
     for (const auto* list : {&xNumbers, &yNumbers}) {
         for (const MLabel* number : *list) {
             if (std::unique_ptr<MSimplePolygon> cover = coverOf(*number))
                 insertElement(at++, cover.release());
         }
     }
+}
+
+bool MRidorevaGraph::hasUngroundedScaleNumbers() const
+{
+    bool gridline = false;
+    bool number = false;
+    for (const MRidorevaElement* child : m_children) {
+        if (!child)
+            continue;
+        if (isPaperGround(*child))
+            return false;
+        if (!isLabelBackdrop(*child))
+            continue;
+        if (dynamic_cast<const MLabel*>(child))
+            number = true;
+        else
+            gridline = true;
+    }
+    return gridline && number;
+}
+
+void MRidorevaGraph::groundScaleNumbers()
+{
+    std::vector<MLabel*> numbers[2];
+    for (MRidorevaElement* child : m_children) {
+        auto* number = dynamic_cast<MLabel*>(child);
+        if (!number || !isLabelBackdrop(*number))
+            continue;
+        const CString& name = number->getName();
+        const bool xNumber = isXScaleNumber(name);
+        numbers[xNumber ? 0 : 1].push_back(number);
+    }
+    clearScaleNumbers(numbers[0], numbers[1], true);
+    moveTickNumbersOffInk(*this);
+}
+
+CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
+{
+    if (measureOnly || !hasUngroundedScaleNumbers())
+        return MShape::PDOutputOrigin(painter, origin, measureOnly);
+    // A plane kept from before its numbers stood on grounds is drawn as a plane made now sets them, on a
+    // copy: what was read is saved again as it was.
+    MRidorevaGraph drawn(*this);
+    drawn.groundScaleNumbers();
+    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    return getSize();
+}
+
+bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+{
+    // Only the names of the first two children are read for every other shape drawn.
+    const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
+    const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
+    if (!second || first->getName().Find("X-Axis") < 0 || second->getName().Find("Y-Axis") < 0 ||
+        dynamic_cast<const MRidorevaGraph*>(&shape))
+        return false;
+    MRidorevaGraph drawn;
+    drawn.copyElementsFrom(shape);
+    if (!drawn.hasUngroundedScaleNumbers())
+        return false;
+    drawn.groundScaleNumbers();
+    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    return true;
 }
 
 bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
@@ -512,17 +592,6 @@ void MRidorevaGraph::removeVerticalGridLines(MShape* target)
     removeElementsNameContains<MSimpleLineSegment>(" x = ", 1, target);
 }
 
-namespace {
-
-// " x = " found past the first character of the name; -1 otherwise.
-int planeValueMarkAt(const CString& name, const char* mark)
-{
-    const int at = name.Find(mark);
-    return at > 0 ? at : -1;
-}
-
-} // namespace
-
 void MRidorevaGraph::removeNonIntegerVerticalGridLines()
 {
     for (MSimpleLineSegment* line : findElementsByType<MSimpleLineSegment>()) {
@@ -572,7 +641,7 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
     std::vector<const MLabel*> moved;
     for (const MLabel* number : under) {
         const CString& name = number->getName();
-        const bool xNumber = name.Left(4) == "x = " || planeValueMarkAt(name, " x = ") >= 0;
+        const bool xNumber = isXScaleNumber(name);
         const MLineSegment* axis = xNumber ? getXAxis() : getYAxis();
         InkBox box;
         if (!axis || !inkBoxOf(*number, box))

@@ -15,6 +15,9 @@
 #include "math/objects/MRealInterval.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "output/MTypesetUnits.h"
+#include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/RenderingSheet.h"
@@ -30,6 +33,9 @@
 #include "ridoreva/graphs/MLinearEquation.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -1347,6 +1353,7 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
     } rows[] = {
         {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
         {"a dot on the x number -4", {MPoint(-4, -1)}, {}, {}, "x = -4 Label", true},
+        {"a letter on the y number -8", {}, {}, {{"E", -2.2, -8}}, "y = -8 Label", true},
         {"a segment through the y number -4",
          {},
          {{MPoint(-0.5, -5), MPoint(-0.5, -3)}},
@@ -1400,5 +1407,63 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
         EXPECT_EQ(tickNumbersUnderInk(plane, plane).contains(number), !row.across);
         for (const MLabel* letter : letters)
             EXPECT_FALSE(labelInksCrowd(*letter, *number)) << "the number runs into the letter";
+    }
+}
+
+// A plane that a file of an earlier version kept as a plain shape, its numbers on no ground, is drawn as a
+// plane made now: its numbers on the paper's white, moved off a dot over them, and the shape itself, which is
+// saved again, stays as it was read.
+TEST(MRidorevaGraph, PlaneKeptAsAPlainShapeIsDrawnWithItsNumbersOnGroundsOffItsDots)
+{
+    MRidorevaGraph made(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+    for (const MSimplePolygon* ground : made.findElementsByType<MSimplePolygon>()) {
+        if (isPaperGround(*ground))
+            delete made.removeElement(const_cast<MSimplePolygon*>(ground));
+    }
+    auto* dot = new MPointElement(-1, 8, CString());
+    dot->m_style.setThickness(90);
+    made.addGraphElement(dot);
+    const struct
+    {
+        const char* name;
+        bool plainShape;
+    } rows[] = {{"kept as a plain shape", true}, {"kept as a plane", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<MShape> kept(row.plainShape ? new MShape : new MRidorevaGraph(made));
+        if (row.plainShape)
+            kept->copyElementsFrom(made);
+        const int children = kept->count();
+        RecordingSink sink;
+        {
+            VnPainter painter(&sink, 2000, 2000);
+            prepareOutputPD(&painter, 0, 1.0);
+            kept->PDOutputOrigin(&painter, CPoint(0, 0), 0);
+        }
+        EXPECT_EQ(kept->count(), children) << "drawing changed the shape";
+        int firstGround = -1;
+        int firstNumber = -1;
+        QRectF dotDrawn;
+        QList<QRectF> eights;
+        for (int i = 0; i < sink.calls.size(); ++i) {
+            const auto& call = sink.calls[i];
+            if (call.name == QLatin1String("drawPolygon") && call.brush.color() == QColor(Qt::white) &&
+                firstGround < 0)
+                firstGround = i;
+            const bool digits = call.text.trimmed().contains(QRegularExpression(QStringLiteral("^[0-9]+$")));
+            if (call.name == QLatin1String("drawTextPoint") && digits && firstNumber < 0)
+                firstNumber = i;
+            if (call.name == QLatin1String("drawEllipse"))
+                dotDrawn = call.transform.mapRect(call.rect);
+            if (call.name == QLatin1String("drawTextPoint") && call.text == QLatin1String("8"))
+                eights.append(call.transform.mapRect(
+                    QFontMetricsF(call.font).tightBoundingRect(call.text).translated(call.point)));
+        }
+        EXPECT_GE(firstGround, 0) << "no number stands on a ground";
+        EXPECT_LT(firstGround, firstNumber) << "a number drawn before the grounds";
+        ASSERT_FALSE(dotDrawn.isEmpty());
+        ASSERT_EQ(eights.size(), 4) << "the digits of 8 and -8 on both axes";
+        for (const QRectF& eight : eights)
+            EXPECT_FALSE(eight.intersects(dotDrawn)) << "the dot covers an 8";
     }
 }
