@@ -38,5 +38,6 @@ MRidorevaGraph* createSegmentPlane(int x1, int y1, int x2, int y2)
     auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, "");
     segment->m_style.setThickness(24);
     plane->addGraphElement(segment);
+    plane->moveTickNumbersOffInk(*plane);
     return plane;
 }

@@ -5,6 +5,7 @@
 class MLabel;
 class MShape;
 class MPoint;
+class MRidorevaElement;
 
 // The label-collision test of MShape::labelsPoorlyPlaced with a clearance, and the same test for one label
 // before it is placed (MShape_labels.cpp). Ink nearer than the clearance to a label's box counts as under it.
@@ -49,7 +50,16 @@ constexpr int labelKeepOffRings = 3;
 bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point,
                     const LetterKeepOff& keepOff = LetterKeepOff());
 
-// The plane's tick numbers (its backdrop labels) whose ink ink of over (a curve, a figure; not the axes, nor
-// a dot, which marks its point over anything) comes within labelInkGap of; ink drawn before a white filled
-// polygon over a number's box does not count. over may be the plane itself. Ellipses count by their outline.
+// A white filled polygon that keeps a plane's number clear of what lies under it: it stands for the paper,
+// puts no ink on it and keeps the paper's colour whatever colour the figure around it takes.
+bool isPaperGround(const MRidorevaElement& element);
+
+// The plane's tick numbers (its backdrop labels) whose ink ink of over (a curve, a figure, a dot; not the
+// axes) or the ink of a letter (of a point or a figure, on the plane or over it) comes within labelInkGap of;
+// ink drawn before a white filled polygon over a number's box does not count, nor a number such a polygon
+// drawn after it hides. over may be the plane itself. Ellipses count by their outline, dots by their whole
+// disc.
 QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over);
+// Whether a plane's number, standing where it stands now in place of from, keeps labelInkGap from the ink of
+// over (as tickNumbersUnderInk counts it) and from every other label of the plane and of over.
+bool tickNumberPlaceClear(const MShape& plane, const MShape& over, const MLabel& number, const MLabel& from);

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MParallelogram.h"
@@ -409,6 +410,8 @@ void MShape::removeAll()
 void MShape::passDownStyle()
 {
     for (MRidorevaElement* child : m_children) {
+        if (isPaperGround(*child))
+            continue;
         child->m_style = m_style;
         if (auto* shape = dynamic_cast<MShape*>(child))
             shape->passDownStyle();
@@ -437,7 +440,8 @@ void MShape::passDownColor(unsigned int colour, const unsigned int* except, int 
 {
     m_style.setColor(int(colour), 255);
     for (MRidorevaElement* child : m_children) {
-        const bool excepted = except && child->m_style.getColorRef() == *except;
+        // A number's ground is the paper under it: an answer's colour would bury the number.
+        const bool excepted = (except && child->m_style.getColorRef() == *except) || isPaperGround(*child);
         if (!excepted)
             child->m_style.setColor(int(colour), keepAlpha ? child->m_style.getColor().alpha() : 255);
         if (auto* shape = dynamic_cast<MShape*>(child))

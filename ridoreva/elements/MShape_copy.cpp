@@ -257,6 +257,8 @@ void MShape::translateToQuadrant(int quadrant)
 
 CSize MShape::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
 {
+    if (!measureOnly && MRidorevaGraph::drawStoredPlane(*this, painter, origin))
+        return getSize();
     if (!measureOnly) {
         for (MRidorevaElement* child : m_children)
             child->PDOutputOrigin(painter, origin, 0);

@@ -467,13 +467,11 @@ bool markCrowdsLabel(const InkToKeepOff& ink, const LabelBox& box)
            inkMeetsBox(element, inkBox, 1);
 }
 
-bool isWhiteCover(const MRidorevaElement& element);
-
 // labelInGap: the label is the plane's own lettering (an axis's name, a tick number), which keeps no gap
 // from its axes. A number's white ground puts no ink on the paper.
 bool inkTooNearLabel(const InkToKeepOff& ink, const LabelBox& box, int inked, bool labelInGap)
 {
-    if (isWhiteCover(*ink.element))
+    if (isPaperGround(*ink.element))
         return false;
     return inkMeetsBox(*ink.element, box, inked) ||
            markCrowdsLabel(InkToKeepOff{ink.element, ink.gapped && !labelInGap}, box);
@@ -676,10 +674,7 @@ bool ellipseMeetsBox(const MSimpleEllipse& ellipse, const LabelBox& box)
 
 } // namespace
 
-namespace {
-
-// A white filled polygon, drawn to keep a plane's number clear of what lies under it: no ink on the paper.
-bool isWhiteCover(const MRidorevaElement& element)
+bool isPaperGround(const MRidorevaElement& element)
 {
     const auto* polygon = labelTestClassOf(element).ink == LabelTestClass::polygon
                               ? static_cast<const MSimplePolygon*>(&element)
@@ -688,10 +683,12 @@ bool isWhiteCover(const MRidorevaElement& element)
            !polygon->m_points.empty();
 }
 
+namespace {
+
 // A white cover reaching over the whole box.
 bool coversBox(const MRidorevaElement& element, const LabelBox& box)
 {
-    if (!isWhiteCover(element))
+    if (!isPaperGround(element))
         return false;
     const auto* polygon = static_cast<const MSimplePolygon*>(&element);
     const auto [left, right] =
@@ -700,6 +697,51 @@ bool coversBox(const MRidorevaElement& element, const LabelBox& box)
     const auto [low, high] = std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
                                                  [](const MPoint& a, const MPoint& b) { return a.y < b.y; });
     return left->x <= box.minX && right->x >= box.maxX && low->y <= box.minY && high->y >= box.maxY;
+}
+
+} // namespace
+
+namespace {
+
+// Whether ink of a figure laid over a plane meets a number's box: ellipses by their outline, a dot by its
+// whole disc (a number under it loses its digits), the rest as labels test them.
+bool inkMeetsNumber(const InkToKeepOff& item, const LabelBox& box)
+{
+    if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(item.element))
+        return ellipseMeetsBox(*ellipse, box);
+    if (labelTestClassOf(*item.element).ink == LabelTestClass::dot) {
+        const auto* dot = static_cast<const MPointElement*>(item.element);
+        const double radius = dot->m_style.getThickness() / 2.0;
+        const MPoint& c = dot->m_point;
+        return c.x + radius >= box.minX && c.x - radius <= box.maxX && c.y + radius >= box.minY &&
+               c.y - radius <= box.maxY;
+    }
+    // A short segment may end inside a number's box without crossing its edges.
+    if (labelTestClassOf(*item.element).ink == LabelTestClass::segment) {
+        const auto* segment = static_cast<const MSimpleLineSegment*>(item.element);
+        if (box.contains(segment->m_p1) || box.contains(segment->m_p2))
+            return true;
+    }
+    return inkMeetsBox(*item.element, box, 0);
+}
+
+// The axes and their arrowheads carry the numbers; a ground puts nothing on the paper.
+bool inkOverNumbers(const InkToKeepOff& item)
+{
+    return !item.gapped && !isPaperGround(*item.element);
+}
+
+// Every element of the shape in drawing order, depth first.
+void numberInDrawingOrder(const MShape& shape, std::map<const MRidorevaElement*, int>& order)
+{
+    for (int i = 0; i < shape.count() && order.size() < std::size_t(1) << 20; ++i) {
+        const MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        order.emplace(child, int(order.size()));
+        if (labelTestClassOf(*child).shape)
+            numberInDrawingOrder(static_cast<const MShape&>(*child), order);
+    }
 }
 
 } // namespace
@@ -713,41 +755,95 @@ QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over
     QList<const MLabel*> unused;
     QList<InkToKeepOff> ink;
     collectLabelsAndInkOf(over, unused, nullptr, ink, false);
-    const auto meets = [](const InkToKeepOff& item, const LabelBox& box) {
-        const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(item.element);
-        return ellipse ? ellipseMeetsBox(*ellipse, box) : inkMeetsBox(*item.element, box, 0);
+    // A number of a plane under over is drawn before all of over.
+    std::map<const MRidorevaElement*, int> order;
+    numberInDrawingOrder(over, order);
+    const auto drawnAt = [&order](const MRidorevaElement* element) {
+        const auto found = order.find(element);
+        return found == order.end() ? -1 : found->second;
     };
-    const auto drawn = [](const InkToKeepOff& item) {
-        // The axes and their arrowheads carry the numbers; a dot marks a point, drawn over whatever lies
-        // there.
-        return !item.gapped && labelTestClassOf(*item.element).ink != LabelTestClass::dot;
-    };
+    // The letters of points and figures, each measured once: the plane's own lettering stands apart.
+    std::vector<MeasuredLabel> letters;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (roles[i] == LabelRole::letter)
+            letters.emplace_back(*labels[i]);
+    }
+    if (&over != &plane) {
+        for (const MLabel* label : unused)
+            letters.emplace_back(*label);
+    }
     for (int i = 0; i < labels.size(); ++i) {
         LabelBox near;
         if (roles[i] != LabelRole::backdrop || !measureLabelBox(*labels[i], 0, 3 * labelInkGap, near))
             continue;
+        const auto letterNear = [&](MeasuredLabel& letter) {
+            return letter.boxed() && boxGap(letter.box(), near) < 0;
+        };
         // The typeset box, well grown, holds the ink: only a number something comes near is measured by ink.
-        if (std::none_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
-                return drawn(item) && !isWhiteCover(*item.element) && meets(item, near);
-            }))
+        if (std::none_of(ink.begin(), ink.end(),
+                         [&](const InkToKeepOff& item) {
+                             return inkOverNumbers(item) && inkMeetsNumber(item, near);
+                         }) &&
+            std::none_of(letters.begin(), letters.end(), letterNear))
             continue;
         LabelBox box;
         if (!measureLabelBox(*labels[i], 1, labelInkGap, box))
             continue;
-        // In drawing order: a white cover hides what came before it.
+        const CString& name = labels[i]->getName();
+        const bool lettered = std::any_of(letters.begin(), letters.end(), [&](MeasuredLabel& letter) {
+            const LabelBox* inked = letterNear(letter) ? letter.ink() : nullptr;
+            return inked && inked->label->getName() != name && boxGap(*inked, box) < 0;
+        });
+        const int numberAt = drawnAt(labels[i]);
+        // In drawing order: a white cover hides what came before it, the number itself included.
         bool met = false;
+        bool hidden = false;
         for (const InkToKeepOff& item : ink) {
-            if (!drawn(item))
+            if (item.gapped)
                 continue;
-            if (isWhiteCover(*item.element))
-                met = met && !coversBox(*item.element, box);
-            else
-                met = met || meets(item, box);
+            if (isPaperGround(*item.element)) {
+                const bool covers = coversBox(*item.element, box);
+                met = met && !covers;
+                hidden = hidden || (covers && drawnAt(item.element) > numberAt);
+            } else {
+                met = met || inkMeetsNumber(item, box);
+            }
         }
-        if (met)
+        if ((met || lettered) && !hidden)
             under.append(box.label);
     }
     return under;
+}
+
+bool tickNumberPlaceClear(const MShape& plane, const MShape& over, const MLabel& number, const MLabel& from)
+{
+    LabelBox box;
+    if (!measureLabelBox(number, 1, labelInkGap, box))
+        return false;
+    QList<const MLabel*> unused;
+    QList<InkToKeepOff> ink;
+    collectLabelsAndInkOf(over, unused, nullptr, ink, false);
+    if (std::any_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
+            return inkOverNumbers(item) && inkMeetsNumber(item, box);
+        }))
+        return false;
+    // Every other letter of both, the plane's own included, as labels keep apart; the number moved stands for
+    // the one it leaves.
+    MeasuredLabel moved(number);
+    for (const MShape* shape : {&plane, &over}) {
+        QList<MLabel*> labels;
+        collectLabelsWithBackdrop(*shape, labels, nullptr);
+        for (const MLabel* other : labels) {
+            if (other == &from || other == &number || other->getName() == from.getName())
+                continue;
+            MeasuredLabel measured(*other);
+            if (inksCrowd(moved, measured, plane.isLabelBackdrop(*other)))
+                return false;
+        }
+        if (&over == &plane)
+            break;
+    }
+    return true;
 }
 
 namespace {
@@ -1015,7 +1111,8 @@ bool MShape::labelsOverlap(int margin, int inked)
             if (!overlap(a, b, inked))
                 continue;
             const bool backdrop[2] = {roles[i] == LabelRole::backdrop, roles[j] == LabelRole::backdrop};
-            // A plane's number drawn again on the cover over a curve (MRidorevaGraph::coverTickNumbersUnder).
+            // A plane's number drawn again by a figure laid over the plane
+            // (MRidorevaGraph::moveTickNumbersOffInk).
             if (backdrop[0] && backdrop[1] && sameNumberAgain(a, b))
                 continue;
             // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the

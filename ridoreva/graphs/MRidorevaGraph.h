@@ -115,11 +115,25 @@ public:
     void removeNonIntegerVerticalGridLines();
     void removeNonIntegerXAxisTickLabels();
     void extendHorzLines(int left, int right);
-    // Keeps the numbers readable under a curve drawn over the plane (over may be the plane itself, or a
-    // figure laid over it at the same place): each number whose ink the curve comes within a label gap of
-    // gets, at the end of over, a white box over that ink and gap and the number again on it. Answers how
-    // many.
-    int coverTickNumbersUnder(MShape& over) const;
+    // Keeps the numbers readable under a curve, segment or dot drawn over the plane (over may be the plane
+    // itself, or a figure laid over it at the same place) without cutting any of them: each number whose ink
+    // they come within a label gap of moves across its axis, as far from it, where nothing of over nor
+    // another label is (numbers of over itself move with their grounds; for one of the plane under over, over
+    // gets, before its own ink, a ground hiding it and the number again on a ground across the axis). A
+    // number with no such place stays, under the ink. Answers how many moved.
+    int moveTickNumbersOffInk(MShape& over) const;
+
+    // Whether the plane has gridlines and numbers but no number stands on a ground: a plane kept in a file
+    // from before numbers had them.
+    bool hasUngroundedScaleNumbers() const;
+    // Sets such a plane's numbers as drawGraph sets them now, off the axes on grounds, then moves them off
+    // the ink and letters over them (moveTickNumbersOffInk).
+    void groundScaleNumbers();
+    // Such a plane is drawn as groundScaleNumbers leaves a copy of it; any other as its children.
+    CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
+    // Draws a plane that a file kept as a plain shape (its axes at children 0 and 1, its gridlines and
+    // numbers by their names) as such a plane; false, drawing nothing, for any other shape.
+    static bool drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin);
 
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();

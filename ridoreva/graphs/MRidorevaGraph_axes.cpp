@@ -4,6 +4,7 @@
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include "core/CPoint.h"
+#include "core/CSize.h"
 #include "core/VnClassMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MLineThicknessFactor.h"
@@ -18,7 +19,9 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MVector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +103,19 @@ CString planePrintedTick(const MExpression& tick, double k, int units)
     if (units != 3)
         value.round(100);
     return value.print();
+}
+
+// " x = " found past the first character of the name; -1 otherwise.
+int planeValueMarkAt(const CString& name, const char* mark)
+{
+    const int at = name.Find(mark);
+    return at > 0 ? at : -1;
+}
+
+// An x axis' number is named "<plane> x = <value> Label", or "x = <value> Label" on a plane without a name.
+bool isXScaleNumber(const CString& name)
+{
+    return name.Left(4) == "x = " || planeValueMarkAt(name, " x = ") >= 0;
 }
 
 } // namespace
@@ -435,14 +451,80 @@ void MRidorevaGraph::clearScaleNumbers(const std::vector<MLabel*>& xNumbers,
     }
     if (!grounded)
         return;
-    // The numbers are the last children.
-    int at = std::max(count() - int(xNumbers.size() + yNumbers.size()), 0);
+    // Just before the first number.
+    int at = 0;
+    while (at < count() && std::find(xNumbers.begin(), xNumbers.end(), getElement(at)) == xNumbers.end() &&
+           std::find(yNumbers.begin(), yNumbers.end(), getElement(at)) == yNumbers.end())
+        ++at;
     for (const auto* list : {&xNumbers, &yNumbers}) {
         for (const MLabel* number : *list) {
             if (std::unique_ptr<MSimplePolygon> cover = coverOf(*number))
                 insertElement(at++, cover.release());
         }
     }
+}
+
+bool MRidorevaGraph::hasUngroundedScaleNumbers() const
+{
+    bool gridline = false;
+    bool number = false;
+    for (const MRidorevaElement* child : m_children) {
+        if (!child)
+            continue;
+        if (isPaperGround(*child))
+            return false;
+        if (!isLabelBackdrop(*child))
+            continue;
+        if (dynamic_cast<const MLabel*>(child))
+            number = true;
+        else
+            gridline = true;
+    }
+    return gridline && number;
+}
+
+void MRidorevaGraph::groundScaleNumbers()
+{
+    std::vector<MLabel*> numbers[2];
+    for (MRidorevaElement* child : m_children) {
+        auto* number = dynamic_cast<MLabel*>(child);
+        if (!number || !isLabelBackdrop(*number))
+            continue;
+        const CString& name = number->getName();
+        const bool xNumber = isXScaleNumber(name);
+        numbers[xNumber ? 0 : 1].push_back(number);
+    }
+    clearScaleNumbers(numbers[0], numbers[1], true);
+    moveTickNumbersOffInk(*this);
+}
+
+CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
+{
+    if (measureOnly || !hasUngroundedScaleNumbers())
+        return MShape::PDOutputOrigin(painter, origin, measureOnly);
+    // A plane kept from before its numbers stood on grounds is drawn as a plane made now sets them, on a
+    // copy: what was read is saved again as it was.
+    MRidorevaGraph drawn(*this);
+    drawn.groundScaleNumbers();
+    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    return getSize();
+}
+
+bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+{
+    // Only the names of the first two children are read for every other shape drawn.
+    const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
+    const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
+    if (!second || first->getName().Find("X-Axis") < 0 || second->getName().Find("Y-Axis") < 0 ||
+        dynamic_cast<const MRidorevaGraph*>(&shape))
+        return false;
+    MRidorevaGraph drawn;
+    drawn.copyElementsFrom(shape);
+    if (!drawn.hasUngroundedScaleNumbers())
+        return false;
+    drawn.groundScaleNumbers();
+    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    return true;
 }
 
 bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
@@ -510,17 +592,6 @@ void MRidorevaGraph::removeVerticalGridLines(MShape* target)
     removeElementsNameContains<MSimpleLineSegment>(" x = ", 1, target);
 }
 
-namespace {
-
-// " x = " found past the first character of the name; -1 otherwise.
-int planeValueMarkAt(const CString& name, const char* mark)
-{
-    const int at = name.Find(mark);
-    return at > 0 ? at : -1;
-}
-
-} // namespace
-
 void MRidorevaGraph::removeNonIntegerVerticalGridLines()
 {
     for (MSimpleLineSegment* line : findElementsByType<MSimpleLineSegment>()) {
@@ -560,28 +631,66 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
     }
 }
 
-int MRidorevaGraph::coverTickNumbersUnder(MShape& over) const
+int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
 {
     const QList<const MLabel*> under = tickNumbersUnderInk(*this, over);
-    // Every cover before any number, so that no cover hides a neighbour's number.
-    std::vector<std::unique_ptr<MRidorevaElement>> covers;
+    // Laid over the plane: a ground hides the number where it stood, and the number stands again on its own
+    // ground across the axis, all of it under over's own ink, so that no ground cuts a curve or a dot.
+    std::vector<std::unique_ptr<MRidorevaElement>> grounds;
     std::vector<std::unique_ptr<MRidorevaElement>> numbers;
+    std::vector<const MLabel*> moved;
     for (const MLabel* number : under) {
-        std::unique_ptr<MSimplePolygon> cover = coverOf(*number);
-        if (!cover)
+        const CString& name = number->getName();
+        const bool xNumber = isXScaleNumber(name);
+        const MLineSegment* axis = xNumber ? getXAxis() : getYAxis();
+        InkBox box;
+        if (!axis || !inkBoxOf(*number, box))
             continue;
-        covers.push_back(std::move(cover));
-        // A number of over itself moves onto its cover; one of the plane under over is drawn again there.
-        MRidorevaElement* own = over.removeElement(const_cast<MLabel*>(number));
-        numbers.push_back(own ? std::unique_ptr<MRidorevaElement>(own) : std::make_unique<MLabel>(*number));
+        // The axis's line is the mirror: the number keeps its distance from it, clear of it and of its
+        // arrowheads as before.
+        const MPoint on = axis->getPoint1();
+        const MVector across =
+            xNumber ? MVector(0, 2 * on.y - box.minY - box.maxY) : MVector(2 * on.x - box.minX - box.maxX, 0);
+        auto mirrored = std::make_unique<MLabel>(*number);
+        mirrored->translate(across.x, across.y);
+        if (!tickNumberPlaceClear(*this, over, *mirrored, *number))
+            continue;
+        moved.push_back(number);
+        if (&over == this) {
+            for (int i = 0; i < count(); ++i) {
+                MRidorevaElement* child = getElement(i);
+                if (child == static_cast<const MRidorevaElement*>(number) ||
+                    (child && child->getName() == name + " Cover" && isPaperGround(*child)))
+                    child->translate(across.x, across.y);
+            }
+            continue;
+        }
+        if (std::unique_ptr<MSimplePolygon> hiding = coverOf(*number))
+            grounds.push_back(std::move(hiding));
+        if (std::unique_ptr<MSimplePolygon> ground = coverOf(*mirrored))
+            grounds.push_back(std::move(ground));
+        numbers.push_back(std::move(mirrored));
     }
-    // Before the first dot among over's own elements: a marked point stays on top.
+    // A neighbour that stays, reached by a ground hiding a number that moved, is drawn again over it.
+    for (int i = 0; i < count() && !grounds.empty(); ++i) {
+        const auto* number = dynamic_cast<const MLabel*>(getElement(i));
+        InkBox box;
+        if (!number || !isLabelBackdrop(*number) || std::count(moved.begin(), moved.end(), number) > 0 ||
+            !inkBoxOf(*number, box))
+            continue;
+        const bool reached = std::any_of(grounds.begin(), grounds.end(), [&box](const auto& ground) {
+            InkBox covered;
+            return inkBoxOf(*ground, covered) && covered.minX < box.maxX && box.minX < covered.maxX &&
+                   covered.minY < box.maxY && box.minY < covered.maxY;
+        });
+        if (reached)
+            numbers.push_back(std::make_unique<MLabel>(*number));
+    }
+    // Every ground before any number, so that none hides a neighbour's digits.
     int at = 0;
-    while (at < over.count() && !dynamic_cast<const MPointElement*>(over.getElement(at)))
-        ++at;
-    for (auto* list : {&covers, &numbers}) {
+    for (auto* list : {&grounds, &numbers}) {
         for (auto& element : *list)
             over.insertElement(at++, element.release());
     }
-    return int(under.size());
+    return int(moved.size());
 }

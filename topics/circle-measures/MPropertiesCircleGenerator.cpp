@@ -132,7 +132,7 @@ MMathList MPropertiesCircleGenerator::formatQuestion()
         // The answer lies over the work plane: only what the student draws stays.
         for (int i = 0; i < planeParts; ++i)
             m_answerGraph->deleteElementSafe(0);
-        m_workGraph->coverTickNumbersUnder(*m_answerGraph);
+        m_workGraph->moveTickNumbersOffInk(*m_answerGraph);
     }
     return MMathList(MMathObject(equation));
 }
@@ -145,7 +145,7 @@ MMathList MPropertiesCircleGenerator::formatAnswer(MConicCircle c)
     MMathList answer;
     answer.append(static_cast<MMathFigure*>(plane));
     drawGraphWithProperties(plane, c, answerPlaneSize);
-    plane->coverTickNumbersUnder(*plane);
+    plane->moveTickNumbersOffInk(*plane);
     return answer;
 }
 

@@ -409,6 +409,7 @@ MMathList MPlottingPointsGenerator::formatQuestion() const
     if (o.complexity == 2) {
         const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide()));
         addPointsToGraph(plane.get(), m_points, plottingBlue, 0);
+        plane->moveTickNumbersOffInk(*plane);
         return MMathList(MMathObject(*plane));
     }
     MMathList list = listPoints(m_points, 1);
@@ -440,6 +441,7 @@ MRidorevaGraph* MPlottingPointsGenerator::getAnswerGraph(const MOrderedPair* poi
 {
     MRidorevaGraph* plane = getGraph(planeSide() * (live().range == 2 ? 0.70 : 0.65));
     addPointsToGraph(plane, points, plottingBlack, 0);
+    plane->moveTickNumbersOffInk(*plane);
     return plane;
 }
 
@@ -484,12 +486,15 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
             // Letters are judged over the whole plane, before the copy gives its axes back to the work plane.
             collide = m_pWorkShape->labelsOverlap(0, 0) || m_pAnswerShape->labelsPoorlyPlaced(0, 0);
             m_pAnswerShape->deleteElementsSafe(m_pWorkShape);
+            // A red dot over a number of the work plane: the number shows across its axis.
+            m_pWorkShape->moveTickNumbersOffInk(*m_pAnswerShape);
             checked.reset(getAnswerGraph(m_points));
             collide = collide || checked->labelsPoorlyPlaced(0, 0);
         } else if (o.complexity == 2) {
             // The lettered question plane is kept clear of colliding letters as well.
             checked.reset(getGraph(planeSide()));
             addPointsToGraph(checked.get(), m_points, plottingBlue, 0);
+            checked->moveTickNumbersOffInk(*checked);
             collide = checked->labelsPoorlyPlaced(0, 0);
         } else if (o.complexity == 1) {
             checked.reset(getAnswerGraph(m_points));
@@ -573,6 +578,7 @@ void MPlottingPointsGenerator::addMandatoryChoices(int& next, MExpQuestion* ques
             delete m_pMultipleChoiceShape;
             m_pMultipleChoiceShape = getGraph(planeSide());
             addPointsToGraph(m_pMultipleChoiceShape, m_wrongPoints, plottingBlue, 5);
+            m_pMultipleChoiceShape->moveTickNumbersOffInk(*m_pMultipleChoiceShape);
             if (!m_pMultipleChoiceShape->labelsPoorlyPlaced(0, 0))
                 break;
         }

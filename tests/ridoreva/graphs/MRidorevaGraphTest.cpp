@@ -15,10 +15,14 @@
 #include "math/objects/MRealInterval.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "output/MTypesetUnits.h"
+#include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/RenderingSheet.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
@@ -29,6 +33,9 @@
 #include "ridoreva/graphs/MLinearEquation.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -1225,9 +1232,12 @@ TEST(MRidorevaGraph, NoScaleNumberGroundHidesAnotherNumber)
         const char* name;
         int spacing;
         bool xAxis;
+        // The curve runs through the numbers -1 to minus this (all when 0).
+        int through;
     } rows[] = {
-        {"numbers of x close together", 110, true},
-        {"numbers of y close together", 100, false},
+        {"numbers of x close together", 110, true, 0},
+        {"numbers of y close together", 100, false, 0},
+        {"numbers of x close together, a curve through three", 110, true, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1243,10 +1253,15 @@ TEST(MRidorevaGraph, NoScaleNumberGroundHidesAnotherNumber)
             plane.addElement(row.xAxis ? new MLabel(text, MPoint(at, -7), 12, name)
                                        : new MLabel(text, MPoint(-7, at), 66, name));
         }
-        // A curve through every number.
-        plane.addElement(row.xAxis ? new MSimpleLineSegment(-1000, -60, 1000, -60, CString("Curve"))
-                                   : new MSimpleLineSegment(-60, -1000, -60, 1000, CString("Curve")));
-        ASSERT_EQ(plane.coverTickNumbersUnder(plane), 12);
+        // A curve laid over the plane through every number, none across the axis: each number is hidden
+        // where it stood and drawn again across the axis, on grounds of its own.
+        MShape over;
+        const int from = row.through ? -row.through * row.spacing : -1000;
+        const int to = row.through ? -row.spacing + 20 : 1000;
+        over.addElement(row.xAxis ? new MSimpleLineSegment(from, -60, to, -60, CString("Curve"))
+                                  : new MSimpleLineSegment(-60, from, -60, to, CString("Curve")));
+        ASSERT_EQ(plane.moveTickNumbersOffInk(over), row.through ? row.through : 12);
+        plane.copyElementsFrom(over);
         struct Drawn
         {
             int index;
@@ -1269,9 +1284,13 @@ TEST(MRidorevaGraph, NoScaleNumberGroundHidesAnotherNumber)
         const auto meet = [](const Drawn& a, const Drawn& b) {
             return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
         };
+        // A number counts as last drawn: one that moved is hidden where it stood on purpose.
+        std::map<std::string, Drawn> shown;
+        for (const Drawn& number : numbers)
+            shown.insert_or_assign(std::string(number.element->getName()), number);
         int reaching = 0;
         for (const Drawn& ground : grounds) {
-            for (const Drawn& number : numbers) {
+            for (const auto& [name, number] : shown) {
                 if (ground.element->getName() == number.element->getName() + " Cover" ||
                     !meet(ground, number))
                     continue;
@@ -1282,5 +1301,169 @@ TEST(MRidorevaGraph, NoScaleNumberGroundHidesAnotherNumber)
         }
         ASSERT_GT(reaching, 0)
             << "no ground reaches another number: the numbers are not close enough to tell";
+    }
+}
+
+namespace {
+
+// The plane's number of that name (" x = 4 Label" and so on), or null.
+const MLabel* planeNumberNamed(const MShape& plane, const char* name)
+{
+    for (const MLabel* label : plane.findElementsByType<MLabel>()) {
+        if (label->getName().Find(name) >= 0)
+            return label;
+    }
+    return nullptr;
+}
+
+double inkCentreX(const MRidorevaElement& element)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    EXPECT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    return (minX + maxX) / 2.0;
+}
+
+double inkCentreY(const MRidorevaElement& element)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    EXPECT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    return (minY + maxY) / 2.0;
+}
+
+} // namespace
+
+// A dot or a drawn segment over a scale number sends the number across its axis, unless a letter or other
+// ink stands there: a number neither stays under a dot it could leave nor runs into a point's letter.
+TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
+{
+    struct Letter
+    {
+        const char* text;
+        double x, y;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<MPoint> dots;
+        std::vector<std::pair<MPoint, MPoint>> segments;
+        std::vector<Letter> letters;
+        const char* number;
+        // Where the number ends: across the axis from where the plane set it, or where it was.
+        bool across;
+    } rows[] = {
+        {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
+        {"a dot on the x number -4", {MPoint(-4, -1)}, {}, {}, "x = -4 Label", true},
+        {"a letter on the y number -8", {}, {}, {{"E", -2.2, -8}}, "y = -8 Label", true},
+        {"a segment through the y number -4",
+         {},
+         {{MPoint(-0.5, -5), MPoint(-0.5, -3)}},
+         {},
+         "y = -4 Label",
+         true},
+        {"a dot on the x number -4 with a letter across the axis",
+         {MPoint(-4, -1)},
+         {},
+         {{"H", -4, 1}},
+         "x = -4 Label",
+         false},
+        {"a dot on the y number 8 with another across the axis",
+         {MPoint(-1, 8), MPoint(1, 8)},
+         {},
+         {},
+         "y = 8 Label",
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+        const MLabel* number = planeNumberNamed(plane, row.number);
+        ASSERT_NE(number, nullptr);
+        const double startX = inkCentreX(*number);
+        const double startY = inkCentreY(*number);
+        for (const MPoint& at : row.dots) {
+            auto* dot = new MPointElement(at.x, at.y, CString());
+            dot->m_style.setThickness(90);
+            plane.addGraphElement(dot);
+        }
+        for (const auto& [from, to] : row.segments) {
+            auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
+            segment->m_style.setThickness(24);
+            plane.addGraphElement(segment);
+        }
+        std::vector<const MLabel*> letters;
+        for (const Letter& letter : row.letters) {
+            auto* label = new MLabel(
+                letter.text, plane.convertToRidorevaCoordinates(MPoint(letter.x, letter.y)), 68, CString());
+            plane.addElement(label);
+            letters.push_back(label);
+        }
+        ASSERT_TRUE(tickNumbersUnderInk(plane, plane).contains(number)) << "the number is not under the ink";
+        plane.moveTickNumbersOffInk(plane);
+        const bool xNumber = QString(row.number).startsWith('x');
+        // An x number crosses the x axis (y = 0), a y number the y axis (x = 0).
+        const double start = xNumber ? startY : startX;
+        const double now = xNumber ? inkCentreY(*number) : inkCentreX(*number);
+        EXPECT_EQ(start * now < 0, row.across) << "the number stands at " << now << " from " << start;
+        EXPECT_EQ(tickNumbersUnderInk(plane, plane).contains(number), !row.across);
+        for (const MLabel* letter : letters)
+            EXPECT_FALSE(labelInksCrowd(*letter, *number)) << "the number runs into the letter";
+    }
+}
+
+// A plane that a file of an earlier version kept as a plain shape, its numbers on no ground, is drawn as a
+// plane made now: its numbers on the paper's white, moved off a dot over them, and the shape itself, which is
+// saved again, stays as it was read.
+TEST(MRidorevaGraph, PlaneKeptAsAPlainShapeIsDrawnWithItsNumbersOnGroundsOffItsDots)
+{
+    MRidorevaGraph made(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+    for (const MSimplePolygon* ground : made.findElementsByType<MSimplePolygon>()) {
+        if (isPaperGround(*ground))
+            delete made.removeElement(const_cast<MSimplePolygon*>(ground));
+    }
+    auto* dot = new MPointElement(-1, 8, CString());
+    dot->m_style.setThickness(90);
+    made.addGraphElement(dot);
+    const struct
+    {
+        const char* name;
+        bool plainShape;
+    } rows[] = {{"kept as a plain shape", true}, {"kept as a plane", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<MShape> kept(row.plainShape ? new MShape : new MRidorevaGraph(made));
+        if (row.plainShape)
+            kept->copyElementsFrom(made);
+        const int children = kept->count();
+        RecordingSink sink;
+        {
+            VnPainter painter(&sink, 2000, 2000);
+            prepareOutputPD(&painter, 0, 1.0);
+            kept->PDOutputOrigin(&painter, CPoint(0, 0), 0);
+        }
+        EXPECT_EQ(kept->count(), children) << "drawing changed the shape";
+        int firstGround = -1;
+        int firstNumber = -1;
+        QRectF dotDrawn;
+        QList<QRectF> eights;
+        for (int i = 0; i < sink.calls.size(); ++i) {
+            const auto& call = sink.calls[i];
+            if (call.name == QLatin1String("drawPolygon") && call.brush.color() == QColor(Qt::white) &&
+                firstGround < 0)
+                firstGround = i;
+            const bool digits = call.text.trimmed().contains(QRegularExpression(QStringLiteral("^[0-9]+$")));
+            if (call.name == QLatin1String("drawTextPoint") && digits && firstNumber < 0)
+                firstNumber = i;
+            if (call.name == QLatin1String("drawEllipse"))
+                dotDrawn = call.transform.mapRect(call.rect);
+            if (call.name == QLatin1String("drawTextPoint") && call.text == QLatin1String("8"))
+                eights.append(call.transform.mapRect(
+                    QFontMetricsF(call.font).tightBoundingRect(call.text).translated(call.point)));
+        }
+        EXPECT_GE(firstGround, 0) << "no number stands on a ground";
+        EXPECT_LT(firstGround, firstNumber) << "a number drawn before the grounds";
+        ASSERT_FALSE(dotDrawn.isEmpty());
+        ASSERT_EQ(eights.size(), 4) << "the digits of 8 and -8 on both axes";
+        for (const QRectF& eight : eights)
+            EXPECT_FALSE(eight.intersects(dotDrawn)) << "the dot covers an 8";
     }
 }

@@ -4,7 +4,11 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
 #include "math/objects/MEquation.h"
+#include "output/MTypesetUnits.h"
+#include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -18,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -100,7 +108,8 @@ void expectProperties(const MMathList& list, const PropertiesCircleGeneratorOpti
 }
 
 // A plane of -8..8 on size twips shows the circle: its curve's box and its centre dot in drawing units.
-void expectPlaneShows(const MShape& plane, int size, const PropertiesCircleGeneratorOptions& o, const ReadCircle& c)
+void expectPlaneShows(const MShape& plane, int size, const PropertiesCircleGeneratorOptions& o,
+                      const ReadCircle& c)
 {
     const double scale = size / 16.0;
     const auto curves = plane.findElementsByType<MSimpleEllipse>();
@@ -241,8 +250,9 @@ TEST(MPropertiesCircleGenerator, Population)
             if (!sketch && ask == 0)
                 continue;
             for (int form = 0; form <= 1; ++form)
-                sets.push_back(PropertiesCircleGeneratorOptions{(ask + form) % 2, form, ask == 2 && form, sketch && ask != 1, sketch,
-                                       ask & 1, ask >> 1, sketch && form});
+                sets.push_back(PropertiesCircleGeneratorOptions{(ask + form) % 2, form, ask == 2 && form,
+                                                                sketch && ask != 1, sketch, ask & 1, ask >> 1,
+                                                                sketch && form});
         }
     }
     sets.push_back(PropertiesCircleGeneratorOptions{7, -3, 4, 9, 0, 0, 0, 5});
@@ -347,55 +357,113 @@ TEST(MPropertiesCircleGenerator, Population)
     }
 }
 
-// A sketched circle never runs through the plane's numbers: where it would, the number stands on a white box
-// over it, on the answer's plane and over the work plane of the key.
-TEST(MPropertiesCircleGenerator, SketchedCirclesLeaveTheNumbersReadable)
+namespace {
+
+// Whether a white ground is drawn after the first ellipse of the figure, where it would cut the curve.
+bool groundOverCircle(const MShape& figure)
+{
+    bool curve = false;
+    for (int i = 0; i < figure.count(); ++i) {
+        const MRidorevaElement* child = figure.getElement(i);
+        if (!child)
+            continue;
+        if (const auto* shape = dynamic_cast<const MShape*>(child);
+            shape && !shape->findElementsByType<MSimpleEllipse>().isEmpty())
+            curve = true;
+        curve = curve || dynamic_cast<const MSimpleEllipse*>(child);
+        if (curve && isPaperGround(*child))
+            return true;
+    }
+    return false;
+}
+
+int planeNumbersIn(const MShape& figure)
+{
+    int count = 0;
+    for (const MLabel* label : figure.findElementsByType<MLabel>())
+        count += label->getName().Find("x = ") >= 0 || label->getName().Find("y = ") >= 0 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// A sketched circle is never cut by a number's ground: a number it would run through moves across its axis
+// where that side is clear, on the answer's plane and over the work plane of the key, and stays under the
+// curve where the circle crosses the axis at the number itself.
+TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWhole)
 {
     MPropertiesCircleGenerator set;
+    const struct
     {
+        const char* name;
+        int centreX, centreY, squaredRadius;
+        QStringList under, stayUnder;
+    } rows[] = {
+        {"through 4 on both axes", 0, 0, 16, {"-4", "-4", "4", "4"}, {"-4", "-4", "4", "4"}},
+        {"beside -4 and 2 of x, crossing its axis between the ticks", -1, -3, 16, {"-4", "2"}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         MRidorevaGraph plane(-8, 8, -8, 8, 1872, 1872, 1, 1, 1, 1, CString(), 1, 1, 0);
-        EXPECT_TRUE(tickNumbersUnderInk(plane, plane).isEmpty()) << "the axes and gridlines carry the numbers";
-        MConicCircle(MOrderedPair(MExpression(0), MExpression(0)), MExpression(16)).drawOnGraph(&plane);
-        const QList<const MLabel*> under = tickNumbersUnderInk(plane, plane);
-        QStringList texts;
-        for (const MLabel* number : under)
-            texts.append(listText(number->m_content));
-        texts.sort();
-        EXPECT_EQ(texts, QStringList({"-4", "-4", "4", "4"})) << "a circle through 4 on both axes";
-        EXPECT_EQ(plane.coverTickNumbersUnder(plane), 4);
-        EXPECT_TRUE(tickNumbersUnderInk(plane, plane).isEmpty());
+        EXPECT_TRUE(tickNumbersUnderInk(plane, plane).isEmpty())
+            << "the axes and gridlines carry the numbers";
+        MConicCircle(MOrderedPair(MExpression(row.centreX), MExpression(row.centreY)),
+                     MExpression(row.squaredRadius))
+            .drawOnGraph(&plane);
+        const auto texts = [&plane] {
+            QStringList found;
+            for (const MLabel* number : tickNumbersUnderInk(plane, plane))
+                found.append(listText(number->m_content));
+            found.sort();
+            return found;
+        };
+        EXPECT_EQ(texts(), row.under);
+        EXPECT_EQ(plane.moveTickNumbersOffInk(plane), int(row.under.size() - row.stayUnder.size()));
+        EXPECT_EQ(texts(), row.stayUnder);
+        EXPECT_FALSE(groundOverCircle(plane));
     }
-    int covered = 0;
+    int moved = 0;
     for (int questionType = 0; questionType <= 1; ++questionType) {
         for (int atOrigin = 0; atOrigin <= 1; ++atOrigin) {
             for (int provide = 0; provide <= 1; ++provide) {
-                set.m_options = PropertiesCircleGeneratorOptions{questionType, 0, atOrigin, provide, 1, 1, 1, 1};
+                set.m_options =
+                    PropertiesCircleGeneratorOptions{questionType, 0, atOrigin, provide, 1, 1, 1, 1};
                 set.transferOptionsToDialog();
                 for (unsigned seed = 1; seed <= 30; ++seed) {
-                    SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << questionType << " origin "
-                                                    << atOrigin << " work plane " << provide);
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << questionType
+                                                    << " origin " << atOrigin << " work plane " << provide);
                     vnSrand(seed * 7919 + unsigned(questionType * 4 + atOrigin * 2 + provide));
                     std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                     ASSERT_NE(q, nullptr);
                     for (const MMathList& choice : shownChoices(*q, 5)) {
                         MShape* plane = listShape(choice);
                         ASSERT_NE(plane, nullptr);
-                        EXPECT_TRUE(tickNumbersUnderInk(*plane, *plane).isEmpty()) << "a plane of the choices";
-                        covered += int(plane->findElementsByType<MSimplePolygon>().size());
+                        EXPECT_FALSE(groundOverCircle(*plane)) << "a plane of the choices";
+                        for (const MLabel* number : tickNumbersUnderInk(*plane, *plane)) {
+                            SCOPED_TRACE(std::string(number->getName()));
+                            ASSERT_TRUE(dynamic_cast<MRidorevaGraph*>(plane));
+                            MRidorevaGraph again(*static_cast<MRidorevaGraph*>(plane));
+                            EXPECT_EQ(again.moveTickNumbersOffInk(again), 0)
+                                << "a number left where it could move";
+                        }
                     }
                     if (provide) {
                         auto* work = dynamic_cast<MRidorevaGraph*>(q->getWorkShape());
                         auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
                         ASSERT_TRUE(work && overlay);
+                        EXPECT_FALSE(groundOverCircle(*overlay)) << "the key's circle over the work plane";
+                        moved += planeNumbersIn(*overlay);
                         MRidorevaGraph key(*work);
                         key.copyElementsFrom(*overlay);
-                        EXPECT_TRUE(tickNumbersUnderInk(key, key).isEmpty()) << "the key's circle over the work plane";
+                        MShape again(*overlay);
+                        EXPECT_EQ(key.moveTickNumbersOffInk(again), 0)
+                            << "a number of the key left where it could move";
                     }
                 }
             }
         }
     }
-    EXPECT_GT(covered, 100) << "circles through numbers are common";
+    EXPECT_GT(moved, 20) << "circles beside numbers are common";
 }
 
 TEST(MPropertiesCircleOptions, RulesPresetsAndForm)
@@ -488,10 +556,10 @@ TEST(MPropertiesCircleGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     const PropertiesCircleGeneratorOptions sheets[] = {{0, 0, 0, 1, 1, 1, 1, 1},
-                              {1, 1, 0, 1, 1, 1, 1, 1},
-                              {0, 0, 1, 1, 1, 0, 0, 1},
-                              {0, 1, 0, 0, 0, 1, 1, 0},
-                              {1, 0, 0, 0, 0, 0, 1, 0}};
+                                                       {1, 1, 0, 1, 1, 1, 1, 1},
+                                                       {0, 0, 1, 1, 1, 0, 0, 1},
+                                                       {0, 1, 0, 0, 0, 1, 1, 0},
+                                                       {1, 0, 0, 0, 0, 0, 1, 0}};
     for (int k = 0; k < 5; ++k) {
         auto* made = new MPropertiesCircleGenerator;
         made->m_options = sheets[k];
@@ -500,4 +568,130 @@ TEST(MPropertiesCircleGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(renderTopicSampleSheet(made, 1, 29, 4, QStringLiteral("properties-circle-%1-key").arg(k))
                          .isNull());
     }
+}
+
+namespace {
+
+bool circleRed(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+bool paperWhite(QRgb pixel)
+{
+    return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
+}
+
+// Where a recorded text call's box (its advance and the font's height) lands on the device.
+QRect drawnTextBox(const RecordingSink::Call& call)
+{
+    const QRectF ink = QFontMetricsF(call.font).boundingRect(call.text).translated(call.point);
+    return call.transform.mapRect(ink).toAlignedRect();
+}
+
+} // namespace
+
+// Shown in context, the answer's circle lies whole over the work plane, and every number of the plane stands
+// on the paper's white, the numbers the circle would cross moved across their axis in the answer's colour.
+TEST(MPropertiesCircleGenerator, AnswerShownInContextKeepsItsNumbersOnThePaperAndItsCircleWhole)
+{
+    constexpr unsigned seedBase = 4100;
+    MPropertiesCircleGenerator set;
+    set.m_options = PropertiesCircleGeneratorOptions{0, 0, 0, 1, 1, 1, 1, 1};
+    set.transferOptionsToDialog();
+    int checked = 0;
+    for (unsigned seed = seedBase; seed < seedBase + 300 && checked < 3; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
+        ASSERT_NE(overlay, nullptr);
+        // Only an answer whose circle crossed a number it could leave.
+        const QList<MLabel*> labels = overlay->findElementsByType<MLabel>();
+        if (std::none_of(labels.begin(), labels.end(), [](const MLabel* label) {
+                return label->getName().Find("x = ") >= 0 || label->getName().Find("y = ") >= 0;
+            }))
+            continue;
+        ++checked;
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        q->m_answersShown = 1;
+        q->resetSizeData();
+        RecordingSink sink;
+        QTransform recordedAt;
+        {
+            VnPainter painter(&sink, 2000, 2000);
+            prepareOutputPD(&painter, 0, 3.0);
+            recordedAt = painter.combinedTransform();
+            CPoint at(0, 0);
+            q->DCOutputQuestion(&painter, at, 0, 1, 0);
+        }
+        QImage image(2000, 2000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            VnPainter painter(&image);
+            prepareOutputPD(&painter, 0, 3.0);
+            ASSERT_EQ(painter.combinedTransform(), recordedAt) << "the picture is not drawn as recorded";
+            CPoint at(0, 0);
+            q->DCOutputQuestion(&painter, at, 0, 1, 0);
+        }
+        // The plane's grid bounds the numbers; the equation's digits stand above it.
+        QRectF grid;
+        for (const auto& call : sink.calls) {
+            if (call.name == QLatin1String("drawLine") && call.pen.color() != QColor(Qt::black) &&
+                !circleRed(call.pen.color().rgb()))
+                grid |= call.transform.map(call.points).boundingRect();
+        }
+        ASSERT_FALSE(grid.isEmpty());
+        // A number is drawn a run at a time: its sign, then its digits.
+        const QRegularExpression number(QStringLiteral("^([\u2212-]|[0-9]+)$"));
+        int numbers = 0;
+        int redNumbers = 0;
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("drawTextPoint") || !number.match(call.text.trimmed()).hasMatch())
+                continue;
+            const QRect box = drawnTextBox(call);
+            if (!grid.adjusted(-4, -4, 4, 4).contains(box.center()))
+                continue;
+            ++numbers;
+            redNumbers += circleRed(call.pen.color().rgb()) ? 1 : 0;
+            int white = 0;
+            int all = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    ++all;
+                    white += paperWhite(image.pixel(x, y)) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(white * 10, all * 3)
+                << "the number " << call.text.toStdString() << " at " << box.x() << ", " << box.y()
+                << " stands on no paper (" << white << " of " << all << " pixels white)";
+        }
+        EXPECT_GE(numbers, 16) << "the plane's numbers were not found";
+        EXPECT_GE(redNumbers, 1) << "no number of the answer's colour";
+        // The circle, followed along its drawn path: ink of the answer's colour beside every point.
+        int paths = 0;
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("strokePath") || !circleRed(call.pen.color().rgb()) ||
+                call.path.length() <= 0)
+                continue;
+            const QPainterPath path = call.transform.map(call.path);
+            if (path.boundingRect().width() < 20)
+                continue;
+            ++paths;
+            int gaps = 0;
+            for (int i = 0; i < 720; ++i) {
+                const QPoint p = path.pointAtPercent(i / 720.0).toPoint();
+                bool inked = false;
+                for (int dy = -1; dy <= 1 && !inked; ++dy) {
+                    for (int dx = -1; dx <= 1 && !inked; ++dx)
+                        inked = image.valid(p.x() + dx, p.y() + dy) &&
+                                circleRed(image.pixel(p.x() + dx, p.y() + dy));
+                }
+                gaps += inked ? 0 : 1;
+            }
+            EXPECT_EQ(gaps, 0) << "points of the circle not drawn";
+        }
+        EXPECT_GE(paths, 1) << "the circle was not found";
+    }
+    EXPECT_GE(checked, 1) << "no answer's circle crossed a number it could leave";
 }
