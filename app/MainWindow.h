@@ -146,7 +146,7 @@ public:
     // The one gate of the window's commands, however they are reached (their actions, menus and keys, the
     // recent files, a drop, the view's commands, a file the system hands over): runs command unless a job
     // prints. Then it is dropped, but for a Save or Save As (source its action), which is made once the
-    // job has ended.
+    // job has ended, and Exit, which closes the window then.
     void runCommand(QObject* source, const std::function<void()>& command);
     void runCommand(const std::function<void()>& command) override;
 
@@ -285,7 +285,7 @@ private:
     void routeNamedCommandsThroughGate();
     // Whether a command from source may run now; one held for after the job is remembered.
     bool admitsCommand(QObject* source);
-    // A key or shortcut that a job's hold on the input saw: a Save or Save As by its key is held.
+    // A key or shortcut that a job's hold on the input saw: a Save, Save As or Exit by its key is held.
     void keyedDuringJob(QObject* watched, QEvent* event);
     // Runs work once no job prints, no generation runs and no modal dialog is open.
     void whenIdle(const std::function<void()>& work);

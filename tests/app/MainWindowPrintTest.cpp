@@ -940,6 +940,86 @@ TEST_F(PrintTest, TwoVersionJobTakesNoInputAndSavesThenClosesAfterIt)
     inputDuringJob(2, true, true);
 }
 
+// The keys of Save As and Exit, pressed while a job prints, as the teacher's keyboard sends them to the
+// window before the job's progress shows or to the progress after, are held: nothing opens or closes while
+// the job prints, and once it has ended Save As asks for its file and Exit closes the window.
+TEST_F(PrintTest, SaveAsAndExitByTheirKeysDuringAJobAreMadeAfterIt)
+{
+    QAction* saveAs = child<QAction>("actionSaveAs");
+    QAction* exit = child<QAction>("actionExit");
+    ASSERT_TRUE(saveAs && exit);
+    // The desktops that have keys for them give them these; the plain platform of the tests none.
+    if (saveAs->shortcut().isEmpty())
+        saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    if (exit->shortcut().isEmpty())
+        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const struct
+    {
+        const char* name;
+        QAction* action;
+        bool toProgress;
+    } rows[] = {
+        {"Save As into the progress", saveAs, true},
+        {"Save As into the window", saveAs, false},
+        {"Exit into the progress", exit, true},
+        {"Exit into the window", exit, false},
+    };
+    int row = 0;
+    for (const auto& keys : rows) {
+        SCOPED_TRACE(keys.name);
+        document().init();
+        for (int set = 0; set < kLongJobSets; ++set)
+            addTestSet(6);
+        // Saved: the close has nothing to ask.
+        ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit %1.vn-qv").arg(++row))));
+        window->resize(1000, 800);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(vnWaitUntil([&] { return QApplication::activeWindow() == window.get(); }));
+        bool sent = false;
+        bool openDuringJob = true;
+        QStringList opened;
+        QTimer hook;
+        QObject::connect(&hook, &QTimer::timeout, [&] {
+            if (!window->isPrinting())
+                return;
+            openDuringJob = openDuringJob && window->isVisible();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && qobject_cast<QDialog*>(top) && !qobject_cast<QProgressDialog*>(top))
+                    opened.append(QString::fromLatin1(top->metaObject()->className()));
+            }
+            auto* progress = window->findChild<QProgressDialog*>();
+            if (sent || !progress || progress->isVisible() != keys.toProgress ||
+                (keys.toProgress && progress->value() == 0))
+                return;
+            sent = true;
+            QTest::keySequence(keys.toProgress ? progress->windowHandle() : window->windowHandle(),
+                               keys.action->shortcut());
+        });
+        hook.start(0);
+        EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("unit.pdf")), 30, MAnswerFormat::answerSheet,
+                                          true, false, 2));
+        hook.stop();
+        ASSERT_TRUE(sent) << (keys.toProgress ? "the progress never showed"
+                                              : "the job never turned the event loop before its progress");
+        EXPECT_TRUE(openDuringJob) << "the window closed while the job printed";
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(window->isVisible());
+        if (keys.action == exit) {
+            EXPECT_TRUE(vnWaitUntil([&] { return !window->isVisible(); })) << "Exit was dropped";
+            continue;
+        }
+        QString askedAfter;
+        ModalAnswers answers({[&askedAfter](QWidget* dialog) {
+            askedAfter = QString::fromLatin1(dialog->metaObject()->className());
+            static_cast<QDialog*>(dialog)->reject();
+        }});
+        EXPECT_TRUE(vnWaitUntil([&] { return answers.answered == 1; })) << "Save As was dropped";
+        EXPECT_EQ(askedAfter, QStringLiteral("QFileDialog"));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 // A drag under way when a job of versions starts (Ctrl+P with the button held on a question) ends then: its
 // question is one the versions free, and the move and the release after the job find no drag.
 TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
