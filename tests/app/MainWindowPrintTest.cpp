@@ -312,10 +312,16 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->currentFile(), path(QStringLiteral("Unit.vn-qv")));
 
-    // Version files are never replaced silently: No prints the versions and writes no version file; Cancel
-    // or Escape prints nothing, and says so.
-    const QByteArray second = bytesOf(path(QStringLiteral("Unit 2.vn-qv")));
-    const QByteArray third = bytesOf(path(QStringLiteral("Unit 3.vn-qv")));
+    // Version files are never replaced silently: No, also Return, prints the versions and writes no version
+    // file; Cancel or Escape prints nothing, and says so.
+    // Bytes that no version written again could have, even within the second of the first.
+    const QByteArray second("version 2 as it was");
+    const QByteArray third("version 3 as it was");
+    for (const auto& [name, bytes] : {std::pair{"Unit 2.vn-qv", second}, std::pair{"Unit 3.vn-qv", third}}) {
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
     const struct
     {
@@ -324,6 +330,7 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
         bool printed;
     } rows[] = {
         {"No", ModalAnswers::press(QMessageBox::No), true},
+        {"Return", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, true},
         {"Cancel", ModalAnswers::press(QMessageBox::Cancel), false},
         {"Escape", ModalAnswers::reject(), false},
     };
@@ -1535,7 +1542,11 @@ TEST_F(PrintTest, AKilledJobsPagesGoAtTheNextStart)
     QLockFile liveLock(live + QStringLiteral(".lock"));
     ASSERT_TRUE(liveLock.tryLock(0));
 
-    MainWindow::removeLeftoverPrintFiles();
+    // The window's start-up, without the check for notifications, which would go to the network.
+    g.preferences().m_showNotifications = 0;
+    window->completeStartup();
+    const QString killed = QDir(temporary).filePath(left.constFirst());
+    EXPECT_TRUE(vnWaitUntil([&] { return !QFile::exists(killed); })) << "the killed job's pages stayed";
     EXPECT_EQ(
         QDir(temporary).entryList(QDir::Files | QDir::Hidden),
         (QStringList{QStringLiteral("vn-print-live00.pdf"), QStringLiteral("vn-print-live00.pdf.lock")}));
@@ -1572,9 +1583,14 @@ TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
         QTimer keys;
         QObject::connect(&keys, &QTimer::timeout, [&] {
             auto* progress = window->findChild<QProgressDialog*>();
+            // The keys come once the progress is the active window, where its widgets take the focus.
             if (!sent && progress && progress->isVisible() && progress->value() > 0) {
-                sent = true;
-                QTest::keyClick(progress->windowHandle(), row.key, row.modifiers);
+                if (QApplication::activeWindow() != progress) {
+                    progress->activateWindow();
+                } else {
+                    sent = true;
+                    QTest::keyClick(progress->windowHandle(), row.key, row.modifiers);
+                }
             }
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 told.append(box->text());
@@ -1583,7 +1599,7 @@ TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
         });
         keys.start(0);
         const bool printed = window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, false, 2);
-        ASSERT_TRUE(sent) << "the progress never showed";
+        ASSERT_TRUE(sent) << "the progress never showed as the active window";
         EXPECT_EQ(printed, !row.cancels);
         if (row.cancels) {
             EXPECT_EQ(told,
