@@ -338,7 +338,8 @@ private:
     // Before a job of saved versions: tells once why version files cannot be written (those versions print
     // unsaved) and asks whether the ones that exist may be replaced; false when the teacher cancels.
     bool askAboutVersionFiles(PrintJob& job);
-    // Says how a job that did not print whole ended, target being its file (empty: a printer).
+    // Says how a job ended, target being its file (empty: a printer): nothing when it printed whole or
+    // failed with a message of its own.
     void tellJobEnd(JobEnd end, const QString& target);
     // Prints through the print dialog's printer; a file printer's file is replaced whole at the end.
     void printThroughPrinter(QPrinter& printer, const PrintJob& job, int fromPage, int toPage);

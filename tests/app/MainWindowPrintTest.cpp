@@ -1648,6 +1648,39 @@ TEST_F(PrintTest, AWidgetShownInsideTheWindowDuringAJobLetsNoInputIn)
     EXPECT_TRUE(view->selectedQuestions().isEmpty()) << "the click reached the view";
 }
 
+// A job that printed its PDF whole says nothing, whether the file is new or replaces an old one, made by
+// Print to PDF or by the print dialog's file printer.
+TEST_F(PrintTest, AWholePdfSaysNothing)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString pdf = path(QStringLiteral("whole.pdf"));
+    printDialogPrintsTo(pdf);
+    const int pages = document().getNumPages(MAnswerFormat::inContext, true);
+    for (const bool throughPrintDialog : {false, true}) {
+        for (const bool oldFile : {false, true}) {
+            SCOPED_TRACE(throughPrintDialog ? "Print..." : "Print to PDF");
+            SCOPED_TRACE(oldFile ? "over an old file" : "a new file");
+            QFile::remove(pdf);
+            if (oldFile) {
+                QFile old(pdf);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            LateClicks told(*window, {});
+            if (throughPrintDialog) {
+                ModalAnswers options({printOptions(2, false)});
+                window->on_actionPrint_triggered();
+                EXPECT_EQ(options.answered, 1);
+            } else {
+                EXPECT_TRUE(window->printJobToPdf(pdf, 2, MAnswerFormat::inContext, true, false, 2));
+            }
+            EXPECT_EQ(told.texts, QStringList());
+            EXPECT_EQ(printPageCount(pdf), 2 * pages);
+        }
+    }
+}
+
 // A print-dialog file job that the teacher's answer stops before it prints (a Save As refused, Cancel on the
 // question about version files) says that nothing was printed, not that it was cancelled.
 TEST_F(PrintTest, APrintDialogFileJobStoppedByAnAnswerSaysNothingWasPrinted)
