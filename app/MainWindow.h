@@ -146,7 +146,7 @@ public:
     // The one gate of the window's commands, however they are reached (their actions, menus and keys, the
     // recent files, a drop, the view's commands, a file the system hands over): runs command unless a job
     // prints. Then it is dropped, but for a Save or Save As (source its action), which is made once the
-    // job has ended.
+    // job has ended, and Exit, which closes the window then.
     void runCommand(QObject* source, const std::function<void()>& command);
     void runCommand(const std::function<void()>& command) override;
 
@@ -285,7 +285,7 @@ private:
     void routeNamedCommandsThroughGate();
     // Whether a command from source may run now; one held for after the job is remembered.
     bool admitsCommand(QObject* source);
-    // A key or shortcut that a job's hold on the input saw: a Save or Save As by its key is held.
+    // A key or shortcut that a job's hold on the input saw: a Save, Save As or Exit by its key is held.
     void keyedDuringJob(QObject* watched, QEvent* event);
     // Runs work once no job prints, no generation runs and no modal dialog is open.
     void whenIdle(const std::function<void()>& work);
@@ -342,7 +342,8 @@ private:
     // Before a job of saved versions: tells once why version files cannot be written (those versions print
     // unsaved) and asks whether the ones that exist may be replaced; false when the teacher cancels.
     bool askAboutVersionFiles(PrintJob& job);
-    // Says how a job that did not print whole ended, target being its file (empty: a printer).
+    // Says how a job ended, target being its file (empty: a printer): nothing when it printed whole or
+    // failed with a message of its own.
     void tellJobEnd(JobEnd end, const QString& target);
     // Prints through the print dialog's printer; a file printer's file is replaced whole at the end.
     void printThroughPrinter(QPrinter& printer, const PrintJob& job, int fromPage, int toPage);

@@ -64,6 +64,9 @@ bool MainWindow::admitsCommand(QObject* source)
             });
         }
     }
+    // Exit is the window's close, which waits for the job's end.
+    if (source == m_ui->actionExit)
+        closeWhenIdle();
     if (!m_refreshWhenIdle) {
         m_refreshWhenIdle = true;
         whenIdle([this] {
@@ -83,7 +86,7 @@ void MainWindow::keyedDuringJob(QObject* watched, QEvent* event)
     }
     // A key typed into the job's progress finds no shortcut of this window there.
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (QAction* action : {m_ui->actionSave, m_ui->actionSaveAs}) {
+    for (QAction* action : {m_ui->actionSave, m_ui->actionSaveAs, m_ui->actionExit}) {
         if (action->shortcuts().contains(keys))
             admitsCommand(action);
     }

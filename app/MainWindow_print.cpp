@@ -755,8 +755,7 @@ void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int
     partial.remove();
     if (end == JobEnd::printed)
         writeWholePdf(target, bytes);
-    else
-        tellJobEnd(end, target);
+    tellJobEnd(end, target);
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()
@@ -791,6 +790,7 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
     // Made in memory and written whole at the end: a failure or a stop on the way keeps the old file.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    JobEnd end = JobEnd::failed;
     {
         MDocument* document = g.document();
         QPdfWriter writer(&buffer);
@@ -798,13 +798,11 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
         writer.setPageOrientation(document->getPageOrientation());
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(pdfTitle());
-        const JobEnd end = finishPrinting(&writer, nullptr, job, 1, 0);
-        if (end != JobEnd::printed) {
-            tellJobEnd(end, path);
-            return false;
-        }
+        end = finishPrinting(&writer, nullptr, job, 1, 0);
     }
-    return writeWholePdf(path, buffer.data());
+    const bool written = end == JobEnd::printed && writeWholePdf(path, buffer.data());
+    tellJobEnd(end, path);
+    return written;
 }
 
 bool MainWindow::writeWholePdf(const QString& path, const QByteArray& bytes)

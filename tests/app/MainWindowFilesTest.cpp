@@ -11,6 +11,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
@@ -1505,6 +1506,76 @@ TEST_F(FileCommandsTest, ANameThatIsNoUtf8TextOpensFromTheCommandLine)
     const char* const plain[] = {"solvenna-ridoreva", "plain.vn-qv"};
     EXPECT_EQ(commandLineArguments(2, plain),
               (QStringList{QStringLiteral("solvenna-ridoreva"), QStringLiteral("plain.vn-qv")}));
+}
+
+// The program itself, started with a file name whose bytes are no UTF-8 text, opens that file: its log says
+// that it loads it, not that the file could not be opened. The program runs with a home of its own and no
+// check for notifications, and is ended once it has told.
+TEST_F(FileCommandsTest, TheProgramOpensANameThatIsNoUtf8TextFromItsCommandLine)
+{
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../solvenna-ridoreva"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "the program is not built: " << program.toStdString();
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = QDir(home.path()).filePath(QStringLiteral(".config"));
+    const QString data = QDir(home.path()).filePath(QStringLiteral(".local"));
+    const QString settingsFile =
+        QDir(config).filePath(QCoreApplication::organizationName() + QLatin1Char('/') +
+                              QCoreApplication::applicationName() + QStringLiteral(".conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+    {
+        QFile settings(settingsFile);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Defaults]\nShowNotifications=0\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       QDir(home.path()).filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The name's bytes cannot pass through text: the shell makes them from its escapes.
+    environment.insert(QStringLiteral("VN_PROGRAM"), program);
+    environment.insert(QStringLiteral("VN_FOLDER"), folder.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$VN_PROGRAM\" \"$VN_FOLDER/$(printf 'caf\\351\\377.vn-qv')\"")});
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    const auto end = qScopeGuard([&] {
+        child.kill();
+        child.waitForFinished(vnWaitLimitMs);
+    });
+    const auto logText = [&] {
+        QByteArray text;
+        for (QDirIterator it(data, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            QFile log(it.next());
+            if (log.open(QIODevice::ReadOnly))
+                text += log.readAll();
+        }
+        return text;
+    };
+    QByteArray told;
+    EXPECT_TRUE(vnWaitUntil([&] {
+        told = logText();
+        return told.contains("Loading from file") || told.contains("Could not open file") ||
+               child.state() == QProcess::NotRunning;
+    })) << "the program never told of the file";
+    EXPECT_TRUE(told.contains("Loading from file")) << told.toStdString() << child.readAll().toStdString();
+    EXPECT_FALSE(told.contains("Could not open file")) << told.toStdString();
 }
 
 // The files named on the command line after the first are not opened, and the window says so once.

@@ -315,10 +315,16 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->currentFile(), path(QStringLiteral("Unit.vn-qv")));
 
-    // Version files are never replaced silently: No prints the versions and writes no version file; Cancel
-    // or Escape prints nothing, and says so.
-    const QByteArray second = bytesOf(path(QStringLiteral("Unit 2.vn-qv")));
-    const QByteArray third = bytesOf(path(QStringLiteral("Unit 3.vn-qv")));
+    // Version files are never replaced silently: No, also Return, prints the versions and writes no version
+    // file; Cancel or Escape prints nothing, and says so.
+    // Bytes that no version written again could have, even within the second of the first.
+    const QByteArray second("version 2 as it was");
+    const QByteArray third("version 3 as it was");
+    for (const auto& [name, bytes] : {std::pair{"Unit 2.vn-qv", second}, std::pair{"Unit 3.vn-qv", third}}) {
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
     const struct
     {
@@ -327,6 +333,7 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
         bool printed;
     } rows[] = {
         {"No", ModalAnswers::press(QMessageBox::No), true},
+        {"Return", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, true},
         {"Cancel", ModalAnswers::press(QMessageBox::Cancel), false},
         {"Escape", ModalAnswers::reject(), false},
     };
@@ -998,6 +1005,86 @@ TEST_F(PrintTest, TwoVersionJobTakesNoInputAndSavesThenClosesAfterIt)
     inputDuringJob(2, true, true);
 }
 
+// The keys of Save As and Exit, pressed while a job prints, as the teacher's keyboard sends them to the
+// window before the job's progress shows or to the progress after, are held: nothing opens or closes while
+// the job prints, and once it has ended Save As asks for its file and Exit closes the window.
+TEST_F(PrintTest, SaveAsAndExitByTheirKeysDuringAJobAreMadeAfterIt)
+{
+    QAction* saveAs = child<QAction>("actionSaveAs");
+    QAction* exit = child<QAction>("actionExit");
+    ASSERT_TRUE(saveAs && exit);
+    // The desktops that have keys for them give them these; the plain platform of the tests none.
+    if (saveAs->shortcut().isEmpty())
+        saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    if (exit->shortcut().isEmpty())
+        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const struct
+    {
+        const char* name;
+        QAction* action;
+        bool toProgress;
+    } rows[] = {
+        {"Save As into the progress", saveAs, true},
+        {"Save As into the window", saveAs, false},
+        {"Exit into the progress", exit, true},
+        {"Exit into the window", exit, false},
+    };
+    int row = 0;
+    for (const auto& keys : rows) {
+        SCOPED_TRACE(keys.name);
+        document().init();
+        for (int set = 0; set < kLongJobSets; ++set)
+            addTestSet(6);
+        // Saved: the close has nothing to ask.
+        ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit %1.vn-qv").arg(++row))));
+        window->resize(1000, 800);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(vnWaitUntil([&] { return QApplication::activeWindow() == window.get(); }));
+        bool sent = false;
+        bool openDuringJob = true;
+        QStringList opened;
+        QTimer hook;
+        QObject::connect(&hook, &QTimer::timeout, [&] {
+            if (!window->isPrinting())
+                return;
+            openDuringJob = openDuringJob && window->isVisible();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && qobject_cast<QDialog*>(top) && !qobject_cast<QProgressDialog*>(top))
+                    opened.append(QString::fromLatin1(top->metaObject()->className()));
+            }
+            auto* progress = window->findChild<QProgressDialog*>();
+            if (sent || !progress || progress->isVisible() != keys.toProgress ||
+                (keys.toProgress && progress->value() == 0))
+                return;
+            sent = true;
+            QTest::keySequence(keys.toProgress ? progress->windowHandle() : window->windowHandle(),
+                               keys.action->shortcut());
+        });
+        hook.start(0);
+        EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("unit.pdf")), 30, MAnswerFormat::answerSheet,
+                                          true, false, 2));
+        hook.stop();
+        ASSERT_TRUE(sent) << (keys.toProgress ? "the progress never showed"
+                                              : "the job never turned the event loop before its progress");
+        EXPECT_TRUE(openDuringJob) << "the window closed while the job printed";
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(window->isVisible());
+        if (keys.action == exit) {
+            EXPECT_TRUE(vnWaitUntil([&] { return !window->isVisible(); })) << "Exit was dropped";
+            continue;
+        }
+        QString askedAfter;
+        ModalAnswers answers({[&askedAfter](QWidget* dialog) {
+            askedAfter = QString::fromLatin1(dialog->metaObject()->className());
+            static_cast<QDialog*>(dialog)->reject();
+        }});
+        EXPECT_TRUE(vnWaitUntil([&] { return answers.answered == 1; })) << "Save As was dropped";
+        EXPECT_EQ(askedAfter, QStringLiteral("QFileDialog"));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 // A drag under way when a job of versions starts (Ctrl+P with the button held on a question) ends then: its
 // question is one the versions free, and the move and the release after the job find no drag.
 TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
@@ -1513,7 +1600,11 @@ TEST_F(PrintTest, AKilledJobsPagesGoAtTheNextStart)
     QLockFile liveLock(live + QStringLiteral(".lock"));
     ASSERT_TRUE(liveLock.tryLock(0));
 
-    MainWindow::removeLeftoverPrintFiles();
+    // The window's start-up, without the check for notifications, which would go to the network.
+    g.preferences().m_showNotifications = 0;
+    window->completeStartup();
+    const QString killed = QDir(temporary).filePath(left.constFirst());
+    EXPECT_TRUE(vnWaitUntil([&] { return !QFile::exists(killed); })) << "the killed job's pages stayed";
     EXPECT_EQ(
         QDir(temporary).entryList(QDir::Files | QDir::Hidden),
         (QStringList{QStringLiteral("vn-print-live00.pdf"), QStringLiteral("vn-print-live00.pdf.lock")}));
@@ -1550,9 +1641,14 @@ TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
         QTimer keys;
         QObject::connect(&keys, &QTimer::timeout, [&] {
             auto* progress = window->findChild<QProgressDialog*>();
+            // The keys come once the progress is the active window, where its widgets take the focus.
             if (!sent && progress && progress->isVisible() && progress->value() > 0) {
-                sent = true;
-                QTest::keyClick(progress->windowHandle(), row.key, row.modifiers);
+                if (QApplication::activeWindow() != progress) {
+                    progress->activateWindow();
+                } else {
+                    sent = true;
+                    QTest::keyClick(progress->windowHandle(), row.key, row.modifiers);
+                }
             }
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 told.append(box->text());
@@ -1561,7 +1657,7 @@ TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
         });
         keys.start(0);
         const bool printed = window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, false, 2);
-        ASSERT_TRUE(sent) << "the progress never showed";
+        ASSERT_TRUE(sent) << "the progress never showed as the active window";
         EXPECT_EQ(printed, !row.cancels);
         if (row.cancels) {
             EXPECT_EQ(told,
@@ -1608,6 +1704,39 @@ TEST_F(PrintTest, AWidgetShownInsideTheWindowDuringAJobLetsNoInputIn)
     ASSERT_FALSE(progressShown) << "the click came too late to reach the window";
     EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(view->selectedQuestions().isEmpty()) << "the click reached the view";
+}
+
+// A job that printed its PDF whole says nothing, whether the file is new or replaces an old one, made by
+// Print to PDF or by the print dialog's file printer.
+TEST_F(PrintTest, AWholePdfSaysNothing)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString pdf = path(QStringLiteral("whole.pdf"));
+    printDialogPrintsTo(pdf);
+    const int pages = document().getNumPages(MAnswerFormat::inContext, true);
+    for (const bool throughPrintDialog : {false, true}) {
+        for (const bool oldFile : {false, true}) {
+            SCOPED_TRACE(throughPrintDialog ? "Print..." : "Print to PDF");
+            SCOPED_TRACE(oldFile ? "over an old file" : "a new file");
+            QFile::remove(pdf);
+            if (oldFile) {
+                QFile old(pdf);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            LateClicks told(*window, {});
+            if (throughPrintDialog) {
+                ModalAnswers options({printOptions(2, false)});
+                window->on_actionPrint_triggered();
+                EXPECT_EQ(options.answered, 1);
+            } else {
+                EXPECT_TRUE(window->printJobToPdf(pdf, 2, MAnswerFormat::inContext, true, false, 2));
+            }
+            EXPECT_EQ(told.texts, QStringList());
+            EXPECT_EQ(printPageCount(pdf), 2 * pages);
+        }
+    }
 }
 
 // A print-dialog file job that the teacher's answer stops before it prints (a Save As refused, Cancel on the

@@ -334,4 +334,62 @@ TEST_F(DocumentFittingTest, AVersionWhoseQuestionChangedKeepsThePagesAndPlacesOf
     }
 }
 
+// A question of a fitted version that grows past the space after it takes the rest of its growth from the
+// space after the row below, which ends where it ended; every row after that stands where it stood in the
+// first version.
+TEST_F(DocumentFittingTest, AQuestionThatGrowsPastItsSpaceMovesNoRowAfterTheNext)
+{
+    const auto question = [](int n) { return static_cast<MExpQuestion*>(document().getQuestion(n)); };
+    // Not in the last row of its page.
+    constexpr int grown = 13;
+    const MMathList shortText = question(grown)->getQuestion();
+    setAllSpacing(480);
+    ASSERT_TRUE(document().modifyLength(3.0, false));
+    const double length = document().computeLength(false, false);
+    ASSERT_EQ(roundUp(length), 3);
+    const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+    const auto inRow = [&](qsizetype i, qsizetype j) {
+        return first[i].page == first[j].page && first[i].top == first[j].top;
+    };
+    const qsizetype grownAt = grown - 1;
+    qsizetype nextRow = grownAt;
+    while (nextRow < first.size() && inRow(nextRow, grownAt))
+        ++nextRow;
+    qsizetype rowAfter = nextRow;
+    while (rowAfter < first.size() && inRow(rowAfter, nextRow))
+        ++rowAfter;
+    ASSERT_LT(rowAfter, first.size());
+    ASSERT_EQ(first[nextRow].page, first[grownAt].page);
+    // Words enough to make it grow past the space after it, by less than the row below has after it.
+    const MDocument::QuestionPlace was = first[grownAt];
+    long long growth = 0;
+    QString words;
+    for (int word = 0; word < 200 && growth <= was.spacing; ++word) {
+        words += QStringLiteral("word ");
+        MMathList text;
+        text.parseString(words, 3500, nullptr);
+        question(grown)->setQuestion(text);
+        document().computeLength(false, false);
+        growth = document().questionPlaces()[grownAt].height - was.height;
+    }
+    ASSERT_GT(growth, was.spacing);
+    for (qsizetype i = nextRow; i < rowAfter; ++i)
+        ASSERT_LE(growth - was.spacing, first[i].spacing);
+    ASSERT_NE(roundUp(document().computeLength(false, false)), 3) << "the growth takes another page";
+
+    document().fitVersionToLength(length, first);
+    EXPECT_EQ(roundUp(document().computeLength(false, false)), 3);
+    const QList<MDocument::QuestionPlace> places = document().questionPlaces();
+    ASSERT_EQ(places.size(), first.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i < nextRow ? "above" : i < rowAfter ? "the row below" : "after the row below");
+        const bool inPlace = places[i].page == first[i].page && places[i].top == first[i].top;
+        const long long lower = places[i].page == first[i].page ? first[i].top - places[i].top : -1;
+        EXPECT_TRUE(i >= nextRow && i < rowAfter ? lower >= 0 && lower <= growth - was.spacing : inPlace)
+            << "question " << i + 1 << " on page " << places[i].page << " at " << places[i].top
+            << ", first on page " << first[i].page << " at " << first[i].top;
+    }
+    question(grown)->setQuestion(shortText);
+}
+
 } // namespace
