@@ -125,7 +125,7 @@ QList<QImage> pdfPageImages(const QString& pdf)
     QProcess tool;
     tool.start(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, pdf});
-    if (!tool.waitForFinished(120000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
         return {};
     const QFileInfo base(pdf);
     QStringList names =

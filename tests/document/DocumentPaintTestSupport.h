@@ -54,7 +54,7 @@ inline void keepPdfPagesAsPictures(const QString& pdf, const QString& name)
     QProcess tool;
     tool.start(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, artefactPath(name)});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
         ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
 }
 

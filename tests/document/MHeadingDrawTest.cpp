@@ -372,7 +372,7 @@ TEST(MHeadingDrawTest, EachBlankKeepsAnInchOnTheRowOfItsLabel)
         tool.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("blanks"))});
-        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_TRUE(tool.waitForFinished(300000));
         const QImage page(dir.filePath(QStringLiteral("blanks.png")));
         ASSERT_FALSE(page.isNull());
         const auto blankInches = [&page](const QRectF& box) {

@@ -101,7 +101,7 @@ std::optional<QImage> onPrintedPage(const DrawDelimited& draw, const QString& na
     QProcess tool;
     tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
                                             QStringLiteral("-singlefile"), pdf, base});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
         return std::nullopt;
     QImage page(base + QStringLiteral(".png"));
     if (page.isNull())

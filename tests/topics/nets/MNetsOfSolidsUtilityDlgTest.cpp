@@ -77,7 +77,7 @@ QList<QImage> pagesOf(QString const& pdf, QString const& base, int dpi = kDpi)
     QProcess tool;
     tool.start(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, base});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
         return pages;
     const QFileInfo info(base);
     QStringList files =
