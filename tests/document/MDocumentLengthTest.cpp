@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -332,6 +333,83 @@ TEST_F(DocumentFittingTest, AVersionWhoseQuestionChangedKeepsThePagesAndPlacesOf
         }
         setTexts(false);
     }
+}
+
+// A long assignment whose questions' texts are drawn again for each version, as regenerating does: six sets
+// of twenty questions of one to five lines, on about nine pages.
+class DocumentVersionFittingTest : public DocumentLengthTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentLengthTest::SetUp();
+        vnSrand(5);
+        for (int set = 0; set < 6; ++set)
+            addSet(20, 1 + 100 * set, set);
+    }
+
+    static QList<MExpQuestion*> questions()
+    {
+        QList<MExpQuestion*> all;
+        for (MGenerator* set : questionSetsIn(document().generators())) {
+            for (int i = 0; i < set->count(); ++i)
+                all.append(static_cast<MExpQuestion*>(set->getQuestion(i)));
+        }
+        return all;
+    }
+
+    // New texts for every question, from the seed: each question of one to four lines as its topic makes
+    // them (from the unit's seed), a line more or less in a version of its own.
+    static void drawTexts(unsigned unit, unsigned version)
+    {
+        std::mt19937 topics(unit);
+        std::mt19937 random(unit * 31 + version);
+        const QString words = QStringLiteral("Find the measure of the angle where the chords meet. ");
+        for (MExpQuestion* question : questions()) {
+            const int lines = std::uniform_int_distribution<int>(1, 4)(topics);
+            MMathList text;
+            text.parseString(
+                words.repeated(std::max(1, lines + std::uniform_int_distribution<int>(-1, 1)(random))), 3500,
+                nullptr);
+            question->setQuestion(text);
+        }
+    }
+
+    static int pagesNow() { return roundUp(document().computeLength(false, false)); }
+};
+
+// Printing three versions of a long assignment, the questions made again for each: every version takes the
+// first one's pages, a version that came out shorter with the first one's spacing spaced out and one that
+// came out longer packed, in a few layouts each however many rows the pages hold.
+TEST_F(DocumentVersionFittingTest, RegeneratedVersionsTakeTheFirstVersionsPagesInAFewLayouts)
+{
+    constexpr unsigned seedBase = 400;
+    QStringList changed;
+    for (unsigned unit = 0; unit < 10; ++unit) {
+        const unsigned seed = seedBase + 10 * unit;
+        SCOPED_TRACE(seed);
+        drawTexts(seed, 1);
+        document().setAllSpaceTrailing(480);
+        const double length = document().computeLength(false, false);
+        const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+        const QList<int> firstSpacing = document().saveSpaceTrailing();
+        ASSERT_GE(roundUp(length), 6);
+        for (unsigned version = 2; version <= 3; ++version) {
+            SCOPED_TRACE(version);
+            drawTexts(seed, version);
+            document().restoreSpaceTrailing(firstSpacing);
+            const int asFirst = pagesNow();
+            if (asFirst != roundUp(length))
+                changed.append(QStringLiteral("%1/%2").arg(asFirst).arg(roundUp(length)));
+            const int before = document().layoutRuns();
+            EXPECT_TRUE(document().fitVersionToLength(length, first));
+            const int layouts = document().layoutRuns() - before;
+            EXPECT_LE(layouts, 14) << "the fitting lays the assignment out once per row";
+            EXPECT_EQ(pagesNow(), roundUp(length)) << "with the first version's spacing " << asFirst;
+        }
+    }
+    // Most versions need fitting, or this tests nothing.
+    EXPECT_GE(changed.size(), 3) << changed.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
