@@ -429,6 +429,11 @@ public:
     {
         m_pages = roundUp(length);
         m_aim = std::clamp(length, m_pages - 0.9, m_pages - 0.1);
+        // No question grows with its space past the growth limit: one taller than a page breaks the flow.
+        for (qsizetype i = 0; i < m_questions.size(); ++i) {
+            const int height = i < basePlaces.size() ? basePlaces[i].height : 0;
+            m_most.append(std::max(m_base[i], growthLimit - height));
+        }
         const QList<int> firstBase = m_base;
         int least = 0;
         for (const int spacing : m_base)
@@ -569,7 +574,9 @@ private:
     {
         for (qsizetype i = 0; i < m_questions.size() && i < m_base.size(); ++i) {
             const long long spacing = (long long)m_base[i] + (i >= from ? shift : 0);
-            m_questions[i]->setSpaceTrailing(int(std::clamp<long long>(spacing, 0, INT_MAX)));
+            const int most = i < m_most.size() ? std::max(m_most[i], 0) : INT_MAX;
+            m_questions[i]->setSpaceTrailing(
+                int(std::clamp<long long>(spacing, 0, std::max(most, m_base[i]))));
         }
     }
 
@@ -623,6 +630,8 @@ private:
     const QList<MQuestion*>& m_questions;
     const std::function<bool()> m_goOn;
     QList<int> m_base;
+    // The most space after each question.
+    QList<int> m_most;
     // The spacing of the last layout.
     QList<int> m_laidOut;
     int m_pages = 0;
