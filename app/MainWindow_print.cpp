@@ -929,7 +929,12 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)
                 break;
-            document->fitVersionToLength(length, firstPlaces, [&progress] { progress.keepAnswering(); });
+            // Each of the fitting's few layouts takes a noticeable moment on a long assignment: the window
+            // answers after every one, and a Cancel ends the fitting there.
+            printed = document->fitVersionToLength(length, firstPlaces,
+                                                   [&progress] { return progress.keepAnswering(true); });
+            if (!printed)
+                break;
             document->setVersion(firstVersion + version);
             printed = progress.keepAnswering() && measureVersion(progress);
         }

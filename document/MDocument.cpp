@@ -290,6 +290,7 @@ double MDocument::computeLength(bool withAnswerKey, bool oddAnswersOnly)
     if (withAnswerKey)
         return measureWholeLayout(oddAnswersOnly);
     measureQuestionsAhead();
+    ++m_layoutRuns;
     MPrintLocator locator = getLocator();
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);

@@ -108,6 +108,8 @@ public:
     bool setNumColumns(int columns);
     int getNumColumns() const { return m_numColumns; }
     int getPageCount() const { return m_pageCount; }
+    // Whole layouts run from the top so far, what an operation's cost is counted in.
+    int layoutRuns() const { return m_layoutRuns; }
     bool isExporting() const { return m_exporting; }
 
     // The one change notification: the page-format listeners when the page size or orientation changed
@@ -205,11 +207,13 @@ public:
     };
     QList<QuestionPlace> questionPlaces() const;
     // A new version of an assignment that was length pages long, its questions placed as first shows: it
-    // keeps the first version's spacing while that takes as many pages; otherwise the questions after one
-    // that grew or shrank give or take the difference in their spacing, so that the questions after them
-    // stand where they stood, and only where that cannot reach the page count is the spacing evened out.
-    void fitVersionToLength(double length, const QList<QuestionPlace>& first,
-                            const std::function<void()>& betweenSteps = {});
+    // keeps the first version's spacing while that takes as many pages; otherwise each page's questions
+    // give or take what their questions grew or shrank in their spacing, so that every question stands
+    // where it stood, and only where that cannot keep the pages is every spacing shifted alike until the
+    // version takes them. A few layouts whatever the length; keepGoing, when given, is asked after each,
+    // and false stops the fitting there and answers false.
+    bool fitVersionToLength(double length, const QList<QuestionPlace>& first,
+                            const std::function<bool()>& keepGoing = {});
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.
@@ -345,10 +349,6 @@ public Q_SLOTS:
     bool toggleAnswers();
 
 private:
-    // The space after the questions changed so that each row ends where the first version's did, as far as
-    // that goes; true when the version then takes the pages. False, with the spacing changed, otherwise.
-    bool keepQuestionsInPlace(const QList<QuestionPlace>& first, int pages,
-                              const std::function<void()>& step);
     void deleteGenerators();
     // The sets' parts of a page: their questions on the page, then their answers in the key.
     // From set first on, previous being the directions of the last set with questions before it; record,
@@ -406,6 +406,7 @@ private:
     int m_lastPageSizeId = 0;
     int m_lastOrientation = 0;
     int m_pageCount = 0;
+    int m_layoutRuns = 0;
     bool m_exporting = false;
     LoadProblem m_loadProblem = LoadProblem::none;
     SaveProblem m_saveProblem = SaveProblem::none;

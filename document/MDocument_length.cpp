@@ -4,6 +4,7 @@
 #include "core/VnWidgetHelpers.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MGenerator.h"
+#include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
 #include "document/MRegenerateThreadController.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -296,114 +298,384 @@ namespace {
 
 using QuestionPlace = MDocument::QuestionPlace;
 
-// The rows of the first version: the index of each row's first question, and one past the last row.
-QList<qsizetype> rowStarts(const QList<QuestionPlace>& first)
+// Layouts a version's fitting may run for its search of one shift of every spacing, beyond the layout of
+// its first spacing and the one that keeps its questions in place: a long assignment's layout takes a
+// noticeable moment, and a print job fits each of its versions.
+constexpr int kShiftLayouts = 10;
+
+QList<MQuestion*> questionsOf(const CObList& sets)
 {
-    QList<qsizetype> starts;
-    for (qsizetype i = 0; i < first.size(); ++i) {
-        if (i == 0 || first[i].page != first[i - 1].page || first[i].top != first[i - 1].top)
-            starts.append(i);
+    QList<MQuestion*> questions;
+    for (MGenerator* set : questionSetsIn(sets)) {
+        for (int i = 0; i < set->count(); ++i)
+            questions.append(set->getQuestion(i));
     }
-    starts.append(first.size());
-    return starts;
+    return questions;
 }
 
-// From the row at starts[row] on, standing carried twips lower than in the first version: the space after
-// each row made to end the row where it ended there as far as the spacing allows, so what a question gained
-// is taken from the space after it and after the rows below it, and what it lost is given to it.
-void endRowsWhereTheyEnded(const QList<MQuestion*>& questions, const QList<QuestionPlace>& first,
-                           const QList<QuestionPlace>& now, const QList<qsizetype>& starts, qsizetype row,
-                           long long carried)
+void setSpacing(const QList<MQuestion*>& questions, const QList<int>& spacing)
 {
-    for (; row + 1 < starts.size(); ++row) {
-        long long extentBefore = 0;
-        long long extentNow = 0;
-        for (qsizetype i = starts[row]; i < starts[row + 1]; ++i) {
-            extentBefore = std::max<long long>(extentBefore, first[i].height + first[i].spacing);
-            extentNow = std::max<long long>(extentNow, now[i].height + first[i].spacing);
-        }
-        const long long change = extentBefore - carried - extentNow;
-        long long extent = 0;
-        for (qsizetype i = starts[row]; i < starts[row + 1]; ++i) {
-            const long long spacing = std::clamp<long long>(first[i].spacing + change, 0, INT_MAX);
-            questions[i]->setSpaceTrailing(int(spacing));
-            extent = std::max<long long>(extent, now[i].height + spacing);
-        }
-        carried += extent - extentBefore;
-    }
+    for (qsizetype i = 0; i < questions.size() && i < spacing.size(); ++i)
+        questions[i]->setSpaceTrailing(spacing[i]);
 }
+
+// A row of questions as the first version laid it out: the questions begin to end, on its page at its top.
+struct Row
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    int page = 0;
+    int top = 0;
+};
+
+QList<Row> rowsOf(const QList<QuestionPlace>& first)
+{
+    QList<Row> rows;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (rows.isEmpty() || first[i].page != rows.last().page || first[i].top != rows.last().top)
+            rows.append({i, i, first[i].page, first[i].top});
+        rows.last().end = i + 1;
+    }
+    return rows;
+}
+
+// The space after each question of a version whose questions measure now's heights, so that every row stands
+// where it stood in the first version: on each page what a question gained is taken from the space after it
+// and after the rows below it, what it lost is given to it, and the last row of a page that another page
+// follows reaches the page's foot, so that the next row begins the next page as it did. A page whose rows
+// no longer fit on it takes the rest from the space of its rows above the last. False when that is not
+// enough.
+bool spacingThatKeepsRowsInPlace(const QList<QuestionPlace>& first, const QList<QuestionPlace>& now,
+                                 int bottom, QList<int>& spacing)
+{
+    const QList<Row> rows = rowsOf(first);
+    spacing.resize(first.size());
+    auto extentOf = [&](const Row& row) {
+        long long extent = 0;
+        for (qsizetype i = row.begin; i < row.end; ++i)
+            extent = std::max<long long>(extent, now[i].height + spacing[i]);
+        return extent;
+    };
+    auto tallestOf = [&](const Row& row) {
+        long long tallest = 0;
+        for (qsizetype i = row.begin; i < row.end; ++i)
+            tallest = std::max<long long>(tallest, now[i].height);
+        return tallest;
+    };
+    for (qsizetype pageBegin = 0; pageBegin < rows.size();) {
+        qsizetype pageEnd = pageBegin;
+        while (pageEnd < rows.size() && rows[pageEnd].page == rows[pageBegin].page)
+            ++pageEnd;
+        const bool pageFollows = pageEnd < rows.size();
+        // How much lower than in the first version the row stands.
+        long long carried = 0;
+        long long carriedToLast = 0;
+        for (qsizetype r = pageBegin; r < pageEnd; ++r) {
+            carriedToLast = carried;
+            long long extentBefore = 0;
+            long long extentNow = 0;
+            for (qsizetype i = rows[r].begin; i < rows[r].end; ++i) {
+                extentBefore = std::max<long long>(extentBefore, first[i].height + first[i].spacing);
+                extentNow = std::max<long long>(extentNow, now[i].height + first[i].spacing);
+            }
+            const long long change = extentBefore - carried - extentNow;
+            for (qsizetype i = rows[r].begin; i < rows[r].end; ++i)
+                spacing[i] = int(std::clamp<long long>(first[i].spacing + change, 0, INT_MAX));
+            carried += extentOf(rows[r]) - extentBefore;
+        }
+        const Row& last = rows[pageEnd - 1];
+        long long room = last.top - carriedToLast - (long long)bottom;
+        // The rows above the last, nearest first, give up their space until the last one fits.
+        for (qsizetype r = pageEnd - 2; tallestOf(last) > room && r >= pageBegin; --r) {
+            const long long given = std::min(tallestOf(last) - room, extentOf(rows[r]) - tallestOf(rows[r]));
+            for (qsizetype i = rows[r].begin; i < rows[r].end; ++i)
+                spacing[i] = int(std::max<long long>(0, spacing[i] - given));
+            room += given;
+        }
+        if (tallestOf(last) > room)
+            return false;
+        for (qsizetype i = last.begin; i < last.end; ++i) {
+            const long long toFoot = std::min<long long>(room - now[i].height, INT_MAX);
+            spacing[i] = int(pageFollows ? toFoot : std::min<long long>(spacing[i], toFoot));
+        }
+        pageBegin = pageEnd;
+    }
+    return true;
+}
+
+// Every question's space shifted alike by the shift that takes the pages, found in a few layouts: each
+// twip of every row's space lengthens the questions by the rows' share of a page at most, so a guess from
+// one side of the aim falls short of it rather than past it, and once there are layouts on both sides the
+// guess lies between the nearest ones. The aim is the first version's length, kept off the ends of its last
+// page. Where one twip more leaps past the page count (a row pushed to the next page pushes others), the
+// shorter layout stays as it is up to the page where the two part and the questions after that page are
+// shifted alone; where that leaps too, the layout a page short takes one page more at its end. A
+// shift that reaches no such length keeps the first version's space where even no space is too long, the
+// most space where even that is too short, and else the layout nearest in pages.
+class ShiftSearch
+{
+public:
+    ShiftSearch(MDocument& document, const QList<MQuestion*>& questions, const std::function<bool()>& goOn)
+        : m_document(document)
+        , m_questions(questions)
+        , m_goOn(goOn)
+    {
+        m_base = spacingNow();
+    }
+
+    // length: the first version's; baseLength and basePlaces: the version's with the spacing it has now.
+    // False when goOn stopped it.
+    bool run(double length, double baseLength, const QList<QuestionPlace>& basePlaces, int growthLimit)
+    {
+        m_pages = roundUp(length);
+        m_aim = std::clamp(length, m_pages - 0.9, m_pages - 0.1);
+        // No question grows with its space past the growth limit: one taller than a page breaks the flow.
+        for (qsizetype i = 0; i < m_questions.size(); ++i) {
+            const int height = i < basePlaces.size() ? basePlaces[i].height : 0;
+            m_most.append(std::max(m_base[i], growthLimit - height));
+        }
+        const QList<int> firstBase = m_base;
+        int least = 0;
+        for (const int spacing : m_base)
+            least = std::min(least, -spacing);
+        std::optional<Probe> below;
+        std::optional<Probe> above;
+        (baseLength < m_aim ? below : above) = Probe{0, baseLength, basePlaces};
+        qsizetype from = 0;
+        for (int part = 0; part < 2; ++part) {
+            const Found found = search(below, above, from, least, std::max(growthLimit, 0));
+            if (found != Found::nothing)
+                return found == Found::pages;
+            if (!below || !above || above->shift - below->shift > 1)
+                break;
+            const QList<QuestionPlace>& shorter = below->places;
+            const QList<QuestionPlace>& longer = above->places;
+            qsizetype parted = from;
+            while (parted < shorter.size() && parted < longer.size() &&
+                   shorter[parted].page == longer[parted].page)
+                ++parted;
+            qsizetype after = parted;
+            while (after < shorter.size() && shorter[after].page <= shorter[parted].page)
+                ++after;
+            if (after >= shorter.size())
+                break;
+            apply(below->shift, from);
+            m_base = spacingNow();
+            from = after;
+            below = Probe{0, below->length, below->places};
+            above.reset();
+            least = 0;
+        }
+        if (below && roundUp(below->length) == m_pages - 1) {
+            apply(below->shift, from);
+            if (addAPageAtTheEnd(below->places)) {
+                if (roundUp(layOut()) == m_pages)
+                    return true;
+                if (!m_goOn())
+                    return false;
+            }
+        }
+        // Nothing took the pages: of the layouts seen on either side the nearer in pages, the shorter of
+        // two as near, or the first version's space where every layout was too long.
+        const bool shorter =
+            below && (!above || m_pages - roundUp(below->length) <= roundUp(above->length) - m_pages);
+        if (shorter) {
+            apply(below->shift, from);
+        } else if (above && below) {
+            apply(above->shift, from);
+        } else {
+            m_base = firstBase;
+            apply(0, 0);
+        }
+        if (spacingNow() != m_laidOut)
+            layOut();
+        return true;
+    }
+
+private:
+    struct Probe
+    {
+        int shift = 0;
+        double length = 0;
+        QList<QuestionPlace> places;
+    };
+    enum class Found
+    {
+        pages,
+        nothing,
+        stopped
+    };
+
+    QList<int> spacingNow() const
+    {
+        QList<int> spacing;
+        for (const MQuestion* question : m_questions)
+            spacing.append(question->getSpaceTrailing());
+        return spacing;
+    }
+
+    double layOut()
+    {
+        m_laidOut = spacingNow();
+        return m_document.computeLength(false, false);
+    }
+
+    // Shifts of the questions from from on, between least and most, until the layouts run out or one on
+    // each side of the aim lies a twip apart.
+    Found search(std::optional<Probe>& below, std::optional<Probe>& above, qsizetype from, int least,
+                 int most)
+    {
+        const QList<QuestionPlace>& start = below ? below->places : above->places;
+        const double slope =
+            double(std::max<qsizetype>(1, rowsOf(start.mid(std::min(from, start.size()))).size())) /
+            std::max(m_document.getLocator().getUsableHeight(), 1);
+        // The side of the aim the last layouts fell on (-1 below, 1 above), and whether twice running: a
+        // guess between the sides then halves the span, as the one kept end may be far off.
+        int lastSide = 0;
+        bool sameSideTwice = false;
+        for (; m_layoutsLeft > 0; --m_layoutsLeft) {
+            long long shift = 0;
+            if (below && above) {
+                if (above->shift - below->shift <= 1)
+                    return Found::nothing;
+                const double span = above->length - below->length;
+                shift = sameSideTwice || span <= 0
+                            ? (below->shift + above->shift) / 2
+                            : below->shift + std::llround((m_aim - below->length) *
+                                                          (above->shift - below->shift) / span);
+                shift = std::clamp<long long>(shift, below->shift + 1, above->shift - 1);
+            } else if (below) {
+                if (below->shift >= most)
+                    return Found::nothing;
+                shift = below->shift + std::max<long long>(1, std::llround((m_aim - below->length) / slope));
+                shift = std::min<long long>(shift, most);
+            } else {
+                if (above->shift <= least)
+                    return Found::nothing;
+                shift = above->shift - std::max<long long>(1, std::llround((above->length - m_aim) / slope));
+                shift = std::max<long long>(shift, least);
+            }
+            apply(int(shift), from);
+            const double now = layOut();
+            if (roundUp(now) == m_pages)
+                return Found::pages;
+            if (!m_goOn())
+                return Found::stopped;
+            const int side = now < m_aim ? -1 : 1;
+            sameSideTwice = side == lastSide;
+            lastSide = side;
+            (side < 0 ? below : above) = Probe{int(shift), now, m_document.questionPlaces()};
+        }
+        return Found::nothing;
+    }
+
+    // The base spacing, shifted for the questions from from on.
+    void apply(int shift, qsizetype from)
+    {
+        for (qsizetype i = 0; i < m_questions.size() && i < m_base.size(); ++i) {
+            const long long spacing = (long long)m_base[i] + (i >= from ? shift : 0);
+            const int most = i < m_most.size() ? std::max(m_most[i], 0) : INT_MAX;
+            m_questions[i]->setSpaceTrailing(
+                int(std::clamp<long long>(spacing, 0, std::max(most, m_base[i]))));
+        }
+    }
+
+    // One page more at the end, as places shows the layout: the second half of a last page of several rows
+    // goes to a page of its own; where the last pages hold a row each, enough of the rows at the foot of
+    // the nearest page before them with several join the next page that they no longer fit there
+    // together, which pushes a row of each page after it to the next. The row before the rows that go
+    // reaches its page's foot. False when no row can go.
+    bool addAPageAtTheEnd(const QList<QuestionPlace>& places)
+    {
+        const QList<Row> rows = rowsOf(places);
+        if (rows.isEmpty() || places.size() != m_questions.size())
+            return false;
+        const MPrintLocator area = m_document.getLocator();
+        auto lowOf = [&](const Row& row) {
+            int low = row.top;
+            for (qsizetype i = row.begin; i < row.end; ++i)
+                low = std::min(low, places[i].top - places[i].height - places[i].spacing);
+            return low;
+        };
+        auto reachFoot = [&](const Row& row) {
+            for (qsizetype i = row.begin; i < row.end; ++i)
+                m_questions[i]->setSpaceTrailing(
+                    std::max(0, row.top - area.getNextBottom() - places[i].height));
+        };
+        qsizetype pageEnd = rows.size();
+        // What the page after the one looked at holds, from its top.
+        long long onNextPage = 0;
+        for (int page = 0; page < 8 && pageEnd > 0; ++page) {
+            qsizetype pageBegin = pageEnd - 1;
+            while (pageBegin > 0 && rows[pageBegin - 1].page == rows[pageEnd - 1].page)
+                --pageBegin;
+            const int low = lowOf(rows[pageEnd - 1]);
+            for (qsizetype going = pageEnd - 1; going > pageBegin; --going) {
+                // The last page gives about its second half.
+                const bool enough =
+                    page == 0 ? rows[going - 1].top - low >= (rows[pageBegin].top - low) / 2
+                              : rows[going].top - (long long)low + onNextPage > area.getUsableHeight();
+                if (enough) {
+                    reachFoot(rows[going - 1]);
+                    return true;
+                }
+            }
+            onNextPage = (long long)area.getNextTop() - low;
+            pageEnd = pageBegin;
+        }
+        return false;
+    }
+
+    MDocument& m_document;
+    const QList<MQuestion*>& m_questions;
+    const std::function<bool()> m_goOn;
+    QList<int> m_base;
+    // The most space after each question.
+    QList<int> m_most;
+    // The spacing of the last layout.
+    QList<int> m_laidOut;
+    int m_pages = 0;
+    double m_aim = 0;
+    int m_layoutsLeft = kShiftLayouts;
+};
 
 } // namespace
 
-bool MDocument::keepQuestionsInPlace(const QList<QuestionPlace>& first, int pages,
-                                     const std::function<void()>& step)
+bool MDocument::fitVersionToLength(double length, const QList<QuestionPlace>& first,
+                                   const std::function<bool()>& keepGoing)
 {
-    QList<MQuestion*> questions;
-    for (MGenerator* set : questionSetsIn(m_generators)) {
-        for (int i = 0; i < set->count(); ++i)
-            questions.append(set->getQuestion(i));
-    }
-    if (questions.size() != first.size() || first.isEmpty())
-        return false;
-    const QList<qsizetype> starts = rowStarts(first);
-    const int pageHeight = getLocator().getUsableHeight();
-    endRowsWhereTheyEnded(questions, first, questionPlaces(), starts, 0, 0);
-    // A row that no longer fits at the foot of its page moves the rows after it further than it grew: each
-    // round takes what the layout shows from the rows below the first one that stands lower.
-    qsizetype done = -1;
-    for (qsizetype round = 0; round < starts.size(); ++round) {
-        const int taken = roundUp(computeLength(false, false));
-        step();
-        if (taken == pages)
-            return true;
-        const QList<QuestionPlace> now = questionPlaces();
-        qsizetype row = done + 1;
-        long long lower = 0;
-        for (; row + 1 < starts.size(); ++row) {
-            const QuestionPlace& was = first[starts[row]];
-            const QuestionPlace& is = now[starts[row]];
-            lower = (long long)(is.page - was.page) * pageHeight + was.top - is.top;
-            if (lower > 0)
-                break;
-        }
-        if (row + 1 >= starts.size())
-            return false;
-        endRowsWhereTheyEnded(questions, first, now, starts, row, lower);
-        done = row;
-    }
-    return roundUp(computeLength(false, false)) == pages;
-}
-
-void MDocument::fitVersionToLength(double length, const QList<QuestionPlace>& first,
-                                   const std::function<void()>& betweenSteps)
-{
-    auto step = [&betweenSteps] {
-        if (betweenSteps)
-            betweenSteps();
-    };
+    const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
+    if (!std::isfinite(length) || length <= 0)
+        return true;
     const int pages = roundUp(length);
-    QList<MQuestion*> questions;
-    for (MGenerator* set : questionSetsIn(m_generators)) {
-        for (int i = 0; i < set->count(); ++i)
-            questions.append(set->getQuestion(i));
-    }
-    if (questions.size() == first.size()) {
+    const QList<MQuestion*> questions = questionsOf(m_generators);
+    const bool sameQuestions = !first.isEmpty() && questions.size() == first.size();
+    if (sameQuestions) {
         for (qsizetype i = 0; i < questions.size(); ++i)
             questions[i]->setSpaceTrailing(first[i].spacing);
     }
     // Evening out the space after every question moves even the questions whose size is the same.
-    if (roundUp(computeLength(false, false)) == pages)
-        return;
-    step();
-    const QList<int> firstSpacing = saveSpaceTrailing();
-    if (keepQuestionsInPlace(first, pages, step))
-        return;
-    modifyLength(length, false, betweenSteps);
-    // Questions that take more pages even with no space between them keep the first version's space.
-    if (roundUp(computeLength(false, false)) > pages) {
-        restoreSpaceTrailing(firstSpacing);
-        computeLength(false, false);
+    const double asFirst = computeLength(false, false);
+    if (roundUp(asFirst) == pages)
+        return true;
+    if (!goOn())
+        return false;
+    const QList<int> base = saveSpaceTrailing();
+    const QList<QuestionPlace> now = questionPlaces();
+    if (sameQuestions) {
+        QList<int> spacing;
+        if (spacingThatKeepsRowsInPlace(first, now, getLocator().getNextBottom(), spacing)) {
+            setSpacing(questions, spacing);
+            if (roundUp(computeLength(false, false)) == pages)
+                return true;
+            if (!goOn())
+                return false;
+            setSpacing(questions, base);
+        }
     }
+    const int growthLimit = getPhysicalPageSize().cy - m_margins.top - m_margins.bottom - 298;
+    ShiftSearch search(*this, questions, goOn);
+    return search.run(length, asFirst, now, growthLimit);
 }
 
 void MDocument::respaceWithinEachPage(int pages)

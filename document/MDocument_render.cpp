@@ -301,6 +301,7 @@ bool MDocument::measureSomeQuestions(qsizetype weight)
 double MDocument::measureWholeLayout(bool oddAnswersOnly)
 {
     measureQuestionsAhead();
+    ++m_layoutRuns;
     auto starts = std::make_unique<MPageStarts>();
     MPrintLocator locator = getLocator();
     starts->start = locator;

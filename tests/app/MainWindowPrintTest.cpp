@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
 #include "output/PdfTextSupport.h"
 #include "views/MScreenAssignment.h"
 
@@ -35,6 +36,8 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -56,6 +59,18 @@ protected:
     }
     QStringList filesHere() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
     void inputDuringJob(int versions, bool modified, bool windowBlocked);
+    // Twenty questions and a set of 400 that can make only four distinct questions, so that it keeps just
+    // those when it is regenerated: every version after the first is far shorter.
+    static void setUpShrinkingAssignment()
+    {
+        document().removeAll();
+        addTestSet(20);
+        auto* shrinking = TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 4);
+        for (int n = 1; n <= 400; ++n)
+            shrinking->addQuestion(makeTestQuestion(1, n));
+        document().generators().AddTail(shrinking);
+        document().renumberGenerators();
+    }
     // The document's payload as it is, not deflated (a deflate made ahead for the next save may differ in its
     // bytes), without the time of saving it carries.
     static QByteArray documentNow()
@@ -853,13 +868,7 @@ TEST_F(PrintTest, ProgressCountsThePagesPrinted)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        document().removeAll();
-        addTestSet(20);
-        auto* shrinking = TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 4);
-        for (int n = 1; n <= 400; ++n)
-            shrinking->addQuestion(makeTestQuestion(1, n));
-        document().generators().AddTail(shrinking);
-        document().renumberGenerators();
+        setUpShrinkingAssignment();
         const int firstPages = document().getNumPages(row.format, row.printAssignment);
         ASSERT_GT(firstPages, 1);
 
@@ -1451,6 +1460,64 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
     EXPECT_EQ(printPageCount(pdf), 2 * pages);
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("printed.pdf")});
     EXPECT_EQ(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A Cancel while a new version is fitted to the first one's pages ends the fitting at the layout it has
+// run: the job ends cancelled without another layout. Its set that can make only four distinct questions
+// keeps just those, so the version is far shorter than the first and must be spaced out. The window turns
+// after each of the fitting's layouts; the first turn with a layout after the version's questions were made
+// is inside the fitting. The sets are not read during the job: the generation fills them on other threads.
+TEST_F(PrintTest, ACancelDuringAFittingEndsItAtOnce)
+{
+    setUpShrinkingAssignment();
+    auto questionsNow = [] {
+        int count = 0;
+        for (const MGenerator* set : questionSetsIn(document().generators()))
+            count += set->count();
+        return count;
+    };
+    const int questions = questionsNow();
+
+    int runsAfterGeneration = -1;
+    int runsAtCancel = -1;
+    // The layouts run since the Cancel, at each later turn of the window.
+    QStringList laidOutAfter;
+    int mostAfter = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        if (!progress)
+            return;
+        const int runs = document().layoutRuns();
+        if (runsAtCancel >= 0) {
+            laidOutAfter.append(QString::number(runs - runsAtCancel));
+            mostAfter = std::max(mostAfter, runs - runsAtCancel);
+            return;
+        }
+        // The label tells of the new questions until the version's pages print.
+        if (!progress->labelText().startsWith(QStringLiteral("Generating question"))) {
+            runsAfterGeneration = -1;
+        } else if (runsAfterGeneration < 0) {
+            runsAfterGeneration = runs;
+        } else if (runs > runsAfterGeneration) {
+            runsAtCancel = runs;
+            progress->cancel();
+        }
+    });
+    watch.start(0);
+    LateClicks told(*window, {QMessageBox::Ok});
+    const QString pdf = path(QStringLiteral("fitted.pdf"));
+    EXPECT_FALSE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, false, 1));
+    watch.stop();
+    ASSERT_GE(runsAtCancel, 0) << "no turn of the window came during the fitting";
+    EXPECT_EQ(runsAtCancel, runsAfterGeneration + 1) << "the Cancel came after the fitting's first layout";
+    // The assignment's coming back lays it out once.
+    EXPECT_LE(mostAfter, 1) << "layouts since the Cancel: "
+                            << laidOutAfter.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(told.texts,
+              QStringList{QStringLiteral("Printing was cancelled: %1 was not written.").arg(pdf)});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(questionsNow(), questions) << "the assignment comes back";
 }
 
 // One progress shows the whole job, its pages and the questions each new version makes, at one size and

@@ -4,6 +4,7 @@
 #include "document/MDocumentDialogHooks.h"
 #include "document/MExpQuestion.h"
 #include "document/MOutputLocation.h"
+#include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -390,6 +392,161 @@ TEST_F(DocumentFittingTest, AQuestionThatGrowsPastItsSpaceMovesNoRowAfterTheNext
             << ", first on page " << first[i].page << " at " << first[i].top;
     }
     question(grown)->setQuestion(shortText);
+}
+
+// A version in which a question grew past the space after it: the row after it gives up what the question
+// took beyond its own space, and every other question of the page stands where it stood.
+TEST_F(DocumentFittingTest, AQuestionThatGrowsPastTheSpaceAfterItMovesOnlyTheRowAfterIt)
+{
+    setAllSpacing(480);
+    const int pages = roundUp(document().computeLength(false, false));
+    QList<MDocument::QuestionPlace> places = document().questionPlaces();
+    // The first question of each row on the last page.
+    QList<qsizetype> rowsOnLastPage;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (places[i].page == pages && (i == 0 || places[i].top != places[i - 1].top))
+            rowsOnLastPage.append(i);
+    }
+    ASSERT_GE(rowsOnLastPage.size(), 4);
+    const qsizetype grown = rowsOnLastPage[0];
+    const qsizetype after = rowsOnLastPage[1];
+    const qsizetype afterEnd = rowsOnLastPage[2];
+    for (qsizetype i = grown; i < afterEnd; ++i)
+        document().getQuestion(int(i) + 1)->setSpaceTrailing(i < after ? 60 : 2000);
+    // The last question's space reaches down to the page's foot: any growth takes another page.
+    document().computeLength(false, false);
+    places = document().questionPlaces();
+    int low = 0;
+    for (const MDocument::QuestionPlace& place : places) {
+        if (place.page == pages)
+            low = std::min(low, place.top - place.height - place.spacing);
+    }
+    MQuestion* last = document().getQuestion(int(places.size()));
+    last->setSpaceTrailing(last->getSpaceTrailing() + low - document().getLocator().getNextBottom() - 20);
+    const double length = document().computeLength(false, false);
+    ASSERT_EQ(roundUp(length), pages);
+    const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+
+    MMathList tall;
+    tall.parseString(
+        QStringLiteral("Say how the sum changes when both numbers are made one larger. ").repeated(4), 3500,
+        nullptr);
+    static_cast<MExpQuestion*>(document().getQuestion(int(grown) + 1))->setQuestion(tall);
+    ASSERT_GT(roundUp(document().computeLength(false, false)), pages) << "the question grows";
+    ASSERT_GT(document().questionPlaces()[grown].height - first[grown].height, 300);
+
+    EXPECT_TRUE(document().fitVersionToLength(length, first));
+    EXPECT_EQ(roundUp(document().computeLength(false, false)), pages);
+    const QList<MDocument::QuestionPlace> fitted = document().questionPlaces();
+    ASSERT_EQ(fitted.size(), first.size());
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        if (i >= after && i < afterEnd)
+            continue;
+        EXPECT_TRUE(fitted[i].page == first[i].page && fitted[i].top == first[i].top)
+            << "question " << i + 1 << " on page " << fitted[i].page << " at " << fitted[i].top
+            << ", first on page " << first[i].page << " at " << first[i].top;
+    }
+}
+
+// A fitting told to stop after a layout lays out no more and says it was stopped.
+TEST_F(DocumentFittingTest, AFittingToldToStopLaysOutNoMore)
+{
+    setAllSpacing(2000);
+    const double length = document().computeLength(false, false);
+    // The first version as if it had had far less space after every question: this one, with that space,
+    // takes fewer pages and must be spaced out.
+    QList<MDocument::QuestionPlace> first = document().questionPlaces();
+    for (MDocument::QuestionPlace& place : first)
+        place.spacing = 0;
+    setAllSpacing(0);
+    ASSERT_LT(roundUp(document().computeLength(false, false)), roundUp(length));
+    for (const int stopAt : {1, 2}) {
+        SCOPED_TRACE(stopAt);
+        setAllSpacing(0);
+        int asked = 0;
+        const int before = document().layoutRuns();
+        EXPECT_FALSE(
+            document().fitVersionToLength(length, first, [&asked, stopAt] { return ++asked < stopAt; }));
+        EXPECT_EQ(asked, stopAt);
+        EXPECT_EQ(document().layoutRuns() - before, stopAt);
+    }
+}
+
+// A long assignment whose questions' texts are drawn again for each version, as regenerating does: six sets
+// of twenty questions of one to five lines, on about nine pages.
+class DocumentVersionFittingTest : public DocumentLengthTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentLengthTest::SetUp();
+        vnSrand(5);
+        for (int set = 0; set < 6; ++set)
+            addSet(20, 1 + 100 * set, set);
+    }
+
+    static QList<MExpQuestion*> questions()
+    {
+        QList<MExpQuestion*> all;
+        for (MGenerator* set : questionSetsIn(document().generators())) {
+            for (int i = 0; i < set->count(); ++i)
+                all.append(static_cast<MExpQuestion*>(set->getQuestion(i)));
+        }
+        return all;
+    }
+
+    // New texts for every question, from the seed: each question of one to five lines as its topic makes
+    // them (from the unit's seed), up to two lines more or less in a version of its own.
+    static void drawTexts(unsigned unit, unsigned version)
+    {
+        std::mt19937 topics(unit);
+        std::mt19937 random(unit * 31 + version);
+        const QString words = QStringLiteral("Find the measure of the angle where the chords meet. ");
+        for (MExpQuestion* question : questions()) {
+            const int lines = std::uniform_int_distribution<int>(1, 5)(topics);
+            MMathList text;
+            text.parseString(
+                words.repeated(std::max(1, lines + std::uniform_int_distribution<int>(-2, 2)(random))), 3500,
+                nullptr);
+            question->setQuestion(text);
+        }
+    }
+
+    static int pagesNow() { return roundUp(document().computeLength(false, false)); }
+};
+
+// Printing three versions of a long assignment, the questions made again for each: every version takes the
+// first one's pages, a version that came out shorter with the first one's spacing spaced out and one that
+// came out longer packed, in a few layouts each however many rows the pages hold.
+TEST_F(DocumentVersionFittingTest, RegeneratedVersionsTakeTheFirstVersionsPagesInAFewLayouts)
+{
+    constexpr unsigned seedBase = 400;
+    QStringList changed;
+    for (unsigned unit = 0; unit < 10; ++unit) {
+        const unsigned seed = seedBase + 10 * unit;
+        SCOPED_TRACE(seed);
+        drawTexts(seed, 1);
+        document().setAllSpaceTrailing(480);
+        const double length = document().computeLength(false, false);
+        const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+        const QList<int> firstSpacing = document().saveSpaceTrailing();
+        ASSERT_GE(roundUp(length), 6);
+        for (unsigned version = 2; version <= 3; ++version) {
+            SCOPED_TRACE(version);
+            drawTexts(seed, version);
+            document().restoreSpaceTrailing(firstSpacing);
+            const int asFirst = pagesNow();
+            if (asFirst != roundUp(length))
+                changed.append(QStringLiteral("%1/%2").arg(asFirst).arg(roundUp(length)));
+            const int before = document().layoutRuns();
+            EXPECT_TRUE(document().fitVersionToLength(length, first));
+            const int layouts = document().layoutRuns() - before;
+            EXPECT_LE(layouts, 14) << "the fitting lays the assignment out once per row";
+            EXPECT_EQ(pagesNow(), roundUp(length)) << "with the first version's spacing " << asFirst;
+        }
+    }
+    // Most versions need fitting, or this tests nothing.
+    EXPECT_GE(changed.size(), 3) << changed.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// Fitting new versions of the 610-question fixture back to the first version's pages, as a print job of
+// several versions does after making each one (new questions and scrambled choices): the time of the
+// fitting alone, per version. "layouts" is the most whole layouts one version's fitting ran, "off length"
+// the versions that ended on another page count than the first, "moved" the versions in which some
+// question stands elsewhere than it stood in the first.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <algorithm>
+
+namespace {
+
+void releaseRetired(MDocument& document)
+{
+    for (int part = 0; part < 100000 && !document.releaseSomeRetiredSets(1000); ++part) {
+    }
+}
+
+void FitRegeneratedVersions(benchmark::State& state)
+{
+    MDocument& document = *g.document();
+    document.init();
+    if (!document.open(bigAssignmentFixture())) {
+        state.SkipWithError("the fixture did not open");
+        return;
+    }
+    releaseRetired(document);
+    const double length = document.computeLength(false, false);
+    const QList<MDocument::QuestionPlace> first = document.questionPlaces();
+    QByteArray backup;
+    if (!document.saveToBackup(backup)) {
+        state.SkipWithError("no backup");
+        return;
+    }
+    unsigned seed = 1;
+    int mostLayouts = 0;
+    int offLength = 0;
+    int moved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vnSrand(seed++);
+        document.applyVariation(1 | 2);
+        releaseRetired(document);
+        for (int part = 0; part < 100000 && !document.measureSomeQuestions(1 << 20); ++part) {
+        }
+        const int before = document.layoutRuns();
+        state.ResumeTiming();
+        document.fitVersionToLength(length, first);
+        state.PauseTiming();
+        mostLayouts = std::max(mostLayouts, document.layoutRuns() - before);
+        offLength += roundUp(document.computeLength(false, false)) != roundUp(length) ? 1 : 0;
+        const QList<MDocument::QuestionPlace> places = document.questionPlaces();
+        bool inPlace = places.size() == first.size();
+        for (qsizetype i = 0; inPlace && i < places.size(); ++i)
+            inPlace = places[i].page == first[i].page && places[i].top == first[i].top;
+        moved += inPlace ? 0 : 1;
+        document.restoreBackup(backup);
+        releaseRetired(document);
+        state.ResumeTiming();
+    }
+    state.counters["layouts"] = mostLayouts;
+    state.counters["off length"] = offLength;
+    state.counters["moved"] = moved;
+    document.init();
+}
+BENCHMARK(FitRegeneratedVersions)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+} // namespace
