@@ -184,6 +184,7 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
 
 void walkChoicePopulation(int part)
 {
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
     MeasurementKitScope kit;
     std::map<std::string, int> faults;
     const std::vector<CString> classes = topicClassesWithOptionFields();
@@ -192,7 +193,7 @@ void walkChoicePopulation(int part)
         classes, size_t(part), choicePopulationParts, choicePopulationFieldValues,
         [&faults](const std::string& className, int field, int value, MGenerator& recordSet) {
             for (unsigned seed = 1; seed <= choicePopulationSeeds; ++seed) {
-                vnSrand(seed * 7901u + unsigned(field + 1) * 131u + unsigned(value) * 17u);
+                vnSrand(catalogueSeed(seed * 7901u + unsigned(field + 1) * 131u + unsigned(value) * 17u));
                 std::unique_ptr<MQuestion> question(recordSet.safeGenerate());
                 auto* q = dynamic_cast<MExpQuestion*>(question.get());
                 if (!q || q->getType() != 8)
@@ -203,7 +204,7 @@ void walkChoicePopulation(int part)
                 // One message per class and record keeps a broken topic from burying the others.
                 if (faults[className + std::to_string(field) + "=" + std::to_string(value)]++ == 0)
                     ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
-                                  << ": " << fault;
+                                  << " at seed base " << catalogueSeedBase().base << ": " << fault;
             }
         });
 }

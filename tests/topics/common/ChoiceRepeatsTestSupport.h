@@ -45,17 +45,9 @@ inline std::vector<double> givenNumbersShown(const MExpQuestion& q)
     return given;
 }
 
-// The one choice that reads as the question or as one of its maths objects, or -1.
-inline int choiceRepeatingQuestion(const MExpQuestion& q, const std::vector<QString>& choices)
+// The one choice that reads as the question or as one of its maths objects (its items), or -1.
+inline int choiceRepeatingQuestion(const std::vector<QString>& items, const std::vector<QString>& choices)
 {
-    const MMathList question = q.getQuestion();
-    std::vector<QString> items{shownListText(question, true)};
-    for (int i = 0; i < question.count(); ++i) {
-        MMathList one;
-        if (question[i])
-            one.append(*question[i]);
-        items.push_back(shownListText(one, true));
-    }
     int found = -1;
     for (size_t i = 0; i < choices.size(); ++i) {
         if (std::find(items.begin(), items.end(), choices[i]) == items.end())
@@ -67,10 +59,22 @@ inline int choiceRepeatingQuestion(const MExpQuestion& q, const std::vector<QStr
     return found;
 }
 
-// The one choice holding a number the question gives, or -1.
-inline int choiceRepeatingGivenNumber(const MExpQuestion& q, const std::vector<QString>& choices)
+inline int choiceRepeatingQuestion(const MExpQuestion& q, const std::vector<QString>& choices)
 {
-    const std::vector<double> given = givenNumbersShown(q);
+    const MMathList question = q.getQuestion();
+    std::vector<QString> items{shownListText(question, true)};
+    for (int i = 0; i < question.count(); ++i) {
+        MMathList one;
+        if (question[i])
+            one.append(*question[i]);
+        items.push_back(shownListText(one, true));
+    }
+    return choiceRepeatingQuestion(items, choices);
+}
+
+// The one choice holding a number the question gives, or -1.
+inline int choiceRepeatingGivenNumber(const std::vector<double>& given, const std::vector<QString>& choices)
+{
     int found = -1;
     for (size_t i = 0; i < choices.size(); ++i) {
         bool repeats = false;
@@ -85,6 +89,11 @@ inline int choiceRepeatingGivenNumber(const MExpQuestion& q, const std::vector<Q
         found = int(i);
     }
     return found;
+}
+
+inline int choiceRepeatingGivenNumber(const MExpQuestion& q, const std::vector<QString>& choices)
+{
+    return choiceRepeatingGivenNumber(givenNumbersShown(q), choices);
 }
 
 // How often each of the two ways picks a choice, and how often the pick is the answer.

@@ -43,6 +43,7 @@ bool solveForAnswerHasZero(const QString& answer)
 
 TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
 {
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
     MeasurementKitScope kit;
     const std::vector<CString> classes = topicClassesWithOptionFields();
     ASSERT_GT(classes.size(), 80u);
@@ -60,7 +61,7 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
                 dynamic_cast<MTopicOptionFields*>(fresh.get())->setOptionField(field, value);
             bool asks = false;
             for (unsigned seed = 1; seed <= solveForSeeds; ++seed) {
-                vnSrand(seed * 4099u + unsigned(field + 1) * 211u + unsigned(value) * 13u);
+                vnSrand(catalogueSeed(seed * 4099u + unsigned(field + 1) * 211u + unsigned(value) * 13u));
                 std::unique_ptr<MQuestion> question(set->safeGenerate());
                 auto* q = dynamic_cast<MExpQuestion*>(question.get());
                 if (!q)
@@ -77,7 +78,8 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
                 const QString text = listText(answer);
                 if (solveForAnswerHasZero(text)) {
                     ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
-                                  << ": the unknown is " << text.toStdString() << " after \""
+                                  << " at seed base " << catalogueSeedBase().base << ": the unknown is "
+                                  << text.toStdString() << " after \""
                                   << QString(set->m_directions).toStdString() << "\"";
                     break;
                 }
@@ -93,6 +95,7 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
 // for it either. Their identities carry x.
 TEST(SolveForUnknowns, AMeasureAfterSolvingNeverStandsOnZero)
 {
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
     MeasurementKitScope kit;
     const struct
     {
@@ -113,12 +116,13 @@ TEST(SolveForUnknowns, AMeasureAfterSolvingNeverStandsOnZero)
         dynamic_cast<MTopicOptionFields*>(made.get())->setOptionField(row.modeField, 2);
         int asked = 0;
         for (unsigned seed = 1; seed <= 60; ++seed) {
-            vnSrand(seed * 5077u);
+            vnSrand(catalogueSeed(seed * 5077u));
             std::unique_ptr<MQuestion> question(set->safeGenerate());
             if (!question)
                 continue;
             ++asked;
-            EXPECT_NE(question->getID()[1 + row.xIdentity], 0) << "seed " << seed;
+            EXPECT_NE(question->getID()[1 + row.xIdentity], 0)
+                << "seed " << seed << " at base " << catalogueSeedBase().base;
         }
         EXPECT_GT(asked, 50);
         made.reset();

@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/common/ShownFigureTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -389,31 +390,40 @@ TEST(MPythagoreanTheoremGenerator, Population)
 }
 
 // A student who always answers the converse "Yes" was right in two of three integer questions: a spoiled
-// triangle that failed was drawn again with a fresh chance of staying right.
+// triangle that failed was drawn again with a fresh chance of staying right. Played at three seed bases from
+// the catalogue's, with the triangle drawn and with its sides listed.
 TEST(MPythagoreanTheoremGenerator, TheConverseIsRightAboutHalfTheTime)
 {
     MPythagoreanTheoremConverseExtension set;
-    for (const int format : {0, 1, 2}) {
-        for (const int sizeIndex : {0, 4, 9}) {
-            SCOPED_TRACE(testing::Message() << "format " << format << " size " << sizeIndex);
-            set.m_options.questionType = 1;
-            set.m_options.numberFormat = format;
-            set.m_options.sizeIndex = sizeIndex;
-            set.m_options.given = 1;
-            set.transferOptionsToDialog();
-            int right = 0;
-            constexpr int questions = 300;
-            for (unsigned seed = 1; seed <= questions; ++seed) {
-                vnSrand(seed * 977 + unsigned(format) * 31 + unsigned(sizeIndex));
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                ASSERT_NE(q, nullptr);
-                MMathList answer;
-                q->getAnswer(answer);
-                right += listText(answer) == "Yes" ? 1 : 0;
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    for (const unsigned further : {0u, 1u, 2u}) {
+        for (const int given : {0, 1}) {
+            for (const int format : {0, 1, 2}) {
+                for (const int sizeIndex : {0, 9}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "format " << format << " size " << sizeIndex << " given " << given
+                                 << " seed base " << catalogueSeedBase().base + further);
+                    set.m_options.questionType = 1;
+                    set.m_options.numberFormat = format;
+                    set.m_options.sizeIndex = sizeIndex;
+                    set.m_options.given = given;
+                    set.transferOptionsToDialog();
+                    int right = 0;
+                    constexpr int questions = 300;
+                    for (unsigned seed = 1; seed <= questions; ++seed) {
+                        vnSrand(
+                            catalogueSeed(seed * 977 + unsigned(format) * 31 + unsigned(sizeIndex), further));
+                        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                        ASSERT_NE(q, nullptr);
+                        MMathList answer;
+                        q->getAnswer(answer);
+                        right += listText(answer) == "Yes" ? 1 : 0;
+                    }
+                    // Half of 300 give or take four standard deviations (about 8.7 each).
+                    EXPECT_GE(right, 115);
+                    EXPECT_LE(right, 185);
+                }
             }
-            // Half of 300 give or take four standard deviations (about 8.7 each).
-            EXPECT_GE(right, 115);
-            EXPECT_LE(right, 185);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MCompoundInequality.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,35 @@ TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
         set.m_sideB = row.b;
         set.m_sideC = row.c;
         EXPECT_EQ(listText(set.formatAnswer(0, 0)), row.answer);
+    }
+}
+
+// Whether three lengths make a triangle is answered "Yes" about half the time at every size, so that
+// neither answer is the better guess: over many seeds at three seed bases from the catalogue's.
+TEST(MTriangleInequalityGenerator, AnswersYesAboutHalfTheTime)
+{
+    MTriangleInequalityGenerator set;
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    for (const unsigned further : {0u, 1u, 2u}) {
+        for (const int size : {0, 3, 6, 9}) {
+            SCOPED_TRACE(testing::Message()
+                         << "size " << size << " seed base " << catalogueSeedBase().base + further);
+            set.m_options = TriangleInequalityGeneratorOptions{1, size, 0};
+            set.transferOptionsToDialog();
+            int yes = 0;
+            constexpr int questions = 300;
+            for (unsigned seed = 1; seed <= questions; ++seed) {
+                vnSrand(catalogueSeed(seed * 53 + unsigned(size), further));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                MMathList answer;
+                q->getAnswer(answer);
+                yes += listText(answer) == "Yes" ? 1 : 0;
+            }
+            // Half of 300 give or take four standard deviations (about 8.7 each).
+            EXPECT_GE(yes, 115);
+            EXPECT_LE(yes, 185);
+        }
     }
 }
 

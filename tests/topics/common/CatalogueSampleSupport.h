@@ -1,0 +1,320 @@
+// One sample of generated multiple-choice questions for the catalogue-wide tests that read the shown choices
+// (the test-wise strategies, the learned student, the impossible choices): every class of a part, at its
+// defaults, its Hard preset, the option records of the catalogue walk, a record of mixed options and the
+// further records below, each question read once as text. Drawing questions is nearly all of these tests'
+// time, so a part's sample is drawn once a process and read by each test of that part.
+#pragma once
+
+#include "core/VnRandom.h"
+#include "dialogs/MQueryOptions.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "math/objects/MVerticalList.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
+#include "topics/common/ChoiceValueSupport.h"
+#include "topics/common/ShownFigureTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The parts the sampled tests split the classes into, class c in part c % parts.
+constexpr int catalogueSampleParts = 6;
+// Questions a record draws, and a record with questions of two worded answers: their lean shows only over
+// more questions, which cost little.
+constexpr int catalogueSampleQuestions = 40;
+constexpr int catalogueSampleTwoWayQuestions = 240;
+// Fields with at most this many values (kinds, complexities, flags) make the records walked one by one.
+constexpr int catalogueSampleFieldValues = 4;
+// The questions that tell whether a record draws anything new.
+constexpr int catalogueSampleOpening = 4;
+
+// The words and numbers a student reads in a list: its text, the lines of its stacked lists and the labels
+// of its figures, each piece after " ; ".
+inline QString catalogueReadText(const MMathList& list, int depth = 0)
+{
+    QString text = shownListText(list, true);
+    for (int i = 0; i < list.count() && depth < 4; ++i) {
+        const MMathObject* object = list[i];
+        if (!object)
+            continue;
+        if (const MVerticalList* lines = object->getVerticalList()) {
+            for (int k = 0; k < lines->count(); ++k) {
+                if ((*lines)[k])
+                    text += QStringLiteral(" ; ") + catalogueReadText(*(*lines)[k], depth + 1);
+            }
+        }
+        if (auto* figure = dynamic_cast<MShape*>(object->getFigure())) {
+            for (const vn::shown::ShownLabel& label : vn::shown::shownLabels(*figure))
+                text += QStringLiteral(" ; ") + label.text;
+        }
+    }
+    return text.simplified();
+}
+
+struct SampledChoice
+{
+    // As text, empty for a drawing; as read with its figures' labels; its value and the words after it.
+    QString text;
+    QString read;
+    std::optional<std::pair<double, QString>> value;
+};
+
+struct SampledQuestion
+{
+    int answer = -1;
+    QString directions;
+    // The question as text beside its figures, each of its maths objects alone, and as read with its
+    // figures' labels and lines.
+    QString text;
+    std::vector<QString> items;
+    QString read;
+    std::vector<double> given;
+    std::vector<SampledChoice> choices;
+    // The seed it was drawn from, before the seed base.
+    unsigned seed = 0;
+
+    // The choices as text when it shows three or more, all text, and its answer is one of them; else none.
+    std::vector<QString> textChoices() const
+    {
+        std::vector<QString> out;
+        for (const SampledChoice& c : choices) {
+            if (c.text.isEmpty())
+                return {};
+            out.push_back(c.text);
+        }
+        if (out.size() < 3 || answer < 0 || answer >= int(out.size()))
+            return {};
+        return out;
+    }
+
+    // The two worded answers of a question that shows just two, or none.
+    std::vector<QString> twoWayChoices() const
+    {
+        std::vector<QString> out;
+        for (const SampledChoice& c : choices) {
+            if (c.text.isEmpty() ||
+                std::any_of(c.text.begin(), c.text.end(), [](QChar ch) { return ch.isDigit(); }))
+                return {};
+            out.push_back(c.text);
+        }
+        if (out.size() != 2 || answer < 0 || answer > 1)
+            return {};
+        return out;
+    }
+};
+
+struct SampledRecord
+{
+    std::string className;
+    // "class field=value" (field -1 the defaults), "class hard", "class mixed", "class f=v,f=v".
+    std::string name;
+    std::vector<SampledQuestion> questions;
+};
+
+inline SampledQuestion sampledQuestionRead(const MExpQuestion& q, unsigned seed)
+{
+    SampledQuestion read;
+    read.seed = seed;
+    read.answer = q.getAnswerIndex();
+    read.directions = QString(q.m_directions);
+    const MMathList question = q.getQuestion();
+    read.text = shownListText(question, true);
+    read.items.push_back(read.text);
+    for (int i = 0; i < question.count(); ++i) {
+        MMathList one;
+        if (question[i])
+            one.append(*question[i]);
+        read.items.push_back(shownListText(one, true));
+    }
+    read.read = catalogueReadText(question);
+    read.given = givenNumbersShown(q);
+    for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5)))
+        read.choices.push_back({shownListText(choice), catalogueReadText(choice), shownChoiceValue(choice)});
+    return read;
+}
+
+// Records beyond the walk's, as option fields set together: fields of more values than the walk tries at
+// values that ask for other kinds of answer, and the hardest settings of topics whose numbers grow.
+struct CatalogueMoreRecord
+{
+    const char* className;
+    std::vector<std::pair<int, int>> fields;
+};
+
+inline const std::vector<CatalogueMoreRecord>& catalogueMoreRecords()
+{
+    static const std::vector<CatalogueMoreRecord> rows = {
+        {"MSimilarSolidsGenerator", {{4, 0}}},
+        {"MSimilarSolidsGenerator", {{4, 1}}},
+        {"MSimilarSolidsGenerator", {{4, 2}}},
+        {"MSimilarSolidsGenerator", {{4, 3}}},
+        {"MSimilarSolidsGenerator", {{4, 5}}},
+        {"MSimilarSolidsGenerator", {{4, 6}}},
+        {"MSolidsGenerator", {{17, 4}}},             // the lateral area and the surface area
+        {"MSimilarPolygonsGenerator", {{1, 9}}},     // the largest numbers
+        {"MAreaRegularPolygonsGenerator", {{3, 4}}}, // any one measure, through special right triangles
+        {"MPolygonBasicsGenerator", {{5, 1}}},       // concave or convex
+        {"MPolygonBasicsGenerator", {{5, 2}}},       // regular or not
+        {"MSimplifyRadicalGenerator", {{1, 1}, {2, 7}, {3, 1}, {4, 1}, {5, 1}}},
+        {"MSimplifyRadicalGenerator", {{1, 2}, {2, 7}, {3, 1}, {4, 1}, {5, 1}}},
+        {"MCombinationsGenerator", {{1, 9}, {2, 1}, {3, 1}}},
+        {"MPermutationsGenerator", {{1, 9}, {2, 2}}},
+    };
+    return rows;
+}
+
+// A record's questions. One whose opening draws what `defaults` opened with (its option does not touch them)
+// or shows no choices in its opening questions draws nothing more and is left out. `mixed`: every question
+// on its own values of the fields the walk tries, as no single record has.
+inline bool catalogueSampleRecord(MGenerator& set, const std::string& className, const std::string& name,
+                                  bool mixed, std::vector<std::vector<QString>>* defaults,
+                                  std::vector<SampledRecord>& out)
+{
+    SampledRecord record{className, className + " " + name, {}};
+    std::vector<std::vector<QString>> opening;
+    auto& fields = dynamic_cast<MTopicOptionFields&>(set);
+    bool twoWay = false;
+    for (int n = 0; n < (twoWay ? catalogueSampleTwoWayQuestions : catalogueSampleQuestions); ++n) {
+        for (int i = 1; mixed && i < fields.optionFieldCount(); ++i) {
+            const MTopicOptionFields::Range range = fields.optionFieldRange(i);
+            const long long values = static_cast<long long>(range.high) - range.low + 1;
+            if (values <= catalogueSampleFieldValues)
+                fields.setOptionField(i, range.low + int((unsigned(n) * 2654435761u + unsigned(i) * 40503u) %
+                                                         unsigned(values)));
+        }
+        // The same seeds for every record of a class: an option that changes nothing draws the same set.
+        const unsigned seed = unsigned(n) * 6007u + 11u;
+        vnSrand(catalogueSeed(seed));
+        std::unique_ptr<MQuestion> question(set.safeGenerate());
+        auto* q = dynamic_cast<MExpQuestion*>(question.get());
+        const bool multipleChoice = q && q->getType() == 8;
+        SampledQuestion read = multipleChoice ? sampledQuestionRead(*q, seed) : SampledQuestion{};
+        if (n < catalogueSampleOpening) {
+            opening.emplace_back();
+            for (const SampledChoice& c : read.choices)
+                opening.back().push_back(c.read);
+            opening.back().push_back(QString::number(read.answer));
+            if (n == catalogueSampleOpening - 1 &&
+                ((defaults && !mixed && opening == *defaults) ||
+                 std::all_of(opening.begin(), opening.end(), [](const auto& c) { return c.size() == 1; })))
+                return false;
+        }
+        if (!multipleChoice || read.choices.empty())
+            continue;
+        twoWay = twoWay || !read.twoWayChoices().empty();
+        record.questions.push_back(std::move(read));
+    }
+    if (defaults && name == "-1=0")
+        *defaults = opening;
+    out.push_back(std::move(record));
+    return true;
+}
+
+inline std::vector<SampledRecord> catalogueSampleDrawn(size_t part)
+{
+    MeasurementKitScope kit;
+    std::vector<SampledRecord> out;
+    const std::vector<CString> classes = topicClassesWithOptionFields();
+    const auto make = [](const CString& name) {
+        std::unique_ptr<CObject> fresh(globalObjectMapLookup(name)->Create());
+        dynamic_cast<MGenerator&>(*fresh).setType(8);
+        return fresh;
+    };
+    for (size_t c = part; c < classes.size(); c += catalogueSampleParts) {
+        const std::string className = QString(classes[c]).toStdString();
+        std::vector<std::vector<QString>> defaults;
+        std::unique_ptr<CObject> first = make(classes[c]);
+        const auto records =
+            topicOptionRecords(dynamic_cast<MTopicOptionFields&>(*first), catalogueSampleFieldValues);
+        catalogueSampleRecord(dynamic_cast<MGenerator&>(*first), className, "-1=0", false, &defaults, out);
+        first.reset();
+        // The Hard preset, where it chooses other options than the defaults.
+        {
+            std::unique_ptr<CObject> hard = make(classes[c]);
+            auto& set = dynamic_cast<MGenerator&>(*hard);
+            const QByteArray before = set.toBytes(false, 0);
+            if (MQueryOptions* box = set.queryBox()) {
+                box->setHardOptions();
+                set.transferOptionsToGenerator();
+                set.setType(8);
+                if (set.toBytes(false, 0) != before)
+                    catalogueSampleRecord(set, className, "hard", false, &defaults, out);
+            }
+        }
+        for (const auto& [field, value] : records) {
+            if (field < 0)
+                continue;
+            std::unique_ptr<CObject> fresh = make(classes[c]);
+            dynamic_cast<MTopicOptionFields&>(*fresh).setOptionField(field, value);
+            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className,
+                                  std::to_string(field) + "=" + std::to_string(value), false, &defaults, out);
+        }
+        {
+            std::unique_ptr<CObject> fresh = make(classes[c]);
+            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, "mixed", true, nullptr, out);
+        }
+        for (const CatalogueMoreRecord& row : catalogueMoreRecords()) {
+            if (className != row.className)
+                continue;
+            std::unique_ptr<CObject> fresh = make(classes[c]);
+            std::string name;
+            for (const auto& [field, value] : row.fields) {
+                dynamic_cast<MTopicOptionFields&>(*fresh).setOptionField(field, value);
+                name += (name.empty() ? "" : ",") + std::to_string(field) + "=" + std::to_string(value);
+            }
+            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, name, false, nullptr, out);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return out;
+}
+
+// The part's sample, drawn at the first call of the process.
+inline const std::vector<SampledRecord>& catalogueSample(size_t part)
+{
+    static std::map<size_t, std::vector<SampledRecord>> drawn;
+    auto at = drawn.find(part);
+    if (at == drawn.end())
+        at = drawn.emplace(part, catalogueSampleDrawn(part)).first;
+    return at->second;
+}
+
+// The chance that blind picks find the answer `hits` times or more in `picks` questions, each with the mean
+// chance `blind / picks` of the questions picked in.
+inline double blindPicksChance(int picks, int hits, double blind)
+{
+    const double p = picks > 0 ? blind / picks : 0;
+    if (hits <= 0)
+        return 1;
+    if (p <= 0)
+        return 0;
+    if (p >= 1)
+        return 1;
+    // Terms in logarithms: a thousand picks overflow the plain products.
+    double tail = 0;
+    for (int k = hits; k <= picks; ++k)
+        tail += std::exp(std::lgamma(picks + 1.0) - std::lgamma(k + 1.0) - std::lgamma(picks - k + 1.0) +
+                         k * std::log(p) + (picks - k) * std::log1p(-p));
+    return std::min(tail, 1.0);
+}
+
+// Whether every further record names a class of the catalogue.
+inline bool catalogueMoreRecordsKnown()
+{
+    const std::vector<CString> classes = topicClassesWithOptionFields();
+    return std::all_of(catalogueMoreRecords().begin(), catalogueMoreRecords().end(), [&](const auto& row) {
+        return std::any_of(classes.begin(), classes.end(), [&](const CString& name) {
+            return QString(name) == QLatin1String(row.className);
+        });
+    });
+}
