@@ -15,8 +15,6 @@ namespace {
 // Rounds of a whole set before its pattern of pairs is given up, and draws of one member in a round.
 const int kSetRounds = 40;
 const int kMemberDraws = 120;
-// Centres weighed for one anchor; wider spans are weighed on a stride.
-const long long kMostCentres = 4096;
 // Places walked from the key when no window can hold the set.
 const long long kMostWalk = 100000;
 // Places beyond this size are not drawn: their products would overflow.
@@ -39,82 +37,118 @@ double drawUnit()
     return (static_cast<double>(vnRand()) + 0.5) / (static_cast<double>(VN_RAND_MAX) + 1.0);
 }
 
+// The scale places are laid on: even below `flat` (where a window stops growing), logarithmic above it, and
+// odd about 0. Windows are tiles of one length on it, so a window's width is a fixed share of its size.
+struct Scale
+{
+    double flat = 10;
+    double length = 0.85;
+
+    explicit Scale(const MChoiceAxis& axis)
+    {
+        const double spread = std::clamp(axis.spread, 0.05, 0.9);
+        flat = std::max(static_cast<double>(std::max<long long>(axis.fewest, 1)) / spread, 1.0);
+        length = std::log((1 + spread) / (1 - spread));
+    }
+
+    double at(double x) const
+    {
+        const double size = std::fabs(x);
+        const double t = size <= flat ? size / flat : 1 + std::log(size / flat);
+        return x < 0 ? -t : t;
+    }
+
+    double place(double t) const
+    {
+        const double size = std::fabs(t);
+        const double x = size <= 1 ? size * flat : flat * std::exp(std::min(size - 1, 700.0));
+        return t < 0 ? -x : x;
+    }
+};
+
 struct Window
 {
     long long low;
     long long high;
+    Scale scale;
 };
 
-long long halfWidth(const MChoiceAxis& axis, long long centre)
+// The tiles of the scale shifted by a phase: place x lies in tile floor(at(x) / length + phase).
+class Tiles
 {
-    const double spread = std::clamp(axis.spread, 0.0, 0.9);
-    const double h = std::ceil(spread * std::fabs(static_cast<double>(centre)));
-    return std::max<long long>(std::max<long long>(axis.fewest, 1),
-                               static_cast<long long>(std::min(h, 1e15)));
-}
+public:
+    Tiles(const MChoiceAxis& axis, double phase)
+        : m_axis(axis)
+        , m_scale(axis)
+        , m_phase(phase)
+    {
+    }
 
-Window windowAround(const MChoiceAxis& axis, long long centre)
-{
-    const long long h = halfWidth(axis, centre);
-    return {std::max(axis.lowest, centre - h), std::min(axis.highest, centre + h)};
-}
+    long long tileOf(long long x) const
+    {
+        return static_cast<long long>(
+            std::floor(m_scale.at(static_cast<double>(x)) / m_scale.length + m_phase));
+    }
 
-// The centres of windows come from a prior even on a log scale (flat below the size at which windows stop
-// growing), as keys spread over many sizes are. A centre is drawn with the weight its prior gives it over
-// the places its window holds, among those whose window holds the anchor and `need` places: so the anchor
-// is a blind pick of the window drawn. `allowed` counts the places a window may show, where it is given.
+    // The first place of tile j, or of the first tile after it that holds one.
+    long long firstOf(long long tile) const
+    {
+        const double t = (static_cast<double>(tile) - m_phase) * m_scale.length;
+        double guess = std::ceil(m_scale.place(t));
+        guess = std::clamp(guess, -static_cast<double>(kLargestPlace), static_cast<double>(kLargestPlace));
+        long long x = static_cast<long long>(guess);
+        for (int step = 0; step < 8 && tileOf(x - 1) >= tile; ++step)
+            --x;
+        for (int step = 0; step < 8 && tileOf(x) < tile; ++step)
+            ++x;
+        return x;
+    }
+
+    Window tile(long long j) const
+    {
+        return {std::max(m_axis.lowest, firstOf(j)), std::min(m_axis.highest, firstOf(j + 1) - 1), m_scale};
+    }
+
+private:
+    const MChoiceAxis& m_axis;
+    Scale m_scale;
+    double m_phase;
+};
+
+// The window of the anchor: its tile at a phase drawn uniformly, so that the window holds a set of places
+// whichever of them the key is; tiles the bounds cut below `need` places join the next tile inward, so
+// that the tiles still part the axis. `allowedAt` counts the places a window may show where it is given.
 Window drawWindow(const MChoiceAxis& axis, long long anchor, long long need,
                   const std::function<bool(long long)>& allowedAt)
 {
-    const double spread = std::clamp(axis.spread, 0.0, 0.9);
-    const double fewest = static_cast<double>(std::max<long long>(axis.fewest, 1));
-    const double reach = (fewest + 2 + spread * std::fabs(static_cast<double>(anchor))) / (1 - spread);
-    const long long span = static_cast<long long>(std::min(reach, 1e15)) + 1;
-    const long long first = anchor - span;
-    const long long count = 2 * span + 1;
-    const long long stride = std::max<long long>(1, (count + kMostCentres - 1) / kMostCentres);
-    const double flatBelow = spread > 0 ? std::max(fewest / spread, 1.0) : 1e300;
-    // Narrow windows count the places they may show exactly (a rule such as a last digit not 0 leaves a
-    // share that varies there); wide ones count every place, their share being steady.
-    std::vector<long long> prefix;
-    const long long prefixFirst = first - span - static_cast<long long>(fewest) - 2;
-    if (allowedAt && span <= 600) {
-        prefix.push_back(0);
-        for (long long at = prefixFirst; at <= first + count + span + static_cast<long long>(fewest) + 2;
-             ++at)
-            prefix.push_back(prefix.back() + (allowedAt(at) ? 1 : 0));
-    }
-    const auto places = [&](const Window& w) {
-        const long long from = w.low - prefixFirst;
-        const long long to = w.high - prefixFirst + 1;
-        if (prefix.empty() || from < 0 || to >= static_cast<long long>(prefix.size()))
-            return w.high - w.low + 1;
-        return prefix[size_t(to)] - prefix[size_t(from)];
+    const Tiles tiles(axis, drawUnit());
+    const auto places = [&](long long low, long long high) {
+        if (!allowedAt || high - low > 4096)
+            return high - low + 1;
+        long long count = 0;
+        for (long long x = low; x <= high; ++x)
+            count += allowedAt(x) ? 1 : 0;
+        return count;
     };
-    std::vector<long long> centres;
-    std::vector<double> weights;
-    double total = 0;
-    for (long long at = first; at < first + count; at += stride) {
-        const long long centre = std::min(first + count - 1, at + drawBelow(stride));
-        const Window w = windowAround(axis, centre);
-        if (anchor < w.low || anchor > w.high)
-            continue;
-        const long long width = places(w);
-        if (width < need)
-            continue;
-        centres.push_back(centre);
-        const double prior = 1.0 / std::max(flatBelow, std::fabs(static_cast<double>(centre)));
-        total += prior / static_cast<double>(width);
-        weights.push_back(total);
-    }
-    if (centres.empty()) {
-        const long long h = std::max<long long>(need, halfWidth(axis, anchor));
-        return {std::max(axis.lowest, anchor - h), std::min(axis.highest, anchor + h)};
-    }
-    const double u = drawUnit() * total;
-    const size_t k = std::min(centres.size() - 1,
-                              size_t(std::lower_bound(weights.begin(), weights.end(), u) - weights.begin()));
-    return windowAround(axis, centres[k]);
+    const long long lowTile = tiles.tileOf(axis.lowest);
+    const long long highTile = tiles.tileOf(axis.highest);
+    long long lowGroup = lowTile;
+    while (lowGroup < highTile && lowGroup - lowTile < 64 &&
+           places(axis.lowest, tiles.tile(lowGroup).high) < need)
+        ++lowGroup;
+    long long highGroup = highTile;
+    while (highGroup > lowTile && highTile - highGroup < 64 &&
+           places(tiles.tile(highGroup).low, axis.highest) < need)
+        --highGroup;
+    const Scale scale(axis);
+    if (lowGroup >= highGroup)
+        return {axis.lowest, axis.highest, scale};
+    const long long j = tiles.tileOf(anchor);
+    if (j <= lowGroup)
+        return {axis.lowest, tiles.tile(lowGroup).high, scale};
+    if (j >= highGroup)
+        return {tiles.tile(highGroup).low, axis.highest, scale};
+    return tiles.tile(j);
 }
 
 class SetBuilder
@@ -206,11 +240,28 @@ public:
         return q;
     }
 
+    static bool inWindow(const MChoicePoint& p, const std::vector<Window>& window)
+    {
+        if (p.size() != window.size())
+            return false;
+        for (size_t a = 0; a < p.size(); ++a) {
+            if (p[a] < window[a].low || p[a] > window[a].high)
+                return false;
+        }
+        return true;
+    }
+
+    // Even on the scale, as the keys the promise is exact for are.
     MChoicePoint drawIn(const std::vector<Window>& window) const
     {
         MChoicePoint p(window.size());
-        for (size_t a = 0; a < window.size(); ++a)
-            p[a] = window[a].low + drawBelow(window[a].high - window[a].low + 1);
+        for (size_t a = 0; a < window.size(); ++a) {
+            const Window& w = window[a];
+            const double first = w.scale.at(static_cast<double>(w.low) - 0.5);
+            const double last = w.scale.at(static_cast<double>(w.high) + 0.5);
+            const double x = std::floor(w.scale.place(first + drawUnit() * (last - first)) + 0.5);
+            p[a] = std::clamp(static_cast<long long>(std::clamp(x, -1e17, 1e17)), w.low, w.high);
+        }
         return p;
     }
 
@@ -280,7 +331,10 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
     for (int role = 0; role < members; ++role) {
         int near = 0, taking = 0;
         for (size_t a = 0; a < axes; ++a) {
-            const long long h = halfWidth(request.axes[a], request.key[a]);
+            const MChoiceAxis& axis = request.axes[a];
+            const double reach = std::clamp(axis.spread, 0.05, 0.9) * std::fabs(double(request.key[a]));
+            const long long h =
+                std::max(std::max<long long>(axis.fewest, 1), static_cast<long long>(std::min(reach, 1e15)));
             for (int k = 0; k < 48; ++k) {
                 MChoicePoint p = request.key;
                 p[a] += (2 * h * k) / 47 - h;
@@ -345,6 +399,11 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         for (int other = 0; other < 2 * pairs && filled; other += 2) {
             if (other / 2 != (role < 2 * pairs ? role / 2 : -1))
                 filled = set.addPair(window, request.slips[size_t(other / 2) % request.slips.size()]);
+        }
+        for (size_t n = 0; n < request.named.size() && int(set.m_members.size()) < members && filled; ++n) {
+            const MChoicePoint& p = request.named[(n + size_t(round)) % request.named.size()];
+            if (set.inWindow(p, window) && set.inBounds(p) && set.fresh(p))
+                set.add(p);
         }
         while (filled && int(set.m_members.size()) < members)
             filled = set.addFree(window);

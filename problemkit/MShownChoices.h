@@ -6,10 +6,10 @@
 // more often than a blind pick.
 //
 // The set is drawn as if the key were a member picked blindly from it: the key takes a role drawn uniformly
-// (a free value, or either end of a slip's pair), a centre is drawn that a window round it holds the key's
-// anchor (as likely as that centre's window makes it), and the other members come from that window, pairs
-// in the slip's relation as the key's own pair is. So the window is laid round a hidden centre, not round
-// the key, and the key is the smaller end of a pair as often as the larger.
+// (a free value, or either end of a slip's pair), its window is the tile holding it of a tiling at a phase
+// drawn uniformly, and the other members come from that window, pairs in the slip's relation as the key's
+// own pair is. So the window lies round a hidden centre, not round the key, and the key is the smaller end
+// of a pair as often as the larger.
 //
 // A topic hands the construction its key as a place on a grid of whole numbers (a value's count of steps,
 // a centre's coordinates and radius, a side whose square is shown), the places its kind allows (bounds per
@@ -28,8 +28,8 @@ class MMathList;
 using MChoicePoint = std::vector<long long>;
 
 // One axis of the grid: the places a choice may take (lowest..highest, both allowed), and the width of the
-// windows wrong places come from: `spread` times the centre's size on either side (capped at 0.9), at least
-// `fewest` places.
+// windows wrong places come from: from (1 - spread) to (1 + spread) times a size in ratio (spread 0.05 to
+// 0.9), and about 2 * fewest + 1 places where that is fewer.
 struct MChoiceAxis
 {
     long long lowest = 1;
@@ -61,6 +61,10 @@ struct MChoiceRequest
     // The named slips, each shown as a pair of members in its relation, the key at either end alike or in
     // neither; at most (wrongCount + 1) / 2 pairs, the slips taken in turn.
     std::vector<MChoiceSlip> slips;
+    // Named wrong values that are no relation of the key (the cosine taken for the sine): each takes a free
+    // member's place where it falls in the window drawn, as a draw there could have fallen, and is left out
+    // elsewhere, where it would stand apart.
+    std::vector<MChoicePoint> named;
     // Whether a place inside the bounds may be shown (the key's form: a decimal's last digit not 0; a
     // measure kept above 0); every such place without it.
     std::function<bool(const MChoicePoint&)> allows;

@@ -33,9 +33,6 @@ struct Scenario
     int places;
     bool lastDigitShown;
     std::vector<MChoiceSlip> slips;
-    // The sizes of the centres keys are drawn round.
-    long long firstCentre;
-    long long lastCentre;
 };
 
 std::string placeText(long long place, int places)
@@ -63,41 +60,34 @@ double drawUnit()
     return (vnRand() + 0.5) / (VN_RAND_MAX + 1.0);
 }
 
-// A key as a blind pick of the window of a centre drawn from the prior the construction assumes (even on a
-// log scale above the size where windows stop growing, flat below it): the promise is exact for such keys,
-// so any lean a reading finds is the construction's.
-long long drawModelKey(const Scenario& s, int members)
+// The scale the construction lays places on: even up to fewest / spread, logarithmic above.
+double scaleAt(const MChoiceAxis& axis, double x)
 {
-    const double flatBelow = std::max(double(s.axis.fewest) / s.axis.spread, 1.0);
-    for (int attempt = 0; attempt < 100000; ++attempt) {
-        const double flatMass =
-            std::max(0.0, std::min(flatBelow, double(s.lastCentre)) - double(s.firstCentre)) / flatBelow;
-        const double logMass = s.lastCentre > flatBelow ? std::log(double(s.lastCentre) / flatBelow) : 0;
-        long long centre = 0;
-        if (drawUnit() * (flatMass + logMass) < flatMass)
-            centre = s.firstCentre + drawBelow(std::llround(flatMass * flatBelow) + 1);
-        else
-            centre = std::llround(flatBelow * std::exp(drawUnit() * logMass));
-        const long long h = std::max<long long>(
-            s.axis.fewest, (long long)std::ceil(s.axis.spread * std::fabs(double(centre))));
-        const long long low = std::max(s.axis.lowest, centre - h);
-        const long long high = std::min(s.axis.highest, centre + h);
-        const long long width = high - low + 1;
-        if (width > 1200) {
-            // Wide windows count every place: a draw that falls on a place not allowed starts again.
-            const long long key = low + drawBelow(width);
-            if (scenarioAllows(s, key))
-                return key;
-            continue;
-        }
-        std::vector<long long> allowed;
-        for (long long p = low; p <= high; ++p) {
-            if (scenarioAllows(s, p))
-                allowed.push_back(p);
-        }
-        if ((long long)allowed.size() < members + 1)
-            continue;
-        return allowed[size_t(drawBelow((long long)allowed.size()))];
+    const double flat = std::max(double(axis.fewest) / axis.spread, 1.0);
+    const double size = std::fabs(x);
+    const double t = size <= flat ? size / flat : 1 + std::log(size / flat);
+    return x < 0 ? -t : t;
+}
+
+double scalePlace(const MChoiceAxis& axis, double t)
+{
+    const double flat = std::max(double(axis.fewest) / axis.spread, 1.0);
+    const double size = std::fabs(t);
+    const double x = size <= 1 ? size * flat : flat * std::exp(size - 1);
+    return t < 0 ? -x : x;
+}
+
+// A key drawn evenly on that scale between the bounds, as keys spread over many sizes are: the promise is
+// exact for such keys, bounds included, so any lean a reading finds is the construction's.
+long long drawModelKey(const Scenario& s)
+{
+    const double first = scaleAt(s.axis, double(s.axis.lowest) - 0.5);
+    const double last = scaleAt(s.axis, double(s.axis.highest) + 0.5);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const double x = std::floor(scalePlace(s.axis, first + drawUnit() * (last - first)) + 0.5);
+        const long long key = std::clamp((long long)x, s.axis.lowest, s.axis.highest);
+        if (scenarioAllows(s, key))
+            return key;
     }
     return s.axis.lowest;
 }
@@ -235,11 +225,12 @@ std::vector<Scenario> scenarios()
         return a;
     };
     return {
-        {"whole numbers of many sizes", axis(1, 1000000, 0.4, 4), 0, false, {}, -10, 1700000},
-        {"tenths whose last digit shows", axis(1, 100000, 0.4, 4), 1, true, {}, -10, 170000},
-        {"a slip of twice the value", axis(1, 1000000, 0.4, 4), 0, false, {ratioSlip(2, 1)}, -10, 1700000},
-        {"hundredths below a whole", axis(1, 99, 0.3, 6), 2, true, {}, -10, 160},
-        {"small counts by the lower bound", axis(1, 24, 0.4, 4), 0, false, {}, -10, 48},
+        {"whole numbers of many sizes", axis(1, 1000000, 0.4, 4), 0, false, {}},
+        {"tenths whose last digit shows", axis(1, 100000, 0.4, 4), 1, true, {}},
+        {"a slip of twice the value", axis(1, 1000000, 0.4, 4), 0, false, {ratioSlip(2, 1)}},
+        {"hundredths below a whole", axis(1, 99, 0.3, 6), 2, true, {}},
+        {"small counts by both bounds", axis(1, 12, 0.4, 4), 0, false, {}},
+        {"coordinates of a small plane", axis(-5, 5, 0.4, 3), 0, false, {}},
     };
 }
 
@@ -256,7 +247,7 @@ TEST(MShownChoices, NoReadingOfTheShownChoicesFindsTheKeyMoreOftenThanABlindPick
             std::vector<int> picks(all.size()), hits(all.size());
             for (int n = 0; n < draws; ++n) {
                 vnSrand(base + unsigned(n) * 7u);
-                const long long key = drawModelKey(s, 5);
+                const long long key = drawModelKey(s);
                 const std::vector<MChoicePoint> wrongs = drawShownChoices(scenarioRequest(s, key));
                 ASSERT_EQ(wrongs.size(), 4u) << key;
                 // The key at a blind place among the first wrong choices, as the question shows them.

@@ -37,6 +37,10 @@ double simpleAreasMeasure(int firstWhole, int largest)
     return getRandom(4, 10 * largest) / 10.0;
 }
 
+// Wrong values lie within about a quarter of the key's size: areas of products are far from even over
+// wider windows, and an uneven window would let the key's place among them show.
+constexpr double simpleAreasChoiceSpread = 0.25;
+
 // The whole value to at most three decimals: "%g" would cut large areas to six digits.
 CString simpleAreasNumberText(double value)
 {
@@ -252,7 +256,14 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
         const double v = static_cast<double>(p[0]) * step;
         return bySide ? v * v : v;
     };
-    MChoiceRequest request = lineChoiceRequest(decimalPlace(bySide ? m_base : m_area, places), 1, 1LL << 40);
+    // No area of the figure's kind exceeds the largest measures': wrong areas above it would never be the
+    // key.
+    const double largest = getRange();
+    const bool halved = m_shapeKind == 0 || m_shapeKind >= 5;
+    const double most = bySide ? largest : largest * largest / (halved ? 2 : 1);
+    const long long key = decimalPlace(bySide ? m_base : m_area, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
+    request.axes[0].spread = simpleAreasChoiceSpread;
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     if (!bySide)
         request.slips = {ratioSlip(2, 1)};
@@ -271,8 +282,11 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
 {
     const int places = shownDecimals(m_missingValue, 1);
     const double step = std::pow(10.0, -places);
-    const long long most = places == 0 ? 1000 : 10000;
-    MChoiceRequest request = lineChoiceRequest(decimalPlace(m_missingValue, places), 1, most);
+    // No measure exceeds the largest number of the size chosen, in the smaller unit its factor times that.
+    const double largest = getRange() * (m_missingValueUnit == m_otherUnit ? m_unitFactor : 1);
+    const long long key = decimalPlace(m_missingValue, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(largest, places)));
+    request.axes[0].spread = simpleAreasChoiceSpread;
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
     // A unit left unchanged is no pair here: a measure changed from the larger unit is a multiple of the
