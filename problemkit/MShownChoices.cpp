@@ -294,6 +294,17 @@ public:
         return false;
     }
 
+    void removeLast()
+    {
+        if (m_members.size() <= 1)
+            return;
+        if (m_partners.back() >= 0)
+            m_partners[size_t(m_partners.back())] = -1;
+        m_members.pop_back();
+        m_texts.pop_back();
+        m_partners.pop_back();
+    }
+
     std::vector<MChoicePoint> wrongs() const { return {m_members.begin() + 1, m_members.end()}; }
 
     const MChoiceRequest& m_request;
@@ -402,8 +413,11 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         }
         for (size_t n = 0; n < request.named.size() && int(set.m_members.size()) < members && filled; ++n) {
             const MChoicePoint& p = request.named[(n + size_t(round)) % request.named.size()];
-            if (set.inWindow(p, window) && set.inBounds(p) && set.fresh(p))
+            if (set.inWindow(p, window) && set.inBounds(p) && set.fresh(p)) {
                 set.add(p);
+                if (set.holdsChanceRatio())
+                    set.removeLast();
+            }
         }
         while (filled && int(set.m_members.size()) < members)
             filled = set.addFree(window);
@@ -418,19 +432,24 @@ std::vector<MChoicePoint> nearestPlaces(const MChoiceRequest& request, SetBuilde
 {
     set.start();
     const long long side = drawBelow(2) == 0 ? 1 : -1;
-    for (size_t a = 0; a < request.axes.size(); ++a) {
-        const MChoiceAxis& axis = request.axes[a];
-        for (long long step = 1; step <= kMostWalk && int(set.m_members.size()) < members; ++step) {
-            if (request.key[a] - step < axis.lowest && request.key[a] + step > axis.highest)
-                break;
-            for (const long long sign : {side, -side}) {
-                MChoicePoint p = request.key;
-                p[a] += sign * step;
-                if (int(set.m_members.size()) < members && set.inBounds(p) && set.fresh(p))
-                    set.add(p);
+    // First without a factor's ratio met by chance, then with it where the places allow no better.
+    for (const bool avoidRatios : {true, false})
+        for (size_t a = 0; a < request.axes.size(); ++a) {
+            const MChoiceAxis& axis = request.axes[a];
+            for (long long step = 1; step <= kMostWalk && int(set.m_members.size()) < members; ++step) {
+                if (request.key[a] - step < axis.lowest && request.key[a] + step > axis.highest)
+                    break;
+                for (const long long sign : {side, -side}) {
+                    MChoicePoint p = request.key;
+                    p[a] += sign * step;
+                    if (int(set.m_members.size()) < members && set.inBounds(p) && set.fresh(p)) {
+                        set.add(p);
+                        if (avoidRatios && set.holdsChanceRatio())
+                            set.removeLast();
+                    }
+                }
             }
         }
-    }
     return set.wrongs();
 }
 
