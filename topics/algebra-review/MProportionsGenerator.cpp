@@ -15,10 +15,12 @@
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoices.h"
 #include "topics/algebra-review/MProportionsOptions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProportionsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -169,6 +171,44 @@ bool MProportionsGenerator::createProblem(MEquation& equation, MSolutionSet& ans
     return true;
 }
 
+void MProportionsGenerator::offerProportionsChoices(MExpQuestion* question, int& next, double value,
+                                                    bool decimals, bool mayNegate, int r)
+{
+    // Wrong solutions in the answer's form: decimals of its places, or fractions of its denominator in
+    // lowest terms (whole numbers for a whole answer); on its side of zero unless negatives may be shown.
+    long long denominator = 1;
+    int places = 0;
+    if (decimals) {
+        places = shownDecimals(value, 2);
+        denominator = places == 0 ? 1 : places == 1 ? 10 : 100;
+    } else {
+        while (denominator < 10000 &&
+               std::fabs(value * double(denominator) - std::round(value * double(denominator))) > 1e-7)
+            ++denominator;
+        if (denominator >= 10000)
+            return;
+    }
+    const long long key = std::llround(value * double(denominator));
+    const long long reach = std::max(std::llabs(key), 2LL * r * denominator);
+    MChoiceRequest request =
+        lineChoiceRequest(key, mayNegate || key < 0 ? -reach : 1, mayNegate || key > 0 ? reach : -1);
+    request.axes[0].spread = 0.25;
+    request.allows = [decimals, places, denominator](const MChoicePoint& p) {
+        if (p[0] == 0)
+            return false;
+        return decimals ? showsDecimals(p[0], places) : std::gcd(std::llabs(p[0]), denominator) == 1;
+    };
+    request.value = [denominator](const MChoicePoint& p) { return double(p[0]) / double(denominator); };
+    const auto solution = [decimals, denominator](const MChoicePoint& p) {
+        const MExpression x =
+            decimals
+                ? MExpression(round(double(p[0]) / double(denominator), 100))
+                : simplifiedIn(MExpression(long(p[0])) / MExpression(long(denominator)), SIQUOTIENTOFSUMS);
+        return proportionsSetList(proportionsOneSolution(x));
+    };
+    offerShownChoices(question, next, drawShownChoices(request), solution);
+}
+
 MQuestion* MProportionsGenerator::generate()
 {
     const Options o = live();
@@ -184,15 +224,16 @@ MQuestion* MProportionsGenerator::generate()
                                               MMathList(MMathObject(equation)), proportionsSetList(answer));
     question->m_directions = "Solve: ";
 
+    const bool mayNegate = o.complexity > 0 || o.allowNegativeFractions;
+    int next = 1;
+    if (answer.count() == 1)
+        offerProportionsChoices(question, next, value, o.answerFormat == 1 || o.numberFormat == 1, mayNegate,
+                                r);
+    // Only a set of two solutions, or bounds too narrow, leave slots: drawn values and whole numbers fill
+    // them, on the answer's side of zero.
     const long low = value >= 0 ? 1 : -r;
     const long high = value >= 0 ? r : -1;
     const int fractionKind = o.answerFormat == 1 ? 1 : kRandomFraction;
-    const bool mayNegate = o.complexity > 0 || o.allowNegativeFractions;
-    int next = 1;
-    // Answers often lie beyond the interval the wrong values are drawn from, which would make the answer the
-    // largest or smallest choice: each wrong value is moved by a whole number into a window that holds the
-    // answer at any place alike, on the answer's side of zero unless the options allow negatives.
-    // The window grows with the answer, so that a small answer has wrong values as near zero as it is.
     const long width = std::clamp(std::lround(std::fabs(value)) + 1, 2L, 2L * r);
     const MChoiceWindow window = drawChoiceWindow(value, width, mayNegate || value < 0 ? -2L * r : 0L,
                                                   mayNegate || value >= 0 ? 2L * r : 0L);
@@ -204,11 +245,10 @@ MQuestion* MProportionsGenerator::generate()
         x = movedIntoWindow(x, window);
         return x.isValue(0) ? MMathList() : proportionsSetList(proportionsOneSolution(x));
     };
-    // Whole numbers of the interval, then beyond it, always on the answer's side of zero.
     const long sign = value >= 0 ? 1 : -1;
-    fillWrongChoices(question, next, maxProportionsChoiceRounds, drawWrong, 1, long(r) + 8, [&](long n) {
-        return proportionsSetList(proportionsOneSolution(MExpression(sign * n)));
-    });
+    fillWrongChoices(
+        question, next, next <= 4 ? maxProportionsChoiceRounds : 0, drawWrong, 1, long(r) + 8,
+        [&](long n) { return proportionsSetList(proportionsOneSolution(MExpression(sign * n))); });
     question->scrambleChoices(1);
     return question;
 }

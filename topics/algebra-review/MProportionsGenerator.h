@@ -1,5 +1,7 @@
 #pragma once
 
+class MExpQuestion;
+
 #include "document/MGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
@@ -55,6 +57,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void AssertValid() const override;
+    // The wrong solutions of a one-solution answer from slot `next` on.
+    void offerProportionsChoices(MExpQuestion* question, int& next, double value, bool decimals,
+                                 bool mayNegate, int r);
     MQuestion* generate() override;
 
     // r for the size index; 13 outside the table.

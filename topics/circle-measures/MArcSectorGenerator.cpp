@@ -10,8 +10,8 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoiceReach.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -22,13 +22,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcSectorGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
 constexpr double arcSectorRadiusTwips = 800;
+// Wrong values lie within about a quarter of the key's size.
+constexpr double arcSectorChoiceSpread = 0.25;
 // Draws of a wrong sector for a value on the side of the answer the choices' plan wants.
 constexpr int maxSideDraws = 24;
 
@@ -241,6 +245,47 @@ MMathList MArcSectorGenerator::formatQuestionFigure() const
     return MMathList(MMathObject(figure));
 }
 
+void MArcSectorGenerator::offerArcSectorChoices(MExpQuestion* question, int& next) const
+{
+    // Wrong values in the answer's form (tenths, or multiples of pi over its denominator in lowest terms),
+    // none above the whole circle's, which no part can pass. The whole circle itself and the division by
+    // 360 left out lie at or above it: they are not offered. The other quantity's formula and the half
+    // circle (the radius times pi) join where they fall among the wrong values drawn.
+    const int arcLength = m_active.findSectorArea ? 0 : 1;
+    const long long parts = arcSectorPiParts(m_sectorRadius, m_sectorAngle, arcLength);
+    const long long whole = arcSectorPiParts(m_sectorRadius, 360, arcLength);
+    const long long otherParts = arcSectorPiParts(m_sectorRadius, m_sectorAngle, 1 - arcLength);
+    const long long halfParts = arcSectorPiParts(m_sectorRadius, 180, 1);
+    MChoiceRequest request;
+    std::function<double(const MChoicePoint&)> valueOf;
+    if (m_active.roundAnswers) {
+        const auto tenths = [](double v) { return std::llround(v * 10); };
+        const long long key = tenths(shownValue(m_sectorRadius, m_sectorAngle, arcLength));
+        request = lineChoiceRequest(key, 1, std::max(key, tenths(double(whole) / 360.0 * M_PI) - 1));
+        valueOf = [](const MChoicePoint& p) { return double(p[0]) / 10.0; };
+        request.named.push_back({tenths(double(otherParts) / 360.0 * M_PI)});
+    } else {
+        const long long denominator = 360 / std::gcd(parts, 360LL);
+        const long long key = parts * denominator / 360;
+        request = lineChoiceRequest(key, 1, std::max(key, whole * denominator / 360 - 1));
+        request.allows = [denominator](const MChoicePoint& p) { return std::gcd(p[0], denominator) == 1; };
+        valueOf = [denominator](const MChoicePoint& p) { return double(p[0]) / double(denominator); };
+        for (const long long named : {otherParts, halfParts}) {
+            if (named * denominator % 360 == 0)
+                request.named.push_back({named * denominator / 360});
+        }
+        // An answer of whole multiples often repeats the radius (r times pi for 360 / r degrees): the
+        // radius and the angle as multiples join too, so that repeating a given number is no sign of it.
+        for (const long long given :
+             {static_cast<long long>(m_sectorRadius), static_cast<long long>(m_sectorAngle)})
+            request.named.push_back({given * denominator});
+    }
+    request.axes[0].spread = arcSectorChoiceSpread;
+    request.value = valueOf;
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [this, valueOf](const MChoicePoint& p) { return formatValue(valueOf(p)); });
+}
+
 MQuestion* MArcSectorGenerator::generate()
 {
     m_active = live();
@@ -270,47 +315,14 @@ MQuestion* MArcSectorGenerator::generate()
     const long radius = m_sectorRadius;
     const long angle = m_sectorAngle;
     const int arcLength = area ? 0 : 1;
-    // The whole circle, the division by 360 or 180 left out and the other quantity's formula are the slips
-    // the choices model; one in a factor's ratio to the answer (the whole circle of a right angle, a radius
-    // of 8 in the other formula) comes with a pair of wrong values in its ratio, and the answer's rank is
-    // planned first, since those slips mostly lie above it. The drawn values are the other radii and angles.
-    // An exact answer often shows the radius (9PI / 2 for a right angle): the half circle, the radius times
-    // pi, shows it too.
-    std::vector<double> named = {shownValue(radius, 360, arcLength),
-                                 shownValue(radius, angle * 360, arcLength),
-                                 shownValue(radius, angle, 1 - arcLength)};
-    if (!o.roundAnswers)
-        named.push_back(shownValue(radius, 180, 1));
-    const double answerValue = shownValue(radius, angle, arcLength);
-    // A draw on the side the plan wants, if a few draws find one. The larger values are mostly whole
-    // multiples of pi (the whole circle), so exact draws keep to the answer's form too, lest a fraction of pi
-    // stand alone or whole multiples only lie above a whole answer.
-    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
-    const auto near = [this, answerValue, whole](bool below) {
-        const bool sameForm = !m_active.roundAnswers;
-        double drawn = 0;
-        for (int draw = 0; draw < maxSideDraws; ++draw) {
-            long r = 0, a = 0;
-            int formula = 0;
-            drawn = drawWrongSector(r, a, formula) ? shownValue(r, a, formula) : 0.0;
-            if (drawn > 0 && (drawn < answerValue) == below &&
-                (!sameForm || whole(drawn) == whole(answerValue)))
-                break;
-        }
-        return drawn;
-    };
-    const auto showable = [this](double v) { return formatValue(v).count() > 0; };
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    for (const double value : rankedFactorErrorChoices(answerValue, named, wrongCount, wrongCount, near,
-                                                       o.roundAnswers ? 0.1 : 0.0, 200, showable)) {
-        MMathList choice = formatValue(value);
-        if (next <= 4 && choice.count() > 0 && question->setChoice(next, std::move(choice), 0))
-            ++next;
-    }
+    offerArcSectorChoices(question, next);
+    // A circle too small to hold the wrong values in the answer's form: other angles of the circle, by 5
+    // degrees, fill the slots, still below the whole circle.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
+        question, next, 0, [] { return MMathList(); }, 1, 70,
         [this, radius, angle, arcLength](long v) {
-            return formatAnswer(radius + v, angle, arcLength, arcLength);
+            const long other = (angle + 5 * v) % 360;
+            return other == 0 ? MMathList() : formatValue(shownValue(radius, other, arcLength));
         });
     question->scrambleChoices(1);
     return question;

@@ -1,5 +1,7 @@
 #pragma once
 
+class MExpQuestion;
+
 #include "core/CString.h"
 #include "document/MGenerator.h"
 #include "topics/common/MTopicGenerator.h"
@@ -57,6 +59,8 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     // Empty when the wrong answer would lie a thousand times or more from the answer.
     MMathList getChoice() const;
+    // The wrong values from slot `next` on.
+    void offerArcSectorChoices(MExpQuestion* question, int& next) const;
     // Empty when the drawn sector's labels collide.
     MMathList formatQuestion() const;
     // pi r a / 180 when arcLength is set, else pi r a r / 360; the unit squared unless linearUnit is set.

@@ -9,6 +9,7 @@
 #include "problemkit/MChoiceReach.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "topics/counting/MCombinationsOptions.h"
 #include "topics/counting/MCountingSupport.h"
 #include "topics/counting/MPermutationsGenerator.h"
@@ -202,6 +203,32 @@ MMathList MCombinationsGenerator::getChoice()
     return countingNumberText(countingWrongCount(m_answerValue, m_range, 5));
 }
 
+void MCombinationsGenerator::offerCountChoices(MExpQuestion* question, int& next)
+{
+    // Wrong counts of the answer's number of digits, none above the largest count the size draws. Two
+    // chosen counted as arrangements is twice the count, a pair with the answer at either end; other
+    // arrangement counts lie beyond the window and are left out.
+    const long long key = m_answerValue;
+    if (key < 1)
+        return;
+    const auto digits = [](long long v) {
+        int count = 1;
+        for (long long rest = std::llabs(v); rest >= 10 && count < 20; rest /= 10)
+            ++count;
+        return count;
+    };
+    const long long largest = 5LL * numberCombinations(24, m_range / 2) + m_range;
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, largest));
+    request.axes[0].spread = 0.25;
+    const int keyDigits = digits(key);
+    request.allows = [digits, keyDigits](const MChoicePoint& p) { return digits(p[0]) == keyDigits; };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    if (m_numChosen == 2 && m_identity[2] == 0)
+        request.slips = {ratioSlip(2, 1)};
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return countingNumberText(p[0]); });
+}
+
 MQuestion* MCombinationsGenerator::generate()
 {
     const Options o = live();
@@ -214,7 +241,10 @@ MQuestion* MCombinationsGenerator::generate()
         newTopicQuestion(*this, o.questionType, questionCode, m_identity, m_questionMath, m_answerMath);
     setDirectionsAndDescription(question);
     int next = 1;
-    addMandatoryChoices(next, question);
+    if (o.complexity == 0)
+        addMandatoryChoices(next, question);
+    else
+        offerCountChoices(question, next);
     finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType,
                            o.complexity == 0 ? 2000 : 1300, m_answerValue, [this] { return getChoice(); });
     return question;

@@ -47,6 +47,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void transferOptionsToDialog() override;
+    // The wrong counts of a count question from slot `next` on.
+    void offerCountChoices(MExpQuestion* question, int& next);
     MQuestion* generate() override;
 
     int getRange() const;

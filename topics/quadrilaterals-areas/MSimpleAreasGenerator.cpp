@@ -12,8 +12,8 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -36,6 +36,10 @@ double simpleAreasMeasure(int firstWhole, int largest)
         return getRandom(firstWhole, largest);
     return getRandom(4, 10 * largest) / 10.0;
 }
+
+// Wrong values lie within about a quarter of the key's size: areas of products are far from even over
+// wider windows, and an uneven window would let the key's place among them show.
+constexpr double simpleAreasChoiceSpread = 0.25;
 
 // The whole value to at most three decimals: "%g" would cut large areas to six digits.
 CString simpleAreasNumberText(double value)
@@ -193,7 +197,6 @@ bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& an
         m_missingValue = 0;
         m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
         m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
-        m_wrongMeasures.clear();
         const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
         placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
     }
@@ -240,6 +243,64 @@ void MSimpleAreasGenerator::setDirectionsAndDescription(MExpQuestion* question)
     m_description = CString(missing ? "Finding Missing Measure Given Area of " : "Finding Areas of ") + kinds;
 }
 
+void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
+{
+    // A square of a side in tenths shows a perfect square: its wrong areas are squares of wrong sides, or
+    // the one square among them would be the key. Other areas stand on their own decimals, with twice
+    // the area (the half forgotten or taken twice) as the slip.
+    const int sideDecimals = shownDecimals(m_base, 6);
+    const bool bySide = m_shapeKind == 1 && sideDecimals <= 1 && areEqual(m_base * m_base, m_area, 6);
+    const int places = bySide ? sideDecimals : shownDecimals(m_area, 3);
+    const double step = std::pow(10.0, -places);
+    const auto valueOf = [bySide, step](const MChoicePoint& p) {
+        const double v = static_cast<double>(p[0]) * step;
+        return bySide ? v * v : v;
+    };
+    // No area of the figure's kind exceeds the largest measures': wrong areas above it would never be the
+    // key.
+    const double largest = getRange();
+    const bool halved = m_shapeKind == 0 || m_shapeKind >= 5;
+    const double most = bySide ? largest : largest * largest / (halved ? 2 : 1);
+    const long long key = decimalPlace(bySide ? m_base : m_area, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
+    request.axes[0].spread = simpleAreasChoiceSpread;
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    if (!bySide)
+        request.slips = {ratioSlip(2, 1)};
+    request.text = [valueOf](const MChoicePoint& p) { return simpleAreasNumberText(valueOf(p)); };
+    request.value = valueOf;
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [this, valueOf](const MChoicePoint& p) { return formatArea(valueOf(p)); });
+    // Only bounds that hold too few places leave slots: steps past the answer fill them.
+    const double area = m_area;
+    fillWrongChoices(
+        question, next, 0, [] { return MMathList(); }, 1, 40,
+        [this, area](long k) { return formatArea(area + k); });
+}
+
+void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, int& next)
+{
+    const int places = shownDecimals(m_missingValue, 1);
+    const double step = std::pow(10.0, -places);
+    // No measure exceeds the largest number of the size chosen, in the smaller unit its factor times that.
+    const double largest = getRange() * (m_missingValueUnit == m_otherUnit ? m_unitFactor : 1);
+    const long long key = decimalPlace(m_missingValue, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(largest, places)));
+    request.axes[0].spread = simpleAreasChoiceSpread;
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
+    // A unit left unchanged is no pair here: a measure changed from the larger unit is a multiple of the
+    // units' factor, so the exact pair would be the key's own, and wrong pairs cannot be both exact and
+    // as likely.
+    offerShownChoices(question, next, drawShownChoices(request), [this, step](const MChoicePoint& p) {
+        return formatAnswer(round(static_cast<double>(p[0]) * step, 10));
+    });
+    const double answer = m_missingValue;
+    fillWrongChoices(
+        question, next, 0, [] { return MMathList(); }, 1, 40,
+        [this, answer](long k) { return formatAnswer(round(answer + k / 10.0, 10)); });
+}
+
 MQuestion* MSimpleAreasGenerator::generate()
 {
     m_live = live();
@@ -253,48 +314,10 @@ MQuestion* MSimpleAreasGenerator::generate()
         newTopicQuestion(*this, m_live.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    const bool missing = m_live.findMissingValue == 1;
-    const double answerMeasure = m_missingValue;
-    const auto nearMeasure = [answerMeasure] {
-        return createGenericChoice(answerMeasure, 0.1, 0.4, 0, 1000, 0, 0, 4);
-    };
-    if (missing) {
-        // A unit left unchanged can be a factor's error (feet for yards): a pair of wrong measures matches
-        // it.
-        offerFactorErrorChoices(
-            question, next, answerMeasure, m_wrongMeasures, nearMeasure,
-            [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceDraws);
-    } else {
-        // Twice the area or half of it (the half forgotten, or taken twice), and a pair of wrong areas in the
-        // same ratio beside them, so that the answer is no more often in a doubled pair than a wrong area.
-        const double area = m_area;
-        const auto nearArea = [area]() {
-            double offset = getRandom(8, 100) / 10.0;
-            if (meetsChance(50) && offset < area)
-                offset = -offset;
-            return area + offset;
-        };
-        offerFactorErrorChoices(
-            question, next, area, {2 * area}, nearArea, [this](double value) { return formatArea(value); },
-            0.001, true, maxChoiceDraws);
-    }
-
-    const auto drawMeasure = [this, &nearMeasure]() { return formatAnswer(nearMeasure()); };
-    // Steps past the answer close the loop with distinct choices whatever the draws gave.
-    const double answerArea = m_area;
-    if (missing) {
-        fillWrongChoices(question, next, maxChoiceDraws, drawMeasure, 1, 40, [this, answerMeasure](long k) {
-            return formatAnswer(round(answerMeasure + k / 10.0, 10));
-        });
-        // A whole measure among measures in tenths would be the one whole choice: whole neighbours join it.
-        offerAnswerForm(question, choiceWholeNumbers, [this, answerMeasure](int k) {
-            return formatAnswer(std::round(answerMeasure) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
-        });
-    } else {
-        fillWrongChoices(
-            question, next, 0, [] { return MMathList(); }, 1, 40,
-            [this, answerArea](long k) { return formatArea(answerArea + k); });
-    }
+    if (m_live.findMissingValue == 1)
+        offerMissingMeasureChoices(question, next);
+    else
+        offerAreaChoices(question, next);
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;
 }

@@ -132,8 +132,6 @@ public:
     CString m_otherUnit;
     double m_unitFactor = 1;
     double m_missingValue = 0;
-    // The modelled wrong values of the missing measure (a unit left unchanged).
-    std::vector<double> m_wrongMeasures;
     CString m_missingValueUnit;
     int m_mixedUnits = 0;
     Options m_live;
@@ -161,6 +159,9 @@ private:
     // Every measure given in the smaller unit back to the larger.
     void unitsBack();
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The wrong choices from slot `next` on: wrong areas, or wrong values of the missing measure.
+    void offerAreaChoices(MExpQuestion* question, int& next);
+    void offerMissingMeasureChoices(MExpQuestion* question, int& next);
     // Two extra side labels, either first, the second with even chance; a side not allowed gets none.
     void labelTwoExtraSides(int first, bool firstAllowed, int second, bool secondAllowed);
     static bool isRightAngle(double angle);

@@ -48,11 +48,6 @@ bool MSimpleAreasGenerator::createMissingMeasureShape()
     // A measure computed back from a rounded area can come out as nothing at all.
     if (!made || !(m_missingValue > 0.05))
         return false;
-    if (m_mixedUnits == 1) {
-        const double wrongUnit = round(m_missingValue / m_unitFactor, 10);
-        if (wrongUnit > 0.2)
-            m_wrongMeasures.push_back(wrongUnit);
-    }
     addAreaLine();
     return true;
 }
@@ -109,9 +104,6 @@ bool MSimpleAreasGenerator::createMissingTriangle()
     } else {
         m_missingValueUnit = m_baseUnit;
         m_base = 2 * m_area / m_height;
-        // The base a student gets who forgets to change the unit.
-        if (m_mixedUnits == 1)
-            m_wrongMeasures.push_back(round(m_base, 10));
         m_base = round(m_base * baseFactor * heightFactor, 10);
         m_missingValue = m_base;
         triangle->labelSide(3, missingLabel(m_baseUnit), 0, 40, 0);
@@ -156,7 +148,12 @@ bool MSimpleAreasGenerator::createMissingRectangle()
         (m_baseUnit == m_otherUnit ? m_unitFactor : 1) * (m_heightUnit == m_otherUnit ? m_unitFactor : 1);
     if (m_shapeKind != 2) {
         // A square's other side is the side asked for: shown, it would be the answer, and the area would
-        // tell nothing. The side comes from the area alone.
+        // tell nothing. The side comes from the area alone, so ticks on all four sides say they are equal.
+        // The ticks stand off the middle, where the asked side's label goes.
+        for (int side = 1; side <= 4; ++side) {
+            if (MLineSegment* segment = rectangle->getSide(side))
+                segment->addTickMarks(1, 0.25, 1, 255, MVector(0, 0));
+        }
         const bool heightMissing = meetsChance(50);
         const CString unit = heightMissing ? m_heightUnit : m_baseUnit;
         m_missingValue = round(std::sqrt(m_area) * (unit == m_otherUnit ? m_unitFactor : 1), 10);

@@ -11,8 +11,8 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MPlaneMeasures.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
@@ -24,7 +24,8 @@
 #include <algorithm>
 #include <cmath>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTrigonometryAreaGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTrigonometryAreaGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -38,6 +39,13 @@ MLabel trigonometryAreaLabel(const CString& text)
 MTrigonometryAreaGenerator::MTrigonometryAreaGenerator() = default;
 
 MTrigonometryAreaGenerator::~MTrigonometryAreaGenerator() = default;
+
+namespace {
+
+// Wrong areas lie within about a quarter of the key's size, where the areas a topic draws are about even.
+constexpr double trigonometryAreaChoiceSpread = 0.25;
+
+} // namespace
 
 void MTrigonometryAreaGenerator::Serialize(CArchive& ar)
 {
@@ -83,20 +91,26 @@ MPolygon* MTrigonometryAreaGenerator::drawDiagram()
         triangle->resizeToWidth(2000);
         triangle->resizeToExtremes(0, 2000, 2000);
         triangle->rotateRandomlyToSide(30);
-        triangle->labelSide(1, trigonometryAreaLabel(formatString("%lli%s", m_sideB, static_cast<const char*>(m_unitsText))), 0.0, 40, 0);
-        triangle->labelSide(3, trigonometryAreaLabel(formatString("%lli%s", m_sideA, static_cast<const char*>(m_unitsText))), 0.0, 40, 0);
+        triangle->labelSide(
+            1, trigonometryAreaLabel(formatString("%lli%s", m_sideB, static_cast<const char*>(m_unitsText))),
+            0.0, 40, 0);
+        triangle->labelSide(
+            3, trigonometryAreaLabel(formatString("%lli%s", m_sideA, static_cast<const char*>(m_unitsText))),
+            0.0, 40, 0);
         if (m_includedAngle == 90)
             triangle->addRightAngleBracketToAngle(1, 1.0, 255);
         else
-            triangle->labelAngle1(trigonometryAreaLabel(formatString("%lli\u00B0", m_includedAngle)), 0, 0.0, 40, 0);
+            triangle->labelAngle1(trigonometryAreaLabel(formatString("%lli\u00B0", m_includedAngle)), 0, 0.0,
+                                  40, 0);
         return triangle;
     }
     auto* polygon = new MPolygon(int(m_numSides), 100.0, CString());
     polygon->resizeToWidth(2000);
     if (m_questionKind == 1) {
         polygon->labelSide(int(m_numSides),
-                           trigonometryAreaLabel(formatString("%lli%s", m_sideLength, static_cast<const char*>(m_unitsText))), 0.0,
-                           40, 0);
+                           trigonometryAreaLabel(
+                               formatString("%lli%s", m_sideLength, static_cast<const char*>(m_unitsText))),
+                           0.0, 40, 0);
         return polygon;
     }
     polygon->translateToQuadrant(1);
@@ -112,17 +126,22 @@ MPolygon* MTrigonometryAreaGenerator::drawDiagram()
 CString MTrigonometryAreaGenerator::getDescription()
 {
     if (m_questionKind == 0)
-        return formatString("A triangle with two sides that measure %lli%s and %lli%s with an included angle of "
-                            "%lli\u00B0.",
-                            m_sideB, static_cast<const char*>(m_unitsText), m_sideA, static_cast<const char*>(m_unitsText), m_includedAngle);
-    const CString name = m_numSides == 3   ? CString("An equilateral triangle")
-                         : m_numSides == 4 ? CString("A square")
-                                           : CString("A regular ") + namePolygon(int(m_numSides), 0, 0, 0, 0, 0);
+        return formatString(
+            "A triangle with two sides that measure %lli%s and %lli%s with an included angle of "
+            "%lli\u00B0.",
+            m_sideB, static_cast<const char*>(m_unitsText), m_sideA, static_cast<const char*>(m_unitsText),
+            m_includedAngle);
+    const CString name = m_numSides == 3 ? CString("An equilateral triangle")
+                         : m_numSides == 4
+                             ? CString("A square")
+                             : CString("A regular ") + namePolygon(int(m_numSides), 0, 0, 0, 0, 0);
     if (m_questionKind == 2)
-        return formatString("%s with a perimeter of %lli%s.", static_cast<const char*>(name), m_numSides * m_sideLength,
-                            static_cast<const char*>(m_unitsText));
-    const char* format = getRandom(1, 2, 0) == 1 ? "%s measuring %lli%s on each side." : "%s %lli%s on each side.";
-    return formatString(format, static_cast<const char*>(name), m_sideLength, static_cast<const char*>(m_unitsText));
+        return formatString("%s with a perimeter of %lli%s.", static_cast<const char*>(name),
+                            m_numSides * m_sideLength, static_cast<const char*>(m_unitsText));
+    const char* format =
+        getRandom(1, 2, 0) == 1 ? "%s measuring %lli%s on each side." : "%s %lli%s on each side.";
+    return formatString(format, static_cast<const char*>(name), m_sideLength,
+                        static_cast<const char*>(m_unitsText));
 }
 
 MMathList MTrigonometryAreaGenerator::formatQuestion()
@@ -203,6 +222,35 @@ void MTrigonometryAreaGenerator::setDirectionsAndDescription(MExpQuestion* quest
         m_description += ", Description Given";
 }
 
+void MTrigonometryAreaGenerator::offerAreaChoices(MExpQuestion* question, int& next)
+{
+    // Areas shown to tenths keep the answer's decimals. The first formula error is twice the area (the half
+    // forgotten), a pair with the key at either end; the others (the cosine or tangent taken for the sine)
+    // join where they fall among the wrong values drawn.
+    const double shown = round(std::fabs(m_area), 10);
+    const int places = shownDecimals(shown, 1);
+    const double step = places == 0 ? 1.0 : 0.1;
+    const double largest = double(m_maxNumber) * double(m_maxNumber);
+    const double most = m_questionKind == 0 ? largest / 2 : 12 * largest;
+    const long long key = decimalPlace(shown, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
+    request.axes[0].spread = trigonometryAreaChoiceSpread;
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
+    request.slips = {ratioSlip(2, 1)};
+    for (size_t k = 1; k < m_wrongAreas.size(); ++k)
+        request.named.push_back({decimalPlace(round(std::fabs(m_wrongAreas[k]), 10), places)});
+    // Small sides at a near right angle make areas that repeat a side: the sides join the wrong values too,
+    // so that repeating a given number is no sign of the key.
+    for (const long long given : {m_sideA, m_sideB, m_sideLength, m_numSides * m_sideLength}) {
+        if (given > 0)
+            request.named.push_back({decimalPlace(double(given), places)});
+    }
+    offerShownChoices(question, next, drawShownChoices(request), [this, step](const MChoicePoint& p) {
+        return formatAnswer(static_cast<double>(p[0]) * step);
+    });
+}
+
 MQuestion* MTrigonometryAreaGenerator::generate()
 {
     m_live = live();
@@ -217,15 +265,11 @@ MQuestion* MTrigonometryAreaGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    // The answer is as often the larger of its pair with the half-forgotten error as the smaller, so that
-    // it holds no fixed place among the choices.
-    offerFactorErrorChoices(
-        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
-        [this](double value) { return formatAnswer(value); }, 0.1, true);
-    // Areas a few tenths apart above the answer are never the answer.
+    offerAreaChoices(question, next);
+    // Only bounds that hold too few places leave slots: steps past the answer fill them.
     const double area = m_area;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this, area](long k) { return formatAnswer(std::fabs(area) + 0.4 * double(k)); });
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;

@@ -28,8 +28,9 @@ struct MTrigonometryAreaOptionBlock
     {
         using O = MTrigonometryAreaOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::numberSize, INT_MIN, INT_MAX}, {&O::questionFormat, 0, 1},
-            {&O::useUnits, 0, 1},     {&O::problemKind, 0, 3},
+            {&O::questionType, 0, 1},   {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::questionFormat, 0, 1}, {&O::useUnits, 0, 1},
+            {&O::problemKind, 0, 3},
         };
         return fields;
     }
@@ -69,6 +70,8 @@ public:
     // A wrong area near the answer, a gap away from it.
     double nearArea() const;
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The wrong areas from slot `next` on.
+    void offerAreaChoices(MExpQuestion* question, int& next);
 
     int m_maxNumber = 8;
     long long m_sideA = 0;

@@ -228,9 +228,9 @@ TEST(MProportionsGenerator, Population)
                 ASSERT_NE(wrong, nullptr);
                 const double w = numberOf(*wrong, ok);
                 ASSERT_TRUE(ok);
-                // Drawn values lie in a window round the answer at most twice the range wide; the last
+                // Drawn values lie no further from 0 than the answer or twice the range; the last
                 // fallbacks are whole numbers up to 8 past the range.
-                EXPECT_TRUE(std::fabs(w - x) <= 2.0 * r + 1e-9 || std::fabs(w) <= r + 8.0)
+                EXPECT_TRUE(std::fabs(w) <= std::max(std::fabs(x), 2.0 * r) + 1e-9 || std::fabs(w) <= r + 8.0)
                     << w << " for " << x;
                 if (!mayNegate && live.answerFormat == 1) {
                     EXPECT_TRUE(x >= 0 ? w > 0 : w < 0) << w << " for " << x;

@@ -192,6 +192,7 @@ TEST(MArcSectorGenerator, Population)
                         ArcSectorGeneratorOptions{(text + rounded + area) % 2, radians, text, rounded, area});
     sets.push_back(ArcSectorGeneratorOptions{-4, 9, 2, -1, 7});
     int questions = 0;
+    int keySmallerInPair = 0, keyLargerInPair = 0;
     for (const ArcSectorGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -241,9 +242,9 @@ TEST(MArcSectorGenerator, Population)
             for (const MMathList& choice : shownChoices(*q, 5))
                 EXPECT_EQ(QString(choice[choice.count() - 1]->print()), unit);
 
-            // No shown choice lies a thousand times from every other, and the answer is no member of the one
-            // pair in the ratio of a forgotten factor (the whole circle of a right angle, the answer the
-            // smaller).
+            // No shown choice lies a thousand times from every other, none reaches the whole circle, and the
+            // answer is the smaller member of the one pair in the ratio of a forgotten factor no more often
+            // than the larger (counted over the population below).
             std::vector<double> values;
             for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
                 values.push_back(o.roundAnswers ? firstNumber(listText(choice)) : valueAt(choice, 0));
@@ -255,25 +256,34 @@ TEST(MArcSectorGenerator, Population)
                 }
                 EXPECT_GT(values[i], 0);
                 EXPECT_LE(nearest, 1000) << values[i];
+                const double circle = o.findSectorArea ? shown.radius * shown.radius : 2.0 * shown.radius;
+                EXPECT_LT(values[i], M_PI * circle + 0.05) << values[i];
             }
             const size_t key = size_t(q->getAnswerIndex());
             for (const int factor : {2, 3, 4, 8}) {
                 int pairs = 0;
-                bool withKey = false;
+                int smaller = 0, larger = 0;
                 for (size_t i = 0; i < values.size(); ++i) {
                     for (size_t k = 0; k < values.size(); ++k) {
                         if (values[k] > values[i] &&
                             std::fabs(values[k] - factor * values[i]) <= 0.025 * values[k]) {
                             ++pairs;
-                            withKey = withKey || i == key || k == key;
+                            smaller = i == key ? 1 : 0;
+                            larger = k == key ? 1 : 0;
                         }
                     }
                 }
-                EXPECT_FALSE(pairs == 1 && withKey) << "factor " << factor;
+                if (pairs == 1) {
+                    keySmallerInPair += smaller;
+                    keyLargerInPair += larger;
+                }
             }
         }
     }
     EXPECT_EQ(questions, int(sets.size()) * 25);
+    const int inPair = keySmallerInPair + keyLargerInPair;
+    EXPECT_LE(std::abs(keySmallerInPair - keyLargerInPair), 4 * std::sqrt(double(inPair)) + 2)
+        << keySmallerInPair << " smaller, " << keyLargerInPair << " larger";
 }
 
 TEST(MArcSectorOptions, DefaultsPresetsAndForm)

@@ -1,0 +1,369 @@
+#include "problemkit/MShownChoices.h"
+
+#include "core/CString.h"
+#include "core/VnRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bases the statistical checks run at: the environment's VN_CATALOGUE_SEED_BASE moves them all.
+std::vector<unsigned> seedBases()
+{
+    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
+    const unsigned base = text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
+    return {base + 1u, base + 7919u * 1000u, base + 104729u * 1000u};
+}
+
+struct Scenario
+{
+    const char* name;
+    MChoiceAxis axis;
+    // Decimals the places are written with, and whether the last one may be 0.
+    int places;
+    bool lastDigitShown;
+    std::vector<MChoiceSlip> slips;
+};
+
+std::string placeText(long long place, int places)
+{
+    if (places == 0)
+        return std::to_string(place);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, static_cast<double>(place) / std::pow(10.0, places));
+    return buffer;
+}
+
+bool scenarioAllows(const Scenario& s, long long place)
+{
+    return place >= s.axis.lowest && place <= s.axis.highest &&
+           (!s.lastDigitShown || showsDecimals(place, s.places));
+}
+
+long long drawBelow(long long n)
+{
+    return n <= 1 ? 0 : vnRand() % n;
+}
+
+double drawUnit()
+{
+    return (vnRand() + 0.5) / (VN_RAND_MAX + 1.0);
+}
+
+// The scale the construction lays places on: even up to fewest / spread, logarithmic above.
+double scaleAt(const MChoiceAxis& axis, double x)
+{
+    const double flat = std::max(double(axis.fewest) / axis.spread, 1.0);
+    const double size = std::fabs(x);
+    const double t = size <= flat ? size / flat : 1 + std::log(size / flat);
+    return x < 0 ? -t : t;
+}
+
+double scalePlace(const MChoiceAxis& axis, double t)
+{
+    const double flat = std::max(double(axis.fewest) / axis.spread, 1.0);
+    const double size = std::fabs(t);
+    const double x = size <= 1 ? size * flat : flat * std::exp(size - 1);
+    return t < 0 ? -x : x;
+}
+
+// A key drawn evenly on that scale between the bounds, as keys spread over many sizes are: the promise is
+// exact for such keys, bounds included, so any lean a reading finds is the construction's.
+long long drawModelKey(const Scenario& s)
+{
+    const double first = scaleAt(s.axis, double(s.axis.lowest) - 0.5);
+    const double last = scaleAt(s.axis, double(s.axis.highest) + 0.5);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const double x = std::floor(scalePlace(s.axis, first + drawUnit() * (last - first)) + 0.5);
+        const long long key = std::clamp((long long)x, s.axis.lowest, s.axis.highest);
+        if (scenarioAllows(s, key))
+            return key;
+    }
+    return s.axis.lowest;
+}
+
+MChoiceRequest scenarioRequest(const Scenario& s, long long key)
+{
+    MChoiceRequest request = lineChoiceRequest(key, s.axis.lowest, s.axis.highest);
+    request.axes[0] = s.axis;
+    request.slips = s.slips;
+    if (s.lastDigitShown)
+        request.allows = [places = s.places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    return request;
+}
+
+// One reading a student makes of the shown texts: the choice it picks, or -1.
+using Reading = std::function<int(const std::vector<std::string>&, const std::vector<double>&)>;
+
+int uniqueBest(const std::vector<double>& scores)
+{
+    int best = -1;
+    bool tied = false;
+    for (int i = 0; i < int(scores.size()); ++i) {
+        if (best < 0 || scores[size_t(i)] > scores[size_t(best)] + 1e-12) {
+            best = i;
+            tied = false;
+        } else if (std::fabs(scores[size_t(i)] - scores[size_t(best)]) <= 1e-12) {
+            tied = true;
+        }
+    }
+    return tied ? -1 : best;
+}
+
+int rankPick(const std::vector<double>& values, int rank)
+{
+    std::vector<int> order(values.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return values[size_t(a)] < values[size_t(b)]; });
+    return order[size_t(rank)];
+}
+
+double sharedDigits(const std::vector<std::string>& texts, size_t i)
+{
+    double shared = 0;
+    const std::string& t = texts[i];
+    for (size_t back = 0; back < t.size(); ++back) {
+        const char c = t[t.size() - 1 - back];
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (k != i && back < texts[k].size() && texts[k][texts[k].size() - 1 - back] == c) {
+                shared += 1;
+                break;
+            }
+        }
+    }
+    return shared;
+}
+
+// The smaller or larger end of the one pair of choices in a ratio of 2.
+int doubledPairPick(const std::vector<double>& values, bool smaller)
+{
+    int pick = -1, pairs = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (size_t j = 0; j < values.size(); ++j) {
+            if (std::fabs(values[j] - 2 * values[i]) < 1e-9 * std::fabs(values[j]) + 1e-12) {
+                ++pairs;
+                pick = int(smaller ? i : j);
+            }
+        }
+    }
+    return pairs == 1 ? pick : -1;
+}
+
+struct NamedReading
+{
+    const char* name;
+    Reading pick;
+};
+
+std::vector<NamedReading> readings()
+{
+    std::vector<NamedReading> all;
+    static const char* const rankNames[] = {"smallest", "2nd smallest", "3rd smallest", "largest"};
+    for (int r = 0; r < 4; ++r)
+        all.push_back(
+            {rankNames[r], [r](const auto&, const std::vector<double>& v) { return rankPick(v, r); }});
+    all.push_back({"nearest the mean", [](const auto&, const std::vector<double>& v) {
+                       double mean = 0;
+                       for (const double x : v)
+                           mean += x / double(v.size());
+                       std::vector<double> closeness;
+                       for (const double x : v)
+                           closeness.push_back(-std::fabs(x - mean));
+                       return uniqueBest(closeness);
+                   }});
+    all.push_back({"longest", [](const std::vector<std::string>& t, const auto&) {
+                       std::vector<double> lengths;
+                       for (const auto& s : t)
+                           lengths.push_back(double(s.size()));
+                       return uniqueBest(lengths);
+                   }});
+    all.push_back({"shortest", [](const std::vector<std::string>& t, const auto&) {
+                       std::vector<double> lengths;
+                       for (const auto& s : t)
+                           lengths.push_back(-double(s.size()));
+                       return uniqueBest(lengths);
+                   }});
+    all.push_back({"most digits shared", [](const std::vector<std::string>& t, const auto&) {
+                       std::vector<double> shared;
+                       for (size_t i = 0; i < t.size(); ++i)
+                           shared.push_back(sharedDigits(t, i));
+                       return uniqueBest(shared);
+                   }});
+    all.push_back({"fewest digits shared", [](const std::vector<std::string>& t, const auto&) {
+                       std::vector<double> shared;
+                       for (size_t i = 0; i < t.size(); ++i)
+                           shared.push_back(-sharedDigits(t, i));
+                       return uniqueBest(shared);
+                   }});
+    all.push_back({"doubled pair: smaller",
+                   [](const auto&, const std::vector<double>& v) { return doubledPairPick(v, true); }});
+    all.push_back({"doubled pair: larger",
+                   [](const auto&, const std::vector<double>& v) { return doubledPairPick(v, false); }});
+    return all;
+}
+
+std::vector<Scenario> scenarios()
+{
+    const auto axis = [](long long lowest, long long highest, double spread, long long fewest) {
+        MChoiceAxis a;
+        a.lowest = lowest;
+        a.highest = highest;
+        a.spread = spread;
+        a.fewest = fewest;
+        return a;
+    };
+    return {
+        {"whole numbers of many sizes", axis(1, 1000000, 0.4, 4), 0, false, {}},
+        {"tenths whose last digit shows", axis(1, 100000, 0.4, 4), 1, true, {}},
+        {"a slip of twice the value", axis(1, 1000000, 0.4, 4), 0, false, {ratioSlip(2, 1)}},
+        {"hundredths below a whole", axis(1, 99, 0.3, 6), 2, true, {}},
+        {"small counts by both bounds", axis(1, 12, 0.4, 4), 0, false, {}},
+        {"coordinates of a small plane", axis(-5, 5, 0.4, 3), 0, false, {}},
+    };
+}
+
+} // namespace
+
+TEST(MShownChoices, NoReadingOfTheShownChoicesFindsTheKeyMoreOftenThanABlindPick)
+{
+    const int draws = 2400;
+    const int shown = 4;
+    const std::vector<NamedReading> all = readings();
+    for (const Scenario& s : scenarios()) {
+        for (const unsigned base : seedBases()) {
+            SCOPED_TRACE(std::string(s.name) + ", seed base " + std::to_string(base));
+            std::vector<int> picks(all.size()), hits(all.size());
+            for (int n = 0; n < draws; ++n) {
+                vnSrand(base + unsigned(n) * 7u);
+                const long long key = drawModelKey(s);
+                const std::vector<MChoicePoint> wrongs = drawShownChoices(scenarioRequest(s, key));
+                ASSERT_EQ(wrongs.size(), 4u) << key;
+                // The key at a blind place among the first wrong choices, as the question shows them.
+                std::vector<long long> members;
+                for (int i = 0; i < shown - 1; ++i)
+                    members.push_back(wrongs[size_t(i)][0]);
+                const int at = int(drawBelow(shown));
+                members.insert(members.begin() + at, key);
+                std::vector<std::string> texts;
+                std::vector<double> values;
+                for (const long long m : members) {
+                    texts.push_back(placeText(m, s.places));
+                    values.push_back(double(m));
+                }
+                for (size_t r = 0; r < all.size(); ++r) {
+                    const int pick = all[r].pick(texts, values);
+                    if (pick < 0)
+                        continue;
+                    ++picks[r];
+                    hits[r] += pick == at ? 1 : 0;
+                }
+            }
+            for (size_t r = 0; r < all.size(); ++r) {
+                if (picks[r] < 40)
+                    continue;
+                const double p = 1.0 / shown;
+                const double z = (hits[r] - p * picks[r]) / std::sqrt(picks[r] * p * (1 - p));
+                EXPECT_LT(std::fabs(z), 4.5)
+                    << all[r].name << ": the key in " << hits[r] << " of " << picks[r];
+            }
+        }
+    }
+}
+
+TEST(MShownChoices, WrongPlacesAreDistinctAllowedAndNeverTheKey)
+{
+    struct Row
+    {
+        const char* name;
+        MChoiceRequest request;
+        size_t expected;
+    };
+    MChoiceRequest tenths = lineChoiceRequest(125, 1, 100000);
+    tenths.allows = [](const MChoicePoint& p) { return showsDecimals(p[0], 1); };
+    tenths.slips = {ratioSlip(2, 1)};
+    MChoiceRequest narrow = lineChoiceRequest(2, 1, 3);
+    MChoiceRequest huge = lineChoiceRequest(1LL << 50, 1, 1LL << 51);
+    huge.slips = {ratioSlip(3, 1)};
+    MChoiceRequest supplement = lineChoiceRequest(35, 1, 89);
+    supplement.slips = {complementSlip(90)};
+    MChoiceRequest plane = lineChoiceRequest(0, -5, 5);
+    plane.key = {2, -3};
+    plane.axes.push_back(plane.axes[0]);
+    MChoiceRequest texts = lineChoiceRequest(40, 1, 1000);
+    // Places that read alike once rounded to tens.
+    texts.text = [](const MChoicePoint& p) { return CString(std::to_string((p[0] + 5) / 10).c_str()); };
+    MChoiceRequest mismatched = lineChoiceRequest(5, 1, 100);
+    mismatched.key = {5, 6};
+    const Row rows[] = {
+        {"tenths with a doubled slip", tenths, 4},
+        {"bounds holding three places", narrow, 2},
+        {"a key too large to multiply", huge, 4},
+        {"an acute angle's complement", supplement, 4},
+        {"a point of the plane", plane, 4},
+        {"places that read alike", texts, 4},
+        {"a key of more coordinates than axes", mismatched, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const unsigned base : seedBases()) {
+            for (unsigned n = 0; n < 100; ++n) {
+                vnSrand(base + n);
+                const std::vector<MChoicePoint> wrongs = drawShownChoices(row.request);
+                ASSERT_EQ(wrongs.size(), row.expected) << "seed " << base + n;
+                std::set<std::string> seen;
+                const auto textOf = [&](const MChoicePoint& p) {
+                    if (row.request.text)
+                        return std::string(static_cast<const char*>(row.request.text(p)));
+                    std::string t;
+                    for (const long long v : p)
+                        t += std::to_string(v) + ",";
+                    return t;
+                };
+                seen.insert(textOf(row.request.key));
+                for (const MChoicePoint& p : wrongs) {
+                    ASSERT_EQ(p.size(), row.request.axes.size());
+                    for (size_t a = 0; a < p.size(); ++a) {
+                        ASSERT_GE(p[a], row.request.axes[a].lowest);
+                        ASSERT_LE(p[a], row.request.axes[a].highest);
+                    }
+                    ASSERT_TRUE(!row.request.allows || row.request.allows(p)) << p[0];
+                    ASSERT_TRUE(seen.insert(textOf(p)).second) << "a repeat, seed " << base + n;
+                }
+            }
+        }
+    }
+}
+
+TEST(MShownChoices, TheKeysSlipIsShownAsOftenAsItsPairsGive)
+{
+    // Two pairs of five members: the key is the right end of one, its slip beside it, two times in five.
+    MChoiceRequest request = lineChoiceRequest(0, 1, 1000000);
+    request.slips = {ratioSlip(2, 1)};
+    for (const unsigned base : seedBases()) {
+        int shown = 0;
+        const int draws = 2000;
+        for (int n = 0; n < draws; ++n) {
+            vnSrand(base + unsigned(n));
+            // Odd keys can take only the smaller end; even ones mostly the larger.
+            request.key = {101 + 2 * (vnRand() % 400)};
+            const std::vector<MChoicePoint> wrongs = drawShownChoices(request);
+            shown += std::any_of(wrongs.begin(), wrongs.end(),
+                                 [&](const MChoicePoint& p) { return p[0] == 2 * request.key[0]; })
+                         ? 1
+                         : 0;
+        }
+        EXPECT_GT(shown, draws / 2) << "seed base " << base;
+    }
+}
