@@ -480,6 +480,50 @@ MChoiceSlip complementSlip(long long total)
     return {other, other};
 }
 
+namespace {
+
+// Whether every coordinate of p and of the change stays small enough to add without overflow.
+bool addsSafely(const MChoicePoint& p, const MChoicePoint& change)
+{
+    if (p.size() != change.size())
+        return false;
+    for (size_t a = 0; a < p.size(); ++a) {
+        if (std::llabs(p[a]) > kLargestPlace || std::llabs(change[a]) > kLargestPlace)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MChoiceSlip offsetSlip(const MChoicePoint& offset)
+{
+    const auto moved = [offset](long long sign) {
+        return [offset, sign](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+            if (!addsSafely(p, offset))
+                return std::nullopt;
+            MChoicePoint q(p.size());
+            for (size_t a = 0; a < p.size(); ++a)
+                q[a] = p[a] + sign * offset[a];
+            return q;
+        };
+    };
+    return {moved(1), moved(-1)};
+}
+
+MChoiceSlip mirrorSlip(const MChoicePoint& total)
+{
+    const auto other = [total](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+        if (!addsSafely(p, total))
+            return std::nullopt;
+        MChoicePoint q(p.size());
+        for (size_t a = 0; a < p.size(); ++a)
+            q[a] = total[a] - p[a];
+        return q;
+    };
+    return {other, other};
+}
+
 std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request)
 {
     const int wrongCount = std::clamp(request.wrongCount, 0, 16);

@@ -52,6 +52,12 @@ struct MChoiceSlip
 MChoiceSlip ratioSlip(long long numerator, long long denominator);
 // The slip that sets the one axis to total less it (a supplement, the other part of a whole); its own undo.
 MChoiceSlip complementSlip(long long total);
+// The slip that moves a place by `offset` on every axis (a step left out or taken twice: the endpoint's
+// step not added to the midpoint); backward moves it back.
+MChoiceSlip offsetSlip(const MChoicePoint& offset);
+// The slip that sets every axis to total less it (the two ends of a segment of a given midpoint taken
+// for each other); its own undo.
+MChoiceSlip mirrorSlip(const MChoicePoint& total);
 
 struct MChoiceRequest
 {

@@ -367,3 +367,67 @@ TEST(MShownChoices, TheKeysSlipIsShownAsOftenAsItsPairsGive)
         EXPECT_GT(shown, draws / 2) << "seed base " << base;
     }
 }
+
+// Slips between points of a plane: each maps a place to the slip's and back, the mirror being its own undo,
+// and a place too large to add to gives nothing.
+TEST(MShownChoices, PointSlipsMapAndUndo)
+{
+    const struct
+    {
+        const char* name;
+        MChoiceSlip slip;
+        MChoicePoint from;
+        MChoicePoint to;
+    } rows[] = {
+        {"a step taken away", offsetSlip({-4, 7}), {10, -3}, {6, 4}},
+        {"a step of nothing", offsetSlip({0, 0}), {5, 5}, {5, 5}},
+        {"the ends of a segment taken for each other", mirrorSlip({3, -8}), {10, -3}, {-7, -5}},
+        {"a mirror through the origin", mirrorSlip({0, 0}), {2, -9}, {-2, 9}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<MChoicePoint> forward = row.slip.forward(row.from);
+        ASSERT_TRUE(forward);
+        EXPECT_EQ(*forward, row.to);
+        const std::optional<MChoicePoint> back = row.slip.backward(row.to);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, row.from);
+        EXPECT_FALSE(row.slip.forward({1LL << 60, 0}));
+        EXPECT_FALSE(row.slip.forward({1}));
+    }
+}
+
+// A request on two axes with both point slips gives wrong places in the bounds, distinct, allowed and
+// never the key, with the key's mirror shown as often as the pair of roles makes it.
+TEST(MShownChoices, PointSlipsKeepThePromiseOnAPlane)
+{
+    for (const unsigned base : seedBases()) {
+        SCOPED_TRACE(base);
+        vnSrand(base);
+        int mirrored = 0;
+        constexpr int draws = 600;
+        for (int n = 0; n < draws; ++n) {
+            MChoiceRequest request = lineChoiceRequest(0, -30, 30);
+            request.axes = {request.axes[0], request.axes[0]};
+            request.key = {MChoicePoint::value_type(vnRand() % 41) - 20,
+                           MChoicePoint::value_type(vnRand() % 41) - 20};
+            const MChoicePoint sum = {3, -5};
+            request.slips = {mirrorSlip(sum), offsetSlip({2, 4})};
+            request.allows = [](const MChoicePoint& p) { return p != MChoicePoint{1, 1}; };
+            const std::vector<MChoicePoint> wrongs = drawShownChoices(request);
+            ASSERT_EQ(wrongs.size(), 4u);
+            std::set<MChoicePoint> seen = {request.key};
+            for (const MChoicePoint& p : wrongs) {
+                EXPECT_TRUE(seen.insert(p).second);
+                EXPECT_TRUE(p[0] >= -30 && p[0] <= 30 && p[1] >= -30 && p[1] <= 30);
+                EXPECT_NE(p, (MChoicePoint{1, 1}));
+            }
+            const MChoicePoint mirror = {sum[0] - request.key[0], sum[1] - request.key[1]};
+            mirrored += std::find(wrongs.begin(), wrongs.end(), mirror) != wrongs.end() ? 1 : 0;
+        }
+        // Two pairs among five members: the key takes either end of the mirror's pair in two sets of five,
+        // its mirror falling among the others by chance now and then; four deviations either side.
+        EXPECT_GT(mirrored, draws * 0.32);
+        EXPECT_LT(mirrored, draws * 0.48);
+    }
+}

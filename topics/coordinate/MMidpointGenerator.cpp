@@ -1,19 +1,26 @@
 #include "topics/coordinate/MMidpointGenerator.h"
 
 #include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MNumber.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MQuadratics.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MSegmentPlanes.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MMidpointOptions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidpointGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -98,8 +105,80 @@ void MMidpointGenerator::createProblem(MMathList& text, MOrderedPair& answer, MO
     answer = inAnswerForm(answer.m_x, answer.m_y);
 }
 
+bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrderedPair& a,
+                                              const MOrderedPair& b)
+{
+    double given[4] = {0, 0, 0, 0};
+    int k = 0;
+    for (const MExpression* v : {&a.m_x, &a.m_y, &b.m_x, &b.m_y}) {
+        if (!v->asDecimal(given[k++], 0, 0) || !(std::fabs(given[k - 1]) < 1e6))
+            return false;
+    }
+    // Each coordinate on the places of the key's own: whole, or decimals of the key's count, the last not
+    // 0. Fractions in tenths would be shown as decimals beside a key of fractions.
+    int places[2] = {0, 0};
+    double steps[2] = {1, 1};
+    MChoicePoint key(2);
+    for (int axis = 0; axis < 2; ++axis) {
+        const double value = 2 * given[2 + axis] - given[axis];
+        places[axis] = shownDecimals(value, 3);
+        steps[axis] = std::pow(10.0, -places[axis]);
+        key[size_t(axis)] = decimalPlace(value, places[axis]);
+        if (std::fabs(double(key[size_t(axis)]) * steps[axis] - value) > 1e-9 ||
+            (places[axis] > 0 && live().numberFormat != 2))
+            return false;
+    }
+    // A point of the data on the key's places, where it has one.
+    const auto onPlaces = [&places, &steps](double x, double y) -> std::optional<MChoicePoint> {
+        const MChoicePoint p = {decimalPlace(x, places[0]), decimalPlace(y, places[1])};
+        if (std::fabs(double(p[0]) * steps[0] - x) > 1e-9 || std::fabs(double(p[1]) * steps[1] - y) > 1e-9)
+            return std::nullopt;
+        return p;
+    };
+    const std::optional<MChoicePoint> endpoint = onPlaces(given[0], given[1]);
+    const std::optional<MChoicePoint> midpoint = onPlaces(given[2], given[3]);
+    MChoiceRequest request = lineChoiceRequest(0, 0, 0);
+    request.key = key;
+    request.axes.clear();
+    for (int axis = 0; axis < 2; ++axis) {
+        // Data within the bound R give every point of their places within 3R: (2b - a) takes any value a
+        // leaves it.
+        const long long reach = decimalPlace(3.0 * getRange(), places[axis]);
+        request.axes.push_back(lineChoiceRequest(0, -reach, reach).axes[0]);
+    }
+    request.allows = [endpoint, midpoint, places](const MChoicePoint& p) {
+        return p != endpoint && p != midpoint && showsDecimals(p[0], places[0]) &&
+               showsDecimals(p[1], places[1]);
+    };
+    // The midpoint doubled less the endpoint read the other way (2a - b), and the step from the endpoint
+    // to the midpoint given as the endpoint (b - a): the slips of the midpoint's problem in the key's form.
+    if (const std::optional<MChoicePoint> sum = onPlaces(given[0] + given[2], given[1] + given[3]))
+        request.slips.push_back(mirrorSlip(*sum));
+    if (midpoint)
+        request.slips.push_back(offsetSlip({-(*midpoint)[0], -(*midpoint)[1]}));
+    const auto coordinate = [&places, &steps](long long place, int axis) {
+        return places[axis] == 0 ? MExpression(long(place))
+                                 : MExpression(MNumber(double(place) * steps[axis], 0));
+    };
+    const auto pairOf = [this, &coordinate](const MChoicePoint& p) {
+        return MMathList(MMathObject(inAnswerForm(coordinate(p[0], 0), coordinate(p[1], 1))));
+    };
+    int next = 1;
+    offerShownChoices(question, next, drawShownChoices(request), pairOf);
+    // Only a bound too small for four other points leaves slots: steps from the answer fill them.
+    for (long long n = 1; next <= 4 && n <= 40; ++n) {
+        const MChoicePoint p = {request.key[0] + (n % 2 ? 1 : -1) * ((n + 1) / 2), request.key[1]};
+        if (std::llabs(p[0]) <= request.axes[0].highest && request.allows(p) &&
+            question->setChoice(next, pairOf(p), 0))
+            ++next;
+    }
+    return true;
+}
+
 void MMidpointGenerator::addChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b)
 {
+    if (live().complexity != 0 && live().complexity != 1 && offerEndpointChoices(question, a, b))
+        return;
     const MExpression two = number(2);
     const MExpression& ax = a.m_x;
     const MExpression& ay = a.m_y;

@@ -59,6 +59,10 @@ public:
     int getRange() const;
     void createProblem(MMathList& text, MOrderedPair& answer, MOrderedPair& a, MOrderedPair& b, int* ids);
     void addChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b);
+    // The wrong other endpoints where the data are whole or decimals: points on the data's places that such
+    // data can give, none a given point, the two ends of the segment taken for each other and the step from
+    // the endpoint to the midpoint taken for the answer shown as pairs. False for fractions.
+    bool offerEndpointChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b);
     // Simplified, as decimals to thousandths under "A decimal", quotients as mixed numbers.
     MOrderedPair inAnswerForm(MExpression x, MExpression y) const;
 };

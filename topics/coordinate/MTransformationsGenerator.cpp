@@ -380,6 +380,9 @@ bool MTransformationsGenerator::getChoice(MMathList& choice, int anyKind)
             m_nTransformation = getRand(1, 3);
         else
             chooseTransformation();
+        // A dilation's halves and quarters beside a lattice key would be struck out at sight.
+        if (m_nTransformation == dilation && m_keyTransformation != dilation)
+            m_nTransformation = getRand(1, 3);
         int p1 = 0;
         int p2 = 0;
         createTransformation(p1, p2);
@@ -511,6 +514,7 @@ MQuestion* MTransformationsGenerator::generate()
     m_pWorkShape = nullptr;
     m_pAnswerShape = nullptr;
     m_answerImage = *m_pImage;
+    m_keyTransformation = m_nTransformation;
 
     int next = 1;
     if (m_nTransformation == dilation && o.complexity != 0)

@@ -130,6 +130,9 @@ public:
     int m_nRotationAngle = 90;
     MExpression m_dilationFactor;
     CString m_strPrompt;
+    // The kind of the question's own transformation, while its wrong choices are drawn: the images of a
+    // turn, a flip or a slide of a lattice figure lie on the lattice, so their wrong images do too.
+    int m_keyTransformation = translation;
     // Made by assembleQuestionAndAnswer for graphing problems, owned here until handed to the question.
     MShape* m_pWorkShape = nullptr;
     MShape* m_pAnswerShape = nullptr;

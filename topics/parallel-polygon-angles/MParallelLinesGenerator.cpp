@@ -16,6 +16,7 @@
 #include "problemkit/MNames.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MLabel.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MParallelLinesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -37,6 +39,8 @@ constexpr int maxParallelChoiceRounds = 300;
 // Measures stand this far into their angle, so that they keep a visible gap from both lines.
 constexpr double parallelLabelDistance = 80;
 constexpr int maxSideDraws = 100;
+// Values of x walked either side of the answer for those that fit the figure.
+constexpr long long maxXReach = 400;
 constexpr unsigned int greyLabel = 0x7D7D7D;
 
 MExpression drawXValue()
@@ -358,6 +362,12 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         labelAngles();
         passed =
             !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
+        // Labels whose x gives the figure's angles at only a value or two leave no wrong values that do.
+        long long lowest = 0, highest = 0;
+        if (passed && o.questionType == 1 && (o.complexity == 2 || o.complexity == 5)) {
+            fittingXRun(drawnRange, lowest, highest);
+            passed = highest - lowest + 1 >= 5;
+        }
     }
     if (!passed) {
         dropFigure();
@@ -499,6 +509,60 @@ MMathList MParallelLinesGenerator::getChoice()
     return list;
 }
 
+bool MParallelLinesGenerator::wrongXFitsFigure(long long x, XFit fit) const
+{
+    double answer = 0;
+    m_xValue.asDecimal(answer, 0, 0);
+    if (std::llabs(x) < 2 || std::llabs(x) > 12 || (answer < 0) != (x < 0))
+        return false;
+    for (const MExpression* part : {&m_partA, &m_partB}) {
+        double drawn = 0, measure = 0;
+        if (!part->asDecimal(drawn, 'x', answer) || !part->asDecimal(measure, 'x', double(x)) ||
+            !(measure > 0 && measure < 180))
+            return false;
+        // The transversal is drawn at 45 to 135 degrees, so every angle the figure shows is.
+        if (fit != anyMeasure && (measure < 45 || measure > 135))
+            return false;
+        if (fit == drawnSide && ((drawn < 90 && !(measure < 90)) || (drawn > 90 && !(measure > 90))))
+            return false;
+    }
+    return true;
+}
+
+void MParallelLinesGenerator::fittingXRun(XFit fit, long long& lowest, long long& highest) const
+{
+    double answer = 0;
+    m_xValue.asDecimal(answer, 0, 0);
+    const long long key = std::llround(answer);
+    // The values that fit are one run of whole numbers (each bound is linear in x) round the answer.
+    lowest = highest = key;
+    while (lowest > key - maxXReach && wrongXFitsFigure(lowest - 1, fit))
+        --lowest;
+    while (highest < key + maxXReach && wrongXFitsFigure(highest + 1, fit))
+        ++highest;
+}
+
+void MParallelLinesGenerator::offerValueOfXChoices(MExpQuestion* question, int& next)
+{
+    double answer = 0;
+    m_xValue.asDecimal(answer, 0, 0);
+    const long long key = std::llround(answer);
+    long long lowest = key, highest = key;
+    for (const XFit fit : {drawnSide, drawnRange, anyMeasure}) {
+        m_wrongXFit = fit;
+        fittingXRun(fit, lowest, highest);
+        // Five values hold the answer and four wrong ones.
+        if (highest - lowest + 1 >= 5)
+            break;
+    }
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.allows = [this](const MChoicePoint& p) { return wrongXFitsFigure(p[0], m_wrongXFit); };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(MExpression(long(p[0])), 0));
+    });
+}
+
 bool MParallelLinesGenerator::angleMeasureAt(const MExpression& part, double x, double below)
 {
     double measure = 0;
@@ -522,6 +586,8 @@ MQuestion* MParallelLinesGenerator::generate()
     if (o.complexity != 0) {
         // Fallbacks: other whole values of x, other whole angles.
         const bool valueOfX = o.complexity == 2 || o.complexity == 5;
+        if (valueOfX)
+            offerValueOfXChoices(question, next);
         if (m_givenMeasure > 0) {
             double answerValue = 0;
             m_answerMeasure.asDecimal(answerValue, 0, 0);
@@ -535,12 +601,11 @@ MQuestion* MParallelLinesGenerator::generate()
             });
         }
         fillWrongChoices(
-            question, next, maxParallelChoiceRounds, [this] { return getChoice(); }, 13, 200,
+            question, next, valueOfX ? 0 : maxParallelChoiceRounds, [this] { return getChoice(); }, 13, 200,
             [this, valueOfX](long value) {
-                // Values of x outwards from 0 (0, -1, 1, -2, ...) that make neither label negative.
+                // Values of x outwards from 0 (0, -1, 1, -2, ...) that fit the figure.
                 const long x = (value - 12) / 2 * ((value - 12) % 2 != 0 ? 1 : -1);
-                if (valueOfX &&
-                    !(angleMeasureAt(m_partA, double(x), 360) && angleMeasureAt(m_partB, double(x), 360)))
+                if (valueOfX && !wrongXFitsFigure(x, m_wrongXFit))
                     return MMathList();
                 MMathList fallback(MMathObject(MExpression(valueOfX ? x : value + 20), 0));
                 if (!valueOfX)

@@ -90,6 +90,21 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // How closely a wrong x keeps the labelled angles: on the side of 90 degrees the figure draws each and
+    // from 45 to 135 (where the transversal is drawn), from 45 to 135 only, or above 0 and below 180.
+    enum XFit
+    {
+        drawnSide,
+        drawnRange,
+        anyMeasure
+    };
+    // Whether x is a value a wrong choice may take: of the answer's sign and never 0 or 1 across, as every
+    // answer is, giving each labelled angle a measure that fits.
+    bool wrongXFitsFigure(long long x, XFit fit) const;
+    // The run of whole values round the answer's x that fit the figure.
+    void fittingXRun(XFit fit, long long& lowest, long long& highest) const;
+    // The wrong values of x from slot `next` on, drawn by the shared construction among the values that fit.
+    void offerValueOfXChoices(MExpQuestion* question, int& next);
     // Whether the labelled part is a measure above 0° and below `below` at this x.
     static bool angleMeasureAt(const MExpression& part, double x, double below = 180);
     MMathList formatAnswer() const;
@@ -118,6 +133,8 @@ public:
     double m_givenMeasure = -1;
     // The given angle's linear pair, shown beside it where the lines are to be proved parallel; -1 none.
     double m_pairMeasure = -1;
+    // How the wrong values of x keep the labelled angles: as closely as five values can.
+    XFit m_wrongXFit = drawnSide;
 
 private:
     void dropFigure();

@@ -20,6 +20,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,7 +110,8 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
         SCOPED_TRACE(row.answerForm);
         set.m_options = MidpointGeneratorOptions{1, 3, 0, row.answerForm, 0};
         set.transferOptionsToDialog();
-        const MOrderedPair midpoint = set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
+        const MOrderedPair midpoint =
+            set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
         EXPECT_EQ(pairText(MMathList(MMathObject(midpoint))), row.answer);
         MExpQuestion question;
         question.setNumChoices(5);
@@ -119,27 +123,150 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
             EXPECT_EQ(pairText(shown[size_t(k) + 1]), row.wrong[k]) << k;
     }
 
-    // The endpoint from (1, 2) through the midpoint (4, 7) is (7, 12): D1 repeats it and gives way to D2.
+    // The endpoint from (1, 2) through the midpoint (4, 7) is (7, 12): its wrong endpoints are whole points,
+    // none a given one, as whole data give.
     set.m_options = MidpointGeneratorOptions{1, 3, 0, 0, 2};
     set.transferOptionsToDialog();
-    MExpQuestion endpoint;
-    endpoint.setNumChoices(5);
-    endpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(7L), MExpression(12L))), 1);
-    set.addChoices(&endpoint, midpointPair(1, 2), midpointPair(4, 7));
-    const auto shown = shownChoices(endpoint, 5);
-    ASSERT_EQ(shown.size(), 5u);
-    EXPECT_EQ(pairText(shown[1]), "(-11/2,-21/2)");
-    EXPECT_EQ(pairText(shown[2]), "(11/2,51/2)");
-    for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(shown[i] == shown[j]) << i << " " << j;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        MExpQuestion endpoint;
+        endpoint.setNumChoices(5);
+        endpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(7L), MExpression(12L))), 1);
+        set.addChoices(&endpoint, midpointPair(1, 2), midpointPair(4, 7));
+        const auto shown = shownChoices(endpoint, 5);
+        ASSERT_EQ(shown.size(), 5u);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const MOrderedPair* pair = orderedPairAt(shown[i], 0);
+            ASSERT_NE(pair, nullptr);
+            double x = 0, y = 0;
+            ASSERT_TRUE(values(*pair, x, y));
+            EXPECT_TRUE(x == std::floor(x) && y == std::floor(y)) << pairText(shown[i]).toStdString();
+            EXPECT_FALSE((x == 1 && y == 2) || (x == 4 && y == 7)) << pairText(shown[i]).toStdString();
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i] == shown[j]) << i << " " << j;
+        }
+    }
+}
+
+namespace {
+
+// The seed bases the sampling tests run at: VN_CATALOGUE_SEED_BASE moves them all.
+std::vector<unsigned> midpointSeedBases()
+{
+    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    return {base + 3u, base + 7919u * 1000u, base + 104729u * 1000u};
+}
+
+// The decimals a coordinate shows, up to thousandths.
+int midpointDecimals(double v)
+{
+    long long n = std::llround(v * 1000);
+    int shown = 3;
+    while (shown > 0 && n % 10 == 0) {
+        n /= 10;
+        --shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
+{
+    MMidpointGenerator set;
+    const struct
+    {
+        const char* name;
+        MidpointGeneratorOptions options;
+    } rows[] = {
+        {"whole data", {1, 3, 0, 0, 2}},
+        {"whole data, wide bounds", {1, 10, 0, 0, 2}},
+        {"whole data, small bounds", {1, 0, 0, 1, 2}},
+        {"decimal data", {1, 3, 2, 0, 2}},
+    };
+    constexpr int questions = 150;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const double reach = 3.0 * set.getRange();
+        // How often the key is the k-th by x, by y and by its distance from the mean of the others.
+        int byX[5] = {}, byY[5] = {}, byApart[5] = {}, counted = 0;
+        for (const unsigned base : midpointSeedBases()) {
+            for (int n = 0; n < questions; ++n) {
+                vnSrand(base + unsigned(n) * 2654435761u);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                SCOPED_TRACE(testing::Message() << row.name << " seed base " << base << " question " << n);
+                ASSERT_NE(q, nullptr);
+                const MMathList shown = q->getQuestion();
+                const MOrderedPair* a = orderedPairAt(shown, 1);
+                const MOrderedPair* b = orderedPairAt(shown, 3);
+                double ax = 0, ay = 0, bx = 0, by = 0;
+                ASSERT_TRUE(a && b && values(*a, ax, ay) && values(*b, bx, by));
+                const auto choices = shownChoices(*q, 5);
+                ASSERT_EQ(choices.size(), 5u);
+                const int key = q->getAnswerIndex();
+                ASSERT_TRUE(key >= 0 && key < 5);
+                std::vector<double> xs, ys;
+                for (const MMathList& choice : choices) {
+                    const MOrderedPair* pair = orderedPairAt(choice, 0);
+                    double x = 0, y = 0;
+                    ASSERT_TRUE(pair && values(*pair, x, y));
+                    xs.push_back(x);
+                    ys.push_back(y);
+                }
+                for (size_t i = 0; i < 5; ++i) {
+                    const std::string text = pairText(choices[i]).toStdString();
+                    EXPECT_EQ(midpointDecimals(xs[i]), midpointDecimals(xs[size_t(key)])) << text;
+                    EXPECT_EQ(midpointDecimals(ys[i]), midpointDecimals(ys[size_t(key)])) << text;
+                    EXPECT_LE(std::fabs(xs[i]), reach + 1e-9) << text;
+                    EXPECT_LE(std::fabs(ys[i]), reach + 1e-9) << text;
+                    // Drawn data may give an endpoint that is its midpoint: the key is then the given point.
+                    if (int(i) != key)
+                        EXPECT_FALSE((xs[i] == ax && ys[i] == ay) || (xs[i] == bx && ys[i] == by)) << text;
+                }
+                const auto rank = [key](const std::vector<double>& score) {
+                    int below = 0;
+                    for (size_t i = 0; i < score.size(); ++i) {
+                        if (int(i) != key && score[i] == score[size_t(key)])
+                            return -1;
+                        below += score[i] < score[size_t(key)] ? 1 : 0;
+                    }
+                    return below;
+                };
+                std::vector<double> apart;
+                for (size_t i = 0; i < 5; ++i) {
+                    double mx = 0, my = 0;
+                    for (size_t k = 0; k < 5; ++k) {
+                        mx += k == i ? 0 : xs[k] / 4;
+                        my += k == i ? 0 : ys[k] / 4;
+                    }
+                    apart.push_back(std::hypot(xs[i] - mx, ys[i] - my));
+                }
+                ++counted;
+                for (const auto& [tally, score] :
+                     {std::make_pair(byX, &xs), std::make_pair(byY, &ys), std::make_pair(byApart, &apart)}) {
+                    const int r = rank(*score);
+                    if (r >= 0)
+                        ++tally[r];
+                }
+            }
+        }
+        // A blind pick is the k-th in a fifth of the questions; a rank held in 30 % is five deviations off.
+        for (int r = 0; r < 5; ++r) {
+            SCOPED_TRACE(testing::Message() << row.name << " rank " << r);
+            EXPECT_LT(byX[r], 0.3 * counted);
+            EXPECT_LT(byY[r], 0.3 * counted);
+            EXPECT_LT(byApart[r], 0.3 * counted);
+        }
+    }
 }
 
 TEST(MMidpointGenerator, Population)
 {
     MMidpointGenerator set;
     const MidpointGeneratorOptions sets[] = {
-        {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 0, 1, 0, 0}, {0, 4, 2, 1, 0}, {1, 1, 0, 1, 1},
+        {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 0, 1, 0, 0},  {0, 4, 2, 1, 0},  {1, 1, 0, 1, 1},
         {0, 3, 0, 0, 1}, {1, 2, 1, 0, 2}, {0, 10, 2, 1, 2}, {1, 11, 0, 0, 2}, {1, 0, 0, 0, 0},
     };
     for (const MidpointGeneratorOptions& options : sets) {
@@ -230,14 +357,20 @@ TEST(MMidpointGenerator, TextsByComplexityAndFormat)
         const char* directions;
         const char* description;
     } rows[] = {
-        {{0, 3, 0, 0, 0}, "Find the midpoint of the line segment with the given endpoints.",
+        {{0, 3, 0, 0, 0},
+         "Find the midpoint of the line segment with the given endpoints.",
          "Using The Midpoint Formula with Integers"},
-        {{0, 3, 1, 0, 0}, "Find the midpoint of the line segment with the given endpoints.",
+        {{0, 3, 1, 0, 0},
+         "Find the midpoint of the line segment with the given endpoints.",
          "Using The Midpoint Formula with Fractions"},
-        {{0, 3, 2, 1, 0}, "Find the midpoint of the line segment with the given endpoints.",
+        {{0, 3, 2, 1, 0},
+         "Find the midpoint of the line segment with the given endpoints.",
          "Using The Midpoint Formula with Decimals"},
-        {{0, 3, 0, 0, 1}, "Find the midpoint of each line segment.", "Using The Midpoint Formula Given a Graph"},
-        {{0, 3, 1, 0, 2}, "Find the other endpoint of the line segment with the given endpoint and midpoint.",
+        {{0, 3, 0, 0, 1},
+         "Find the midpoint of each line segment.",
+         "Using The Midpoint Formula Given a Graph"},
+        {{0, 3, 1, 0, 2},
+         "Find the other endpoint of the line segment with the given endpoint and midpoint.",
          "Using The Midpoint Formula to Find an Endpoint"},
     };
     for (const auto& row : rows) {
@@ -312,10 +445,11 @@ TEST(MMidpointOptions, GraphForcesIntegersDecimalsForceDecimalAnswersAndPresets)
         EXPECT_EQ(o.complexity, row.expected.complexity);
         EXPECT_EQ(dialog.m_quantity, 5);
     }
-    for (const char* name : {"presetsGroup", "typeGroup", "groupBox_Options", "label_2", "rangeLabel", "numRange",
-                             "groupBox_Number_Format", "IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS",
-                             "groupBox_Give_answer_as", "IDC_EXACT", "IDC_DECIMAL", "groupBox_Complexity_",
-                             "IDC_ORDEREDPAIRS", "IDC_GRAPH", "IDC_ENDPOINT", "directions"})
+    for (const char* name :
+         {"presetsGroup", "typeGroup", "groupBox_Options", "label_2", "rangeLabel", "numRange",
+          "groupBox_Number_Format", "IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS",
+          "groupBox_Give_answer_as", "IDC_EXACT", "IDC_DECIMAL", "groupBox_Complexity_", "IDC_ORDEREDPAIRS",
+          "IDC_GRAPH", "IDC_ENDPOINT", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 

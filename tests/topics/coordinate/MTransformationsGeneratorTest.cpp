@@ -596,6 +596,44 @@ TEST(MTransformationsGenerator, WrongRulesMissTheImage)
     }
 }
 
+// The image of a lattice figure under a turn, a flip or a slide lies on the lattice: where dilations are
+// enabled too, no wrong image of such a question has a coordinate in halves or quarters.
+TEST(MTransformationsGenerator, WrongImagesOfATurnFlipOrSlideLieOnTheLattice)
+{
+    MTransformationsGenerator set;
+    const struct
+    {
+        const char* name;
+        TransformationsGeneratorOptions options;
+    } rows[] = {
+        {"all kinds, on a plane", {1, 0, 0, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1}},
+        {"all kinds, as vertices", {1, 1, 0, 2, 2, 2, 0, 1, 1, 1, 1, 1, 1}},
+        {"rotations and dilations", {1, 0, 0, 2, 2, 2, 1, 1, 1, 0, 0, 1, 1}},
+    };
+    static const QRegularExpression fraction(QStringLiteral("\\d[./]\\d"));
+    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int lattice = 0;
+        for (const unsigned start : {base + 9u, base + 7919u * 1000u}) {
+            for (unsigned n = 0; n < 40; ++n) {
+                vnSrand(start + n * 2654435761u);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                SCOPED_TRACE(testing::Message() << row.name << " seed base " << start << " question " << n);
+                ASSERT_NE(q, nullptr);
+                if (q->getID()[1] == MTransformationsGenerator::dilation)
+                    continue;
+                ++lattice;
+                for (const MMathList& choice : shownChoices(*q, 5))
+                    EXPECT_FALSE(fraction.match(listText(choice)).hasMatch())
+                        << listText(choice).toStdString();
+            }
+        }
+        EXPECT_GT(lattice, 20) << row.name;
+    }
+}
+
 TEST(MTransformationsGenerator, Population)
 {
     std::vector<std::pair<const char*, std::function<MTransformationsGenerator*()>>> makers = {

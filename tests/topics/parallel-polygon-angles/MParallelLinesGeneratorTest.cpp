@@ -372,3 +372,65 @@ TEST(MParallelLinesGenerator, WorkerCopyAndSampleSheets)
                 .isNull());
     }
 }
+
+// Every wrong value of x gives each labelled angle a measure the figure can have (above 0 and below 180
+// degrees), shares the answer's sign as every answer's value does, and lies where the answer is no more
+// often the k-th smallest than a blind pick, at any seed base (VN_CATALOGUE_SEED_BASE moves them all).
+TEST(MParallelLinesGenerator, WrongValuesOfXKeepTheAnglesAndNoRankFindsTheKey)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    const struct
+    {
+        const char* name;
+        ParallelLinesGeneratorOptions options;
+    } rows[] = {
+        {"value of x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {"value of x, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 2}},
+        {"x that makes lines parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 5}},
+    };
+    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    constexpr int questions = 120;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int ranks[5] = {}, counted = 0;
+        for (const unsigned start : {base + 5u, base + 7919u * 1000u, base + 104729u * 1000u}) {
+            for (int n = 0; n < questions; ++n) {
+                vnSrand(start + unsigned(n) * 2654435761u);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                SCOPED_TRACE(testing::Message() << row.name << " seed base " << start << " question " << n);
+                ASSERT_NE(q, nullptr);
+                double answer = 0;
+                ASSERT_TRUE(set.m_xValue.asDecimal(answer, 0, 0));
+                const auto choices = shownChoices(*q, 5);
+                ASSERT_EQ(choices.size(), 5u);
+                std::vector<double> xs;
+                for (const MMathList& choice : choices) {
+                    bool read = false;
+                    const double x =
+                        listText(choice).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&read);
+                    ASSERT_TRUE(read) << listText(choice).toStdString();
+                    xs.push_back(x);
+                    EXPECT_EQ(x < 0, answer < 0) << x;
+                    EXPECT_GE(std::fabs(x), 2) << x;
+                    for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
+                        double measure = 0;
+                        ASSERT_TRUE(part->asDecimal(measure, 'x', x));
+                        EXPECT_GT(measure, 0) << "x " << x;
+                        EXPECT_LT(measure, 180) << "x " << x;
+                    }
+                }
+                int below = 0;
+                for (const double x : xs)
+                    below += x < answer ? 1 : 0;
+                ++ranks[below];
+                ++counted;
+            }
+        }
+        // A blind pick is the k-th smallest in a fifth of the questions. The answers' own draw leaves them
+        // somewhat more often at the top of the values that fit (about 30 %); 36 % is a lean of its own.
+        for (int r = 0; r < 5; ++r)
+            EXPECT_LT(ranks[r], 0.36 * counted) << row.name << " rank " << r;
+    }
+}
