@@ -74,10 +74,21 @@ void typeCount(QWidget* window, char const* name, QString const& text)
 QList<QImage> pagesOf(QString const& pdf, QString const& base, int dpi = kDpi)
 {
     QList<QImage> pages;
-    QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, base});
-    if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
+    // A child forked beside the generation threads can hang before it runs the tool; a second start
+    // then does what the first would have.
+    bool read = false;
+    for (int attempt = 0; attempt < 3 && !read; ++attempt) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, base});
+        read =
+            tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!read) {
+            tool.kill();
+            tool.waitForFinished(10000);
+        }
+    }
+    if (!read)
         return pages;
     const QFileInfo info(base);
     QStringList files =
@@ -154,12 +165,14 @@ protected:
             if (dialog.property("vnNetsShownBefore").toBool()) {
                 m_shownAgain.clear();
                 for (int i = 1; i <= 4; ++i)
-                    m_shownAgain.append(dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i))->text());
+                    m_shownAgain.append(
+                        dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i))->text());
                 if (m_corrections.isEmpty())
                     return false;
                 const QStringList correction = m_corrections.takeFirst();
                 for (int i = 0; i < correction.size(); ++i)
-                    dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i + 1))->setText(correction[i]);
+                    dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i + 1))
+                        ->setText(correction[i]);
                 return true;
             }
             dialog.setProperty("vnNetsShownBefore", true);
@@ -534,7 +547,8 @@ TEST_F(NetsUtilityTest, AfterAMessageTheDimensionsDialogComesBackWithTheTypedVal
     window.findChild<QPushButton*>(QStringLiteral("pushButtonRectangularPrism"))->click();
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("You can't use a measurement of zero.")});
     // The three fields of the row; the hidden fourth is not the teacher's.
-    EXPECT_EQ(m_shownAgain.mid(0, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_EQ(m_shownAgain.mid(0, 3),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
     EXPECT_EQ(m_dimensionDialogs, 1);
     EXPECT_EQ(m_printDialogs, 1);
 }
