@@ -11,6 +11,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
+#include "problemkit/ShownChoiceSeeds.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -23,7 +24,6 @@
 #include <QtWidgets/QSlider>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -266,12 +266,9 @@ TEST(MDistanceGenerator, TheAnswerTakesAnyRankAmongItsChoicesAtAnySeedBase)
         {"fractions", {1, 3, 1, 0, 0}},       {"radicals", {1, 3, 3, 0, 0}},
         {"a graph", {1, 3, 0, 0, 1}},
     };
-    const char* moved = std::getenv("VN_CATALOGUE_SEED_BASE");
-    const unsigned base = moved ? unsigned(std::strtoul(moved, nullptr, 10)) : 0u;
-    for (const unsigned seedBase : {base + 5u, base + 7919000u}) {
-        SCOPED_TRACE(testing::Message() << "seed base " << seedBase);
+    atShownChoiceSeedBases({5u, 7919000u}, [&](unsigned seedBase) {
         expectAnswersAtAnyPlaceForRows<MDistanceGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
-    }
+    });
 }
 
 // Points of whole coordinates lie at the root of a sum of two squares from one another: a wrong distance

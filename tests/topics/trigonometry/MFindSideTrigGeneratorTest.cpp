@@ -7,6 +7,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "problemkit/ShownChoiceSeeds.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
@@ -17,7 +18,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace vn::trigtest;
@@ -140,28 +140,26 @@ TEST(MFindSideTrigGenerator, TheAnswerTakesAnyRankAndTheSwappedOperationStaysSho
         {"tangent, long sides", {1, 8, 0, 0, 1, 0}},
         {"sine, short sides", {1, 0, 1, 0, 0, 0}},
     };
-    const char* moved = std::getenv("VN_CATALOGUE_SEED_BASE");
-    const unsigned base = moved ? unsigned(std::strtoul(moved, nullptr, 10)) : 0u;
-    for (const unsigned seedBase : {base + 3u, base + 104729000u}) {
-        SCOPED_TRACE(testing::Message() << "seed base " << seedBase);
+    atShownChoiceSeedBases({3u, 104729000u}, [&](unsigned seedBase) {
         expectAnswersAtAnyPlaceForRows<MFindSideTrigGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
-        MFindSideTrigGenerator set;
-        set.m_options = rows[0].options;
-        set.transferOptionsToDialog();
-        int asked = 0, shown = 0;
-        for (unsigned n = 0; n < 200; ++n) {
-            vnSrand(seedBase + n * 31u);
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            const QString swapped = tenths(set.m_swappedOperationValue);
-            if (swapped == tenths(set.m_answerValue))
-                continue;
-            ++asked;
-            for (const MMathList& choice : shownChoices(*q, 4))
-                shown += shownListText(choice) == swapped ? 1 : 0;
-        }
-        EXPECT_GT(shown, asked / 6) << "the swapped operation shown in " << shown << " of " << asked;
+    });
+    MFindSideTrigGenerator set;
+    set.m_options = rows[0].options;
+    set.transferOptionsToDialog();
+    int asked = 0, shown = 0;
+    const unsigned first = shownChoiceSeedBases({7u})[0];
+    for (unsigned seed = first; seed < first + 400; ++seed) {
+        vnSrand(seed * 31u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const QString swapped = tenths(set.m_swappedOperationValue);
+        if (swapped == tenths(set.m_answerValue))
+            continue;
+        ++asked;
+        for (const MMathList& choice : shownChoices(*q, 4))
+            shown += shownListText(choice) == swapped ? 1 : 0;
     }
+    EXPECT_GT(shown, asked / 6) << "the swapped operation shown in " << shown << " of " << asked;
 }
 
 TEST(MFindSideTrigOptions, RulesPresetsAndForms)
