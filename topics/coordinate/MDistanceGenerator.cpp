@@ -255,7 +255,12 @@ void MDistanceGenerator::offerDistanceChoices(MExpQuestion* question, int& next,
     const auto shownDenominator = [d](long long place) { return d / std::gcd(squareRootPart(place), d); };
     const long long keyDenominator = shownDenominator(grid->place);
     const auto valueOf = [d](const MChoicePoint& p) { return std::sqrt(double(p[0])) / double(d); };
-    const long long highest = static_cast<long long>(std::min(1e12, std::pow(limit * double(d), 2)));
+    // Points within the bound are at most twice the bound apart on each axis: a farther distance would
+    // never be the key's.
+    const double bound = live().complexity == 1 ? 5 : getRange();
+    const double farthest =
+        grid->lattice ? 8 * std::pow(bound * double(d), 2) : std::pow(limit * double(d), 2);
+    const long long highest = static_cast<long long>(std::min(1e12, farthest));
     MChoiceRequest request = lineChoiceRequest(grid->place, 1, std::max<long long>(highest, 2));
     request.allows = [=, lattice = grid->lattice](const MChoicePoint& p) {
         const long long place = p[0];
