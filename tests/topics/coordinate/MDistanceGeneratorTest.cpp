@@ -11,7 +11,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
-#include "problemkit/ShownChoiceSeeds.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"

@@ -9,7 +9,7 @@
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
-#include "problemkit/ShownChoiceSeeds.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/ChoiceRankSupport.h"

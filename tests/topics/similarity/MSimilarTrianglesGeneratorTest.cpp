@@ -11,7 +11,7 @@
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenMeasures.h"
 #include "ridoreva/elements/MLabel.h"
-#include "problemkit/ShownChoiceSeeds.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"

@@ -7,7 +7,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
-#include "problemkit/ShownChoiceSeeds.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
