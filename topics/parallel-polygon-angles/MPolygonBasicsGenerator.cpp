@@ -13,6 +13,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/parallel-polygon-angles/MPolygonBasicsOptions.h"
 
@@ -232,35 +233,44 @@ MQuestion* MPolygonBasicsGenerator::generate()
         question->setMaxNumChoices(2);
         question->setNumChoices(std::min(g.preferences().m_numChoices, 2));
     } else {
-        const int low = m_sideCount < 10 ? 4 : m_sideCount - 5;
-        const int high = m_sideCount + 5 < 10 ? 9 : m_sideCount + 5;
-        if (o.complexity == 3 || o.complexity == 4) {
-            // One angle of a whole number of degrees and one rounded beside the answer, so that the answer
-            // is never the one choice of its kind.
-            const auto whole = [](int sides) { return 360 % sides == 0; };
-            for (const bool sameKind : {true, false}) {
-                for (int draw = 0; draw < maxPolygonChoiceRounds; ++draw) {
-                    const int sides = getRandom(low, high + 20);
-                    if (sides != m_sideCount && whole(sides) == (whole(m_sideCount) == sameKind) &&
-                        question->setChoice(next, formatAnswer(sides), 0)) {
-                        ++next;
-                        break;
-                    }
-                }
-            }
+        // Other side counts of the range the answer's count is drawn from, round a hidden centre, so that
+        // the answer is no more often the smallest angle than any other. One angle is a whole number of
+        // degrees or a rounded one: the counts are those of the answer's kind where the range holds enough,
+        // else a draw that shows the answer's kind twice.
+        const int most =
+            std::max(m_sideCount, o.complexity == 0 ? (o.given == 1 ? 20 : 10) : (o.given != 0 ? 25 : 12));
+        const bool byKind = o.complexity == 3 || o.complexity == 4;
+        const auto whole = [](int sides) { return 360 % sides == 0; };
+        std::vector<int> counts;
+        for (int sides = 4; sides <= most; ++sides) {
+            if (!byKind || whole(sides) == whole(m_sideCount))
+                counts.push_back(sides);
         }
-        if (o.complexity == 5) {
-            // Sums of side counts on both sides of the answer's alike would leave it nearest their mean:
-            // the side counts are laid round it at a drawn rank.
-            for (const double sides : createRankedChoices(m_sideCount, 4, 1, 0.45, 3, 3 * high, 3)) {
-                if (next <= 4 && question->setChoice(next, formatAnswer(int(std::lround(sides))), 0))
-                    ++next;
-            }
+        const bool mixed = counts.size() < 5;
+        if (mixed) {
+            counts.clear();
+            for (int sides = 4; sides <= most; ++sides)
+                counts.push_back(sides);
         }
+        const long long key = std::find(counts.begin(), counts.end(), m_sideCount) - counts.begin();
+        const MChoiceRequest request = lineChoiceRequest(key, 0, (long long)counts.size() - 1);
+        std::vector<MChoicePoint> drawn = drawShownChoices(request);
+        const size_t shown = size_t(std::clamp(question->getNumChoices(), 2, 5) - 1);
+        for (int draw = 0; mixed && draw < maxPolygonChoiceRounds; ++draw) {
+            const auto alike = std::count_if(
+                drawn.begin(), drawn.begin() + long(std::min(shown, drawn.size())),
+                [&](const MChoicePoint& p) { return whole(counts[size_t(p[0])]) == whole(m_sideCount); });
+            if (alike > 0)
+                break;
+            drawn = drawShownChoices(request);
+        }
+        offerShownChoices(question, next, drawn, [this, &counts](const MChoicePoint& p) {
+            return formatAnswer(counts[size_t(p[0])]);
+        });
         // Side counts past the drawn range always give other answers.
         fillWrongChoices(
-            question, next, maxPolygonChoiceRounds, [&] { return formatAnswer(getRandom(low, high)); },
-            high + 1, high + 20, [this](long sides) { return formatAnswer(int(sides)); });
+            question, next, 0, [] { return MMathList(); }, most + 1, most + 20,
+            [this](long sides) { return formatAnswer(int(sides)); });
     }
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -15,6 +15,7 @@
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MPlaneMeasures.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MSimilarTrianglesOptions.h"
 
@@ -311,6 +312,26 @@ MMathList MSimilarTrianglesGenerator::getChoice()
     return formatAnswer();
 }
 
+void MSimilarTrianglesGenerator::offerNumberChoices(MExpQuestion* question, int& next)
+{
+    // A missing length stays a whole length; a value of x stays in the range x is drawn from and keeps
+    // every length given in x above 0.
+    const bool missing = live().problemType == 1;
+    const long long key = std::max<long long>(missing ? m_missingValue : m_xValue, 1);
+    MChoiceRequest request = missing ? lineChoiceRequest(key, 1, 3 + 3LL * m_rangeMax * m_rangeMax)
+                                     : lineChoiceRequest(key, std::max(1, m_rangeMax / 4), m_rangeMax);
+    // The range of x is narrow: a pair in a factor's ratio there is as likely for the key as for any value.
+    if (missing)
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    else
+        request.allows = [this](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
+        };
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(MExpression(long(p[0])), 1));
+    });
+}
+
 MQuestion* MSimilarTrianglesGenerator::generate()
 {
     const Options o = live();
@@ -346,8 +367,11 @@ MQuestion* MSimilarTrianglesGenerator::generate()
         const long last = o.problemType == 0   ? 17
                           : o.problemType == 1 ? 3 + long(m_rangeMax) * m_rangeMax
                                                : 3L * m_rangeMax;
+        if (o.problemType != 0)
+            offerNumberChoices(question, next);
         fillWrongChoices(
-            question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
+            question, next, o.problemType == 0 ? maxChoiceRounds : 0, [this] { return getChoice(); }, first,
+            last,
             [this, &o, &letters](long value) {
                 if (o.problemType == 0) {
                     m_isSimilar = 1;

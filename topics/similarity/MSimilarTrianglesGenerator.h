@@ -79,6 +79,8 @@ public:
     CString getSimilarityReason(int kind) const;
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // Wrong missing lengths or values of x from slot `next` on.
+    void offerNumberChoices(MExpQuestion* question, int& next);
 
     // The diagrams (MSimilarTrianglesGenerator_diagrams.cpp).
     void drawDiagram();

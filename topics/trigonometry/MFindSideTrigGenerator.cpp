@@ -8,6 +8,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -94,6 +95,32 @@ bool MFindSideTrigGenerator::createProblemOf(int ratio, int angle, int given, bo
     return true;
 }
 
+void MFindSideTrigGenerator::offerSideChoices(MExpQuestion* question, int& next) const
+{
+    // The ratio multiplied where it divides (or the other way round) scales the side by the ratio's
+    // square: the slip is shown as a pair in that scale, the key at either end alike. The key's own pair
+    // is the slip a student makes, exact where rounding would move the scaled tenths.
+    const long long key = decimalPlace(m_answerValue, 1);
+    const long long slipped = decimalPlace(m_swappedOperationValue, 1);
+    const double scale = m_answerValue > 0 ? m_swappedOperationValue / m_answerValue : 0;
+    MChoiceRequest request = lineChoiceRequest(std::max<long long>(key, 1), 1, 1LL << 40);
+    if (scale > 0 && slipped != key && slipped >= 1) {
+        const auto scaled = [](double by) {
+            return [by](long long p) { return std::max<long long>(1, std::llround(double(p) * by)); };
+        };
+        request.slips = {MChoiceSlip{
+            [=, forward = scaled(scale)](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+                return MChoicePoint{p[0] == key ? slipped : forward(p[0])};
+            },
+            [=, backward = scaled(1 / scale)](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+                return MChoicePoint{p[0] == slipped ? key : backward(p[0])};
+            }}};
+    }
+    request.value = [](const MChoicePoint& p) { return double(p[0]) / 10; };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return findSideTenths(double(p[0]) / 10); });
+}
+
 MQuestion* MFindSideTrigGenerator::generate()
 {
     m_live = live();
@@ -106,16 +133,12 @@ MQuestion* MFindSideTrigGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     question->m_directions = CString();
     m_swappedOperationValue = round(m_swappedOperationValue, 10);
-    int next = question->setChoice(1, findSideTenths(m_swappedOperationValue), 0) ? 2 : 1;
+    int next = 1;
+    offerSideChoices(question, next);
     const double answerValue = m_answerValue;
-    const double swapped = m_swappedOperationValue;
     fillWrongChoices(
-        question, next, maxChoiceDraws,
-        [answerValue, swapped] {
-            const double base = meetsChance(10) ? swapped : answerValue;
-            return findSideTenths(createGenericChoice(base, 0.1, 0.5, 0, 9999999999.0, 0, 0, 4));
-        },
-        1, 40, [answerValue](long v) { return findSideTenths(answerValue + 0.1 * double(v)); });
+        question, next, 0, [] { return MMathList(); }, 1, 40,
+        [answerValue](long v) { return findSideTenths(answerValue + 0.1 * double(v)); });
     question->scrambleChoices(1);
     return question;
 }

@@ -68,4 +68,8 @@ public:
     double m_answerValue = 0;
     double m_swappedOperationValue = 0;
     Options m_live;
+
+private:
+    // The wrong sides from slot `next` on, the ratio's swapped operation among them as a slip.
+    void offerSideChoices(MExpQuestion* question, int& next) const;
 };

@@ -9,8 +9,10 @@
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,21 @@ TEST(MPolygonBasicsGenerator, AnglesOfBothKindsStandBesideTheAnswer)
             }
         }
     }
+}
+
+// Wrong side counts above the answer's left its interior angle the smallest choice and its exterior angle the
+// third smallest.
+TEST(MPolygonBasicsGenerator, TheAnswerTakesAnyRankAmongTheAnglesOfOtherCounts)
+{
+    const NamedOptions<PolygonBasicsGeneratorOptions> rows[] = {
+        {"an interior angle", {1, 0, 1, 1, 1, 3}},
+        {"an interior angle, named", {1, 1, 1, 1, 1, 3}},
+        {"an exterior angle", {1, 0, 1, 1, 1, 4}},
+        {"an angle sum", {1, 1, 1, 1, 1, 5}},
+    };
+    atShownChoiceSeedBases({21u, 104729000u}, [&](unsigned seedBase) {
+        expectAnswersAtAnyPlaceForRows<MPolygonBasicsGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
+    });
 }
 
 // Wrong sums of side counts on both sides of the answer's alike leave the answer nearest their mean: the

@@ -9,7 +9,10 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenMeasures.h"
 #include "ridoreva/elements/MLabel.h"
+#include "problemkit/ShownChoicesTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -559,6 +562,33 @@ TEST(MSimilarTrianglesGenerator, Population)
     }
     EXPECT_EQ(reasons.size(), 3u);
     EXPECT_GT(decidedBySides, 0);
+}
+
+// Wrong lengths laid round the answer left it nearest their mean; wrong values of x never make a length given
+// in x 0 or less.
+TEST(MSimilarTrianglesGenerator, TheAnswerTakesAnyRankAmongItsLengthsAndValuesOfX)
+{
+    const NamedOptions<SimilarTrianglesGeneratorOptions> rows[] = {
+        {"a missing length", {1, 4, 1, 1, 1, 1, 0}},
+        {"a missing length, long sides", {1, 9, 1, 1, 1, 1, 0}},
+        {"x", {1, 4, 1, 2, 1, 1, 0}},
+        {"x in two places", {1, 6, 1, 2, 1, 1, 1}},
+    };
+    atShownChoiceSeedBases({9u, 7919000u}, [&](unsigned seedBase) {
+        expectAnswersAtAnyPlaceForRows<MSimilarTrianglesGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
+    });
+    MSimilarTrianglesGenerator twoPlaces;
+    twoPlaces.m_options = rows[3].options;
+    twoPlaces.transferOptionsToDialog();
+    const unsigned first = shownChoiceSeedBases({11u})[0];
+    for (unsigned seed = first; seed < first + 100; ++seed) {
+        vnSrand(seed * 13u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(twoPlaces.generate()));
+        ASSERT_NE(q, nullptr);
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+            EXPECT_TRUE(givenMeasuresStayPositive(twoPlaces.m_givenInX, 'x', listText(choice).toDouble()))
+                << "x = " << listText(choice).toStdString() << ", seed " << seed;
+    }
 }
 
 TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)

@@ -7,6 +7,8 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "problemkit/ShownChoicesTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
@@ -127,6 +129,37 @@ TEST(MFindSideTrigGenerator, PopulationAndPresets)
             }
         }
     }
+}
+
+// Wrong sides laid round the answer left it nearest their mean; the swapped operation is still offered, as a
+// pair in its own scale that the answer ends either way (the slip itself so in about three questions of ten).
+TEST(MFindSideTrigGenerator, TheAnswerTakesAnyRankAndTheSwappedOperationStaysShown)
+{
+    const NamedOptions<FindSideTrigGeneratorOptions> rows[] = {
+        {"every ratio", {1, 3, 1, 1, 1, 0}},
+        {"tangent, long sides", {1, 8, 0, 0, 1, 0}},
+        {"sine, short sides", {1, 0, 1, 0, 0, 0}},
+    };
+    atShownChoiceSeedBases({3u, 104729000u}, [&](unsigned seedBase) {
+        expectAnswersAtAnyPlaceForRows<MFindSideTrigGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
+    });
+    MFindSideTrigGenerator set;
+    set.m_options = rows[0].options;
+    set.transferOptionsToDialog();
+    int asked = 0, shown = 0;
+    const unsigned first = shownChoiceSeedBases({7u})[0];
+    for (unsigned seed = first; seed < first + 400; ++seed) {
+        vnSrand(seed * 31u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const QString swapped = tenths(set.m_swappedOperationValue);
+        if (swapped == tenths(set.m_answerValue))
+            continue;
+        ++asked;
+        for (const MMathList& choice : shownChoices(*q, 4))
+            shown += shownListText(choice) == swapped ? 1 : 0;
+    }
+    EXPECT_GT(shown, asked / 6) << "the swapped operation shown in " << shown << " of " << asked;
 }
 
 TEST(MFindSideTrigOptions, RulesPresetsAndForms)
