@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
@@ -35,6 +36,9 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleTheoremGenerator, CObject, 1,
 
 namespace {
 
+// The answer for x often repeats a number of the question: a wrong x copied from one is offered in half the
+// questions, so that the one choice repeating a given number is not the answer's alone.
+constexpr int givenCopyPercent = 50;
 // Steps past the answer that fill slots the drawn values of x leave lie in 1 to this.
 constexpr int largestWrongX = 15;
 
@@ -312,15 +316,23 @@ void MExteriorAngleTheoremGenerator::offerWrongChoices(MExpQuestion* question, i
 {
     if (live().complexity == 1) {
         // A wrong x keeps every labelled angle a triangle's angle could be.
-        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, m_maxXValue);
-        request.allows = [this](const MChoicePoint& p) {
+        const auto keepsAngles = [this](double x) {
             for (int i = 0; i < 3; ++i) {
                 double at = 0;
-                if (!getMeasure(i).m_value.asDecimal(at, 'x', double(p[0])) || !(at > 0) || !(at < 180))
+                if (!getMeasure(i).m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
                     return false;
             }
             return true;
         };
+        offerGivenNumberChoice(
+            question, next,
+            [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
+            [this, &keepsAngles](double value) {
+                return value >= 1 && value <= m_maxXValue && value == std::round(value) && keepsAngles(value);
+            },
+            givenCopyPercent);
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, m_maxXValue);
+        request.allows = [&keepsAngles](const MChoicePoint& p) { return keepsAngles(double(p[0])); };
         offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
             return MMathList(MMathObject(MExpression(long(p[0])), 0));
         });
