@@ -102,8 +102,9 @@ bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression
 {
     const Options o = live();
     m_var3 = MExpression(1L);
-    m_var1 = m_var2 = MExpression(1L);
-    if (withVariables && o.useVariables) {
+    if (withVariables != 2)
+        m_var1 = m_var2 = MExpression(1L);
+    if (withVariables == 1 && o.useVariables) {
         if (meetsChance(o.complexity == 0 ? 30 : 5))
             getRandVarPair(m_var1, m_var2, nullptr);
         else
@@ -296,19 +297,19 @@ MQuestion* MDivideRadicalsGenerator::generate()
                                               expressionList(problem), expressionList(answer));
     question->m_directions = "Simplify: ";
 
+    // Wrong choices are the answers of fresh problems drawn as this one was, in its variables, so that no
+    // reading of the choices tells the key from them. The quotient turned over is no slip shown: the answers
+    // of these problems lean below 1, so in a pair of reciprocals the smaller end would mostly be the key.
     int next = 1;
-    if (meetsChance(60) &&
-        question->setChoice(next, expressionList(simplifiedIn(denominator / numerator, SIQUOTIENTOFSUMS)), 0))
-        ++next;
     const auto freshWrong = [&] {
         MExpression n;
         MExpression d;
         MExpression p;
         MExpression a;
         int unused[6];
-        if (!createProblem(n, d, p, a, unused, 0))
+        if (!createProblem(n, d, p, a, unused, 2))
             return MMathList();
-        return expressionList(meetsChance(75) ? a : simplifiedIn(d / n, SIQUOTIENTOFSUMS));
+        return expressionList(a);
     };
     fillWrongChoices(
         question, next, maxDivideRadicalsChoiceRounds, freshWrong, 1, divideRadicalsFallbackCount,

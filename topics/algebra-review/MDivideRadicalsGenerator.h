@@ -62,7 +62,8 @@ public:
     // One draw of the coefficient rule.
     bool shouldHaveCoef() const;
 
-    // The quotient, its simplified value and id[0] to id[5]; without variables when withVariables is 0.
+    // The quotient, its simplified value and id[0] to id[5]; without variables when withVariables is 0, in
+    // the last problem's variables when it is 2.
     // False when a drawing loop reached its cap.
     bool createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem,
                        MExpression& answer, int* id, int withVariables);

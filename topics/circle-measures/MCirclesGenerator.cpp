@@ -26,6 +26,8 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCirclesGenerator, CObject, 1, CRuntimeClass::
 
 namespace {
 
+// Draws of the radius before one that repeats no given measure is taken.
+constexpr int maxRadiusDraws = 20;
 const int circlesSizeTable[] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 1000};
 
 // A whole value as an integer, so that 25 prints as 25 and 25 pi as 25 pi.
@@ -145,18 +147,30 @@ bool MCirclesGenerator::createProblem(MMathList& question, MMathList& answer, in
 {
     const int largest = getRange();
     m_piValue = getApproxPiValue(m_active.piChoice);
-    if (m_active.rounding != 0 && !meetsChance(60))
-        m_radius = getRand(20, 10 * largest, 0) / 10.0;
-    else
-        m_radius = getRand(2, largest, 0);
-    if (m_active.givenMeasure == 0) {
-        m_radius = getRand(5, 41, 0) / 10.0;
-        m_units = "cm";
-    } else {
-        m_units = getRandomUnits();
+    // A radius near 2 gives the area and the circumference one shown value: asked for one given the other,
+    // the answer would repeat the given number, so such a radius is drawn again.
+    const bool areaAndCircumference = (m_active.givenMeasure == 5 && m_active.findMeasure == 0) ||
+                                      (m_active.givenMeasure == 6 && m_active.findMeasure == 1);
+    for (int draw = 0;; ++draw) {
+        if (m_active.rounding != 0 && !meetsChance(60))
+            m_radius = getRand(20, 10 * largest, 0) / 10.0;
+        else
+            m_radius = getRand(2, largest, 0);
+        if (draw + 1 == maxRadiusDraws && std::fabs(m_radius - 2) < 0.5)
+            m_radius = largest;
+        if (m_active.givenMeasure == 0) {
+            m_radius = getRand(5, 41, 0) / 10.0;
+            m_units = "cm";
+        } else {
+            m_units = getRandomUnits();
+        }
+        question.removeAll();
+        if (!assembleQuestionAndAnswer(question, answer))
+            return false;
+        if (!areaAndCircumference || draw + 1 >= maxRadiusDraws ||
+            QString(getArea(m_radius).print()) != QString(getCircumference(m_radius).print()))
+            break;
     }
-    if (!assembleQuestionAndAnswer(question, answer))
-        return false;
     identity[0] = roundToInt(m_radius * 100);
     identity[1] = m_active.givenMeasure;
     identity[2] = m_active.findMeasure;

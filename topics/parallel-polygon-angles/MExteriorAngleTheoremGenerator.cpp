@@ -16,6 +16,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MTriangleAngles.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
@@ -35,12 +36,12 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleTheoremGenerator, CObject, 1,
 
 namespace {
 
-// The answer seldom repeats a given number: a copied one is offered in half the questions, not in all.
+// The answer for x often repeats a number of the question: a wrong x copied from one is offered in half the
+// questions, so that the one choice repeating a given number is not the answer's alone.
 constexpr int givenCopyPercent = 50;
-// Wrong values of x lie in 1 to this.
+// Steps past the answer that fill slots the drawn values of x leave lie in 1 to this.
 constexpr int largestWrongX = 15;
 
-constexpr int maxExteriorChoiceRounds = 300;
 constexpr int binomialRedraws = 10;
 constexpr int largestCoefficient = 29;
 // Measures stand this far into their angle, so that they keep a visible gap from its sides.
@@ -202,7 +203,6 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         switch (o.complexity) {
         case 0:
             writeNumericQuestion(text, answer, m_unknown, A, B, given, width);
-            addDeferredChoice(formatAngleMeasureExp(m_angles[0], 1, 12));
             m_answerMeasure = getMeasure(m_unknown);
             break;
         case 1: {
@@ -218,13 +218,8 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
             for (int redraw = 0; redraw < binomialRedraws && !written; ++redraw)
                 written = writeAlgebraicTwoStepQuestion(text, answer, m_asked, x, MExpression(m_xValue), 10,
                                                         A, B, given, width, relation, -1);
-            if (written) {
-                for (int i = 0; i < 3; ++i) {
-                    if (i != m_unknown)
-                        addDeferredChoice(getMeasure(i).getMeasurement());
-                }
+            if (written)
                 m_answerMeasure = getMeasure(m_asked);
-            }
             break;
         }
         }
@@ -317,20 +312,40 @@ void MExteriorAngleTheoremGenerator::setDirectionsAndDescription(MExpQuestion* q
         question->m_directions = t.leadIn;
 }
 
-MMathList MExteriorAngleTheoremGenerator::getChoice()
+void MExteriorAngleTheoremGenerator::offerWrongChoices(MExpQuestion* question, int& next)
 {
     if (live().complexity == 1) {
-        int valueTimes1000 = 0;
-        return MMathList(MMathObject(getRandomEx(1, largestWrongX, 3, valueTimes1000, 0, 0, 0, 0), 0));
+        // A wrong x keeps every labelled angle a triangle's angle could be.
+        const auto keepsAngles = [this](double x) {
+            for (int i = 0; i < 3; ++i) {
+                double at = 0;
+                if (!getMeasure(i).m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
+                    return false;
+            }
+            return true;
+        };
+        offerGivenNumberChoice(
+            question, next,
+            [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
+            [this, &keepsAngles](double value) {
+                return value >= 1 && value <= m_maxXValue && value == std::round(value) && keepsAngles(value);
+            },
+            givenCopyPercent);
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, m_maxXValue);
+        request.allows = [&keepsAngles](const MChoicePoint& p) { return keepsAngles(double(p[0])); };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
     }
-    MMathList candidate;
-    m_answerMeasure.createGenericChoice(candidate, 1, 0.25, 20, 160, 0, 0, 4);
-    return candidate;
-}
-
-void MExteriorAngleTheoremGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
-{
-    addDeferredChoices(index, question, 1, 0);
+    // No supplement is shown as a slip: the angles asked for are mostly acute, so in a pair of supplements
+    // the acute end would be the key far more often than the obtuse one.
+    double key = 0;
+    m_answerMeasure.m_value.asDecimal(key, 'x', double(m_xValue));
+    MChoiceRequest request = lineChoiceRequest(std::lround(key), 1, 179);
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return formatAngleMeasureExp(long(p[0]), 1, 12); });
 }
 
 MQuestion* MExteriorAngleTheoremGenerator::generate()
@@ -348,18 +363,10 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
     setDirectionsAndDescription(question);
 
     int next = 1;
-    addMandatoryChoices(next, question);
-    // A given number copied as x (the other labelled angle is a wrong measure already).
-    if (o.complexity == 1)
-        offerGivenNumberChoice(
-            question, next,
-            [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
-            [](double value) { return value >= 1 && value <= largestWrongX && value == std::round(value); },
-            givenCopyPercent);
-    // Fallbacks inside the ranges the drawn choices use: whole numbers for x, else degrees.
+    offerWrongChoices(question, next);
+    // Only bounds that hold too few places leave slots: whole numbers for x, else degrees.
     fillWrongChoices(
-        question, next, maxExteriorChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 21,
-        159,
+        question, next, 0, [] { return MMathList(); }, 1, o.complexity == 1 ? largestWrongX : 179,
         [&](long value) {
             return o.complexity == 1 ? MMathList(MMathObject(MExpression(value), 0))
                                      : formatAngleMeasureExp(value, 1, 12);

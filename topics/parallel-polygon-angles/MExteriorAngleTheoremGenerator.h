@@ -61,8 +61,8 @@ public:
     MLabel* addLabel(MTriangle* triangle, int index, MMeasurementData& measure);
     // Whether each measure (by index, null where none) stands inside its own angle near its vertex.
     bool measuresStandAtTheirVertices(const MTriangle& triangle, MLabel* const (&measures)[3]) const;
-    MMathList getChoice();
-    void addMandatoryChoices(int& index, MExpQuestion* question);
+    // The wrong choices from slot `next` on: values of x, or measures.
+    void offerWrongChoices(MExpQuestion* question, int& next);
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;

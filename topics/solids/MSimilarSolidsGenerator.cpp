@@ -15,6 +15,7 @@
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MNumberTheory.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
@@ -55,11 +56,6 @@ MMathList similarSolidsJoin(std::initializer_list<MMathList> parts)
 MMathList similarSolidsText(const char* text)
 {
     return MMathList(MMathObject(text));
-}
-
-SimilarSolidsInt similarSolidsRounded(double value)
-{
-    return std::isfinite(value) ? SimilarSolidsInt(std::llround(value)) : 0;
 }
 
 } // namespace
@@ -418,26 +414,12 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
         return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x)), similarSolidsText(",  "),
                                   similarSolidsText("V = "), formatVolume(long(y))});
     };
-    const auto volumeChoice = [&](SimilarSolidsInt y) {
-        return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(y))});
-    };
-    const auto areaChoice = [&](SimilarSolidsInt x) {
-        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x))});
-    };
     const SimilarSolidsInt bSA = baseSurfaceArea;
     const SimilarSolidsInt bV = baseVolume;
     // An area or a volume of 0, or a thousand times the answer's, is no error a student would keep.
     const auto offerAreaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
         if (withinReachOfAnswer(x, surfaceArea2) && withinReachOfAnswer(y, volume2))
             addDeferredChoice(areaAndVolume(x, y));
-    };
-    const auto offerVolume = [&](SimilarSolidsInt y) {
-        if (withinReachOfAnswer(y, volume2))
-            addDeferredChoice(volumeChoice(y));
-    };
-    const auto offerArea = [&](SimilarSolidsInt x) {
-        if (withinReachOfAnswer(x, surfaceArea2))
-            addDeferredChoice(areaChoice(x));
     };
     switch (o.complexity) {
     case 0:
@@ -513,40 +495,39 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
-    case 5: {
-        const double cubes = double(s1) * s1 * s1 / (double(s2) * s2 * s2);
-        const SimilarSolidsInt a1 = s1, a2 = s2;
-        offerVolume(a1 * a1 * a2 * bV);
-        offerVolume(similarSolidsRounded(double(volume1) * double(surfaceArea2) / double(surfaceArea1)));
-        offerVolume(similarSolidsRounded(double(volume1) * cubes));
-        addDeferredChoices(count, question, allInOrder, 0);
-        offerVolume(a1 * a2 * a2 * bV);
-        offerVolume(a2 * bV);
-        offerVolume(volume1 * a2 * a2 * a2);
-        offerVolume(a2 * surfaceArea1);
-        offerVolume(a2 * volume1);
-        const SimilarSolidsInt low = std::min(volume1, volume2) + 1;
-        const SimilarSolidsInt high = std::max(volume1, volume2) - 1;
-        const int between = high >= low ? getRandom(int(low), int(high)) : int(low);
-        offerVolume(roundNicely(between, 30));
-        addDeferredChoices(count, question, allShuffled, 0);
+    case 5:
+    case 6:
+        offerOtherSolidChoices(count, question);
         break;
-    }
-    case 6: {
-        const SimilarSolidsInt a1 = s1, a2 = s2;
-        offerArea(a1 * a2 * bSA);
-        offerArea(similarSolidsRounded(double(surfaceArea1) * double(volume2) / double(volume1)));
-        offerArea(similarSolidsRounded(double(surfaceArea1) * double(a1) * a1 / (double(a2) * a2)));
-        addDeferredChoices(count, question, allInOrder, 0);
-        offerArea(a1 * a2 * a2 * bV);
-        offerArea(similarSolidsRounded(double(surfaceArea1) * std::sqrt(double(volume2) / double(volume1))));
-        offerArea(a2 * surfaceArea1);
-        addDeferredChoices(count, question, allShuffled, 0);
-        break;
-    }
     default:
         break;
     }
+}
+
+void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* question)
+{
+    const bool volume = live().complexity == 5;
+    const long long key = volume ? volume2 : surfaceArea2;
+    const long long given = volume ? volume1 : surfaceArea1;
+    // The measures given of both solids tell which is the larger: a wrong measure on the other side of the
+    // given one would be struck out at once.
+    const bool larger = volume ? surfaceArea2 > surfaceArea1 : volume2 > volume1;
+    MChoiceRequest request = lineChoiceRequest(key, larger ? given + 1 : 1, larger ? 1LL << 40 : given - 1);
+    // The ratio of the areas taken for the volumes' (or the reverse) is the slip: a factor of the scale.
+    const long long s1 = scale1, s2 = scale2;
+    request.slips = {volume ? ratioSlip(s1, s2) : ratioSlip(s2, s1)};
+    // Nor can a solid hold more volume than a sphere of its area: 36 pi V^2 <= SA^3.
+    const double otherArea = double(surfaceArea2), otherVolume = double(volume2);
+    request.allows = [volume, otherArea, otherVolume](const MChoicePoint& p) {
+        const double area = volume ? otherArea : double(p[0]);
+        const double held = volume ? double(p[0]) : otherVolume;
+        return 36 * M_PI * held * held <= area * area * area;
+    };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, count, drawShownChoices(request), [this, volume](const MChoicePoint& p) {
+        return volume ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(p[0]))})
+                      : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0]))});
+    });
 }
 
 void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* question)

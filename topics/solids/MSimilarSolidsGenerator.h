@@ -88,6 +88,8 @@ private:
     // The number (times pi for a round solid when asked) and the unit with its power.
     MMathList formatWithUnits(long value, const char* power) const;
     void fillMissingChoices(int& count, MExpQuestion* question);
+    // The wrong volumes (or areas) of the solid whose measure is asked, from slot `count` on.
+    void offerOtherSolidChoices(int& count, MExpQuestion* question);
     void computeSolids();
     void exchangeSolids();
     MShape* buildSolid(int which, bool turned);

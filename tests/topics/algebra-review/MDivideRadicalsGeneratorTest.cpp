@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "problemkit/MRadicalMonomials.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MDivideRadicalsOptions.h"
 
@@ -19,7 +20,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -281,6 +284,30 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     EXPECT_EQ(plain.size(), QSize(844, 487));
     EXPECT_EQ(plain.windowTitle(), QString("Dividing Radical Expressions"));
     EXPECT_EQ(ui.IDC_MUSTMULT->text(), QString("Rationalizing requires multiplying"));
+}
+
+// The reciprocal of the quotient is a slip a student makes, but a quotient and its reciprocal are no
+// likelier to be the key at the smaller end than at the larger: the key is neither end of the one pair of
+// reciprocal choices more often than a blind pick finds it.
+TEST(MDivideRadicalsGenerator, NoPairOfReciprocalsGivesTheKeyAway)
+{
+    MDivideRadicalsGenerator set;
+    const auto reciprocals = [](double a, double b) { return std::fabs(a * b - 1) < 1e-9; };
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, 0, 0, complexity % 2};
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 200, unsigned(complexity),
+                          {[&](const KeyTrickChoices& read, const MExpQuestion&) {
+                               return memberOfTheOnePair(read, reciprocals, false);
+                           },
+                           [&](const KeyTrickChoices& read, const MExpQuestion&) {
+                               return memberOfTheOnePair(read, reciprocals, true);
+                           }});
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the smaller: " << keyTrickReport(tallies[0]);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the larger: " << keyTrickReport(tallies[1]);
+    }
 }
 
 TEST(MDivideRadicalsGenerator, SampleSheets)

@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -330,6 +331,33 @@ TEST(MCirclesGenerator, AnswersStandAtAnyRankAmongTheChoices)
                 EXPECT_LT(times, 50);
             }
             EXPECT_LT(loneWhole, 4);
+        }
+    }
+}
+
+// A radius of 2 gives an area and a circumference of one value, 4 pi: asked for one given the other, the
+// key would repeat the given measure, the one choice a student copies from the question.
+TEST(MCirclesGenerator, TheKeyNeverRepeatsTheGivenMeasure)
+{
+    MCirclesGenerator set;
+    const int records[][2] = {{5, 0}, {6, 1}};
+    for (const auto& record : records) {
+        for (const int rounding : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "given " << record[0] << " find " << record[1] << " rounding "
+                                            << rounding << " base " << keyTrickSeedBase());
+            set.m_options = CirclesGeneratorOptions{1, record[0], rounding, record[1], 0, 0};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 80; ++seed) {
+                vnSrand(keyTrickSeedBase() * 2654435761u + seed * 977u + unsigned(rounding));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                MMathList answer;
+                q->getAnswer(answer);
+                const QString key = listText(answer).section(QLatin1Char(' '), 0, 0);
+                const QString asked = listText(q->getQuestion());
+                EXPECT_FALSE(asked.contains(QLatin1String("= ") + key + QLatin1Char(' ')))
+                    << asked.toStdString() << " answered " << key.toStdString();
+            }
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -304,39 +305,95 @@ TEST(MExteriorAngleTheoremGenerator, Population)
     }
 }
 
-// Wrong measures are whole degrees within a quarter of the measure asked for (strictly between 20 and 160,
-// widened to at least four values): only the other labelled measure may lie outside that band. Drawn
-// choices once failed to be made and the questions took the smallest degrees of the range instead.
-TEST(MExteriorAngleTheoremGenerator, WrongMeasuresLieWithinAQuarterOfTheAnswer)
+// Wrong measures are whole degrees drawn from a window that holds the measure asked for or its supplement,
+// so that none lies far from both, or the supplement of another shown measure. Drawn choices once failed to
+// be made and the questions took the smallest degrees of the range instead.
+TEST(MExteriorAngleTheoremGenerator, WrongMeasuresLieNearTheAnswerOrBesideTheirSupplement)
 {
     MeasurementKitScope kit;
     MExteriorAngleTheoremGenerator set;
     for (const int complexity : {0, 2}) {
         set.m_options = ExteriorAngleTheoremGeneratorOptions{1, complexity, 0};
         set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 30; ++seed) {
-            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
-            vnSrand(seed * 4051 + unsigned(complexity));
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed << " base "
+                                            << keyTrickSeedBase());
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 4051 + unsigned(complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             MMathList answer;
             q->getAnswer(answer);
             const double value = choiceValue(answer);
             ASSERT_FALSE(std::isnan(value));
-            double low = std::max(std::round(0.75 * value), 21.0);
-            double high = std::min(std::round(1.25 * value), 159.0);
-            for (int pass = 0; pass < 4 && high - low < 4; ++pass) {
-                low = std::max(low - 1, 21.0);
-                high = std::min(high + 1, 159.0);
-            }
-            int outside = 0;
+            // A window of 40 % either side of its centre that holds a measure reaches no further.
+            const auto near = [](double v, double held) {
+                return v >= 0.6 * held / 1.4 - 5 && v <= 1.4 * held / 0.6 + 5;
+            };
+            std::vector<double> shown;
             for (const MMathList& c : shownChoices(*q, 5)) {
-                const double v = choiceValue(c);
-                EXPECT_EQ(v, std::round(v)) << listText(c).toStdString();
-                if (v != value && (v < low || v > high))
-                    ++outside;
+                shown.push_back(choiceValue(c));
+                EXPECT_EQ(shown.back(), std::round(shown.back())) << listText(c).toStdString();
+                EXPECT_TRUE(shown.back() >= 1 && shown.back() <= 179) << shown.back();
             }
-            EXPECT_LE(outside, 1) << "answer " << value << ", band " << low << " to " << high;
+            for (const double v : shown) {
+                const bool besideSupplement = std::find(shown.begin(), shown.end(), 180 - v) != shown.end();
+                EXPECT_TRUE(besideSupplement || near(v, value) || near(v, 180 - value))
+                    << v << " beside the answer " << value;
+            }
+        }
+    }
+}
+
+// An exterior angle and the interior angle beside it make 180 degrees, a slip a student makes; the key is
+// the larger or the smaller of such a pair, or the choice in none, no more often than a blind pick finds it.
+TEST(MExteriorAngleTheoremGenerator, NoPairOfSupplementsGivesTheKeyAway)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    const auto supplements = [](double a, double b) { return std::fabs(a + b - 180) < 1e-9; };
+    // The larger or smaller end of the supplement pair holding the largest choice, or the choice in no pair.
+    const auto pairTrick = [&](int kind) {
+        return [&, kind](const KeyTrickChoices& read, const MExpQuestion&) {
+            if (kind == 0)
+                return memberOfTheOnePair(read, supplements, true);
+            int best = -1, unpaired = -1, loners = 0;
+            for (size_t i = 0; i < read.values.size(); ++i) {
+                int partner = -1;
+                for (size_t k = 0; k < read.values.size(); ++k) {
+                    if (k != i && read.values[i] && read.values[k] &&
+                        supplements(*read.values[i], *read.values[k]))
+                        partner = int(k);
+                }
+                if (partner < 0) {
+                    unpaired = int(i);
+                    ++loners;
+                    continue;
+                }
+                const int high = *read.values[i] > *read.values[size_t(partner)] ? int(i) : partner;
+                if (best < 0 || *read.values[size_t(high)] > *read.values[size_t(best)])
+                    best = high;
+            }
+            if (kind == 3)
+                return loners == 1 ? unpaired : -1;
+            if (best < 0 || kind == 1)
+                return best;
+            for (size_t k = 0; k < read.values.size(); ++k) {
+                if (read.values[k] && supplements(*read.values[k], *read.values[size_t(best)]))
+                    return int(k);
+            }
+            return -1;
+        };
+    };
+    const char* const tricks[] = {"the larger of the one pair", "the larger of the highest pair",
+                                  "the smaller of the highest pair", "the one choice in no pair"};
+    for (const int complexity : {0, 2}) {
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, complexity, 0};
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(
+            set, 300, unsigned(complexity), {pairTrick(0), pairTrick(1), pairTrick(2), pairTrick(3)});
+        for (int kind = 0; kind < 4; ++kind) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << ", " << tricks[kind]);
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[size_t(kind)])) << keyTrickReport(tallies[size_t(kind)]);
         }
     }
 }

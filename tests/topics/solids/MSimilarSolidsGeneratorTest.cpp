@@ -7,6 +7,7 @@
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -371,6 +372,84 @@ TEST(MSimilarSolidsGenerator, GivenSurfaceAreaAndVolumeBelongToASolidThatExists)
                 EXPECT_LE(volumes[solid], std::pow(areas[solid], 1.5) / (6 * std::sqrt(M_PI)))
                     << "solid " << solid + 1 << ": " << text.toStdString();
         }
+    }
+}
+
+// The number a choice of the other solid's volume or area writes ("V = 96 cm³", "SA = 24π in²").
+static double similarSolidsChoiceNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("= (\\d+)"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+// A wrong volume (or area) of the other solid lies on the side of the given one that the solids' sizes put
+// it, as the key does, and belongs to a solid that can exist beside its area (or volume).
+TEST(MSimilarSolidsGenerator, NoWrongMeasureOfTheOtherSolidIsImpossibleOnItsFace)
+{
+    MSimilarSolidsGenerator set;
+    for (int complexity = 5; complexity <= 6; ++complexity) {
+        for (const int usePi : {0, 1}) {
+            set.m_options = similarOptions(1, 0, 0, usePi, complexity, 0);
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 120; ++seed) {
+                SCOPED_TRACE(testing::Message() << "complexity " << complexity << " pi " << usePi << " seed "
+                                                << seed << " base " << keyTrickSeedBase());
+                std::unique_ptr<MExpQuestion> q =
+                    generated(set, keyTrickSeedBase() * 2654435761u + seed * 37 + unsigned(complexity));
+                ASSERT_NE(q, nullptr);
+                // The given measures of both solids tell which is the larger.
+                const bool larger =
+                    complexity == 5 ? set.surfaceArea2 > set.surfaceArea1 : set.volume2 > set.volume1;
+                const double given = double(complexity == 5 ? set.volume1 : set.surfaceArea1);
+                for (const MMathList& c : shownChoices(*q, 5)) {
+                    const double v = similarSolidsChoiceNumber(listText(c));
+                    ASSERT_FALSE(std::isnan(v)) << listText(c).toStdString();
+                    EXPECT_TRUE(larger ? v > given : (v < given && v > 0))
+                        << v << " beside the given " << given << (larger ? " of the smaller solid" : "");
+                    // The solid of least area for its volume is the sphere: 36 pi V^2 <= SA^3.
+                    const double area = complexity == 5 ? double(set.surfaceArea2) : v;
+                    const double volume = complexity == 5 ? v : double(set.volume2);
+                    if (usePi == 0) {
+                        EXPECT_LE(36 * M_PI * volume * volume, area * area * area * (1 + 1e-9))
+                            << "SA " << area << ", V " << volume;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A wrong volume or area is no geometric mean of two other choices more often than the key is, as when the
+// right and the slips' values are powers of the scale times the given one.
+TEST(MSimilarSolidsGenerator, TheKeyIsNoGeometricMeanOfTwoOtherChoices)
+{
+    MSimilarSolidsGenerator set;
+    const KeyTrick mean = [](const KeyTrickChoices& read, const MExpQuestion&) {
+        int found = -1, means = 0;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            const double v = similarSolidsChoiceNumber(read.texts[i]);
+            bool isMean = false;
+            for (size_t a = 0; a < read.texts.size() && !isMean; ++a) {
+                for (size_t b = a + 1; b < read.texts.size() && !isMean; ++b) {
+                    const double x = similarSolidsChoiceNumber(read.texts[a]);
+                    const double y = similarSolidsChoiceNumber(read.texts[b]);
+                    isMean = a != i && b != i && std::fabs(v * v - x * y) <= 0.02 * v * v;
+                }
+            }
+            if (isMean) {
+                found = int(i);
+                ++means;
+            }
+        }
+        return means == 1 ? found : -1;
+    };
+    for (int complexity = 5; complexity <= 6; ++complexity) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        set.m_options = similarOptions(1, 0, 0, 1, complexity, 0);
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTrick(set, 300, unsigned(complexity), mean);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
