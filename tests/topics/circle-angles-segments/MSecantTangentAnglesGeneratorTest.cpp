@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -439,4 +440,121 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheCircle)
     g.document()->renumberGenerators();
     renderScreenPage(1, QStringLiteral("secant-tangent-arc-measures"));
     g.document()->removeAll();
+}
+
+namespace {
+
+// The part of the angle between its rays that the vertex sees before the circle: a label there reads as the
+// angle's. Its box is tried at a fine grid of points.
+bool boxInOpening(int minX, int maxX, int minY, int maxY, const MPoint& vertex, const MPoint& a,
+                  const MPoint& b, const MSimpleCircle& circle)
+{
+    constexpr int steps = 24;
+    const double ax = a.x - vertex.x, ay = a.y - vertex.y, bx = b.x - vertex.x, by = b.y - vertex.y;
+    const double whole = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            const MPoint p(minX + (maxX - minX) * i / double(steps),
+                           minY + (maxY - minY) * j / double(steps));
+            const double px = p.x - vertex.x, py = p.y - vertex.y;
+            const double part = std::atan2(ax * py - ay * px, ax * px + ay * py);
+            if (part * whole < 0 || std::fabs(part) > std::fabs(whole))
+                continue;
+            bool seen = true;
+            for (int k = 0; k <= 200 && seen; ++k) {
+                const double t = k / 200.0;
+                seen = std::hypot(vertex.x + t * px - circle.m_center.x,
+                                  vertex.y + t * py - circle.m_center.y) > circle.m_radius;
+            }
+            if (seen)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// An angle with its vertex outside the circle opens onto the near arc: the arcs' measures stand clear of that
+// opening, or they would read as the angle's.
+TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
+{
+    struct Row
+    {
+        const char* name;
+        int figure;
+    };
+    const Row rows[] = {{"two tangents", 0}, {"tangent and secant outside", 2}, {"two secants outside", 5}};
+    MSecantTangentAnglesGenerator set;
+    int measured = 0;
+    for (const Row& row : rows) {
+        SecantTangentAnglesGeneratorOptions o;
+        int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
+                        &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
+        for (int i = 0; i < 6; ++i)
+            *flags[i] = i == row.figure ? 1 : 0;
+        for (int complexity = 0; complexity <= 2; ++complexity) {
+            o.complexity = complexity;
+            set.m_options = o;
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                const unsigned s = seed * 7919u + unsigned(complexity) * 104729u;
+                SCOPED_TRACE(testing::Message() << row.name << " complexity " << complexity << " seed " << s);
+                vnSrand(s);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const MMathList shown = q->getQuestion();
+                ASSERT_TRUE(shown.count() > 0 && shown[0]->getVerticalList());
+                MVerticalList* lines = shown[0]->getVerticalList();
+                MShape* shape = listShape(*(*lines)[lines->count() - 1]);
+                ASSERT_NE(shape, nullptr);
+                const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
+                ASSERT_EQ(circles.size(), 1);
+                const MSimpleCircle& circle = *circles.first();
+                const auto onCircle = [&](const MPoint& p) {
+                    return std::fabs(std::hypot(p.x - circle.m_center.x, p.y - circle.m_center.y) -
+                                     circle.m_radius) < 2;
+                };
+                // The vertex: the end two lines share off the circle; the rays go to their other ends.
+                std::vector<std::pair<MPoint, MPoint>> lines2;
+                for (const MLineSegment* line : shape->findElementsByType<MLineSegment>())
+                    lines2.push_back({line->getPoint1(), line->getPoint2()});
+                bool found = false;
+                MPoint vertex, a, b;
+                for (std::size_t i = 0; i < lines2.size() && !found; ++i) {
+                    for (std::size_t j = i + 1; j < lines2.size() && !found; ++j) {
+                        for (int e = 0; e < 4 && !found; ++e) {
+                            const MPoint p = e & 1 ? lines2[i].second : lines2[i].first;
+                            const MPoint pOther = e & 1 ? lines2[i].first : lines2[i].second;
+                            const MPoint q2 = e & 2 ? lines2[j].second : lines2[j].first;
+                            const MPoint qOther = e & 2 ? lines2[j].first : lines2[j].second;
+                            if (std::hypot(p.x - q2.x, p.y - q2.y) < 1 && !onCircle(p) && onCircle(pOther) &&
+                                onCircle(qOther)) {
+                                found = true;
+                                vertex = p;
+                                a = pOther;
+                                b = qOther;
+                            }
+                        }
+                    }
+                }
+                ASSERT_TRUE(found) << "no vertex off the circle";
+                for (int arc = 1; arc <= 2; ++arc) {
+                    const MLabel& placed = set.m_placedLabels[arc];
+                    if (placed.m_content.count() == 0 || placed.m_content == set.m_placedLabels[0].m_content)
+                        continue;
+                    for (const MLabel* label : shape->findElementsByType<MLabel>()) {
+                        if (!(label->m_content == placed.m_content))
+                            continue;
+                        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                        ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+                        EXPECT_FALSE(boxInOpening(minX, maxX, minY, maxY, vertex, a, b, circle))
+                            << "arc " << arc << ": " << listText(label->m_content).toStdString();
+                        ++measured;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(measured, 250);
 }
