@@ -3,24 +3,22 @@
 #include "core/CRuntimeClass.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
-#include "core/VnText.h"
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MQuadratics.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MSegmentPlanes.h"
-#include "problemkit/MShownChoices.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MDistanceOptions.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -51,68 +49,6 @@ long squareFreeUpTo(int bound)
             return d;
     }
     return 2;
-}
-
-// Whether m is a sum of two whole squares: every prime of the form 4k + 3 divides it an even number of times.
-bool isSumOfTwoSquares(long long m)
-{
-    if (m < 0)
-        return false;
-    for (long long p = 2; p * p <= m; ++p) {
-        int times = 0;
-        while (m % p == 0) {
-            m /= p;
-            ++times;
-        }
-        if (p % 4 == 3 && times % 2 == 1)
-            return false;
-    }
-    return m % 4 != 3;
-}
-
-// The largest s with s * s dividing m.
-long long squareRootPart(long long m)
-{
-    const long square = GPSF(long(m));
-    long long s = std::llround(std::sqrt(double(square)));
-    while (s * s > square)
-        --s;
-    while ((s + 1) * (s + 1) <= square)
-        ++s;
-    return s;
-}
-
-long long wholeOf(double v)
-{
-    return std::fabs(v - std::round(v)) < 1e-7 ? std::llround(v) : -1;
-}
-
-// A distance of two points as sqrt(place) / denominator, place and denominator whole: the denominator the
-// least that makes both differences whole (lattice differences then), or 1 for radical coordinates, whose
-// squared differences are whole. None for a distance of neither kind.
-struct DistanceGrid
-{
-    long long place = 0;
-    long long denominator = 1;
-    bool lattice = false;
-};
-
-std::optional<DistanceGrid> distanceGrid(const MOrderedPair& first, const MOrderedPair& second, bool radical)
-{
-    double dx = 0, dy = 0;
-    if (!(second.m_x - first.m_x).asDecimal(dx, 0, 0) || !(second.m_y - first.m_y).asDecimal(dy, 0, 0) ||
-        !std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) > 1e6)
-        return std::nullopt;
-    for (long long d = 1; d <= 1000 && !radical; ++d) {
-        const long long a = wholeOf(std::fabs(dx) * double(d));
-        const long long b = wholeOf(std::fabs(dy) * double(d));
-        if (a >= 0 && b >= 0)
-            return DistanceGrid{a * a + b * b, d, true};
-    }
-    const long long square = wholeOf(dx * dx + dy * dy);
-    if (square > 0)
-        return DistanceGrid{square, 1, false};
-    return std::nullopt;
 }
 
 } // namespace
@@ -241,50 +177,6 @@ void MDistanceGenerator::offer(MExpQuestion* question, int& next, const MExpress
         ++next;
 }
 
-void MDistanceGenerator::offerDistanceChoices(MExpQuestion* question, int& next, const MOrderedPair& first,
-                                              const MOrderedPair& second) const
-{
-    const std::optional<DistanceGrid> grid = distanceGrid(first, second, live().numberFormat == 3);
-    if (!grid || grid->place <= 0)
-        return;
-    // Wrong distances are other distances the same kind of points can have: a sum of two squares over the
-    // key's denominator, shown in lowest terms with the key's denominator, within the answer limit.
-    const long long d = grid->denominator;
-    const bool rounded = live().answerForm != 0;
-    const double limit = getLimit();
-    const auto shownDenominator = [d](long long place) { return d / std::gcd(squareRootPart(place), d); };
-    const long long keyDenominator = shownDenominator(grid->place);
-    const auto valueOf = [d](const MChoicePoint& p) { return std::sqrt(double(p[0])) / double(d); };
-    // Points within the bound are at most twice the bound apart on each axis: a farther distance would
-    // never be the key's.
-    const double bound = live().complexity == 1 ? 5 : getRange();
-    const double farthest =
-        grid->lattice ? 8 * std::pow(bound * double(d), 2) : std::pow(limit * double(d), 2);
-    const long long highest = static_cast<long long>(std::min(1e12, farthest));
-    MChoiceRequest request = lineChoiceRequest(grid->place, 1, std::max<long long>(highest, 2));
-    request.allows = [=, lattice = grid->lattice](const MChoicePoint& p) {
-        const long long place = p[0];
-        if (lattice && !isSumOfTwoSquares(place))
-            return false;
-        if (rounded)
-            return std::round(valueOf(p) * 10) >= 1 && valueOf(p) <= limit;
-        const long long s = squareRootPart(place);
-        const long long g = std::gcd(s, d);
-        const long long free = place / (s * s);
-        return shownDenominator(place) == keyDenominator && double(std::max({s / g, free, d / g})) <= limit;
-    };
-    if (rounded)
-        request.text = [valueOf](const MChoicePoint& p) { return formatString("%.1f", valueOf(p)); };
-    request.value = valueOf;
-    // Decimal coordinates give decimal distances, as the key is written.
-    const bool decimals = live().numberFormat == 2;
-    offerShownChoices(question, next, drawShownChoices(request), [this, d, decimals](const MChoicePoint& p) {
-        const MExpression value = decimals ? sqrt(MExpression(double(p[0]) / double(d * d)))
-                                           : sqrt(MExpression(long(p[0]))) / MExpression(long(d));
-        return MMathList(MMathObject(formatAnswer(value), 0));
-    });
-}
-
 MQuestion* MDistanceGenerator::generate()
 {
     const Options o = live();
@@ -337,8 +229,48 @@ MQuestion* MDistanceGenerator::generate()
     question->setQuestion(text);
     question->setChoice(0, MMathObject(answer, 0), 1);
 
+    const MExpression& x1 = first.m_x;
+    const MExpression& y1 = first.m_y;
+    const MExpression& x2 = second.m_x;
+    const MExpression& y2 = second.m_y;
     int next = 1;
-    offerDistanceChoices(question, next, first, second);
+    // A slip that happens to stand in a factor's ratio to the answer (the unsquared differences often come
+    // to about a third of it) comes with a pair of wrong distances in that ratio, and no other pair stands
+    // alone in one.
+    const auto shown = [&](const MExpression& value) -> std::optional<MExpression> {
+        MExpression e = formatAnswer(value);
+        if (e.maxValueExceeds(limit))
+            return std::nullopt;
+        return e;
+    };
+    std::vector<MExpression> slips;
+    if (!(o.numberFormat == 3 && o.answerForm != 1)) {
+        slips.push_back(sqrt(abs(x2 - x1) + abs(y2 - y1)));
+        slips.push_back(sqrt(abs(x1 - y1) + abs(x2 - y2)));
+    }
+    if (meetsChance(80))
+        slips.push_back(sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1)));
+    if (meetsChance(80))
+        slips.push_back(sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1))));
+    int scratch[6] = {0, 0, 0, 0, 0, 0};
+    const auto near = [&] {
+        MOrderedPair p;
+        MOrderedPair q;
+        choosePoints(p, q, scratch, 1);
+        return distance(p, q);
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    for (const MExpression& choice : factorErrorExpressions(answer, slips, wrongCount, near, shown,
+                                                            o.answerForm != 0 ? 0.1 : 0, maxRedraws)) {
+        if (next <= 4 && question->setChoice(next, MMathObject(choice, 0), 0))
+            ++next;
+    }
+    for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw) {
+        MOrderedPair p;
+        MOrderedPair q;
+        choosePoints(p, q, scratch, 1);
+        offer(question, next, distance(p, q));
+    }
     // Whole distances past the limit's reach of the draws, each distinct: the slots always fill.
     for (long k = 1; next <= 4 && k <= 40; ++k)
         offer(question, next, MExpression(k));

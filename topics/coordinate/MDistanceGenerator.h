@@ -73,7 +73,4 @@ private:
     void dropGraph();
     // Offers the value at next unless it is zero or holds a number above the limit.
     void offer(MExpQuestion* question, int& next, const MExpression& value) const;
-    // Wrong distances from slot `next` on, drawn as the key's kind of distance.
-    void offerDistanceChoices(MExpQuestion* question, int& next, const MOrderedPair& first,
-                              const MOrderedPair& second) const;
 };

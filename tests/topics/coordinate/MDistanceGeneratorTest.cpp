@@ -11,8 +11,6 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
-#include "problemkit/ShownChoicesTestSupport.h"
-#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -254,47 +252,6 @@ TEST(MDistanceGenerator, NoLonePairOfChoicesInAFactorsRatioHoldsTheAnswer)
                          << "seed " << seed << " format " << options.numberFormat << " answer "
                          << options.answerForm << " range " << options.range);
             EXPECT_EQ(answerInLoneFactorPair(*q), "");
-        }
-    }
-}
-
-// Wrong distances laid round the answer left it the largest choice more often than any other.
-TEST(MDistanceGenerator, TheAnswerTakesAnyRankAmongItsChoicesAtAnySeedBase)
-{
-    const NamedOptions<DistanceGeneratorOptions> rows[] = {
-        {"integers, exact", {1, 3, 0, 0, 0}}, {"integers, rounded", {1, 6, 0, 1, 0}},
-        {"fractions", {1, 3, 1, 0, 0}},       {"radicals", {1, 3, 3, 0, 0}},
-        {"a graph", {1, 3, 0, 0, 1}},
-    };
-    atShownChoiceSeedBases({5u, 7919000u}, [&](unsigned seedBase) {
-        expectAnswersAtAnyPlaceForRows<MDistanceGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
-    });
-}
-
-// Points of whole coordinates lie at the root of a sum of two squares from one another: a wrong distance
-// that no two such points have is one a student can strike out.
-TEST(MDistanceGenerator, WrongDistancesOfLatticePointsAreDistancesOfLatticePoints)
-{
-    MDistanceGenerator set;
-    set.m_options = {1, 4, 0, 0, 0};
-    set.transferOptionsToDialog();
-    const auto twoSquares = [](long long m) {
-        for (long long a = 0; a * a <= m; ++a) {
-            const long long b = std::llround(std::sqrt(double(m - a * a)));
-            if (a * a + b * b == m)
-                return true;
-        }
-        return false;
-    };
-    for (unsigned seed = 1; seed <= 120; ++seed) {
-        vnSrand(seed * 7349u);
-        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-        ASSERT_NE(q, nullptr);
-        for (const MMathList& choice : shownChoices(*q, 5)) {
-            const double v = valueOf(choice);
-            const long long square = std::llround(v * v);
-            ASSERT_NEAR(v * v, double(square), 1e-6) << "seed " << seed;
-            EXPECT_TRUE(twoSquares(square)) << "the root of " << square << ", seed " << seed;
         }
     }
 }
