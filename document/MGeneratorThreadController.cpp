@@ -69,14 +69,11 @@ void MGeneratorThreadController::endAllThreads()
 void MGeneratorThreadController::endAllThreadsLocked()
 {
     m_stopRequested.store(true);
-    QThreadPool* pool = generationThreadPool();
     for (MGeneratorThread* worker : std::as_const(m_workers)) {
         if (worker == m_pseudoWorker)
             continue;
-        if (pool->tryTake(worker)) {
-            // Never started: ours to delete, nothing to wait for.
-            delete worker;
-        } else {
+        // One never started has nothing to wait for.
+        if (!takeUnstarted(worker)) {
             worker->m_stop.store(true);
             worker->m_semaphore.release();
             ++m_workersLeaving;
@@ -142,9 +139,18 @@ int MGeneratorThreadController::start()
     QMutexLocker locker(&m_lock);
     if (!m_workers.isEmpty())
         return m_total;
+    const int workers = startWorkersLocked(m_total);
+    startClock();
+    if (workers == 0)
+        Q_EMIT finished(m_generated, m_total);
+    return m_total;
+}
+
+int MGeneratorThreadController::startWorkersLocked(int wanted)
+{
     QThreadPool* pool = generationThreadPool();
     // The pool runs at least one thread whatever its maximum says.
-    const int workers = qMin(m_total.load(), qMax(1, pool->maxThreadCount()));
+    const int workers = qMin(wanted, qMax(1, pool->maxThreadCount()));
     m_workerCount = workers;
     for (int i = 0; i < workers; ++i) {
         auto* worker = new MGeneratorThread(this, vnRand());
@@ -154,10 +160,7 @@ int MGeneratorThreadController::start()
         pool->start(worker, 1);
         worker->m_semaphore.release();
     }
-    startClock();
-    if (workers == 0)
-        Q_EMIT finished(m_generated, m_total);
-    return m_total;
+    return workers;
 }
 
 void MGeneratorThreadController::retry()
@@ -173,7 +176,11 @@ void MGeneratorThreadController::retry()
         task->m_gaveUp = false;
     }
     m_givenUp = 0;
-    wakeWaitingWorkers(qMin(m_workerCount, m_total - m_generated - m_active));
+    // A cancel may have taken back every worker, none of them having had a thread.
+    if (m_workers.isEmpty() && !m_shutDown)
+        startWorkersLocked(m_total - m_generated);
+    else
+        wakeWaitingWorkers(qMin(m_workerCount, m_total - m_generated - m_active));
 }
 
 void MGeneratorThreadController::wakeWaitingWorkers(int count)
@@ -239,6 +246,32 @@ void MGeneratorThreadController::cancel()
 {
     QMutexLocker locker(&m_lock);
     m_stopRequested.store(true);
+    if (takeBackUnstartedWorkersLocked() && m_active == 0)
+        Q_EMIT finished(m_generated, m_total);
+}
+
+bool MGeneratorThreadController::takeBackUnstartedWorkersLocked()
+{
+    bool tookBack = false;
+    for (MGeneratorThread* worker : QList<MGeneratorThread*>(m_workers)) {
+        if (worker == m_pseudoWorker || !isWorking(worker) || !takeUnstarted(worker))
+            continue;
+        m_workers.removeAll(worker);
+        m_workerWorking.remove(worker);
+        --m_workerCount;
+        --m_active;
+        tookBack = true;
+    }
+    return tookBack;
+}
+
+bool MGeneratorThreadController::takeUnstarted(MGeneratorThread* worker)
+{
+    if (!generationThreadPool()->tryTake(worker))
+        return false;
+    // Never started: ours to delete.
+    delete worker;
+    return true;
 }
 
 MGenerator* MGeneratorThreadController::getNextGenerator(MGeneratorThread* worker)
@@ -262,7 +295,11 @@ MGenerator* MGeneratorThreadController::getNextGenerator(MGeneratorThread* worke
     }
     if (isWorking(worker)) {
         setWaiting(worker);
-        if (--m_active == 0)
+        --m_active;
+        // Workers still queued behind busy pool threads would find nothing either (what is left is in
+        // progress on started ones), and they would hold the run open until a thread came free.
+        takeBackUnstartedWorkersLocked();
+        if (m_active == 0)
             Q_EMIT finished(m_generated, m_total);
     }
     return nullptr;
@@ -305,6 +342,7 @@ void MGeneratorThreadController::questionGenerated(MGeneratorThread* worker, MGe
     if (m_total - m_generated - m_givenUp - m_active < 0) {
         setWaiting(worker);
         --m_active;
+        takeBackUnstartedWorkersLocked();
     } else {
         worker->m_semaphore.release();
     }

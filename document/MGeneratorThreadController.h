@@ -57,7 +57,8 @@ public:
     void dumpStatus() const {}
 
     // Hands out no more work and lets generation in progress give up; the run ends with finished, and the
-    // sets keep what they accepted. Safe from any thread. A retry clears it.
+    // sets keep what they accepted; workers the pool has not started yet are taken back, so that the run
+    // ends even when no thread ever comes free for them. Safe from any thread. A retry clears it.
     void cancel();
     bool isCancelled() const { return m_stopRequested.load(); }
     // The clock behind the give-up limit; before the run.
@@ -110,6 +111,12 @@ private:
     // Releases up to count waiting workers, in creation order, and marks them working.
     void wakeWaitingWorkers(int count);
     void endAllThreadsLocked();
+    // Deletes worker if the pool has not started it yet; false when it has.
+    static bool takeUnstarted(MGeneratorThread* worker);
+    // Workers counted as working that the pool has not started leave the run; true when any did.
+    bool takeBackUnstartedWorkersLocked();
+    // Starts up to wanted pool workers (at most the pool's maximum, at least one) and counts them working.
+    int startWorkersLocked(int wanted);
 
     // Written under the lock, readable anywhere.
     std::atomic<int> m_total{0};

@@ -10,6 +10,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,8 +65,24 @@ const TeacherAction kTeacherActions[] = {
     {"close", [](QWidget* target) { target->close(); }},
     {"nothing", [](QWidget*) {}},
 };
+constexpr int kKeepTryingAction = 4;
 constexpr int kOkAction = 5;
 constexpr int kCancelAction = 6;
+constexpr int kCloseAction = 7;
+constexpr int kNothingAction = 8;
+
+// Past the wait limit: notes it, stops the driver, does first, and closes whatever is open of the run.
+void closeAfterWaitLimit(QDialog& dialog, QTimer& driver, bool& waitedTooLong, std::function<void()> first)
+{
+    QTimer::singleShot(vnWaitLimitMs, &dialog, [&dialog, &driver, &waitedTooLong, first] {
+        waitedTooLong = true;
+        driver.stop();
+        first();
+        if (QWidget* open = QApplication::activeModalWidget(); open && open != &dialog)
+            static_cast<QDialog*>(open)->done(0);
+        dialog.done(0);
+    });
+}
 
 } // namespace
 
@@ -151,14 +169,7 @@ TEST(GenerationProgressKeys, KeysAndAnswersInAnyOrderAroundTheShortfallQuestionL
             });
             driver.start(1);
             bool waitedTooLong = false;
-            QTimer::singleShot(vnWaitLimitMs, &dialog, [&] {
-                waitedTooLong = true;
-                driver.stop();
-                controller.cancel();
-                if (QWidget* open = QApplication::activeModalWidget(); open && open != &dialog)
-                    static_cast<QDialog*>(open)->done(0);
-                dialog.done(0);
-            });
+            closeAfterWaitLimit(dialog, driver, waitedTooLong, [&controller] { controller.cancel(); });
             EXPECT_EQ(dialog.exec(), 1);
             ASSERT_FALSE(waitedTooLong)
                 << "the run was left waiting after " << step << " actions and " << questions
@@ -168,5 +179,98 @@ TEST(GenerationProgressKeys, KeysAndAnswersInAnyOrderAroundTheShortfallQuestionL
         }
         if (givesUp)
             EXPECT_GE(asked, orders * (rounds - 1)) << run.name << ": the shortfall was seldom asked about";
+    }
+}
+
+namespace {
+
+// Takes all but free of the generation pool's threads while it lives, as the parked workers of a run still
+// open would.
+class TakenPoolThreads
+{
+public:
+    explicit TakenPoolThreads(int free)
+        : m_pool(generationThreadPool())
+        , m_savedMaximum(m_pool->maxThreadCount())
+    {
+        m_pool->setMaxThreadCount(free + 1);
+        m_pool->start([this] {
+            m_taken.release();
+            m_hold.acquire();
+        });
+        m_taken.acquire();
+    }
+    ~TakenPoolThreads()
+    {
+        m_hold.release();
+        m_pool->waitForDone();
+        m_pool->setMaxThreadCount(m_savedMaximum);
+    }
+    TakenPoolThreads(const TakenPoolThreads&) = delete;
+    TakenPoolThreads& operator=(const TakenPoolThreads&) = delete;
+
+private:
+    QThreadPool* m_pool;
+    int m_savedMaximum;
+    QSemaphore m_taken;
+    QSemaphore m_hold;
+};
+
+} // namespace
+
+// Workers queued behind pool threads that are all taken never start: the teacher's cancel still ends the
+// run, and a run whose started workers have done what they could ends and asks about the shortfall, without
+// waiting for the others.
+TEST(GenerationProgressKeys, RunsWhoseWorkersFoundNoFreeThreadEnd)
+{
+    const int savedThreaded = g.preferences().m_multiThreaded;
+    const auto restore = qScopeGuard([&] { g.preferences().m_multiThreaded = savedThreaded; });
+    g.preferences().m_multiThreaded = 1;
+    const struct
+    {
+        const char* name;
+        int freeThreads;
+        // Done to the progress once it shows, then to each shortfall question in turn.
+        std::vector<int> actions;
+        int questions;
+    } rows[] = {
+        {"no free thread, Cancel", 0, {kCancelAction}, 0},
+        {"no free thread, close", 0, {kCloseAction}, 0},
+        {"one free thread, OK", 1, {kNothingAction, kOkAction}, 1},
+        {"one free thread, keep trying, OK", 1, {kNothingAction, kKeepTryingAction, kOkAction}, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TakenPoolThreads taken(row.freeThreads);
+        // Seven questions exist; ten are asked for; the set gives up in time.
+        std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::fewDistinct, 7));
+        MRegenerateThreadController controller(true);
+        qint64 now = 0;
+        controller.setClock([&now] { return now += 100; });
+        controller.addGenerator(set.get(), 10);
+        MGenerateProgress dialog(&controller, nullptr, true);
+        size_t next = 0;
+        QPointer<QWidget> lastTarget;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* target = QApplication::activeModalWidget();
+            if (!target || !target->isVisible() || target == lastTarget || next >= row.actions.size())
+                return;
+            if (next > 0 && !qobject_cast<MRegenerateFailedDlg*>(target))
+                return;
+            lastTarget = target;
+            const int action = row.actions[next++];
+            QTimer::singleShot(0, target, [target, action] { kTeacherActions[action].act(target); });
+        });
+        driver.start(1);
+        bool waitedTooLong = false;
+        closeAfterWaitLimit(dialog, driver, waitedTooLong, [] {});
+        EXPECT_EQ(dialog.exec(), 1);
+        EXPECT_FALSE(waitedTooLong) << "the run never ended, after " << next << " of the actions";
+        EXPECT_EQ(int(next) - 1, row.questions);
+        EXPECT_LE(set->count(), 7);
+        if (row.freeThreads > 0) {
+            EXPECT_GT(set->count(), 0) << "the started worker made nothing";
+        }
     }
 }
