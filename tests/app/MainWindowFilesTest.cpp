@@ -51,6 +51,18 @@ class FileCommandsTest : public MainWindowFixture
 {
 protected:
     QString path(const QString& name) const { return folder.filePath(name); }
+    // A saved assignment of two questions, the window then made new, moved to a name whose bytes are no
+    // UTF-8 text; that name's bytes, or none when the move failed.
+    QByteArray savedUnderANameThatIsNoText()
+    {
+        addTestSet(2);
+        const QString source = path(QStringLiteral("source.vn-qv"));
+        if (!window->saveDoc(source))
+            return {};
+        window->on_actionNew_triggered();
+        const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+        return ::rename(QFile::encodeName(source).constData(), name.constData()) == 0 ? name : QByteArray();
+    }
     static void writeBytes(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
@@ -1490,12 +1502,8 @@ TEST_F(FileCommandsTest, AFileOpenedThroughAnOpenFilesNameIsSavedThroughSaveAs)
 // A file name whose bytes are no UTF-8 text, named on the command line, opens: the bytes reach the file.
 TEST_F(FileCommandsTest, ANameThatIsNoUtf8TextOpensFromTheCommandLine)
 {
-    addTestSet(2);
-    const QString source = path(QStringLiteral("source.vn-qv"));
-    ASSERT_TRUE(window->saveDoc(source));
-    window->on_actionNew_triggered();
-    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
-    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const QByteArray name = savedUnderANameThatIsNoText();
+    ASSERT_FALSE(name.isEmpty());
     const char* const argv[] = {"solvenna-ridoreva", name.constData()};
     const QStringList arguments = commandLineArguments(2, argv);
     ASSERT_EQ(arguments.size(), 2);
@@ -1516,12 +1524,8 @@ TEST_F(FileCommandsTest, TheProgramOpensANameThatIsNoUtf8TextFromItsCommandLine)
     const QString program =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../solvenna-ridoreva"));
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << "the program is not built: " << program.toStdString();
-    addTestSet(2);
-    const QString source = path(QStringLiteral("source.vn-qv"));
-    ASSERT_TRUE(window->saveDoc(source));
-    window->on_actionNew_triggered();
-    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
-    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const QByteArray name = savedUnderANameThatIsNoText();
+    ASSERT_FALSE(name.isEmpty());
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -2239,16 +2243,12 @@ TEST_F(FileCommandsTest, SavingThroughAHardLinkKeepsBothNamesAlike)
 // name cannot be kept and opens in the file's own folder with what can be kept of the name.
 TEST_F(FileCommandsTest, SaveAsOfANameThatIsNoTextOpensInItsFolder)
 {
-    addTestSet(2);
-    const QString source = path(QStringLiteral("source.vn-qv"));
-    ASSERT_TRUE(window->saveDoc(source));
-    window->on_actionNew_triggered();
+    const QByteArray name = savedUnderANameThatIsNoText();
+    ASSERT_FALSE(name.isEmpty());
     const QString elsewhere = path(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     window->setCurrentFile(QDir(elsewhere).filePath(QStringLiteral("other.vn-qv")));
     window->setCurrentFile(QString());
-    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
-    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
     const char* const argv[] = {"solvenna-ridoreva", name.constData()};
     const QStringList arguments = commandLineArguments(2, argv);
     ASSERT_EQ(arguments.size(), 2);
