@@ -7,6 +7,7 @@
 #include "math/objects/MCompoundInequality.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MSorts.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/triangle-centres/MTriangleInequalityOptions.h"
@@ -136,61 +137,21 @@ void MTriangleInequalityGenerator::addMandatoryChoices(int& next, MExpQuestion* 
     }
 }
 
-namespace {
-
-// How far a wrong range moves one end inwards.
-long triangleInequalityNarrowing()
+void MTriangleInequalityGenerator::offerRangeChoices(MExpQuestion* question, int& next) const
 {
-    return meetsChance(50) ? 1 : getRand(2, 4, 0);
-}
-
-} // namespace
-
-MMathList MTriangleInequalityGenerator::getChoice() const
-{
-    long lo = long(m_lowerBound);
-    long hi = long(m_upperBound);
-    const int r = getRand(1, 3, 0);
-    if (r == 1 || r == 2)
-        lo += triangleInequalityNarrowing();
-    if (r == 2 || r == 3)
-        hi -= triangleInequalityNarrowing();
-    return formatNarrowedRange(lo, hi);
-}
-
-MMathList MTriangleInequalityGenerator::formatNarrowedRange(long lo, long hi) const
-{
-    sort(lo, hi);
-    if (lo < 0)
-        lo = 0;
-    if (hi < 0)
-        hi = getRand(1, 5, 0);
-    return formatAnswer(lo, hi);
-}
-
-void MTriangleInequalityGenerator::addCrossedRangeChoices(MExpQuestion* question, int& next) const
-{
-    long rises[] = {0, triangleInequalityNarrowing(), 0};
-    long drops[] = {0, triangleInequalityNarrowing(), 0};
-    // Where one side divides the other the bounds share it as a factor (4 and 8 give 4 < x < 12), which
-    // narrowing by 1 to 4 seldom keeps: one end then moves by the shorter side, to the longer side.
-    const long shorter = long(std::min(m_sideA, m_sideB));
-    if (shorter > 0 && long(std::max(m_sideA, m_sideB)) % shorter == 0)
-        (meetsChance(50) ? rises : drops)[1] = shorter;
-    for (int draw = 0; draw < maxChoiceDraws && (rises[2] == 0 || drops[2] == 0); ++draw) {
-        const long rise = triangleInequalityNarrowing();
-        const long drop = triangleInequalityNarrowing();
-        if (rises[2] == 0 && rise != rises[1])
-            rises[2] = rise;
-        if (drops[2] == 0 && drop != drops[1])
-            drops[2] = drop;
-    }
-    const long lo = long(m_lowerBound);
-    const long hi = long(m_upperBound);
-    addCrossedChoices(question, next, [&](int i, int j) {
-        if ((i == 2 && rises[2] == 0) || (j == 2 && drops[2] == 0))
-            return MMathList();
-        return formatNarrowedRange(lo + rises[i], hi - drops[j]);
+    // A wrong range is the range of two other sides drawn as the given ones are, a place (shorter, longer):
+    // its ends are then of one parity and as far apart as the answer's can be. Narrowing both ends by one
+    // (the shorter side one less) is the slip shown as a pair, the key at either end of it alike.
+    MChoiceRequest request;
+    request.key = {std::min(m_sideA, m_sideB), std::max(m_sideA, m_sideB)};
+    MChoiceAxis side;
+    side.lowest = std::max(1, m_rangeMax / 2);
+    side.highest = std::max<long long>(side.lowest, m_rangeMax);
+    request.axes = {side, side};
+    request.allows = [](const MChoicePoint& p) { return p[0] <= p[1]; };
+    request.slips = {offsetSlip({-1, 0})};
+    offerShownChoices(question, next, drawShownChoices(request), [this](const MChoicePoint& p) {
+        return formatAnswer(long(p[1] - p[0]), long(p[1] + p[0]));
     });
 }
 
@@ -226,12 +187,12 @@ MQuestion* MTriangleInequalityGenerator::generate()
         question->setMaxNumChoices(2);
         question->setNumChoices(2);
     } else {
-        // Narrower ranges, then ranges above the answer that no draw needs (a repeat is refused).
-        addCrossedRangeChoices(question, next);
+        // Ranges above the answer close the loop where the draw gave too few (a repeat is refused).
+        offerRangeChoices(question, next);
         const long hi = long(m_upperBound);
         fillWrongChoices(
-            question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
-            [this, hi](long k) { return formatAnswer(hi + k, hi + k + 1); });
+            question, next, 0, [] { return MMathList(); }, 1, 8,
+            [this, hi](long k) { return formatAnswer(hi + 2 * k - 2, hi + 2 * k); });
     }
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -41,8 +41,6 @@ public:
     static constexpr int questionCode = 407;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MTriangleInequalityOptionBlock;
-    // Wrong range choices drawn before the fallbacks take over.
-    static constexpr int maxChoiceDraws = 200;
 
     MTriangleInequalityGenerator();
     ~MTriangleInequalityGenerator() override;
@@ -55,16 +53,11 @@ public:
     void createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    // A narrower range than the answer's.
-    MMathList getChoice() const;
-    // The first wrong ranges, crossed from two raised lower ends and two lowered upper ends, so that
-    // neither end's most common value shows the answer.
-    void addCrossedRangeChoices(MExpQuestion* question, int& next) const;
+    // The wrong ranges, drawn by the shared construction.
+    void offerRangeChoices(MExpQuestion* question, int& next) const;
     MMathList formatQuestion() const;
     // The range lo < x < hi (both 0: the answer's bounds), or "Yes"/"No" for three lengths.
     MMathList formatAnswer(long lo, long hi) const;
-    // lo < x < hi with the ends in order, a lower end below 0 at 0 and an upper end below 0 made small.
-    MMathList formatNarrowedRange(long lo, long hi) const;
     bool isRangeQuestion() const { return live().complexity != 0; }
 
     int m_rangeMax = 12;

@@ -16,6 +16,7 @@
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -36,6 +37,21 @@ std::vector<long> shownNumbers(const MExpQuestion& question)
     std::vector<long> out;
     for (const QString& part : listText(question.getQuestion()).split(',', Qt::SkipEmptyParts))
         out.push_back(part.trimmed().toLong());
+    return out;
+}
+
+// The questions of 300 seeds at the catalogue's seed base moved on by `further`.
+std::vector<std::unique_ptr<MExpQuestion>>
+questionsAtSeedBase(MTriangleInequalityGenerator& set, const TriangleInequalityGeneratorOptions& options,
+                    unsigned further, unsigned step)
+{
+    set.m_options = options;
+    set.transferOptionsToDialog();
+    std::vector<std::unique_ptr<MExpQuestion>> out;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        vnSrand(catalogueSeed(seed * step + unsigned(options.sizeIndex), further));
+        out.emplace_back(static_cast<MExpQuestion*>(set.generate()));
+    }
     return out;
 }
 
@@ -117,13 +133,8 @@ TEST(MTriangleInequalityGenerator, AnswersYesAboutHalfTheTime)
         for (const int size : {0, 3, 6, 9}) {
             SCOPED_TRACE(testing::Message()
                          << "size " << size << " seed base " << catalogueSeedBase().base + further);
-            set.m_options = TriangleInequalityGeneratorOptions{1, size, 0};
-            set.transferOptionsToDialog();
             int yes = 0;
-            constexpr int questions = 300;
-            for (unsigned seed = 1; seed <= questions; ++seed) {
-                vnSrand(catalogueSeed(seed * 53 + unsigned(size), further));
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            for (const auto& q : questionsAtSeedBase(set, {1, size, 0}, further, 53)) {
                 ASSERT_NE(q, nullptr);
                 MMathList answer;
                 q->getAnswer(answer);
@@ -207,44 +218,49 @@ TEST(MTriangleInequalityGenerator, Population)
     }
 }
 
-// Sides of which one divides the other give bounds sharing it as a factor (4 and 8 give 4 < x < 12); a wrong
-// range shares the same sides as factors, so that the answer is not the one range of its kind.
-TEST(MTriangleInequalityGenerator, BoundsSharingASideAreNotTheOneRangeSharingIt)
+// Every wrong range is one that two whole sides give (ends of one parity, the lower at least 0), and the
+// answer is the widest, or the one of the lowest lower end, no more often than a blind pick: over many seeds
+// at three seed bases from the catalogue's.
+TEST(MTriangleInequalityGenerator, WrongRangesAreRangesOfSidesAndTheAnswerHasNoRank)
 {
     MTriangleInequalityGenerator set;
-    for (const int size : {0, 3}) {
-        set.m_options = TriangleInequalityGeneratorOptions{1, size, 1};
-        set.transferOptionsToDialog();
-        int dividing = 0;
-        for (unsigned seed = 1; seed <= 200; ++seed) {
-            SCOPED_TRACE(testing::Message() << "size " << size << " seed " << seed);
-            vnSrand(seed * 19 + unsigned(size));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            const std::vector<long> sides = shownNumbers(*q);
-            ASSERT_EQ(sides.size(), 2u);
-            if (std::max(sides[0], sides[1]) % std::min(sides[0], sides[1]) != 0)
-                continue;
-            ++dividing;
-            // The sides that divide both ends of a range.
-            const auto sharedSides = [&sides](const MMathList& range) {
-                const QStringList ends = listText(range).split(QStringLiteral(" < x < "));
-                std::vector<long> out;
-                for (const long side : sides) {
-                    if (ends.size() == 2 && ends[0].toLong() % side == 0 && ends[1].toLong() % side == 0)
-                        out.push_back(side);
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    for (const unsigned further : {0u, 1u, 2u}) {
+        for (const int size : {0, 3, 9}) {
+            SCOPED_TRACE(testing::Message()
+                         << "size " << size << " seed base " << catalogueSeedBase().base + further);
+            int widest = 0;
+            int lowest = 0;
+            double blind = 0;
+            for (const auto& q : questionsAtSeedBase(set, {1, size, 1}, further, 19)) {
+                ASSERT_NE(q, nullptr);
+                const auto choices = shownChoices(*q, q->getNumChoices());
+                ASSERT_GE(choices.size(), 4u);
+                blind += 1.0 / double(choices.size());
+                std::vector<std::pair<long, long>> ends;
+                for (const MMathList& choice : choices) {
+                    const QStringList parts = listText(choice).split(QStringLiteral(" < x < "));
+                    ASSERT_EQ(parts.size(), 2) << listText(choice).toStdString();
+                    const long lo = parts[0].toLong();
+                    const long hi = parts[1].toLong();
+                    EXPECT_GE(lo, 0) << listText(choice).toStdString();
+                    EXPECT_LT(lo, hi) << listText(choice).toStdString();
+                    EXPECT_EQ((hi - lo) % 2, 0) << listText(choice).toStdString();
+                    ends.emplace_back(lo, hi);
                 }
-                return out;
-            };
-            const auto choices = shownChoices(*q, q->getNumChoices());
-            const auto keyed = sharedSides(choices[size_t(q->getAnswerIndex())]);
-            EXPECT_FALSE(keyed.empty());
-            int alike = 0;
-            for (size_t i = 0; i < choices.size(); ++i)
-                alike += int(i) != q->getAnswerIndex() && sharedSides(choices[i]) == keyed ? 1 : 0;
-            EXPECT_GE(alike, 1) << listText(q->getQuestion()).toStdString();
+                const auto key = ends[size_t(q->getAnswerIndex())];
+                const auto count = [&ends](const auto& holds) {
+                    return std::count_if(ends.begin(), ends.end(), holds);
+                };
+                widest += count([&key](const auto& e) {
+                              return e.second - e.first >= key.second - key.first;
+                          }) == 1;
+                lowest += count([&key](const auto& e) { return e.first <= key.first; }) == 1;
+            }
+            // Alone at either end no more often than a blind pick, give or take four standard deviations.
+            EXPECT_LE(widest, blind + 4 * std::sqrt(blind));
+            EXPECT_LE(lowest, blind + 4 * std::sqrt(blind));
         }
-        EXPECT_GT(dividing, 15) << "size " << size;
     }
 }
 
