@@ -10,6 +10,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -157,72 +158,42 @@ bool MInverseTrigGenerator::createTriangleProblem(MMathList& question, MMathList
     return true;
 }
 
-double MInverseTrigGenerator::drawChoiceValue()
+namespace {
+
+// The angles of ratios of the sides other than the asked one, by an inverse function, in whole degrees;
+// the complement (the other function of the same ratio) is the slip pair, not a named value.
+std::vector<MChoicePoint> inverseTrigNamedAngles(double opp, double adj, double hyp, int answer)
 {
-    const double a = m_angleMeasure;
-    double value = 0;
-    if (m_live.problemKind != 0) {
-        const double opp = m_oppositeSide, adj = m_adjacentSide, hyp = m_hypotenuse;
-        const double shorter = std::min(opp, adj), longer = std::max(opp, adj);
-        if (meetsChance(10)) {
-            value = createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
-        } else if (m_live.ratioSidesOnly == 1) {
-            double x = 0;
-            if (m_ratioCode == 0)
-                x = meetsChance(33)   ? std::atan(opp / hyp)
-                    : meetsChance(50) ? std::atan(hyp / opp)
-                                      : std::acos(opp / hyp);
-            else if (m_ratioCode == 1)
-                x = meetsChance(33)   ? std::atan(adj / hyp)
-                    : meetsChance(50) ? std::atan(hyp / adj)
-                                      : std::asin(adj / hyp);
-            else
-                x = meetsChance(33)   ? std::atan(adj / opp)
-                    : meetsChance(50) ? std::acos(shorter / longer)
-                                      : std::asin(shorter / longer);
-            value = inverseTrigDegrees(x);
-        } else {
-            const double xs[] = {
-                std::atan(opp / hyp), std::atan(hyp / opp),        std::acos(opp / hyp),
-                std::atan(adj / hyp), std::atan(hyp / adj),        std::acos(adj / hyp),
-                std::atan(adj / opp), std::acos(shorter / longer), std::asin(shorter / longer)};
-            value = inverseTrigDegrees(xs[getRand(1, 9, 0) - 1]);
-        }
-        return value;
+    std::vector<MChoicePoint> named;
+    const double shorter = std::min(opp, adj), longer = std::max(opp, adj);
+    const double xs[] = {std::atan(opp / hyp), std::atan(hyp / opp),        std::atan(adj / hyp),
+                         std::atan(hyp / adj), std::asin(shorter / longer), std::acos(shorter / longer)};
+    for (const double x : xs) {
+        const int angle = inverseTrigDegrees(x);
+        if (angle != answer && inverseTrigReadsAcute(angle))
+            named.push_back({angle});
     }
-    const double v = m_ratioValue;
-    bool done = false;
-    if (meetsChance(20)) {
-        if (m_ratioCode == 2 || v < 1) {
-            value = round(trigRatioOfDegrees(m_ratioCode, v), 100);
-            done = true;
-        }
-    }
-    if (!done && meetsChance(18) && v < 1) {
-        const int ratio = meetsChance(33) ? 0 : meetsChance(50) ? 1 : 2;
-        value = round(trigRatioOfDegrees(ratio, v), 100);
-        done = true;
-    }
-    if (!done)
-        value = meetsChance(10) ? round(degreesToRadians(a), 100)
-                                : createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
-    return value;
+    return named;
 }
 
-MMathList MInverseTrigGenerator::getChoice()
+} // namespace
+
+void MInverseTrigGenerator::offerAngleChoices(MExpQuestion* question, int& next) const
 {
-    // An angle found to the nearest degree that reads as 0° or less, or as 90° or more, is struck out at
-    // once (an acute angle of a right triangle has neither); such an error gives way to the complement, the
-    // angle of the other inverse function, or to another draw.
-    double value = 45;
-    for (int draw = 0; draw < maxChoiceDraws; ++draw) {
-        value = drawChoiceValue();
-        if (!inverseTrigReadsAcute(value))
-            value = 90 - m_angleMeasure;
-        if (inverseTrigReadsAcute(value) && value != m_angleMeasure)
-            break;
-    }
-    return MMathList(MMathObject(formatString("%g\u00B0", value + 0.0)));
+    // Wrong angles are acute whole degrees over the range the answers take, the complement (the other
+    // inverse function) shown as a pair in a sum of 90 degrees, the key at either end alike.
+    const bool triangle = m_live.problemKind != 0;
+    const long long lowest = std::min(m_angleMeasure, triangle ? 13 : 1);
+    const long long highest = std::max(m_angleMeasure, triangle ? 77 : 89);
+    MChoiceRequest request = lineChoiceRequest(m_angleMeasure, lowest, highest);
+    request.slips = {complementSlip(90)};
+    if (triangle)
+        request.named = inverseTrigNamedAngles(m_oppositeSide, m_adjacentSide, m_hypotenuse, m_angleMeasure);
+    request.allows = [](const MChoicePoint& p) { return inverseTrigReadsAcute(double(p[0])); };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(formatString("%lli\u00B0", p[0])));
+    });
 }
 
 void MInverseTrigGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -250,10 +221,11 @@ MQuestion* MInverseTrigGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    // Whole-degree neighbours of the answer end the loop with distinct choices whatever the draws gave.
+    offerAngleChoices(question, next);
+    // Whole-degree neighbours of the answer end the loop with distinct choices whatever the draw gave.
     const int angle = m_angleMeasure;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
+        question, next, 0, [] { return MMathList(); }, 1, 8,
         [angle](long v) {
             long wrong = angle + (v % 2 ? v / 2 + 1 : -(v / 2));
             if (wrong < 1 || wrong > 89)

@@ -53,7 +53,6 @@ public:
     // Rounds of a side draw, triangles drawn again while labels collide, and wrong answers drawn.
     static constexpr int maxSideDraws = 500;
     static constexpr int maxFigureTries = 60;
-    static constexpr int maxChoiceDraws = 300;
 
     MInverseTrigGenerator();
     ~MInverseTrigGenerator() override;
@@ -67,9 +66,8 @@ public:
     // False when the side draw reached its cap or the labels collide.
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
     bool drawSides();
-    MMathList getChoice();
-    // One wrong angle of the typical errors, in degrees, before it is checked.
-    double drawChoiceValue();
+    // The wrong angles, drawn by the shared construction.
+    void offerAngleChoices(MExpQuestion* question, int& next) const;
     void setDirectionsAndDescription(MExpQuestion* question);
 
     int m_ratioCode = 0;
