@@ -12,6 +12,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/common/MTopicSupport.h"
@@ -125,63 +126,63 @@ bool MFindTrigRatiosGenerator::asksSineOrCosine() const
     return m_ratioCode != 2;
 }
 
-MMathList MFindTrigRatiosGenerator::getChoice()
+void MFindTrigRatiosGenerator::offerAngleChoices(MExpQuestion* question, int& next) const
 {
-    if (m_live.problemKind != 0) {
-        const long o = m_oppositeSide;
-        const long a = m_adjacentSide;
-        const long h = m_hypotenuse;
-        const long quotients[9][2] = {{o, h}, {o, h}, {a, h}, {a, h}, {o, a}, {o, a}, {h, o}, {h, a}, {a, o}};
-        // A sine or cosine above 1 is struck out at once: such a quotient gives way to a leg of the triangle
-        // in lowest terms misread by a unit or two, over the hypotenuse.
-        const long common = std::gcd(std::gcd(o, a), h);
-        for (int draw = 0; draw < maxChoiceDraws; ++draw) {
-            const int k = getRand(0, 8, 0);
-            if (!asksSineOrCosine() || quotients[k][0] < quotients[k][1])
-                return quotientList(quotients[k][0], quotients[k][1]);
-            const long misread = (meetsChance(50) ? o : a) / common + getRand(-2, 2, 1);
-            if (misread > 0 && misread < h / common)
-                return quotientList(misread, h / common);
-        }
-        return quotientList(std::min(o, a), h);
-    }
-    const double t = m_angleMeasure;
-    double value = 0.5;
-    // Undefined and huge values (the secant of 90 degrees, say) are drawn again, and so are values a sine or
-    // cosine cannot have; the generic choice ends it.
-    for (int draw = 0; draw < maxChoiceDraws; ++draw) {
-        const int k = getRand(0, 9, 0);
-        if (k <= 5)
-            value = trigRatioOfDegrees(k / 2, t);
-        else if (k <= 8)
-            value = 1.0 / trigRatioOfDegrees(k - 6, t);
-        else
-            value = createGenericChoice(0.5, 0.0001, 0.9, 0, 9999999999.0, 0, 0, 4);
-        if (std::isfinite(value) && std::fabs(value) <= (asksSineOrCosine() ? 1 : 1000))
-            break;
-        value = 0.5;
-    }
-    return MMathList(MMathObject(tenThousandthsText(value)));
+    // A wrong value is the asked ratio of another whole-degree angle, drawn as the question's angle is; the
+    // cofunction (the cosine taken for the sine, the cotangent for the tangent) is the ratio of the
+    // complement, shown as a pair in that relation with the key at either end alike.
+    const int ratio = m_ratioCode;
+    MChoiceRequest request =
+        lineChoiceRequest(m_angleMeasure, std::min(m_angleMeasure, 1), std::max(m_angleMeasure, 89));
+    request.slips = {complementSlip(90)};
+    request.allows = [](const MChoicePoint& p) { return p[0] >= 1 && p[0] <= 89; };
+    const auto value = [ratio](const MChoicePoint& p) { return trigRatioOfDegrees(ratio, double(p[0])); };
+    request.value = value;
+    request.text = [value](const MChoicePoint& p) { return tenThousandthsText(value(p)); };
+    offerShownChoices(question, next, drawShownChoices(request), [value](const MChoicePoint& p) {
+        return MMathList(MMathObject(tenThousandthsText(value(p))));
+    });
 }
 
-void MFindTrigRatiosGenerator::addReciprocalPairChoices(MExpQuestion* question, int& next)
+void MFindTrigRatiosGenerator::offerTriangleChoices(MExpQuestion* question, int& next) const
 {
-    const long sides[] = {m_oppositeSide, m_adjacentSide, m_hypotenuse};
-    const int numerators[] = {0, 1, 0};
-    const int denominators[] = {2, 2, 1};
-    const int p = numerators[m_ratioCode];
-    const int q = denominators[m_ratioCode];
-    const int r = 3 - p - q;
-    // The other pair holds the third side over the answer's numerator or over its denominator.
-    const int other = meetsChance(50) ? p : q;
-    const int last = other == p ? q : p;
-    const bool lastUpright = meetsChance(50);
-    const int quotients[][2] = {
-        {q, p}, {other, r}, {r, other}, {lastUpright ? last : r, lastUpright ? r : last}};
-    for (const auto& quotient : quotients) {
-        if (asksSineOrCosine() && sides[quotient[0]] > sides[quotient[1]])
+    // The key is a quotient of one of a handful of right triangles in lowest terms, so a wrong quotient is
+    // the asked ratio of another triangle drawn as the question's is, and every triangle shows both of its
+    // quotients of the asked kind (the cofunction, or the reciprocal for a tangent) as the key's does: the
+    // key is then one of pairs alike, of the key's form, and a sine or cosine stays below 1.
+    struct Reduced
+    {
+        long legs[2];
+        long hypotenuse;
+    };
+    const auto reduce = [](long legA, long legB, long hypotenuse) {
+        const long common = std::max<long>(1, std::gcd(std::gcd(legA, legB), hypotenuse));
+        return Reduced{{std::min(legA, legB) / common, std::max(legA, legB) / common}, hypotenuse / common};
+    };
+    const bool tangent = !asksSineOrCosine();
+    const auto quotient = [tangent](const Reduced& t, int leg) {
+        return tangent ? std::make_pair(t.legs[leg], t.legs[1 - leg])
+                       : std::make_pair(t.legs[leg], t.hypotenuse);
+    };
+    const Reduced key = reduce(m_oppositeSide, m_adjacentSide, m_hypotenuse);
+    const long common = std::max<long>(1, std::gcd(std::gcd(m_oppositeSide, m_adjacentSide), m_hypotenuse));
+    const long askedLeg = (m_ratioCode == 1 ? m_adjacentSide : m_oppositeSide) / common;
+    const int keyLeg = askedLeg == key.legs[0] ? 0 : 1;
+    std::vector<std::pair<long, long>> wrongs{quotient(key, 1 - keyLeg)};
+    std::vector<Reduced> seen{key};
+    for (int draw = 0; draw < maxTriangleDraws && wrongs.size() < 4; ++draw) {
+        int legA = 0, legB = 0, hypotenuse = 0;
+        getRandomRightTriangleSides(legA, legB, hypotenuse, 50);
+        const Reduced t = reduce(legA, legB, hypotenuse);
+        if (std::any_of(seen.begin(), seen.end(), [&t](const Reduced& s) { return s.legs[0] == t.legs[0]; }))
             continue;
-        if (next <= 4 && question->setChoice(next, quotientList(sides[quotient[0]], sides[quotient[1]]), 0))
+        seen.push_back(t);
+        const int first = meetsChance(50) ? 0 : 1;
+        wrongs.push_back(quotient(t, first));
+        wrongs.push_back(quotient(t, 1 - first));
+    }
+    for (const auto& [top, bottom] : wrongs) {
+        if (next <= 4 && question->setChoice(next, quotientList(top, bottom), 0))
             ++next;
     }
 }
@@ -208,12 +209,13 @@ MQuestion* MFindTrigRatiosGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    if (m_live.problemKind != 0 && m_live.roundFlag == 0)
-        addReciprocalPairChoices(question, next);
-    // The triangle's six quotients and the angle's thousands of decimals always give four wrong answers;
-    // tenths of the answer close the loop all the same.
+    if (m_live.problemKind != 0)
+        offerTriangleChoices(question, next);
+    else
+        offerAngleChoices(question, next);
+    // Values of the asked kind close the loop where the draw gave too few.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this](long v) {
             const double value = asksSineOrCosine() ? double(v) / 41.0 : 1.0 + double(v) / 10.0;
             return MMathList(MMathObject(formatString("%.4f", value)));

@@ -53,7 +53,8 @@ public:
     using Options = MFindTrigRatiosOptionBlock;
     // Triangles drawn again while their labels collide, and wrong answers drawn, before giving up.
     static constexpr int maxFigureTries = 60;
-    static constexpr int maxChoiceDraws = 300;
+    // Triangles drawn for the wrong quotients before the fallback takes over.
+    static constexpr int maxTriangleDraws = 200;
 
     MFindTrigRatiosGenerator();
     ~MFindTrigRatiosGenerator() override;
@@ -66,13 +67,12 @@ public:
     void createAngleProblem(MMathList& question, MMathList& answer, int* ids);
     // False when the triangle's labels collide.
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
-    MMathList getChoice();
+    // The wrong values of an angle problem, by the shared construction: the ratio of other angles.
+    void offerAngleChoices(MExpQuestion* question, int& next) const;
+    // The wrong values of a triangle problem: the quotients of other triangles, in pairs.
+    void offerTriangleChoices(MExpQuestion* question, int& next) const;
     // A sine or a cosine is asked: no choice may be above 1.
     bool asksSineOrCosine() const;
-    // Exact triangle ratios: the answer's reciprocal and another quotient of the sides with its reciprocal
-    // first, so that the most common numerator and the most common denominator never point at the answer;
-    // for a sine or cosine only those of at most 1.
-    void addReciprocalPairChoices(MExpQuestion* question, int& next);
     // The quotient written as the answer is: exact in lowest terms or rounded.
     MMathList quotientList(long numerator, long denominator) const;
     void setDirectionsAndDescription(MExpQuestion* question);
