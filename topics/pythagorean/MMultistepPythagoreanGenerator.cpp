@@ -9,7 +9,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
-#include "problemkit/MFactorErrorChoices.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -378,20 +378,21 @@ void MMultistepPythagoreanGenerator::setDirectionsAndDescription(MExpQuestion*)
 
 void MMultistepPythagoreanGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    // Twice the area (a half forgotten) comes with a pair of wrong areas in the same ratio.
-    offerFactorErrorChoices(
-        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
-        [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceRounds);
-}
-
-double MMultistepPythagoreanGenerator::nearArea() const
-{
-    return createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.4, 0, 1000000, 0, 4);
-}
-
-MMathList MMultistepPythagoreanGenerator::getChoice()
-{
-    return formatAnswer(nearArea());
+    // A place is a count of the area's last shown decimal. A half forgotten is the slip shown as a pair in
+    // a ratio of 2, the key at either end alike; the areas of a wrong step are named where they fall.
+    const int places = shownDecimals(m_area, 1);
+    const double step = places == 0 ? 1.0 : 0.1;
+    MChoiceRequest request =
+        lineChoiceRequest(std::max<long long>(1, decimalPlace(m_area, places)), 1, 1LL << 40);
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.slips = {ratioSlip(2, 1)};
+    for (const double wrong : m_wrongAreas) {
+        if (wrong > 0 && !areEqual(wrong, 2 * m_area, 4))
+            request.named.push_back({decimalPlace(wrong, places)});
+    }
+    request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [this, step](const MChoicePoint& p) { return formatAnswer(double(p[0]) * step); });
 }
 
 MQuestion* MMultistepPythagoreanGenerator::generate()
@@ -411,7 +412,7 @@ MQuestion* MMultistepPythagoreanGenerator::generate()
     addMandatoryChoices(next, question);
     // Areas a few tenths apart above the answer are never the answer.
     fillWrongChoices(
-        question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this](long k) { return formatAnswer(m_area + 0.4 * double(k)); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -47,11 +47,10 @@ public:
     static constexpr unsigned int optionsVersion = 1;
     using Options = MMultistepPythagoreanOptionBlock;
     // Attempts of one problem (each a new figure), draws of the base angles and of the legs of a right
-    // triangle, and wrong candidates offered before the fallback.
+    // triangle.
     static constexpr int maxProblemAttempts = 200;
     static constexpr int maxAngleDraws = 200;
     static constexpr int maxLegDraws = 200;
-    static constexpr int maxChoiceRounds = 200;
 
     MMultistepPythagoreanGenerator();
     ~MMultistepPythagoreanGenerator() override;
@@ -67,10 +66,8 @@ public:
     int completeCalculuations();
     void drawDiagram();
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The wrong areas, drawn by the shared construction.
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
-    // A wrong area near the answer, a gap away from it.
-    double nearArea() const;
     MMathList formatQuestion();
     MMathList formatAnswer(double value) const;
 

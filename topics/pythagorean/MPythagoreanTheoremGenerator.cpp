@@ -16,6 +16,7 @@
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MSorts.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -439,48 +440,77 @@ void MPythagoreanTheoremGenerator::addMandatoryChoices(int& next, MExpQuestion* 
     }
 }
 
-MMathList MPythagoreanTheoremGenerator::getChoice()
+namespace {
+
+// The shape of the simplest radical form of the root of n: 0 whole, 1 a root alone, 2 a whole number times
+// a root.
+int pythagoreanRootShape(long long n)
 {
-    const MExpression square = simplifiedIn(unknown() * unknown(), SIQUOTIENTOFSUMS);
-    for (int round = 0; round < maxInnerDraws; ++round) {
-        MExpression s = square;
-        s.randomlyAlterValuesByPercent(20, 5, 100, 1);
-        s = simplifiedIn(s, SIQUOTIENTOFSUMS);
-        const double value = pythagoreanValue(s);
-        if (std::isfinite(value) && value > 0)
-            return formatAnswer(sqrt(s));
+    long long outside = 1;
+    for (long long f = 2; f * f <= n && f <= 100000; ++f) {
+        while (n % (f * f) == 0) {
+            n /= f * f;
+            outside *= f;
+        }
     }
-    return MMathList();
+    return n == 1 ? 0 : outside == 1 ? 1 : 2;
 }
 
-void MPythagoreanTheoremGenerator::addRankedChoices(int& next, MExpQuestion* question)
+} // namespace
+
+void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* question)
 {
-    addDeferredChoices(next, question, 1, 0);
-    // The slips all lie on one side of a hypotenuse (and mostly of a leg): the sides of the shown wrong
-    // choices are drawn first, the slips shown where their side has room and the others held for the
-    // slots not shown, so that the answer's rank among the shown choices tells nothing.
+    // Adding the squares where they are subtracted (or the other way) is the slip; it moves the square of
+    // the side by the same amount whatever the side.
+    const double a2 = pythagoreanValue(m_sideA) * pythagoreanValue(m_sideA);
+    const double b2 = pythagoreanValue(m_sideB) * pythagoreanValue(m_sideB);
+    const double c2 = pythagoreanValue(m_sideC) * pythagoreanValue(m_sideC);
+    const double key2 = m_unknownSide == 1 ? c2 - b2 : m_unknownSide == 2 ? c2 - a2 : a2 + b2;
+    const double slip2 = m_unknownSide == 1 ? c2 + b2 : m_unknownSide == 2 ? c2 + a2 : std::fabs(a2 - b2);
+    // A leg is shorter than the hypotenuse shown, a hypotenuse longer than both legs shown.
+    const double below = m_unknownSide == 3 ? 0 : std::sqrt(c2);
+    const double above = m_unknownSide == 3 ? std::sqrt(std::max(a2, b2)) : 0;
+    const auto fits = [below, above](double side) { return side > above && (below == 0 || side < below); };
+    const CString units = m_units;
+    const auto withUnits = [units](const MExpression& value) {
+        MMathList list(MMathObject(value, 0));
+        if (!units.IsEmpty())
+            list.append(MMathObject(" " + units));
+        return list;
+    };
+    if (live().numberFormat == 2) {
+        // A place is the square of the side, shown in simplest radical form of the key's shape.
+        const long long key = std::llround(key2);
+        const int shape = pythagoreanRootShape(key);
+        MChoiceRequest request = lineChoiceRequest(key, 1, 1LL << 40);
+        request.allows = [shape, fits](const MChoicePoint& p) {
+            return pythagoreanRootShape(p[0]) == shape && fits(std::sqrt(double(p[0])));
+        };
+        request.slips = {offsetSlip({std::llround(slip2) - key})};
+        request.value = [](const MChoicePoint& p) { return std::sqrt(double(p[0])); };
+        offerShownChoices(question, next, drawShownChoices(request), [withUnits](const MChoicePoint& p) {
+            return withUnits(simplifiedIn(sqrt(MExpression(long(p[0]))), SIQUOTIENTOFSUMS));
+        });
+        return;
+    }
+    // A place is a count of the key's last decimal, shown with as many decimals.
     MMathList answer;
     question->getChoice(0, answer);
-    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
-    MChoiceRanks ranks(pythagoreanChoiceValue(answer), shown, shown);
-    std::vector<MMathList> held;
-    const auto offer = [&](MMathList choice, bool hold) {
-        const double value = pythagoreanChoiceValue(choice);
-        if (next <= 4 && ranks.wants(value) && question->setChoice(next, choice, 0)) {
-            ranks.take(value);
-            ++next;
-        } else if (hold) {
-            held.push_back(std::move(choice));
-        }
+    const double value = pythagoreanChoiceValue(answer);
+    const int places = shownDecimals(value, 2);
+    const double step = std::pow(10.0, -places);
+    MChoiceRequest request = lineChoiceRequest(decimalPlace(value, places), 1, 1LL << 40);
+    request.allows = [places, step, fits](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && fits(double(p[0]) * step);
     };
-    for (MMathList& slip : slipChoices())
-        offer(std::move(slip), true);
-    for (int round = 0; round < maxChoiceRounds && !ranks.full() && next <= 4; ++round)
-        offer(getChoice(), false);
-    for (MMathList& slip : held) {
-        if (next <= 4 && question->setChoice(next, std::move(slip), 0))
-            ++next;
-    }
+    if (slip2 > 0)
+        request.named = {{decimalPlace(std::sqrt(slip2), places)}};
+    request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
+    offerShownChoices(question, next, drawShownChoices(request), [withUnits, step](const MChoicePoint& p) {
+        MExpression shown(double(p[0]) * step);
+        shown.round(100);
+        return withUnits(shown);
+    });
 }
 
 MQuestion* MPythagoreanTheoremGenerator::generate()
@@ -498,11 +528,11 @@ MQuestion* MPythagoreanTheoremGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     if (o.complexity == 0) {
-        addRankedChoices(next, question);
+        offerSideChoices(next, question);
         // Square roots of the next whole numbers past the asked square are never the answer.
         const MExpression square = simplifiedIn(unknown() * unknown(), SIQUOTIENTOFSUMS);
         fillWrongChoices(
-            question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 400,
+            question, next, 0, [] { return MMathList(); }, 1, 400,
             [&](long k) {
                 return formatAnswer(sqrt(simplifiedIn(square + MExpression(k), SIQUOTIENTOFSUMS)));
             });

@@ -51,13 +51,11 @@ public:
     static constexpr int questionCode = 425;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MPythagoreanTheoremOptionBlock;
-    // Draws of the lengths (each with its own inner caps), turns of the figure while labels collide, and
-    // wrong candidates offered before the fallback.
+    // Draws of the lengths (each with its own inner caps) and turns of the figure while labels collide.
     static constexpr int maxValueDraws = 400;
     static constexpr int maxInnerDraws = 100;
     static constexpr int maxDiagramTurns = 30;
     static constexpr int maxProblemAttempts = 10;
-    static constexpr int maxChoiceRounds = 200;
 
     enum TriangleType
     {
@@ -80,9 +78,8 @@ public:
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // The usual slips as choices: subtracting the legs, or adding the hypotenuse to a leg.
     std::vector<MMathList> slipChoices();
-    // The slips and drawn wrong choices, placed so that the answer's rank among the shown ones is drawn.
-    void addRankedChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
+    // The wrong sides, drawn by the shared construction in the answer's form.
+    void offerSideChoices(int& next, MExpQuestion* question);
     // False when no accepted triangle was drawn within the caps.
     bool pickValues();
     void alterValue(MExpression& side, bool decrease);
