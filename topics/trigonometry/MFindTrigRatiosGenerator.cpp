@@ -165,9 +165,10 @@ void MFindTrigRatiosGenerator::offerTriangleChoices(MExpQuestion* question, int&
                        : std::make_pair(t.legs[leg], t.hypotenuse);
     };
     const Reduced key = reduce(m_oppositeSide, m_adjacentSide, m_hypotenuse);
-    const long common = std::max<long>(1, std::gcd(std::gcd(m_oppositeSide, m_adjacentSide), m_hypotenuse));
-    const long askedLeg = (m_ratioCode == 1 ? m_adjacentSide : m_oppositeSide) / common;
-    const int keyLeg = askedLeg == key.legs[0] ? 0 : 1;
+    // The key's numerator is the shorter leg or the longer (the legs are never equal).
+    const bool cosine = m_ratioCode == 1;
+    const int keyLeg =
+        (cosine ? m_adjacentSide : m_oppositeSide) > (cosine ? m_oppositeSide : m_adjacentSide);
     std::vector<std::pair<long, long>> wrongs{quotient(key, 1 - keyLeg)};
     std::vector<Reduced> seen{key};
     for (int draw = 0; draw < maxTriangleDraws && wrongs.size() < 4; ++draw) {
