@@ -538,8 +538,6 @@ const char* const testWiseKnownFailing[] = {
     "MExteriorAngleGenerator * rank: 4th smallest",
     "MIsoscelesEquilateralTrianglesGenerator * rank: nearest the mean",
     "MMultiStepEquationsGenerator * odd form: whole numbers",
-    "MMultistepPythagoreanGenerator * rank: nearest the mean",
-    "MMultistepPythagoreanGenerator * rank: smallest",
     "MPolygonBasicsGenerator * rank: 2nd smallest",
     "MPolygonBasicsGenerator * rank: smallest",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE * rank: smallest",
