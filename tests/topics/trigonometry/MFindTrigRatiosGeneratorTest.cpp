@@ -1,13 +1,13 @@
 #include "topics/trigonometry/MFindTrigRatiosGenerator.h"
-#include "topics/trigonometry/MFindTrigRatiosOptions.h"
 #include "VnUi_MFindTrigRatiosOptions.h"
+#include "topics/trigonometry/MFindTrigRatiosOptions.h"
 #include "ui_MFindTrigRatiosOptions.h"
 
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
-#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
@@ -36,7 +36,8 @@ MExpQuestion* makeQuestion(MGenerator& set, unsigned seed)
 // The first line of a question drawn as lines, "sin A" above its triangle.
 QString findTrigRatiosFirstLine(const MMathList& question)
 {
-    if (question.count() == 0 || !question[0]->getVerticalList() || question[0]->getVerticalList()->count() == 0)
+    if (question.count() == 0 || !question[0]->getVerticalList() ||
+        question[0]->getVerticalList()->count() == 0)
         return QString();
     return listText(*(*question[0]->getVerticalList())[0]).simplified();
 }
@@ -156,7 +157,8 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
     MFindTrigRatiosGenerator set;
     // A 6-8-10 triangle asked for the sine with the opposite leg 6: 3/5 exact, 0.6000 rounded.
     set.m_live = FindTrigRatiosGeneratorOptions{0, 0, 1, 0, 0, 1, 0};
-    EXPECT_EQ(listText(set.quotientList(6, 10)), QString(MMathObject(MExpression(3) / MExpression(5), 0).print()));
+    EXPECT_EQ(listText(set.quotientList(6, 10)),
+              QString(MMathObject(MExpression(3) / MExpression(5), 0).print()));
     set.m_live.roundFlag = 1;
     EXPECT_EQ(listText(set.quotientList(6, 10)), "0.6000");
 
@@ -166,7 +168,8 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
         const char* name;
         FindTrigRatiosGeneratorOptions options;
         const char* question;
-    } rows[] = {{"sine of 0", {0, 1, 1, 0, 0, 0, 0}, "sin 0\u00B0"}, {"cosine of 90", {0, 1, 0, 1, 0, 0, 0}, "cos 90\u00B0"}};
+    } rows[] = {{"sine of 0", {0, 1, 1, 0, 0, 0, 0}, "sin 0\u00B0"},
+                {"cosine of 90", {0, 1, 0, 1, 0, 0, 0}, "cos 90\u00B0"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
@@ -197,9 +200,9 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
 TEST(MFindTrigRatiosGenerator, Population)
 {
     MFindTrigRatiosGenerator set;
-    const FindTrigRatiosGeneratorOptions sets[] = {{0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0},
-                            {0, 0, 0, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 0, 1},
-                            {1, 0, 0, 0, 0, 1, 0}, {-4, 9, -1, 2, 0, 4, 8}};
+    const FindTrigRatiosGeneratorOptions sets[] = {
+        {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 1},
+        {1, 0, 0, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1, 0}, {-4, 9, -1, 2, 0, 4, 8}};
     for (const FindTrigRatiosGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
@@ -230,8 +233,11 @@ TEST(MFindTrigRatiosGenerator, Population)
                 EXPECT_TRUE(flags[readRatio]) << asked.toStdString();
                 const double angle = read.captured(2).toDouble();
                 // A right angle has no tangent.
-                EXPECT_TRUE(angle >= 0 && (angle < 90 || (angle == 90 && readRatio != 2))) << asked.toStdString();
-                const double value = readRatio == 0 ? sinDeg(angle) : readRatio == 1 ? cosDeg(angle) : tanDeg(angle);
+                EXPECT_TRUE(angle >= 0 && (angle < 90 || (angle == 90 && readRatio != 2)))
+                    << asked.toStdString();
+                const double value = readRatio == 0   ? sinDeg(angle)
+                                     : readRatio == 1 ? cosDeg(angle)
+                                                      : tanDeg(angle);
                 EXPECT_EQ(listText(answer), fourPlaces(value));
                 EXPECT_EQ(QString(q->m_directions), "Evaluate to the nearest ten-thousandth: ");
                 EXPECT_EQ(QString(set.m_description), "Finding Trig. Ratios of Angles");
@@ -279,7 +285,8 @@ TEST(MFindTrigRatiosGenerator, Population)
             // end of the bottom leg at the lower left.
             int right = -1;
             for (int v = 0; v < 3; ++v) {
-                if (std::fabs(angleAtVertex(p[size_t(v)], p[size_t((v + 1) % 3)], p[size_t((v + 2) % 3)]) - 90) < 1e-6)
+                if (std::fabs(angleAtVertex(p[size_t(v)], p[size_t((v + 1) % 3)], p[size_t((v + 2) % 3)]) -
+                              90) < 1e-6)
                     right = v;
             }
             ASSERT_GE(right, 0);
@@ -293,6 +300,46 @@ TEST(MFindTrigRatiosGenerator, Population)
                     }
                 }
                 EXPECT_EQ(level, 1);
+            }
+        }
+    }
+}
+
+// No sine or cosine shown is above 1 or at most 0, and an exact one is a fraction in lowest terms: a wrong
+// ratio is the key's kind, not a leg over the hypotenuse upside down.
+TEST(MFindTrigRatiosGenerator, SinesAndCosinesShownAreBelowOneInTheKeysForm)
+{
+    MFindTrigRatiosGenerator set;
+    const struct
+    {
+        const char* name;
+        FindTrigRatiosGeneratorOptions options;
+    } rows[] = {{"exact sines", {1, 0, 1, 0, 0, 1, 0}},
+                {"exact cosines", {1, 0, 0, 1, 0, 1, 0}},
+                {"rounded sines of triangles", {1, 1, 1, 0, 0, 1, 0}},
+                {"cosines of angles", {1, 1, 0, 1, 0, 0, 0}}};
+    static const QRegularExpression fraction(QStringLiteral("^(\\d+)\\s*/\\s*(\\d+)$"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            std::unique_ptr<MExpQuestion> q(makeQuestion(set, seed * 17 + 3));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, 5);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                const QString text = listText(choices[i]);
+                const QRegularExpressionMatch read = fraction.match(text);
+                const bool exact = row.options.roundFlag == 0;
+                ASSERT_EQ(read.hasMatch(), exact) << text.toStdString();
+                const double value =
+                    exact ? read.captured(1).toDouble() / read.captured(2).toDouble() : text.toDouble();
+                if (exact)
+                    EXPECT_EQ(std::gcd(read.captured(1).toInt(), read.captured(2).toInt()), 1)
+                        << text.toStdString();
+                EXPECT_LE(value, 1) << text.toStdString();
+                if (int(i) != q->getAnswerIndex())
+                    EXPECT_GT(value, 0) << text.toStdString();
             }
         }
     }
@@ -352,10 +399,11 @@ TEST(MFindTrigRatiosOptions, RulesPresetsAndForms)
     }
 
     const QStringList nodes =
-        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox_Ratios_to_use", "IDC_SINE", "IDC_COSINE",
-                                             "IDC_TANGENT", "groupBox_Accuracy", "IDC_NOROUND", "IDC_ROUND",
-                                             "IDC_SIMPLE", "groupBox_Complexity", "IDC_ANGLE", "IDC_TRIANGLE",
-                                             "directions"};
+        vn::topicform::topRows +
+        QStringList{"groupBox_Options", "groupBox_Ratios_to_use", "IDC_SINE",    "IDC_COSINE",
+                    "IDC_TANGENT",      "groupBox_Accuracy",      "IDC_NOROUND", "IDC_ROUND",
+                    "IDC_SIMPLE",       "groupBox_Complexity",    "IDC_ANGLE",   "IDC_TRIANGLE",
+                    "directions"};
     vn::topicform::expectForm<Ui_MFindTrigRatiosOptions>("MFindTrigRatiosOptions",
                                                          "Finding Sine, Cosine, and Tangent", nodes,
                                                          [] { return new MFindTrigRatiosOptions; });
@@ -375,7 +423,8 @@ TEST(MFindTrigRatiosGenerator, WorkerCopyCatalogueAndSampleSheets)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MFindTrigRatiosGenerator*>(made.get()), nullptr);
 
-    const FindTrigRatiosGeneratorOptions sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}};
+    const FindTrigRatiosGeneratorOptions sheets[] = {
+        {0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}};
     int index = 0;
     for (const FindTrigRatiosGeneratorOptions& options : sheets) {
         auto* sheet = new MFindTrigRatiosGenerator;
