@@ -5,7 +5,6 @@
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MEquation.h"
-#include "math/objects/MMathSet.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
@@ -17,8 +16,11 @@
 #include "topics/pythagorean/MSpecialTrianglesOptions.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSpecialTrianglesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSpecialTrianglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -174,70 +176,46 @@ void MSpecialTrianglesGenerator::createProblem(MMathList& question, MMathList& a
 
 void MSpecialTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
-    static const char* const descriptions[] = {"45-45-90 Triangles", "30-60-90 Triangles", "Special Triangles"};
+    static const char* const descriptions[] = {"45-45-90 Triangles", "30-60-90 Triangles",
+                                               "Special Triangles"};
     m_directions = "Find the missing side lengths.  Leave your answers as radicals in simplest form.";
     m_description = descriptions[live().complexity];
     if (question)
         question->m_directions = "Find the missing side lengths: ";
 }
 
-MExpression MSpecialTrianglesGenerator::getChoiceValue(MExpression value) const
-{
-    MExpression factor;
-    switch (getRandom(1, 4)) {
-    case 1:
-        factor = sqrt(number(2));
-        break;
-    case 2:
-        factor = number(2);
-        break;
-    case 3:
-        factor = sqrt(number(3));
-        break;
-    default:
-        factor = sqrt(number(3)) / number(2);
-        break;
-    }
-    return simplified(meetsChance(50) ? value * factor : value / factor);
-}
-
 void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     if (next > 4)
         return;
-    if (m_answer1 == m_answer2) {
-        for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
-            MMathList candidate;
-            if (meetsChance(90)) {
-                const MExpression w = getChoiceValue(m_answer1);
-                candidate = formatAnswer(w, w);
-            } else {
-                candidate = formatAnswer(getChoiceValue(m_answer1), getChoiceValue(m_answer2));
-            }
-            if (question->setChoice(next, candidate, 0))
-                ++next;
-        }
+    // A wrong answer is another reading of the figure: the given side taken for another side of the same
+    // triangle, the two answers taken for each other, or, for a 45-45-90 triangle, the root of 2 multiplied
+    // where it divides and the other way. Every reading is the given side times two factors of one table,
+    // so the key is one reading among others of its form, in an order drawn.
+    const MExpression given = m_givenSide == 1 ? m_side1 : m_givenSide == 2 ? m_side2 : m_side3;
+    const MExpression root2 = sqrt(number(2));
+    const MExpression root3 = sqrt(number(3));
+    std::vector<std::pair<MExpression, MExpression>> readings;
+    if (m_triangleKind == 1) {
+        readings = {{root3 / number(2), number(1) / number(2)},
+                    {number(2) / root3, number(1) / root3},
+                    {number(2), root3}};
     } else {
-        MMathSet poolA{MMathObject(m_answer1, 0)};
-        MMathSet poolB{MMathObject(m_answer2, 0)};
-        const auto distinct = [&] {
-            MMathSet all(poolA);
-            for (int i = 0; i < poolB.count(); ++i)
-                all.addObject(*poolB.getObject(i));
-            return all.count();
-        };
-        for (int pass = 0; pass < maxPoolPasses && distinct() < 3; ++pass) {
-            poolA.addObject(MMathObject(getChoiceValue(m_answer1), 0));
-            poolB.addObject(MMathObject(getChoiceValue(m_answer2), 0));
-        }
-        for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
-            MExpression a = poolA.getObject(getRandom(0, poolA.count() - 1))->extractExpression();
-            MExpression b = poolB.getObject(getRandom(0, poolB.count() - 1))->extractExpression();
-            if (meetsChance(15))
-                std::swap(a, b);
-            if (question->setChoice(next, formatAnswer(a, b), 0))
-                ++next;
-        }
+        readings = {{number(1) / root2, number(1) / root2},
+                    {root2, root2},
+                    {root2, number(1)},
+                    {number(1) / root2, number(1)}};
+    }
+    for (size_t i = 0, count = readings.size(); i < count; ++i) {
+        if (!(readings[i].first == readings[i].second))
+            readings.emplace_back(readings[i].second, readings[i].first);
+    }
+    for (size_t i = readings.size(); i > 1; --i)
+        std::swap(readings[i - 1], readings[size_t(getRandom(0, int(i) - 1))]);
+    for (const auto& [first, second] : readings) {
+        if (next <= 4 &&
+            question->setChoice(next, formatAnswer(simplified(given * first), simplified(given * second)), 0))
+            ++next;
     }
     // Doubling both lengths again and again always gives answers not offered yet.
     MExpression first = m_answer1;

@@ -43,10 +43,6 @@ public:
     static constexpr int questionCode = 423;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MSpecialTrianglesOptionBlock;
-    // Passes that grow the wrong-length pools, and wrong candidates offered, before the fallback.
-    static constexpr int maxPoolPasses = 50;
-    static constexpr int maxChoiceRounds = 300;
-
     MSpecialTrianglesGenerator();
     ~MSpecialTrianglesGenerator() override;
 
@@ -62,8 +58,8 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer(const MExpression& first, const MExpression& second) const;
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The wrong answers: other readings of the figure, then doubled answers where they are too few.
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MExpression getChoiceValue(MExpression value) const;
 
     int m_maxNumber = 10;
     // 0 45-45-90, 1 30-60-90.

@@ -13,6 +13,8 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/ShownFigureTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -115,7 +118,8 @@ TEST(MSpecialTrianglesGenerator, RangesAndIdentity)
 TEST(MSpecialTrianglesGenerator, Population)
 {
     MSpecialTrianglesGenerator set;
-    const SpecialTrianglesGeneratorOptions sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 0, 2}, {1, 9, 2}, {0, 6, 1}, {1, 1, 0}, {4, -8, 9}};
+    const SpecialTrianglesGeneratorOptions sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 0, 2}, {1, 9, 2},
+                                                     {0, 6, 1}, {1, 1, 0}, {4, -8, 9}};
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     for (const SpecialTrianglesGeneratorOptions& options : sets) {
@@ -185,6 +189,46 @@ TEST(MSpecialTrianglesGenerator, Population)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
         EXPECT_EQ(kinds.size(), o.complexity == 2 ? 2u : 1u);
+    }
+}
+
+// The answer is alone in holding the least largest number, or the most, no more often than a blind pick: the
+// wrong answers are other readings of the figure, not the answer's lengths multiplied by a factor. Over many
+// seeds at three seed bases from the catalogue's.
+TEST(MSpecialTrianglesGenerator, TheAnswerHoldsNoRankOfItsLargestNumber)
+{
+    MSpecialTrianglesGenerator set;
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    for (const unsigned further : {0u, 1u, 2u}) {
+        for (const int kind : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << " seed base " << catalogueSeedBase().base + further);
+            set.m_options.complexity = kind;
+            set.transferOptionsToDialog();
+            int least = 0, most = 0;
+            double blind = 0;
+            for (unsigned seed = 1; seed <= 300; ++seed) {
+                vnSrand(catalogueSeed(seed * 23 + unsigned(kind), further));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const auto choices = shownChoices(*q, q->getNumChoices());
+                ASSERT_GE(choices.size(), 4u);
+                blind += 1.0 / double(choices.size());
+                std::vector<double> largest;
+                for (const MMathList& choice : choices) {
+                    const std::vector<double> numbers = vn::shown::numbersInText(listText(choice));
+                    largest.push_back(numbers.empty() ? 0
+                                                      : *std::max_element(numbers.begin(), numbers.end()));
+                }
+                const double key = largest[size_t(q->getAnswerIndex())];
+                least +=
+                    std::count_if(largest.begin(), largest.end(), [key](double v) { return v <= key; }) == 1;
+                most +=
+                    std::count_if(largest.begin(), largest.end(), [key](double v) { return v >= key; }) == 1;
+            }
+            EXPECT_LE(least, blind + 4 * std::sqrt(blind));
+            EXPECT_LE(most, blind + 4 * std::sqrt(blind));
+        }
     }
 }
 
