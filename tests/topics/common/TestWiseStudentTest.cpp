@@ -38,8 +38,6 @@ constexpr double studentPi = 3.14159265358979323846;
 // and does not fail the test; a row that passes is reported, since a learned rule may pass by chance at one
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
-    "M306090TriangleGenerator",
-    "M454590TriangleGenerator",
     "MASAAASGenerator",
     "MAddRadicalsGenerator",
     "MAdjacentAnglesGenerator",
@@ -115,7 +113,6 @@ const char* const studentKnownFailing[] = {
     "MSimilarSolidsGenerator",
     "MSimilarTrianglesGenerator",
     "MSimpleAreasGenerator",
-    "MSpecialTrianglesGenerator",
     "MSpheresSurfaceArea",
     "MSpheresVolume",
     "MSurfaceAreaPrismsCylinders",
