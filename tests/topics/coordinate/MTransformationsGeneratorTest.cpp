@@ -6,13 +6,17 @@
 #include "topics/coordinate/MTransformationsOptions.h"
 #include "ui_MTransformationsOptions.h"
 
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
+#include "output/MTypesetUnits.h"
 #include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -879,6 +884,88 @@ TEST(MTransformationsGenerator, VertexLettersKeepAGapFromArrowsAxisNamesAndSides
     EXPECT_GT(letters, 3000);
     EXPECT_EQ(tooNear, 0) << "of " << letters << " letters; "
                           << examples.join(QStringLiteral("; ")).toStdString();
+}
+
+namespace {
+
+// Twips per pixel of the pictures below: 96 dots an inch at twice the size.
+constexpr double twipsPerPixel = 1440.0 / (96 * 2);
+
+// The question as the page draws it, twice the size, on white; ink is its inked rectangle in the picture's
+// pixels.
+QImage questionPicture(MExpQuestion& question, const CRect& ink)
+{
+    QImage picture(ink.right - ink.left + 40, ink.bottom - ink.top + 40, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    picture.fill(Qt::white);
+    VnPainter painter(&picture);
+    prepareOutputPD(&painter, 0, 2.0);
+    CPoint origin(20 - ink.left, 20 - ink.top);
+    DPtoLP(&painter, origin);
+    question.DCOutputQuestion(&painter, origin, 0, 1, 0);
+    return picture;
+}
+
+bool darkRow(const QImage& picture, int y, const QImage* unless = nullptr)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qGray(picture.pixel(x, y)) < 160 && !(unless && qGray(unless->pixel(x, y)) < 160))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A teacher saw a graph touch its question's text: the plane under a rule stood in the text's stacked lines
+// with no gap, its top arrowhead and letters against the descenders of the line above. Drawn, the white
+// between the text's lowest ink and the plane's highest keeps the gap a figure keeps from its text.
+TEST(MTransformationsGenerator, APlaneUnderItsRuleKeepsAClearGapFromTheTextDrawn)
+{
+    MTransformationsGenerator set;
+    int measured = 0;
+    QStringList touching;
+    for (unsigned seedBase : {0u, 1000u}) {
+        for (int questionType = 0; questionType <= 1; ++questionType) {
+            set.m_options = TransformationsGeneratorOptions{questionType, 0, 0, 1, 2, 2, 0, 1, 1, 1, 1, 1, 0};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 12; ++seed) {
+                const unsigned s = seedBase + seed * 37 + unsigned(questionType);
+                vnSrand(s);
+                SCOPED_TRACE(testing::Message() << "seed " << s);
+                std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(question, nullptr);
+                question->setQuestionNum(1);
+                // The same question with its plane drawn in the near-white that no ink test counts.
+                MExpQuestion textOnly(*question);
+                MMathList text = textOnly.getQuestion();
+                std::vector<MShape*> planes;
+                planesOf(text, planes);
+                ASSERT_EQ(planes.size(), 1u);
+                planes[0]->passDownColor(0xFFFEFE, nullptr, 0);
+                textOnly.setQuestion(text);
+                const CRect ink = question->getTrueOutputRect(200, false);
+                const QImage drawn = questionPicture(*question, ink);
+                const QImage words = questionPicture(textOnly, ink);
+                int planeTop = 0;
+                while (planeTop < drawn.height() && !darkRow(drawn, planeTop, &words))
+                    ++planeTop;
+                int textBottom = planeTop - 1;
+                while (textBottom >= 0 && !darkRow(words, textBottom))
+                    --textBottom;
+                ASSERT_LT(planeTop, drawn.height()) << "no plane drawn";
+                ASSERT_GE(textBottom, 0) << "no text over the plane";
+                ++measured;
+                const double gap = (planeTop - textBottom - 1) * twipsPerPixel;
+                // Three points of white: the number's parenthesis may reach below the text's own line.
+                if (gap < 60)
+                    touching << QStringLiteral("%1: %2 twips").arg(s).arg(gap);
+            }
+        }
+    }
+    EXPECT_EQ(measured, 48);
+    EXPECT_TRUE(touching.isEmpty()) << touching.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(MTransformationsOptions, RulesPresetsAndForm)
