@@ -327,14 +327,14 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     // it lies inside the composite.
     const auto placeWorkFigure = [&]() {
         if (!m_answerShape) {
-            placeAid(m_workShape, 100, 140);
+            placeAid(m_workShape, 100, MVerticalList::figureTextGap);
             return;
         }
         std::unique_ptr<MMathFigure> composite(m_workShape->cloneFigure());
         std::unique_ptr<MMathFigure> answer(m_answerShape->cloneFigure());
         answer->changeToRed();
         composite->addFigure(answer.release());
-        const CPoint topLeft(point.x + 100, int(cursor.y - header.descent() - 140));
+        const CPoint topLeft(point.x + 100, int(cursor.y - header.descent() - MVerticalList::figureTextGap));
         const MTextSize size =
             placeQuestionAid(composite.get(), painter, topLeft, !measureOnly && m_answersShown);
         if (!measureOnly && !m_answersShown) {
@@ -350,7 +350,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
             }
             placeQuestionAid(m_workShape, painter, shifted, true);
         }
-        cursor.y -= int(size.height()) + 140;
+        cursor.y -= int(size.height() + MVerticalList::figureTextGap);
         rightEdge = std::max(rightEdge, int(point.x + size.width()));
     };
     // With answers shown, a copy of the work graph or number line carries the answer's features in red; the
@@ -367,7 +367,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     };
     if (m_type == 9 && m_workGraph) {
         const std::unique_ptr<MMathFigure> shown = withAnswer(m_workGraph, graphKind, m_supplementaryGraph);
-        placeAid(shown ? shown.get() : m_workGraph, 200, 140);
+        placeAid(shown ? shown.get() : m_workGraph, 200, MVerticalList::figureTextGap);
     }
     if (m_type == 9 && m_workLineGraph) {
         const std::unique_ptr<MMathFigure> shown = withAnswer(m_workLineGraph, lineGraphKind, nullptr);
@@ -376,7 +376,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     if (m_workShape && (m_type == 9 || (m_alwaysShowWorkShape && !m_multipleChoiceShape)))
         placeWorkFigure();
     if (m_type == 8 && m_multipleChoiceShape)
-        placeAid(m_multipleChoiceShape, 100, 140);
+        placeAid(m_multipleChoiceShape, 100, MVerticalList::figureTextGap);
 
     if (showsAnswerInText())
         cursor.y -= placeFreeResponseAnswer(painter, point, cursor, header, lineHeight, rightEdge,
@@ -447,9 +447,7 @@ CSize MExpQuestion::DCOutputQuestionLine(VnPainter* painter, const CPoint& point
     MMathList line;
     if (index < 0 || index >= count || !m_question[0]->getVerticalList()->getList(index, line))
         return CSize(0, 0);
-    const long gap = index == 0 ? 0
-                                : long(std::clamp<long long>(m_question[0]->getVerticalList()->m_lineGap,
-                                                             -MTextSize::maxExtent, MTextSize::maxExtent));
+    const long gap = index == 0 ? 0 : m_question[0]->getVerticalList()->gapBefore(index);
     const QFont font = *setBaseFont();
     CPoint scratch;
     const QString number = numberText(1);

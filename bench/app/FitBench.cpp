@@ -31,6 +31,7 @@ void FitRegeneratedVersions(benchmark::State& state)
     }
     releaseRetired(document);
     const double length = document.computeLength(false, false);
+    const int answerPages = document.getNumPages(MAnswerFormat::answerSheet, false);
     const QList<MDocument::QuestionPlace> first = document.questionPlaces();
     QByteArray backup;
     if (!document.saveToBackup(backup)) {
@@ -40,6 +41,7 @@ void FitRegeneratedVersions(benchmark::State& state)
     unsigned seed = 1;
     int mostLayouts = 0;
     int offLength = 0;
+    int answersOff = 0;
     int moved = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,6 +56,7 @@ void FitRegeneratedVersions(benchmark::State& state)
         state.PauseTiming();
         mostLayouts = std::max(mostLayouts, document.layoutRuns() - before);
         offLength += roundUp(document.computeLength(false, false)) != roundUp(length) ? 1 : 0;
+        answersOff += document.getNumPages(MAnswerFormat::answerSheet, false) != answerPages ? 1 : 0;
         const QList<MDocument::QuestionPlace> places = document.questionPlaces();
         bool inPlace = places.size() == first.size();
         for (qsizetype i = 0; inPlace && i < places.size(); ++i)
@@ -65,6 +68,7 @@ void FitRegeneratedVersions(benchmark::State& state)
     }
     state.counters["layouts"] = mostLayouts;
     state.counters["off length"] = offLength;
+    state.counters["answer pages off"] = answersOff;
     state.counters["moved"] = moved;
     document.init();
 }

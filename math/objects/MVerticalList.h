@@ -123,6 +123,12 @@ public:
     unsigned m_textColor = 0;
     // Extra space between consecutive lines, in twips.
     long long m_lineGap = 0;
+    // The least white between a figure and the text beside it, above or below: a graph's arrowheads and
+    // top letters reach the edge of its box, and without it touch the letters of the line over it.
+    static constexpr long figureTextGap = 140;
+    // The space above line i (0 < i < count()): the list's gap, at least figureTextGap where either line
+    // holds a figure.
+    long gapBefore(int i) const;
 
 private:
     void wrapText(const char* text, const QFont& font, int width);

@@ -67,8 +67,8 @@ long drawBracket(VnPainter* painter, const char* glyph, CPoint& at, const MTextS
         pen.setColor(QColor(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff)));
         painter->setPen(pen);
     }
-    const MTextSize box = appendToPDStretched(painter, setBaseFont(), QString::fromLatin1(glyph), at, target, 1,
-                                              measureOnly, 15, 0);
+    const MTextSize box = appendToPDStretched(painter, setBaseFont(), QString::fromLatin1(glyph), at, target,
+                                              1, measureOnly, 15, 0);
     painter->restore();
     return box.width();
 }
@@ -240,6 +240,30 @@ MTextSize MVerticalList::measureStackInk(const MTextSize& box) const
 
 namespace {
 
+bool holdsFigure(const MMathList& line)
+{
+    for (int i = 0; i < line.count(); ++i) {
+        if (line[i] && line[i]->getFigure())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+long MVerticalList::gapBefore(int i) const
+{
+    // A damaged document's gap is cut as typeset sizes are.
+    const long gap = long(std::clamp<long long>(m_lineGap, -MTextSize::maxExtent, MTextSize::maxExtent));
+    if (i <= 0 || i >= count())
+        return gap;
+    const bool figureBeside =
+        holdsFigure(*m_lines[std::size_t(i) - 1]) || holdsFigure(*m_lines[std::size_t(i)]);
+    return figureBeside ? std::max(gap, figureTextGap) : gap;
+}
+
+namespace {
+
 // A lone run of text without descenders has no descent of its own; stacked, it keeps its font's, so that
 // every line of a wrapped text stands the same pitch below the one before.
 long stackedDescent(const MMathList& line, const MTextSize& box)
@@ -253,8 +277,6 @@ long stackedDescent(const MMathList& line, const MTextSize& box)
 MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measureOnly, int contentOnly)
 {
     const SurroundGlyphs glyphs = contentOnly ? SurroundGlyphs{nullptr, nullptr} : surroundGlyphs(m_surround);
-    // A damaged document's gap is cut as typeset sizes are.
-    const long gap = long(std::clamp<long long>(m_lineGap, -MTextSize::maxExtent, MTextSize::maxExtent));
     long leftWidth = 0;
     long rightWidth = 0;
     long width = 0;
@@ -281,7 +303,8 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
     if (!stacked) {
         // The cursor runs in long: many lines of a large gap pass the range of int.
         const long top = point.y;
-        // Below the first baseline: the current line's baseline, and what the line before keeps under its own.
+        // Below the first baseline: the current line's baseline, and what the line before keeps under its
+        // own.
         long baseline = 0;
         long above = 0;
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
@@ -292,7 +315,7 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
                 stack = box;
                 width = box.width();
             } else {
-                baseline += above + gap + box.ascent();
+                baseline += above + gapBefore(int(i)) + box.ascent();
                 const long ascent = stack.ascent();
                 stack.setDescent(baseline + box.descent());
                 stack.setHeight(ascent + baseline + box.descent());

@@ -6,13 +6,17 @@
 #include "topics/coordinate/MTransformationsOptions.h"
 #include "ui_MTransformationsOptions.h"
 
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
+#include "output/MTypesetUnits.h"
 #include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -879,6 +884,216 @@ TEST(MTransformationsGenerator, VertexLettersKeepAGapFromArrowsAxisNamesAndSides
     EXPECT_GT(letters, 3000);
     EXPECT_EQ(tooNear, 0) << "of " << letters << " letters; "
                           << examples.join(QStringLiteral("; ")).toStdString();
+}
+
+namespace {
+
+// Twips per pixel of the pictures below: 96 dots an inch at twice the size.
+constexpr double twipsPerPixel = 1440.0 / (96 * 2);
+
+// The question as the page draws it at zoom per cent (twice the size unless told), on white; ink is its
+// inked rectangle in the picture's pixels.
+QImage questionPicture(MExpQuestion& question, const CRect& ink, int zoom = 200)
+{
+    QImage picture(ink.right - ink.left + 40, ink.bottom - ink.top + 40, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    picture.fill(Qt::white);
+    VnPainter painter(&picture);
+    prepareOutputPD(&painter, 0, zoom / 100.0);
+    CPoint origin(20 - ink.left, 20 - ink.top);
+    DPtoLP(&painter, origin);
+    question.DCOutputQuestion(&painter, origin, 0, 1, 0);
+    return picture;
+}
+
+bool darkRow(const QImage& picture, int y, const QImage* unless = nullptr)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qGray(picture.pixel(x, y)) < 160 && !(unless && qGray(unless->pixel(x, y)) < 160))
+            return true;
+    }
+    return false;
+}
+
+// The parts of a question's planes that hide, in the near-white that an answer's red leaves as it is.
+enum class PlanePart
+{
+    letters,
+    arrowheads
+};
+
+void hidePart(MShape& shape, PlanePart part, bool inAxis = false, bool inFigure = false)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* element = shape.getElement(i);
+        const QString name = QString(element->getName());
+        auto* label = dynamic_cast<MLabel*>(element);
+        if (auto* inner = dynamic_cast<MShape*>(element)) {
+            hidePart(*inner, part, inAxis || name.contains(QStringLiteral("-Axis")),
+                     inFigure || dynamic_cast<MPolygon*>(element));
+        } else if (part == PlanePart::letters ? label && inFigure && name.contains(QStringLiteral("Point")) &&
+                                                    name.endsWith(QStringLiteral(" Label"))
+                                              : inAxis && dynamic_cast<MSimplePolygon*>(element)) {
+            element->m_style.setColor(0xFFFEFE, 255);
+            if (label)
+                label->passDownColor(0xFFFEFE);
+        }
+    }
+}
+
+void hidePart(MMathList& list, PlanePart part)
+{
+    std::vector<MShape*> planes;
+    planesOf(list, planes);
+    for (MShape* plane : planes)
+        hidePart(*plane, part);
+}
+
+// A copy of the question, its choices and its work and answer figures, with the part hidden.
+std::unique_ptr<MExpQuestion> withPartHidden(const MExpQuestion& question, PlanePart part)
+{
+    auto copy = std::make_unique<MExpQuestion>(question);
+    MMathList text = copy->getQuestion();
+    hidePart(text, part);
+    copy->setQuestion(text);
+    for (int i = 1; i <= copy->getNumChoices(); ++i) {
+        MMathList choice;
+        copy->getChoice(i, choice);
+        hidePart(choice, part);
+        copy->setChoice(i, choice, i == copy->getAnswerIndex());
+    }
+    for (MMathFigure* figure : {copy->getWorkShape(), copy->getAnswerShape()}) {
+        if (auto* shape = dynamic_cast<MShape*>(figure))
+            hidePart(*shape, part);
+    }
+    copy->m_answersShown = question.m_answersShown;
+    return copy;
+}
+
+// The least distance in pixels between the pixels that hiding either part changes.
+double leastDistanceBetweenParts(const QImage& drawn, const QImage& noLetters, const QImage& noArrowheads)
+{
+    std::vector<QPoint> letters;
+    std::vector<QPoint> arrowheads;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != noLetters.pixel(x, y))
+                letters.push_back(QPoint(x, y));
+            if (drawn.pixel(x, y) != noArrowheads.pixel(x, y))
+                arrowheads.push_back(QPoint(x, y));
+        }
+    }
+    double least = 1e9;
+    for (const QPoint& letter : letters) {
+        for (const QPoint& head : arrowheads)
+            least = std::min(least, std::hypot(letter.x() - head.x(), letter.y() - head.y()));
+    }
+    return least;
+}
+
+} // namespace
+
+// A teacher saw a graph touch its question's text: the plane under a rule stood in the text's stacked lines
+// with no gap, its top arrowhead and letters against the descenders of the line above. Drawn, the white
+// between the text's lowest ink and the plane's highest keeps the gap a figure keeps from its text.
+TEST(MTransformationsGenerator, APlaneUnderItsRuleKeepsAClearGapFromTheTextDrawn)
+{
+    MTransformationsGenerator set;
+    int measured = 0;
+    QStringList touching;
+    for (unsigned seedBase : {0u, 1000u}) {
+        for (int questionType = 0; questionType <= 1; ++questionType) {
+            set.m_options = TransformationsGeneratorOptions{questionType, 0, 0, 1, 2, 2, 0, 1, 1, 1, 1, 1, 0};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 12; ++seed) {
+                const unsigned s = seedBase + seed * 37 + unsigned(questionType);
+                vnSrand(s);
+                SCOPED_TRACE(testing::Message() << "seed " << s);
+                std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(question, nullptr);
+                question->setQuestionNum(1);
+                // The same question with its plane drawn in the near-white that no ink test counts.
+                MExpQuestion textOnly(*question);
+                MMathList text = textOnly.getQuestion();
+                std::vector<MShape*> planes;
+                planesOf(text, planes);
+                ASSERT_EQ(planes.size(), 1u);
+                planes[0]->passDownColor(0xFFFEFE, nullptr, 0);
+                textOnly.setQuestion(text);
+                const CRect ink = question->getTrueOutputRect(200, false);
+                const QImage drawn = questionPicture(*question, ink);
+                const QImage words = questionPicture(textOnly, ink);
+                int planeTop = 0;
+                while (planeTop < drawn.height() && !darkRow(drawn, planeTop, &words))
+                    ++planeTop;
+                int textBottom = planeTop - 1;
+                while (textBottom >= 0 && !darkRow(words, textBottom))
+                    --textBottom;
+                ASSERT_LT(planeTop, drawn.height()) << "no plane drawn";
+                ASSERT_GE(textBottom, 0) << "no text over the plane";
+                ++measured;
+                const double gap = (planeTop - textBottom - 1) * twipsPerPixel;
+                // Three points of white: the number's parenthesis may reach below the text's own line.
+                if (gap < 60)
+                    touching << QStringLiteral("%1: %2 twips").arg(s).arg(gap);
+            }
+        }
+    }
+    EXPECT_EQ(measured, 48);
+    EXPECT_TRUE(touching.isEmpty()) << touching.join(QStringLiteral("; ")).toStdString();
+}
+
+// A teacher saw vertex letters at the axes' arrowheads in the options dialog's samples, which show the
+// answers at the dialog's zoom. Drawn so, in every kind of question and with graphed choices, no letter's
+// ink comes within 3 pixels of an arrowhead's.
+TEST(MTransformationsGenerator, SampleLettersKeepOffTheArrowheadsAsTheDialogDrawsThem)
+{
+    constexpr int dialogZoom = 120;
+    MTransformationRotationGenerator set;
+    int figures = 0;
+    QStringList near;
+    for (int questionType = 0; questionType <= 1; ++questionType) {
+        for (int complexity = 0; complexity <= 2; ++complexity) {
+            for (int given = 0; given <= 1; ++given) {
+                for (unsigned seed = 1; seed <= 12; ++seed) {
+                    // Each way of turning and each choice of shapes in turn.
+                    const int direction = int(seed % 3);
+                    const int shapes = int(seed / 3 % 3);
+                    set.m_options = TransformationsGeneratorOptions{
+                        questionType, given,       0, 1, direction, complexity, shapes == 0,
+                        shapes != 2,  shapes != 1, 0, 0, 1,         0};
+                    set.transferOptionsToDialog();
+                    const unsigned s = seed * 131 + unsigned(complexity * 7 + given * 3 + questionType);
+                    vnSrand(s);
+                    SCOPED_TRACE(testing::Message() << "seed " << s);
+                    std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.safeGenerate()));
+                    ASSERT_NE(question, nullptr);
+                    question->setQuestionNum(1);
+                    question->m_answersShown = 1;
+                    const std::unique_ptr<MExpQuestion> noLetters =
+                        withPartHidden(*question, PlanePart::letters);
+                    const std::unique_ptr<MExpQuestion> noArrowheads =
+                        withPartHidden(*question, PlanePart::arrowheads);
+                    const CRect ink = question->getTrueOutputRect(dialogZoom, false);
+                    const double least =
+                        leastDistanceBetweenParts(questionPicture(*question, ink, dialogZoom),
+                                                  questionPicture(*noLetters, ink, dialogZoom),
+                                                  questionPicture(*noArrowheads, ink, dialogZoom));
+                    ++figures;
+                    if (least < 3)
+                        near << QStringLiteral("type %1 kind %2 given %3 seed %4: %5 px")
+                                    .arg(questionType)
+                                    .arg(complexity)
+                                    .arg(given)
+                                    .arg(s)
+                                    .arg(least);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(figures, 144);
+    EXPECT_TRUE(near.isEmpty()) << near.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(MTransformationsOptions, RulesPresetsAndForm)
