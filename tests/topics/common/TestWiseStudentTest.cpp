@@ -70,7 +70,6 @@ const char* const studentKnownFailing[] = {
     "MCylindersVolume",
     "MDistanceGenerator",
     "MDivideRadicalsGenerator",
-    "MEquationsCircleGenerator",
     "MExteriorAngleGenerator",
     "MExteriorAngleTheoremGenerator",
     "MFindSideTrigGenerator",
