@@ -319,8 +319,7 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     if (!isGiven(180 - key) && !isGiven(key))
         request.slips = {complementSlip(180)};
     const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
-    offerGivenBesideKey(question, next, request, given, degrees);
-    offerShownChoices(question, next, drawShownChoices(request), degrees);
+    offerShownChoices(question, next, drawBesideGiven(request, given), degrees);
     for (long long step = 1; next <= 4 && step <= 120; ++step) {
         const MChoicePoint p = {key + (step % 2 ? 1 : -1) * ((step + 1) / 2)};
         if (p[0] >= 1 && p[0] <= 359 && request.allows(p) && question->setChoice(next, degrees(p), 0))

@@ -45,7 +45,6 @@ const char* const studentKnownFailing[] = {
     "MAdjacentAnglesGenerator",
     "MAltExteriorAnglesGenerator",
     "MAltInteriorAnglesGenerator",
-    "MArcsChordsGenerator",
     "MAreaKitesGenerator",
     "MAreaParallelogramsGenerator",
     "MAreaRectanglesGenerator",
