@@ -54,7 +54,6 @@ const char* const studentKnownFailing[] = {
     "MAreaTrianglesGenerator",
     "MClassifyingTrianglesGenerator",
     "MCoInteriorAnglesGenerator",
-    "MCombinationsGenerator",
     "MComplementaryAnglesGenerator",
     "MConesLateralArea",
     "MConesSurfaceArea",
