@@ -12,6 +12,8 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -19,6 +21,7 @@
 #include "topics/circle-measures/MArcsCentralAnglesOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
@@ -278,6 +281,52 @@ MMathList MArcsCentralAnglesGenerator::getChoice()
     return arcsCentralAnglesDegrees(d);
 }
 
+void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question, int& next,
+                                                         const MMathList& questionText)
+{
+    if (m_active.complexity == 2) {
+        // Values of x that leave every given measure above 0.
+        MChoiceRequest request = lineChoiceRequest(m_xValue, -30, 240);
+        request.allows = [this](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
+        };
+        const auto value = [](const MChoicePoint& p) { return expressionList(MExpression(long(p[0]))); };
+        offerShownChoices(question, next, drawShownChoices(request), value);
+        for (long step = 1; next <= 4 && step <= 120; ++step) {
+            if (question->setChoice(next, valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, step),
+                                    0))
+                ++next;
+        }
+        return;
+    }
+    // Measures on the answer's side of 180 (a major arc is named apart), with the supplement taken for the
+    // measure as a pair of choices. The explement always crosses 180 and is left out.
+    const long long key = m_targetMeasure;
+    MChoiceRequest request = lineChoiceRequest(key, 1, 359);
+    request.allows = [key](const MChoicePoint& p) { return p[0] != 180 && (p[0] > 180) == (key > 180); };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    std::vector<MChoicePoint> given;
+    for (const double number : numbersShownIn(questionText)) {
+        if (number == std::round(number) && number >= 1 && number < 360)
+            given.push_back({static_cast<long long>(number)});
+    }
+    // Where the supplement is a given measure (the answer's neighbour on a diameter), its pair would be the
+    // key beside a given number; where the answer repeats a given measure, the given measure shown beside
+    // it stands in no pair, and the key's pair would tell the two apart.
+    const auto isGiven = [&given](long long measure) {
+        return std::find(given.begin(), given.end(), MChoicePoint{measure}) != given.end();
+    };
+    if (!isGiven(180 - key) && !isGiven(key))
+        request.slips = {complementSlip(180)};
+    const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
+    offerShownChoices(question, next, drawBesideGiven(request, given), degrees);
+    for (long long step = 1; next <= 4 && step <= 120; ++step) {
+        const MChoicePoint p = {key + (step % 2 ? 1 : -1) * ((step + 1) / 2)};
+        if (p[0] >= 1 && p[0] <= 359 && request.allows(p) && question->setChoice(next, degrees(p), 0))
+            ++next;
+    }
+}
+
 void MArcsCentralAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     addDeferredChoices(next, question, 1, 0);
@@ -298,22 +347,7 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
         newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    const bool solveForX = o.complexity == 2;
-    const long xValue = m_xValue;
-    const long target = m_targetMeasure;
-    // Another measure the figure gives, read for the one asked: always where the answer repeats a given
-    // number (the angle of an arc, a vertical angle), else half the time.
-    if (!solveForX)
-        offerGivenNumberChoice(
-            question, next, [](double value) { return arcsCentralAnglesDegrees(std::lround(value)); },
-            [](double value) { return value >= 30 && value < 360 && value == std::round(value); }, 50);
-    fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 120,
-        [this, solveForX, xValue, target](long v) {
-            if (!solveForX)
-                return v <= 60 ? arcsCentralAnglesDegrees(target + v) : MMathList();
-            return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', xValue, v);
-        });
+    offerShownAngleChoices(question, next, questionText);
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

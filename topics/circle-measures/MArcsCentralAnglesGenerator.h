@@ -78,6 +78,8 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     void setDirectionsAndDescription(MExpQuestion* question);
     MMathList getChoice();
+    // The wrong choices from slot `next` on, drawn by the shared construction.
+    void offerShownAngleChoices(MExpQuestion* question, int& next, const MMathList& questionText);
     void labelCenter(MShape* figure);
     // Releases the figure.
     MMathList formatQuestion();

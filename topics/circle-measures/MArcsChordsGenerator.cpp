@@ -8,10 +8,13 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-measures/MArcsChordsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,6 +82,32 @@ MMathList MArcsChordsGenerator::getChoice()
     return formatAnswer(createGenericChoice(m_answerLength, 0.1, 0.5, 2, 100, 0, 0, 4));
 }
 
+void MArcsChordsGenerator::offerLengthChoices(MExpQuestion* question, int& next,
+                                              const MMathList& questionText)
+{
+    // Lengths of the answer's form: whole, or tenths ending in a digit other than 0.
+    const int places = shownDecimals(m_answerLength, 1);
+    const double step = places == 0 ? 1.0 : 0.1;
+    const long long key = decimalPlace(m_answerLength, places);
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(100, places)));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
+    std::vector<MChoicePoint> given;
+    for (const double number : numbersShownIn(questionText)) {
+        const long long place = decimalPlace(number, places);
+        if (number > 0 && std::fabs(double(place) * step - number) < 1e-9)
+            given.push_back({place});
+    }
+    const auto length = [step](const MChoicePoint& p) { return formatAnswer(double(p[0]) * step); };
+    offerShownChoices(question, next, drawBesideGiven(request, given), length);
+    // Only lengths too short for four others leave slots: steps up from the answer fill them.
+    for (long long k = 1; next <= 4 && k <= 40; ++k) {
+        const MChoicePoint p = {key + k};
+        if (request.allows(p) && question->setChoice(next, length(p), 0))
+            ++next;
+    }
+}
+
 MMathList MArcsChordsGenerator::formatQuestion()
 {
     MMathList list;
@@ -108,27 +137,7 @@ MQuestion* MArcsChordsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // Another length the figure gives, read for the one asked: always where the answer repeats a given
-    // length (the other half of the chord, the other radius), else half the time.
-    offerGivenNumberChoice(
-        question, next, [](double value) { return formatAnswer(value); },
-        [](double value) { return value > 0; }, 50);
-    // Lengths are laid round the answer so that its place in their spread tells nothing. Tenths above the
-    // answer never repeat it and stay within the choice range's spirit.
-    const std::vector<double> lengths = createRankedChoices(m_answerLength, 5 - next, 0.1, 0.5, 2, 100, 0);
-    size_t used = 0;
-    fillWrongChoices(
-        question, next, maxChoiceRounds,
-        [&] { return used < lengths.size() ? formatAnswer(lengths[used++]) : getChoice(); }, 1, 40,
-        [this](long k) { return formatAnswer(m_answerLength + 0.1 * double(k)); });
-    // A whole length among lengths in tenths would be the one whole choice: a whole length drawn round it
-    // joins it (whole neighbours past those).
-    const std::vector<double> wholes = createRankedChoices(std::round(m_answerLength), 4, 1, 0.5, 1, 100, 0);
-    offerAnswerForm(question, choiceWholeNumbers, [this, &wholes](int k) {
-        if (k <= int(wholes.size()))
-            return formatAnswer(wholes[size_t(k - 1)]);
-        return formatAnswer(std::round(m_answerLength) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
-    });
+    offerLengthChoices(question, next, questionText);
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

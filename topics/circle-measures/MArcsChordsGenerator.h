@@ -58,6 +58,8 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // The wrong lengths from slot `next` on, drawn by the shared construction.
+    void offerLengthChoices(MExpQuestion* question, int& next, const MMathList& questionText);
     // The figure as the question text; the figure is released.
     MMathList formatQuestion();
     // The number, a whole one without a decimal point.

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "topics/circle-measures/MArcsChordsOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,10 +139,9 @@ void MArcsChordsGenerator::getDiagramType0()
     }
     m_otherMeasureShown = false;
     addExtraSegments(scale, 50);
-    // The answer repeats the one number given: the distance from the centre is given too, so that a wrong
-    // choice can repeat a given number as well.
-    if (!m_otherMeasureShown)
-        labelSegment(m_segmentOM, arcsChordsTenth(m_segmentOM->getLength() / scale), 0);
+    // The answer repeats a given number: the distance from the centre is given too, whole as the answer is,
+    // so that a wrong choice of the answer's form can repeat a given number as well.
+    labelSegment(m_segmentOM, std::max(1.0, std::round(m_segmentOM->getLength() / scale)), 0);
 }
 
 void MArcsChordsGenerator::getDiagramType1()

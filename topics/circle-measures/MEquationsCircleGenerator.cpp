@@ -8,6 +8,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MStatements.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/circle-measures/MEquationsCircleOptions.h"
@@ -196,6 +197,11 @@ MMathList MEquationsCircleGenerator::formatQuestion()
 
 MMathList MEquationsCircleGenerator::formatAnswer(MConicCircle c, int isAnswer)
 {
+    return MMathList(MMathObject(shownCircle(c, isAnswer).getStandardForm()));
+}
+
+MConicCircle MEquationsCircleGenerator::shownCircle(MConicCircle c, int isAnswer) const
+{
     if (m_shiftX != 0 || m_shiftY != 0) {
         std::int64_t a = m_shiftX;
         std::int64_t b = m_shiftY;
@@ -209,7 +215,17 @@ MMathList MEquationsCircleGenerator::formatAnswer(MConicCircle c, int isAnswer)
         }
         c.translate(MExpression(long(a)), MExpression(long(b)));
     }
-    return MMathList(MMathObject(c.getStandardForm()));
+    return c;
+}
+
+bool MEquationsCircleGenerator::keepsZeroTerms(MConicCircle shown) const
+{
+    // A centre coordinate of 0 drops its term from the equation: a wrong equation drops the same terms as
+    // the answer, or the shortest equation would be the answer.
+    const MOrderedPair key = shownCircle(m_circle, 1).getCenter();
+    const MOrderedPair centre = shown.getCenter();
+    const auto zero = [](const MExpression& e) { return areEqual(equationsCircleValue(e), 0, 4); };
+    return zero(key.m_x) == zero(centre.m_x) && zero(key.m_y) == zero(centre.m_y);
 }
 
 CString MEquationsCircleGenerator::nameTranslation() const
@@ -231,8 +247,11 @@ MMathList MEquationsCircleGenerator::getChoice()
         MConicCircle copy = m_circle;
         if (m_problemKind != 3 || meetsChance(15))
             copy.randomlyAlter();
-        if (copy.isValid())
-            return formatAnswer(copy, 0);
+        if (!copy.isValid())
+            continue;
+        MConicCircle shown = shownCircle(copy, 0);
+        if (keepsZeroTerms(shown))
+            return MMathList(MMathObject(shown.getStandardForm()));
     }
     return MMathList();
 }
@@ -249,10 +268,19 @@ void MEquationsCircleGenerator::addCrossedCircleChoices(MExpQuestion* question, 
         scramble(order, 3);
         const std::int64_t wrongX[] = {-a, b, -b};
         const std::int64_t wrongY[] = {-b, a, -a};
+        // The moved centre keeps the answer's zero coordinates.
+        const MOrderedPair given = m_circle.getCenter();
+        const double h = equationsCircleValue(given.m_x);
+        const double k = equationsCircleValue(given.m_y);
+        const auto zeroAlike = [](double wrong, double right) {
+            return areEqual(wrong, 0, 4) == areEqual(right, 0, 4);
+        };
         for (int i : order) {
-            if (std::find(xs.begin(), xs.end(), wrongX[i]) == xs.end())
+            if (std::find(xs.begin(), xs.end(), wrongX[i]) == xs.end() &&
+                zeroAlike(h + double(wrongX[i]), h + double(a)))
                 xs.push_back(wrongX[i]);
-            if (std::find(ys.begin(), ys.end(), wrongY[i]) == ys.end())
+            if (std::find(ys.begin(), ys.end(), wrongY[i]) == ys.end() &&
+                zeroAlike(k + double(wrongY[i]), k + double(b)))
                 ys.push_back(wrongY[i]);
         }
         addCrossedChoices(question, next, [&](int i, int j) {
@@ -276,7 +304,8 @@ void MEquationsCircleGenerator::addCrossedCircleChoices(MExpQuestion* question, 
         const MOrderedPair c = copy.getCenter();
         const double x = equationsCircleValue(c.m_x);
         const double y = equationsCircleValue(c.m_y);
-        bool fits = copy.isValid();
+        bool fits = copy.isValid() && areEqual(x, 0, 4) == areEqual(h, 0, 4) &&
+                    areEqual(y, 0, 4) == areEqual(k, 0, 4);
         for (size_t i = 0; i < centres.size() && fits; ++i)
             fits = !areEqual(x, hs[i], 4) || !areEqual(y, ks[i], 4);
         // Where the first wrong centre moved a coordinate, the third centre must not make either value of it
@@ -295,6 +324,26 @@ void MEquationsCircleGenerator::addCrossedCircleChoices(MExpQuestion* question, 
     }
     std::vector<MExpression> squares{m_circle.getRadiusSquared()};
     std::vector<double> values{equationsCircleValue(squares[0])};
+    if (centres.size() == 1 && offerSquareChoices(question, next))
+        return;
+    // The shown wrong square: the radius written for its square or the square squared where the radius is
+    // whole, a slip in the arithmetic either side where only the square is; so the answer's square is the
+    // smaller of the two shown as often as the larger.
+    const double square = values[0];
+    const double radius = equationsCircleValue(m_circle.getRadius());
+    const bool wholeSquare = square >= 2 && square < 1e6 && areEqual(square, std::round(square), 6);
+    if (wholeSquare && radius >= 2 && areEqual(radius * radius, square, 4) &&
+        areEqual(radius, std::round(radius), 6)) {
+        const long wrong = meetsChance(50) ? std::lround(radius) : std::lround(square * square);
+        squares.push_back(MExpression(wrong));
+        values.push_back(double(wrong));
+    } else if (wholeSquare) {
+        const long whole = std::lround(square);
+        const long step = getRandom(1, int(std::max(2L, whole / 4)));
+        const long wrong = meetsChance(50) || whole - step < 1 ? whole + step : whole - step;
+        squares.push_back(MExpression(wrong));
+        values.push_back(double(wrong));
+    }
     for (int draw = 0; draw < maxAlterations && squares.size() < 3; ++draw) {
         MConicCircle copy = m_circle;
         copy.randomlyAlterRadius();
@@ -313,6 +362,36 @@ void MEquationsCircleGenerator::addCrossedCircleChoices(MExpQuestion* question, 
             return MMathList();
         return formatAnswer(MConicCircle(centres[i], squares[j]), 1);
     });
+}
+
+bool MEquationsCircleGenerator::offerSquareChoices(MExpQuestion* question, int& next)
+{
+    // Circles of one centre differ in the square alone: whole squares from the shared construction, the
+    // radius written for its square (or the square squared) a pair with the answer at either end.
+    const double square = equationsCircleValue(m_circle.getRadiusSquared());
+    if (!(square >= 1 && square < 1e6) || !areEqual(square, std::round(square), 6))
+        return false;
+    const long long largest = 1LL << 40;
+    MChoiceRequest request = lineChoiceRequest(std::llround(square), 1, largest);
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    const auto squared = [](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+        if (p[0] < 2 || p[0] > (1LL << 20))
+            return std::nullopt;
+        return MChoicePoint{p[0] * p[0]};
+    };
+    const auto root = [](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+        const long long r = std::llround(std::sqrt(double(p[0])));
+        if (r < 2 || r * r != p[0])
+            return std::nullopt;
+        return MChoicePoint{r};
+    };
+    request.slips = {MChoiceSlip{squared, root}};
+    const MOrderedPair centre = m_circle.getCenter();
+    const auto circle = [this, &centre](const MChoicePoint& p) {
+        return formatAnswer(MConicCircle(centre, MExpression(long(p[0]))), 1);
+    };
+    offerShownChoices(question, next, drawShownChoices(request), circle);
+    return true;
 }
 
 bool MEquationsCircleGenerator::canUseForTangencyProblem()

@@ -74,12 +74,19 @@ public:
     // The standard form of c, moved by the question's translation (with a student's sign errors for a wrong
     // choice).
     MMathList formatAnswer(MConicCircle c, int isAnswer);
+    // The circle as an equation shows it: a wrong one (isAnswer 0) with the translation's signs or order
+    // mistaken.
+    MConicCircle shownCircle(MConicCircle c, int isAnswer) const;
+    // Whether a shown circle drops the same terms as the answer (a centre coordinate of 0).
+    bool keepsZeroTerms(MConicCircle shown) const;
     CString nameTranslation() const;
     MMathList getChoice();
     // The first wrong choices, crossed from two wrong centres and two wrong radii (for a translation, two
     // wrong x and two wrong y coordinates of the moved centre), so that no part's most common value shows
     // the answer.
     void addCrossedCircleChoices(MExpQuestion* question, int& next);
+    // The wrong choices of circles of the answer's centre, where its square is whole; false elsewhere.
+    bool offerSquareChoices(MExpQuestion* question, int& next);
     // Kind 11: whether the circle can be given by its quadrant and tangent lines; fills m_tangentText.
     bool canUseForTangencyProblem();
 

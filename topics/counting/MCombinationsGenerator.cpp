@@ -208,25 +208,11 @@ void MCombinationsGenerator::offerCountChoices(MExpQuestion* question, int& next
     // Wrong counts of the answer's number of digits, none above the largest count the size draws. Two
     // chosen counted as arrangements is twice the count, a pair with the answer at either end; other
     // arrangement counts lie beyond the window and are left out.
-    const long long key = m_answerValue;
-    if (key < 1)
-        return;
-    const auto digits = [](long long v) {
-        int count = 1;
-        for (long long rest = std::llabs(v); rest >= 10 && count < 20; rest /= 10)
-            ++count;
-        return count;
-    };
-    const long long largest = 5LL * numberCombinations(24, m_range / 2) + m_range;
-    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, largest));
-    request.axes[0].spread = 0.25;
-    const int keyDigits = digits(key);
-    request.allows = [digits, keyDigits](const MChoicePoint& p) { return digits(p[0]) == keyDigits; };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    std::vector<MChoiceSlip> slips;
     if (m_numChosen == 2 && m_identity[2] == 0)
-        request.slips = {ratioSlip(2, 1)};
-    offerShownChoices(question, next, drawShownChoices(request),
-                      [](const MChoicePoint& p) { return countingNumberText(p[0]); });
+        slips.push_back(ratioSlip(2, 1));
+    offerShownCounts(question, next, m_answerValue, 5LL * numberCombinations(24, m_range / 2) + m_range,
+                     slips);
 }
 
 MQuestion* MCombinationsGenerator::generate()

@@ -137,6 +137,27 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
         [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
+void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
+                      const std::vector<MChoiceSlip>& slips)
+{
+    if (answer < 1)
+        return;
+    const auto digits = [](long long v) {
+        int count = 1;
+        for (long long rest = std::llabs(v); rest >= 10 && count < 20; rest /= 10)
+            ++count;
+        return count;
+    };
+    MChoiceRequest request = lineChoiceRequest(answer, 1, std::max(answer, largest));
+    request.axes[0].spread = 0.25;
+    const int keyDigits = digits(answer);
+    request.allows = [digits, keyDigits](const MChoicePoint& p) { return digits(p[0]) == keyDigits; };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    request.slips = slips;
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return countingNumberText(p[0]); });
+}
+
 void limitCountingChoices(MExpQuestion* question, int next)
 {
     if (question->setMaxNumChoices(next) && next < g.preferences().m_numChoices)

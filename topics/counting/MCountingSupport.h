@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MShownChoices.h"
 
 #include <functional>
 #include <vector>
@@ -38,6 +39,11 @@ long long countingWrongCount(long long answer, int range, int roundTo, bool belo
 void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
                           const std::vector<long long>& named, int range, int roundTo,
                           const std::function<MMathList(long long)>& format);
+// The wrong counts of a count question from slot `next` on, drawn by the shared construction: counts of the
+// answer's number of digits, none above `largest` (the largest count the options draw), the named slips
+// shown as pairs in their relation.
+void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
+                      const std::vector<MChoiceSlip>& slips);
 // A listing question shows the choices it has (two or three) and no more.
 void limitCountingChoices(MExpQuestion* question, int next);
 // A size slider whose range depends on the kind keeps its place: the position is scaled by the new

@@ -355,6 +355,28 @@ MMathList MPermutationsGenerator::getChoice()
     return countingNumberText(countingWrongCount(m_answerValue, m_range, 10));
 }
 
+void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next)
+{
+    // The named slips as ratios of the count: the arrangements counted as choices (r! times fewer), and a
+    // word's letters counted as all different (the repeats' arrangements times more); a slip that is no
+    // whole ratio of the answer is left out.
+    std::vector<MChoiceSlip> slips;
+    for (const long long wrong : m_namedCounts) {
+        if (wrong < 1 || m_answerValue < 1 || wrong == m_answerValue)
+            continue;
+        if (wrong > m_answerValue && wrong % m_answerValue == 0)
+            slips.push_back(ratioSlip(wrong / m_answerValue, 1));
+        else if (wrong < m_answerValue && m_answerValue % wrong == 0)
+            slips.push_back(ratioSlip(1, m_answerValue / wrong));
+    }
+    // Expressions move the count off the arrangements (a sum), so their slips are no ratio of the answer.
+    if (live().complexity == 1 && m_answerValue != numberPermutations(m_numItems, m_numChosen))
+        slips.clear();
+    const long long largest =
+        live().complexity == 1 ? 5LL * numberPermutations(10, m_range / 2) + m_range : 479001600LL;
+    offerShownCounts(question, next, m_answerValue, largest, slips);
+}
+
 MQuestion* MPermutationsGenerator::generate()
 {
     const Options o = live();
@@ -370,7 +392,7 @@ MQuestion* MPermutationsGenerator::generate()
     int next = 1;
     addMandatoryChoices(next, question);
     if (o.complexity != 0)
-        offerCountingChoices(question, next, m_answerValue, m_namedCounts, m_range, 10, countingNumberText);
+        offerCountChoices(question, next);
     finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType,
                            o.complexity == 0 ? 2000 : 1300, m_answerValue, [this] { return getChoice(); });
     return question;

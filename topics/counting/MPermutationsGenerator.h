@@ -76,6 +76,8 @@ public:
     void createProblem();
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& index, MExpQuestion* question);
+    // The wrong counts from slot `next` on, drawn by the shared construction.
+    void offerCountChoices(MExpQuestion* question, int& next);
     MMathList getChoice();
 
     void createListPermutationsProblem();

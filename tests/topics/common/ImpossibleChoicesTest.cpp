@@ -425,15 +425,12 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    "MArcSectorGenerator a sector above its circle or an arc above its circumference",
-    "MCirclesGenerator a number a thousand times every other",
     "MDivideRadicalsGenerator the absolute value of a negative expression",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MMidpointGenerator coordinates the figure's data cannot have",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
     "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
-    "MSectorAreaGenerator a sector above its circle or an arc above its circumference",
     "MSimilarSolidsGenerator a larger similar solid with less area or volume",
     "MTangentsToCircleGenerator an x that makes a given measure 0 or negative",
     "MTransformationDilationGenerator coordinates the figure's data cannot have",

@@ -526,7 +526,6 @@ const char* const testWiseKnownFailing[] = {
     "MAreaTrapezoidsGenerator * rank: 3rd smallest",
     "MAreaTrapezoidsGenerator * rank: nearest the mean",
     "MCoInteriorAnglesGenerator * repeats a given number",
-    "MCombinationsGenerator * rank: 2nd smallest",
     "MConesLateralArea * rank: 3rd smallest",
     "MConesVolume * rank: nearest the mean",
     "MConsecutiveInteriorAnglesGenerator * repeats a given number",

@@ -250,32 +250,32 @@ TEST(MPermutationsGenerator, Population)
     EXPECT_GT(twoChoiceLists, 0);
 }
 
-TEST(MPermutationsGenerator, WordsWithATripleLetterOfferTheTypicalError)
+// Wrong counts have the answer's number of digits, and a word's miscount (its letters counted as all
+// different) is a slip in the answer's form only where it keeps the digits; the old rule offered it always,
+// the one choice far above the others.
+TEST(MPermutationsGenerator, WordsWithATripleLetterShowCountsOfTheAnswersDigits)
 {
     MPermutationsGenerator set;
     set.m_options = PermutationsGeneratorOptions{1, 3, 2, 0, 2};
     set.transferOptionsToDialog();
+    const auto digits = [](double v) { return QString::number(std::llround(v)).size(); };
     int withError = 0;
     for (unsigned seed = 1; seed <= 80; ++seed) {
         vnSrand(seed);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
         const CString word = q->getQuestion()[0]->print();
-        const long long wrong = countPermutationsIncorrectly(word);
-        if (wrong == countPermutations(word))
-            continue;
-        ++withError;
-        bool offered = false;
+        const long long count = countPermutations(word);
+        withError += countPermutationsIncorrectly(word) != count ? 1 : 0;
         for (const MMathList& c : shownChoices(*q, 5))
-            offered = offered || countingValue(c) == wrong;
-        EXPECT_TRUE(offered) << QString(word).toStdString();
+            EXPECT_EQ(digits(countingValue(c)), digits(double(count))) << QString(word).toStdString();
     }
     EXPECT_GT(withError, 0);
 }
 
-// The selections counted lie below the arrangements and the miscount of a word above its count, and the
-// answer times or divided by 2 made the one pair in a factor's ratio: the smaller or the larger of it, or
-// the middle of the values, was the key.
+// The answer's rank among the shown counts is any rank alike, and where one pair of shown counts stands in a
+// factor's ratio (a slip's pair), the answer is one of its ends no more often than a blind pick is; the
+// selections counted lay below the arrangements and the miscount of a word above its count.
 TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
 {
     MPermutationsGenerator set;
@@ -293,7 +293,33 @@ TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsI
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45), "");
+        std::map<int, int> places;
+        int valued = 0, answerInLonePair = 0, wrongPairs = 0, shownCount = 0;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(seed * 7717u + 1);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            shownCount = int(shownChoiceValues(*q).size());
+            answerInLonePair += answerInLoneFactorPair(*q).empty() ? 0 : 1;
+            const int place = answerRankAmongShown(*q);
+            if (place >= 0) {
+                ++places[place];
+                ++valued;
+            }
+            std::vector<double> values = shownChoiceValues(*q);
+            const int answer = q->getAnswerIndex();
+            for (size_t i = 0; i < values.size(); ++i)
+                for (size_t j = 0; j < values.size(); ++j)
+                    wrongPairs += i != j && int(i) != answer && int(j) != answer &&
+                                          factorRatio(values[i], values[j]) > 0 && values[i] < values[j]
+                                      ? 1
+                                      : 0;
+        }
+        for (const auto& [place, times] : places)
+            EXPECT_LE(times, 0.45 * valued) << "answers with " << place << " choices below";
+        // Pairs of two wrong counts are as common as pairs holding the answer, which a blind pick meets in
+        // two of the shown choices.
+        EXPECT_LE(answerInLonePair, std::max(12, 2 * wrongPairs)) << shownCount << " shown";
     }
 }
 

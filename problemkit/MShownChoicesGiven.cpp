@@ -1,0 +1,46 @@
+#include "problemkit/MShownChoicesGiven.h"
+
+#include "core/VnRandom.h"
+
+#include <algorithm>
+
+namespace {
+
+// Draws of the set before an answer repeating a given number is left with a set that lacks another.
+const int kGivenRounds = 24;
+
+} // namespace
+
+std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given)
+{
+    std::vector<MChoicePoint> others;
+    for (const MChoicePoint& p : given) {
+        const bool inBounds =
+            p.size() == request.axes.size() &&
+            std::equal(p.begin(), p.end(), request.axes.begin(), [](long long v, const MChoiceAxis& axis) {
+                return v >= axis.lowest && v <= axis.highest;
+            });
+        if (inBounds && p != request.key && (!request.allows || request.allows(p)) &&
+            std::find(others.begin(), others.end(), p) == others.end())
+            others.push_back(p);
+    }
+    request.named.insert(request.named.end(), others.begin(), others.end());
+    const bool repeats = std::find(given.begin(), given.end(), request.key) != given.end();
+    std::vector<MChoicePoint> places;
+    for (int round = 0; round < kGivenRounds; ++round) {
+        places = drawShownChoices(request);
+        if (!repeats || others.empty())
+            return places;
+        const auto shown = std::find_first_of(places.begin(), places.end(), others.begin(), others.end());
+        if (shown != places.end()) {
+            std::rotate(places.begin(), shown, shown + 1);
+            return places;
+        }
+    }
+    // No window round the key reaches another given number: one is shown beside the key all the same.
+    if (repeats && !others.empty()) {
+        places.insert(places.begin(), others[size_t(vnRand()) % others.size()]);
+        places.resize(std::min(places.size(), size_t(std::max(request.wrongCount, 1))));
+    }
+    return places;
+}
