@@ -58,6 +58,21 @@ std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
                                              const std::function<std::optional<MChoicePoint>()>& redraw,
                                              int wrongCount, int draws)
 {
+    return drawRedrawnChoices(key, redraw, wrongCount, draws, nullptr);
+}
+
+std::vector<MChoicePoint>
+drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MChoicePoint>()>& redraw,
+                   int wrongCount, int draws,
+                   const std::function<bool(const std::vector<MChoicePoint>&)>& accepts)
+{
+    const auto accepted = [&](const std::vector<MChoicePoint>& wrongs) {
+        if (!accepts)
+            return true;
+        std::vector<MChoicePoint> set{key};
+        set.insert(set.end(), wrongs.begin(), wrongs.end());
+        return accepts(set);
+    };
     const size_t wanted = size_t(std::clamp(wrongCount, 0, 16));
     if (!redraw || wanted == 0)
         return {};
@@ -97,7 +112,7 @@ std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
         std::vector<MChoicePoint> all(values.begin() + 1, values.end());
         for (size_t i = all.size(); i > 1; --i)
             std::swap(all[i - 1], all[size_t(vnRand()) % i]);
-        return all;
+        return accepted(all) ? all : std::vector<MChoicePoint>();
     }
     // Wrong members drawn alike and distinct, each as often as a weight: with the draws' own shares as
     // weights a common key would stand out, since a set avoiding it is rarer than one avoiding a rare key.
@@ -133,9 +148,14 @@ std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
             repeats = std::find(picked.begin(), picked.end(), i) != picked.end();
             picked.push_back(i);
         }
-        if (repeats)
+        std::vector<MChoicePoint> wrongs;
+        for (const size_t i : picked)
+            wrongs.push_back(values[i]);
+        if (repeats || !accepted(wrongs))
             picked.clear();
     }
+    if (picked.empty() && accepts)
+        return {};
     // Where no set came out distinct, members taken one by one.
     while (picked.size() < wanted) {
         std::vector<double> left = weights;

@@ -17,3 +17,9 @@
 std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
                                              const std::function<std::optional<MChoicePoint>()>& redraw,
                                              int wrongCount, int draws);
+// The same, drawn again while `accepts` refuses the set (the key first, then the wrong places: two members
+// in a factor's ratio met by chance); none where no set it accepts came within the rounds.
+std::vector<MChoicePoint>
+drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MChoicePoint>()>& redraw,
+                   int wrongCount, int draws,
+                   const std::function<bool(const std::vector<MChoicePoint>&)>& accepts);
