@@ -427,7 +427,6 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 const std::vector<const char*> impossibleKnownFailing = {
     "MArcSectorGenerator a sector above its circle or an arc above its circumference",
     "MCirclesGenerator a number a thousand times every other",
-    "MDivideRadicalsGenerator the absolute value of a negative expression",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MMidpointGenerator coordinates the figure's data cannot have",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",

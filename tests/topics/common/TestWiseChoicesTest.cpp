@@ -537,7 +537,6 @@ const char* const testWiseKnownFailing[] = {
     "MExteriorAngleGenerator * rank: 3rd smallest",
     "MExteriorAngleGenerator * rank: 4th smallest",
     "MIsoscelesEquilateralTrianglesGenerator * rank: nearest the mean",
-    "MMultiStepEquationsGenerator * odd form: whole numbers",
     "MMultistepPythagoreanGenerator * rank: nearest the mean",
     "MMultistepPythagoreanGenerator * rank: smallest",
     "MPolygonBasicsGenerator * rank: 2nd smallest",
