@@ -17,6 +17,8 @@
 #include "topics/algebra-review/MMultiplyRadicalsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -36,6 +38,19 @@ constexpr int maxMultiplyRadicalsChoiceRounds = 80;
 constexpr long multiplyRadicalsFallbackCount = 12;
 // Problems drawn again for the factor a wrong product misreads.
 constexpr int multiplyRadicalsRedraws = 60;
+
+// The letters a choice shows, each once and in order: a product of the answer's form shows the same.
+QString lettersOf(const MMathList& choice)
+{
+    QString letters;
+    const QString text = QString(choice.print()).remove(QStringLiteral("root"));
+    for (const QChar c : text) {
+        if (c.isLetter() && !letters.contains(c))
+            letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
 
 bool isSquareFreeNumber(long n)
 {
@@ -266,6 +281,7 @@ void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, in
     std::vector<CString> texts{answer.print()};
     std::vector<MMathList> lists{answer};
     const int form = choiceTermsAndRadicals(answer);
+    const QString letters = lettersOf(answer);
     // One factor, the same for every choice: wrong products each misreading a factor of their own would all
     // share most factors with the answer, which would hold the factors most choices hold.
     const size_t misread = size_t(getRand(0, int(given.size()) - 1));
@@ -282,7 +298,7 @@ void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, in
         MExpression wrong = productOf(pieces);
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);
-        if (choiceTermsAndRadicals(list) != form)
+        if (choiceTermsAndRadicals(list) != form || lettersOf(list) != letters)
             return std::nullopt;
         const CString text = list.print();
         const auto at = std::find(texts.begin(), texts.end(), text);
