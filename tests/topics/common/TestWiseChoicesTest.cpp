@@ -533,7 +533,6 @@ const char* const testWiseKnownFailing[] = {
     "MCorrespondingAnglesGenerator * repeats a given number",
     "MCylindersVolume * rank: 3rd smallest",
     "MCylindersVolume * rank: nearest the mean",
-    "MDistanceGenerator * rank: 4th smallest",
     "MExteriorAngleGenerator * rank: 3rd smallest",
     "MExteriorAngleGenerator * rank: 4th smallest",
     "MIsoscelesEquilateralTrianglesGenerator * rank: nearest the mean",
