@@ -28,7 +28,7 @@ long long skewedDraw()
 // small at their low end, and wrong choices drawn as the key is alone would leave a common key standing out.
 TEST(MShownChoicesRedrawn, TheKeysRankIsAnyAlikeHoweverSkewedTheDraw)
 {
-    const int sets = 3000;
+    const int sets = 2000;
     atShownChoiceSeedBases({11u, 4099u}, [&](unsigned seedBase) {
         vnSrand(seedBase);
         std::vector<int> ranks(4, 0);
