@@ -158,6 +158,7 @@ std::vector<TermShifts> sumsOfTheTerms(const RadicalTerm* terms, int count, bool
 std::optional<MChoicePoint> coefficientsOn(const std::vector<long>& kept, const MExpression* terms, int count)
 {
     MChoicePoint coefficients(kept.size(), 0);
+    std::map<long, long long> others;
     for (int i = 0; i < count; ++i) {
         double value = 0;
         RadicalTerm term;
@@ -165,18 +166,22 @@ std::optional<MChoicePoint> coefficientsOn(const std::vector<long>& kept, const 
             return std::nullopt;
         const auto at = std::find(kept.begin(), kept.end(), term.base);
         if (at == kept.end())
-            return std::nullopt;
-        coefficients[size_t(at - kept.begin())] += term.coefficient;
+            others[term.base] += term.coefficient;
+        else
+            coefficients[size_t(at - kept.begin())] += term.coefficient;
     }
-    if (std::find(coefficients.begin(), coefficients.end(), 0) != coefficients.end())
+    if (std::find(coefficients.begin(), coefficients.end(), 0) != coefficients.end() ||
+        std::any_of(others.begin(), others.end(), [](const auto& other) { return other.second != 0; }))
         return std::nullopt;
     return coefficients;
 }
 
-// The radicals the sum of the terms keeps, in the order the terms first show them; empty where a term does
-// not read as one radical or every radical cancels.
+// The radicals the sum of the terms keeps, in the order the sum shows them; empty where a term does not
+// read as one radical or every radical cancels.
 std::vector<long> keptRadicals(const MExpression* terms, int count)
 {
+    // Added from the left, as the sum is: a radical whose terms cancel leaves its place, and one that comes
+    // again later takes the last place.
     std::vector<long> bases;
     std::vector<long long> totals;
     for (int i = 0; i < count; ++i) {
@@ -188,16 +193,16 @@ std::vector<long> keptRadicals(const MExpression* terms, int count)
         if (at == bases.end()) {
             bases.push_back(term.base);
             totals.push_back(term.coefficient);
-        } else {
-            totals[size_t(at - bases.begin())] += term.coefficient;
+            continue;
+        }
+        const size_t b = size_t(at - bases.begin());
+        totals[b] += term.coefficient;
+        if (totals[b] == 0) {
+            bases.erase(bases.begin() + long(b));
+            totals.erase(totals.begin() + long(b));
         }
     }
-    std::vector<long> kept;
-    for (size_t b = 0; b < bases.size(); ++b) {
-        if (totals[b] != 0)
-            kept.push_back(bases[b]);
-    }
-    return kept;
+    return bases;
 }
 
 MMathList sumOnRadicals(const std::vector<long>& kept, const MChoicePoint& coefficients)
@@ -311,7 +316,8 @@ MQuestion* MAddRadicalsGenerator::generate()
     // radicals and the sign of each coefficient, so that the answer is one of those draws alike.
     const std::vector<long> kept = keptRadicals(simplifiedTerms, shownTerms);
     const std::optional<MChoicePoint> key = coefficientsOn(kept, simplifiedTerms, shownTerms);
-    if (key) {
+    // Wrong sums are written in the answer's order of radicals, or not drawn.
+    if (key && sumOnRadicals(kept, *key).print() == expressionList(answer).print()) {
         const auto redraw = [&]() -> std::optional<MChoicePoint> {
             MExpression terms[termCount];
             for (int t = 0; t < shownTerms; ++t) {
