@@ -11,6 +11,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MAddRadicalsOptions.h"
 
 #include <QtCore/QHash>
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,8 @@ constexpr int maxAddRadicalsBaseDraws = 200;
 // The running sum of the wrong answers changes with every attempt; after this many the fallbacks fill.
 constexpr int maxAddRadicalsChoiceRounds = 60;
 constexpr long addRadicalsFallbackCount = 12;
+// Draws of the question's terms again, for wrong sums of the answer's form.
+constexpr int addRadicalsRedraws = 240;
 
 int addRadicalsSize(int index)
 {
@@ -149,6 +153,66 @@ std::vector<TermShifts> sumsOfTheTerms(const RadicalTerm* terms, int count, bool
     return sums;
 }
 
+// The coefficients of the terms' sum on the radicals `kept` (in that order), or nothing where the sum keeps
+// another radical, loses one of them, or a term does not read as one radical.
+std::optional<MChoicePoint> coefficientsOn(const std::vector<long>& kept, const MExpression* terms, int count)
+{
+    MChoicePoint coefficients(kept.size(), 0);
+    std::map<long, long long> others;
+    for (int i = 0; i < count; ++i) {
+        double value = 0;
+        RadicalTerm term;
+        if (!terms[i].evaluateAt(0.0, value, 0) || !readRadicalTerm(value, term))
+            return std::nullopt;
+        const auto at = std::find(kept.begin(), kept.end(), term.base);
+        if (at == kept.end())
+            others[term.base] += term.coefficient;
+        else
+            coefficients[size_t(at - kept.begin())] += term.coefficient;
+    }
+    if (std::find(coefficients.begin(), coefficients.end(), 0) != coefficients.end() ||
+        std::any_of(others.begin(), others.end(), [](const auto& other) { return other.second != 0; }))
+        return std::nullopt;
+    return coefficients;
+}
+
+// The radicals the sum of the terms keeps, in the order the sum shows them; empty where a term does not
+// read as one radical or every radical cancels.
+std::vector<long> keptRadicals(const MExpression* terms, int count)
+{
+    // Added from the left, as the sum is: a radical whose terms cancel leaves its place, and one that comes
+    // again later takes the last place.
+    std::vector<long> bases;
+    std::vector<long long> totals;
+    for (int i = 0; i < count; ++i) {
+        double value = 0;
+        RadicalTerm term;
+        if (!terms[i].evaluateAt(0.0, value, 0) || !readRadicalTerm(value, term))
+            return {};
+        const auto at = std::find(bases.begin(), bases.end(), term.base);
+        if (at == bases.end()) {
+            bases.push_back(term.base);
+            totals.push_back(term.coefficient);
+            continue;
+        }
+        const size_t b = size_t(at - bases.begin());
+        totals[b] += term.coefficient;
+        if (totals[b] == 0) {
+            bases.erase(bases.begin() + long(b));
+            totals.erase(totals.begin() + long(b));
+        }
+    }
+    return bases;
+}
+
+MMathList sumOnRadicals(const std::vector<long>& kept, const MChoicePoint& coefficients)
+{
+    MExpression sum(0L);
+    for (size_t a = 0; a < coefficients.size() && a < kept.size(); ++a)
+        sum = sum + MExpression(long(coefficients[a])) * sqrt(MExpression(kept[a]));
+    return expressionList(simplifiedIn(sum, SIQUOTIENTOFSUMS));
+}
+
 } // namespace
 
 MAddRadicalsGenerator::MAddRadicalsGenerator()
@@ -193,8 +257,10 @@ void MAddRadicalsGenerator::createProblem(MExpression& question, MExpression& an
         m_terms[t] = createRadicalMonomial(ids[t][0], ids[t][1], 0, o.haveCoefficients, half, 0, likeAtOnce,
                                            termBases[t]);
     }
+    std::copy(termBases, termBases + termCount, m_termBases);
     const auto swapTerms = [&](int a, int b) {
         std::swap(m_terms[a], m_terms[b]);
+        std::swap(m_termBases[a], m_termBases[b]);
         std::swap(ids[a], ids[b]);
     };
 
@@ -244,6 +310,35 @@ MQuestion* MAddRadicalsGenerator::generate()
     for (int t = 0; t < termCount; ++t)
         simplifiedTerms[t] = simplifiedIn(m_terms[t], SIQUOTIENTOFSUMS);
     int next = 1;
+    const int shownTerms = std::clamp(o.complexity + 2, 2, termCount);
+    // The answer's coefficients come mostly small, far from even on any scale: a wrong sum is the question's
+    // terms drawn again on their base numbers (a radical simplified wrongly), kept where it has the answer's
+    // radicals and the sign of each coefficient, so that the answer is one of those draws alike.
+    const std::vector<long> kept = keptRadicals(simplifiedTerms, shownTerms);
+    const std::optional<MChoicePoint> key = coefficientsOn(kept, simplifiedTerms, shownTerms);
+    // Wrong sums are written in the answer's order of radicals, or not drawn.
+    if (key && sumOnRadicals(kept, *key).print() == expressionList(answer).print()) {
+        const auto redraw = [&]() -> std::optional<MChoicePoint> {
+            MExpression terms[termCount];
+            for (int t = 0; t < shownTerms; ++t) {
+                int identity = 0, report = 0;
+                const int likeAtOnce = o.likeRadicals || meetsChance(40) ? 1 : 0;
+                terms[t] = createRadicalMonomial(identity, report, 0, o.haveCoefficients, getRange() / 2, 0,
+                                                 likeAtOnce, m_termBases[t]);
+            }
+            std::optional<MChoicePoint> p = coefficientsOn(kept, terms, shownTerms);
+            for (size_t a = 0; p && a < p->size(); ++a) {
+                if (((*p)[a] > 0) != ((*key)[a] > 0))
+                    return std::nullopt;
+            }
+            return p;
+        };
+        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        offerShownChoices(question, next, drawRedrawnChoices(*key, redraw, wrongCount, addRadicalsRedraws),
+                          [&kept](const MChoicePoint& p) { return sumOnRadicals(kept, p); });
+    }
+    // Terms that cancel, or draws that give too few other sums (like radicals without coefficients): sums
+    // of the question's terms taken more or fewer times.
     addRankedSums(question, next, answer, simplifiedTerms);
     // Each attempt adds one of the question's own terms to the running sum, accepted or not.
     MExpression running = answer;
@@ -267,7 +362,6 @@ MQuestion* MAddRadicalsGenerator::generate()
                     [&answer](int attempt) { return summandMultiplied(answer, attempt); });
     // Terms that cancel leave a whole number: the wrong choice of that kind multiplies two like terms
     // instead of adding them.
-    const int shownTerms = std::clamp(o.complexity + 2, 2, termCount);
     offerAnswerForm(question, choiceWholeNumbers, [&](int attempt) {
         const int first = (attempt - 1) % shownTerms;
         const int second = (first + 1 + (attempt - 1) / shownTerms) % shownTerms;

@@ -60,4 +60,6 @@ public:
 
     // The last problem's terms in the order shown (the fourth is made even when unused); not stored.
     MExpression m_terms[termCount];
+    // The base number each of those terms was drawn on, in the same order; not stored.
+    int m_termBases[termCount] = {2, 2, 2, 2};
 };

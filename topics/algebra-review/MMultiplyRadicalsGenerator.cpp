@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
+#include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
@@ -12,9 +13,14 @@
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MMultiplyRadicalsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiplyRadicalsGenerator, CObject, 1,
@@ -30,6 +36,21 @@ constexpr int multiplyRadicalsOutsideTableSize = 13;
 constexpr int maxMultiplyRadicalsDraws = 2000;
 constexpr int maxMultiplyRadicalsChoiceRounds = 80;
 constexpr long multiplyRadicalsFallbackCount = 12;
+// Problems drawn again for the factor a wrong product misreads.
+constexpr int multiplyRadicalsRedraws = 60;
+
+// The letters a choice shows, each once and in order: a product of the answer's form shows the same.
+QString lettersOf(const MMathList& choice)
+{
+    QString letters;
+    const QString text = QString(choice.print()).remove(QStringLiteral("root"));
+    for (const QChar c : text) {
+        if (c.isLetter() && !letters.contains(c))
+            letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
 
 bool isSquareFreeNumber(long n)
 {
@@ -140,6 +161,7 @@ bool MMultiplyRadicalsGenerator::createMonomialMonomial(MExpression& problem, in
     const MExpression first = radical(o, l, 3, 85, id[1], id[2]);
     const MExpression second = radical(u, h, 3, 85, id[3], id[4]);
     problem = first * second;
+    m_pieces = {first, second};
     const long left = long(o) * l;
     const long right = long(u) * h;
     m_slots[0] = simplifiedIn(sqrt(MExpression(left * right)), SIQUOTIENTOFSUMS);
@@ -187,6 +209,7 @@ bool MMultiplyRadicalsGenerator::createMonomialBinomial(MExpression& problem, in
     if (meetsChance(50))
         std::swap(first, second);
     problem = outer * (first + second);
+    m_pieces = {outer, first, second};
     return true;
 }
 
@@ -224,12 +247,80 @@ bool MMultiplyRadicalsGenerator::createBinomialBinomial(MExpression& problem, in
         std::swap(g, h);
         std::swap(e, d);
     }
-    if (g == e && h == d)
-        problem = (g + h) ^ MExpression(2L);
-    else
-        problem = (g + h) * (e + d);
+    m_pieces = {g, h, e, d};
+    problem = productOf(m_pieces);
     m_slots[0] = simplifiedIn(g * e + h * d, SIQUOTIENTOFSUMS);
     return true;
+}
+
+MExpression MMultiplyRadicalsGenerator::productOf(const std::vector<MExpression>& pieces) const
+{
+    if (pieces.size() == 2)
+        return pieces[0] * pieces[1];
+    if (pieces.size() == 3)
+        return pieces[0] * (pieces[1] + pieces[2]);
+    if (pieces.size() != 4)
+        return MExpression(0L);
+    if (pieces[0] == pieces[2] && pieces[1] == pieces[3])
+        return (pieces[0] + pieces[1]) ^ MExpression(2L);
+    return (pieces[0] + pieces[1]) * (pieces[2] + pieces[3]);
+}
+
+void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, int& next,
+                                                      const MMathList& answer)
+{
+    // The answer is a product of drawn radicals, far from even on any scale: a wrong answer is the product
+    // with one of the question's factors misread as another draw of it, in the answer's form, each weighed so
+    // that the answer is any of the set alike.
+    const Options o = live();
+    const std::vector<MExpression> given = m_pieces;
+    if (given.empty())
+        return;
+    MExpression slots[4];
+    std::copy(std::begin(m_slots), std::end(m_slots), slots);
+    std::vector<CString> texts{answer.print()};
+    std::vector<MMathList> lists{answer};
+    const int form = choiceTermsAndRadicals(answer);
+    const QString letters = lettersOf(answer);
+    // One factor, the same for every choice: wrong products each misreading a factor of their own would all
+    // share most factors with the answer, which would hold the factors most choices hold.
+    const size_t misread = size_t(getRand(0, int(given.size()) - 1));
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        int scratch[6] = {0, 0, 0, 0, 0, 0};
+        MExpression unused;
+        const bool built = o.complexity == 0   ? createMonomialMonomial(unused, scratch)
+                           : o.complexity == 1 ? createMonomialBinomial(unused, scratch)
+                                               : createBinomialBinomial(unused, scratch);
+        std::vector<MExpression> pieces = given;
+        if (!built || m_pieces.size() != given.size())
+            return std::nullopt;
+        pieces[misread] = m_pieces[misread];
+        MExpression wrong = productOf(pieces);
+        simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
+        const MMathList list = expressionList(wrong);
+        if (choiceTermsAndRadicals(list) != form || lettersOf(list) != letters)
+            return std::nullopt;
+        const CString text = list.print();
+        const auto at = std::find(texts.begin(), texts.end(), text);
+        if (at != texts.end())
+            return MChoicePoint{at - texts.begin()};
+        texts.push_back(text);
+        lists.push_back(list);
+        return MChoicePoint{static_cast<long long>(texts.size()) - 1};
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const std::vector<MChoicePoint> wrongs =
+        drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, multiplyRadicalsRedraws);
+    m_pieces = given;
+    std::copy(std::begin(slots), std::end(slots), m_slots);
+    // A short set is left to the slips and the drawn products.
+    if (int(wrongs.size()) < wrongCount)
+        return;
+    for (const MChoicePoint& p : wrongs) {
+        if (next <= 4 && p[0] > 0 && size_t(p[0]) < lists.size() &&
+            question->setChoice(next, lists[size_t(p[0])], 0))
+            ++next;
+    }
 }
 
 MQuestion* MMultiplyRadicalsGenerator::generate()
@@ -249,6 +340,7 @@ MQuestion* MMultiplyRadicalsGenerator::generate()
                        : "Simplify.";
 
     int next = 1;
+    offerRedrawnProducts(question, next, expressionList(answer));
     for (MExpression slot : m_slots) {
         if (next > 4 || slot == MExpression(0L))
             break;

@@ -5,7 +5,10 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
+class MExpQuestion;
+class MMathList;
 class MMultiplyRadicalsOptions;
 
 // The options of "Multiplying Radical Expressions" in dialog order; the record stores the complexity last.
@@ -63,8 +66,14 @@ public:
     MExpression m_slots[4];
     // The chance of a coefficient on each radical: 0, 40 or 100.
     int m_coefficientPercent = 40;
+    // The problem's factors as drawn, in the order its shape (by complexity) multiplies them; not stored.
+    std::vector<MExpression> m_pieces;
 
 private:
+    // The product of the pieces in the shape of the problem.
+    MExpression productOf(const std::vector<MExpression>& pieces) const;
+    // Wrong products of the question's factors, one of them drawn again, from slot `next` on.
+    void offerRedrawnProducts(MExpQuestion* question, int& next, const MMathList& answer);
     // c sqrt(f g v^k) with the coefficient flag drawn from the percentage; f 0 lets the kit choose.
     MExpression radical(int first, int second, int maxExponent, int percentSquareFree, int& id1,
                         int& id2) const;

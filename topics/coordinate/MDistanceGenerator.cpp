@@ -13,12 +13,14 @@
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MSegmentPlanes.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MDistanceOptions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,9 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDistanceGenerator, CObject, 1, CRuntimeClass:
 namespace {
 
 constexpr int distanceRanges[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
+// Distances drawn for the wrong choices, and the steps per unit that tell two distances apart.
+constexpr int distanceRedraws = 80;
+constexpr double distancePlaces = 1e6;
 
 // Records of the first version held decimals as 1 and fractions as 2.
 void remapOlderRecord(MDistanceOptionBlock& options, unsigned int readAs)
@@ -177,6 +182,58 @@ void MDistanceGenerator::offer(MExpQuestion* question, int& next, const MExpress
         ++next;
 }
 
+void MDistanceGenerator::offerDrawnDistances(MExpQuestion* question, int& next, const MExpression& answer,
+                                             int wrongCount)
+{
+    // The answer is the distance of points drawn at random, mostly short and far from even on any scale:
+    // the wrong distances are those of other points drawn alike, each weighed so that the answer is any of
+    // them alike, and no two of the set stand in a factor's ratio.
+    double keyValue = 0;
+    if (!answer.asDecimal(keyValue, 0, 0) || !std::isfinite(keyValue) || keyValue <= 0 || keyValue > 1e9)
+        return;
+    const auto placeOf = [](double v) { return MChoicePoint{std::llround(v * distancePlaces)}; };
+    std::map<long long, MExpression> drawn;
+    int scratch[6] = {0, 0, 0, 0, 0, 0};
+    const double limit = getLimit();
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        MOrderedPair p;
+        MOrderedPair q;
+        choosePoints(p, q, scratch, 1);
+        const MExpression shown = formatAnswer(distance(p, q));
+        double v = 0;
+        if (shown.maxValueExceeds(limit) || !shown.asDecimal(v, 0, 0) || !std::isfinite(v) || v <= 0 ||
+            v > 1e9)
+            return std::nullopt;
+        const MChoicePoint place = placeOf(v);
+        drawn.emplace(place[0], shown);
+        return place;
+    };
+    // A little wider than a student's reading of the shown values, which are rounded.
+    const auto accepts = [](const std::vector<MChoicePoint>& set) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            for (size_t j = 0; j < set.size(); ++j) {
+                const double small = double(set[i][0]) / distancePlaces;
+                const double large = double(set[j][0]) / distancePlaces;
+                for (const double factor : {2.0, 3.0, 4.0, 8.0, M_PI}) {
+                    if (i != j && std::fabs(large - factor * small) <= 0.05 * large)
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
+    const std::vector<MChoicePoint> wrongs =
+        drawRedrawnChoices(placeOf(keyValue), redraw, wrongCount, distanceRedraws, accepts);
+    // A short set is left to the slips, whose pairs are matched among their own choices.
+    if (int(wrongs.size()) < wrongCount)
+        return;
+    for (const MChoicePoint& p : wrongs) {
+        const auto at = drawn.find(p[0]);
+        if (next <= 4 && at != drawn.end() && question->setChoice(next, MMathObject(at->second, 0), 0))
+            ++next;
+    }
+}
+
 MQuestion* MDistanceGenerator::generate()
 {
     const Options o = live();
@@ -260,6 +317,7 @@ MQuestion* MDistanceGenerator::generate()
         return distance(p, q);
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    offerDrawnDistances(question, next, answer, wrongCount);
     for (const MExpression& choice : factorErrorExpressions(answer, slips, wrongCount, near, shown,
                                                             o.answerForm != 0 ? 0.1 : 0, maxRedraws)) {
         if (next <= 4 && question->setChoice(next, MMathObject(choice, 0), 0))

@@ -73,4 +73,6 @@ private:
     void dropGraph();
     // Offers the value at next unless it is zero or holds a number above the limit.
     void offer(MExpQuestion* question, int& next, const MExpression& value) const;
+    // Wrong distances of other points drawn as the question's are, from slot `next` on.
+    void offerDrawnDistances(MExpQuestion* question, int& next, const MExpression& answer, int wrongCount);
 };

@@ -10,6 +10,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/MTopicSupport.h"
@@ -24,8 +25,8 @@ namespace {
 
 // Rounds of the three chances before the measurement is simply changed; one round in eight comes up empty.
 constexpr int measuringLengthChanceRounds = 40;
-// Drawn wrong choices before the fallbacks (other multiples of the rounding unit) finish the question.
-constexpr int measuringLengthChoiceDraws = 60;
+// Wrong measurements lie within about this share of the length either way.
+constexpr double measuringLengthChoiceSpread = 0.1;
 
 struct MeasuringLengthUnit
 {
@@ -227,37 +228,25 @@ MQuestion* MMeasuringLengthGenerator::generate()
     setDirectionsAndDescription(question);
 
     int next = 1;
-    // The fallbacks are the other multiples of the rounding unit strictly inside the range, each with the
-    // whole unit as its error: distinct from each other and from the answer.
-    const long inside = roundToInt((m_maxLength - m_minLength) / m_roundingUnit) - 1;
-    // Wrong measurements alone are laid round the answer so that its place in their spread tells nothing.
-    // Beside an error they stay one unit either side: choices that share a measurement keep the answer's from
-    // being the one most choices hold.
-    // The range's ends are measurements too; a short range is drawn whole, so that wrong measurements are
-    // any of its others alike and no pair among them (10 and 40) points at the answer.
-    const double rangeSteps = (m_maxLength - m_minLength) / m_roundingUnit;
-    const double spread = (rangeSteps <= 12 ? rangeSteps : 3) * m_roundingUnit / m_measurement;
-    if (!o.stateMaxError && !o.stateMaxPercentError)
-        m_plannedMeasurements =
-            createRankedChoices(m_measurement, 4, m_roundingUnit, spread, m_minLength - m_roundingUnit / 2,
-                                m_maxLength + m_roundingUnit / 2, 0.0);
-    m_plannedUsed = 0;
-    fillWrongChoices(
-        question, next, measuringLengthChoiceDraws, [this] { return getChoice(); }, 1, inside,
-        [this](long k) {
-            const double measurement = measuringLengthClean(m_minLength + k * m_roundingUnit);
-            return formatAnswer(measurement, m_roundingUnit, 100 * m_roundingUnit / measurement);
-        });
-    m_plannedMeasurements.clear();
-    // Wrong measurements keep the whole unit as their error, so the answer's half unit would stand alone: a
-    // neighbouring measurement with the answer's error joins it.
-    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
-        const double measurement =
-            measuringLengthClean(m_measurement + (k % 2 ? 1 : -1) * ((k + 1) / 2) * m_roundingUnit);
-        if (measurement <= m_minLength + 1e-9 || measurement >= m_maxLength - 1e-9)
-            return MMathList();
+    // A wrong choice is a misread measurement, its error and percent stated rightly: the error alone is the
+    // same for every length, so a wrong error would leave the key the one choice holding the right one.
+    const long long lowest = roundToInt(m_minLength / m_roundingUnit);
+    const long long highest = roundToInt(m_maxLength / m_roundingUnit);
+    const long long key = roundToInt(m_measurement / m_roundingUnit);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(key, highest));
+    request.axes[0].spread = measuringLengthChoiceSpread;
+    const double unit = m_roundingUnit;
+    request.value = [unit](const MChoicePoint& p) { return static_cast<double>(p[0]) * unit; };
+    const auto format = [this, unit](const MChoicePoint& p) {
+        const double measurement = measuringLengthClean(static_cast<double>(p[0]) * unit);
         return formatAnswer(measurement, m_maxError, 100 * m_maxError / measurement);
-    });
+    };
+    offerShownChoices(question, next, drawShownChoices(request), format);
+    // Only a range too short for the slots leaves some: the other multiples of the unit in it.
+    const long inside = long(highest - lowest) + 1;
+    fillWrongChoices(
+        question, next, 0, [] { return MMathList(); }, 0, inside - 1,
+        [&format, lowest](long k) { return format({lowest + k}); });
 
     m_spaceTrailing = o.questionType == 1 ? 400 : 700;
     question->setSpaceTrailing(m_spaceTrailing);

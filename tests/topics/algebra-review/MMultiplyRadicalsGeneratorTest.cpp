@@ -7,6 +7,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MMultiplyRadicalsOptions.h"
 
@@ -17,6 +18,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -136,14 +139,17 @@ TEST(MMultiplyRadicalsGenerator, Population)
     }
 }
 
-// Easy: monomial times monomial without coefficients; sqrt 6 sqrt 10 = 2 sqrt 15 offers 4 and 60 first.
-TEST(MMultiplyRadicalsGenerator, EasyFixedWrongAnswers)
+// Easy: monomial times monomial without coefficients; sqrt 6 sqrt 10 = 2 sqrt 15. A wrong choice is a
+// product of the question's radicals with one of them misread: one radical of the answer's form whose square
+// the other radicand divides, never the lone whole numbers 4 (the radicands added) or 60 (the root left
+// off), which would leave the answer one of the two radicals.
+TEST(MMultiplyRadicalsGenerator, EasyWrongAnswersAreProductsWithOneFactorMisread)
 {
     MMultiplyRadicalsGenerator set;
-    set.m_options = MultiplyRadicalsGeneratorOptions{0, 2, 0, 0, 0, 0};
+    set.m_options = MultiplyRadicalsGeneratorOptions{1, 2, 0, 0, 0, 0};
     set.transferOptionsToDialog();
-    bool seen = false;
-    for (unsigned seed = 1; seed <= 3000 && !seen; ++seed) {
+    int seen = 0;
+    for (unsigned seed = 1; seed <= 6000 && seen < 3; ++seed) {
         vnSrand(seed);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
@@ -155,7 +161,8 @@ TEST(MMultiplyRadicalsGenerator, EasyFixedWrongAnswers)
         const int second = q->getID()[4];
         if (!((first == 600000 && second == 1000000) || (first == 1000000 && second == 600000)))
             continue;
-        seen = true;
+        ++seen;
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         MExpression answer;
         MMathList answerList;
         q->getAnswer(answerList);
@@ -163,21 +170,22 @@ TEST(MMultiplyRadicalsGenerator, EasyFixedWrongAnswers)
         MExpression expected = MExpression(2L) * sqrt(MExpression(15L));
         expected.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         EXPECT_TRUE(answer == expected) << radicalText(answer);
-        bool four = false;
-        bool sixty = false;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < std::clamp(q->getNumChoices(), 2, 5); ++i) {
+            if (i == q->getAnswerIndex())
+                continue;
             MMathList choice;
             q->getChoice(i, choice);
             MExpression e;
-            if (!radicalListExpression(choice, e))
-                continue;
-            four = four || e == MExpression(4L);
-            sixty = sixty || e == MExpression(60L);
+            ASSERT_TRUE(radicalListExpression(choice, e));
+            EXPECT_EQ(choiceTermsAndRadicals(choice), choiceTermsAndRadicals(answerList)) << radicalText(e);
+            double value = 0;
+            ASSERT_TRUE(e.evaluateAt(0.0, value, 0));
+            const long square = std::lround(value * value);
+            EXPECT_NEAR(value * value, double(square), 1e-6);
+            EXPECT_TRUE(square % 6 == 0 || square % 10 == 0) << radicalText(e);
         }
-        EXPECT_TRUE(four);
-        EXPECT_TRUE(sixty);
     }
-    EXPECT_TRUE(seen);
+    EXPECT_EQ(seen, 3);
 }
 
 TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)

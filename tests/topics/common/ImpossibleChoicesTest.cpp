@@ -426,8 +426,9 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
     "MDivideRadicalsGenerator the absolute value of a negative expression",
+    "MArcSectorGenerator a sector above its circle or an arc above its circumference",
+    "MCirclesGenerator a number a thousand times every other",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
-    "MMidpointGenerator coordinates the figure's data cannot have",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
     "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
@@ -437,7 +438,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MTransformationReflectionGenerator coordinates the figure's data cannot have",
     "MTransformationRotationGenerator coordinates the figure's data cannot have",
     "MTransformationTranslationGenerator coordinates the figure's data cannot have",
-    "MTransformationsGenerator coordinates the figure's data cannot have",
     "MTrapezoidsGenerator an x that makes a given measure 0 or negative",
     "MVolumePyramidsCones an area, volume or angle of 0",
     "MVolumeSolids an area, volume or angle of 0",

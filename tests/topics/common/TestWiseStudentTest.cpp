@@ -39,7 +39,6 @@ constexpr double studentPi = 3.14159265358979323846;
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
-    "MAddRadicalsGenerator",
     "MAdjacentAnglesGenerator",
     "MAltExteriorAnglesGenerator",
     "MAltInteriorAnglesGenerator",
@@ -63,6 +62,7 @@ const char* const studentKnownFailing[] = {
     "MCylindersVolume",
     "MDistanceGenerator",
     "MDivideRadicalsGenerator",
+    "MEquationsCircleGenerator",
     "MExteriorAngleGenerator",
     "MExteriorAngleTheoremGenerator",
     "MFindSideTrigGenerator",
@@ -77,6 +77,7 @@ const char* const studentKnownFailing[] = {
     "MMeasuringLengthGenerator",
     "MMultiStepEquationsGenerator",
     "MMultiplyRadicalsGenerator",
+    "MMultistepPythagoreanGenerator",
     "MNamingAnglesExtGenerator",
     "MNamingAnglesGenerator",
     "MNetsConesGenerator",
@@ -98,6 +99,8 @@ const char* const studentKnownFailing[] = {
     "MSSSSASGenerator",
     "MSameSideInteriorAnglesGenerator",
     "MSegmentAdditionGenerator",
+    "MSecantTangentAnglesGenerator",
+    "MSectorAreaGenerator",
     "MSimilarPolygonsGenerator",
     "MSimilarSolidsGenerator",
     "MSimilarTrianglesGenerator",

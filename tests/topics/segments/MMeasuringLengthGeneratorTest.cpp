@@ -269,17 +269,20 @@ TEST(MMeasuringLengthGenerator, Population)
                 if (int(i) == q->getAnswerIndex())
                     continue;
                 const double m = valueAt(choices[i], 0);
-                if (std::fabs(m - rounded) < 1e-9)
-                    continue;
-                // A changed measurement is another multiple of the unit inside the range: strictly beside an
-                // error; ends included where measurements alone are drawn, since the ends can be the answer.
-                const bool alone = !o.stateMaxError && !o.stateMaxPercentError;
-                EXPECT_GT(m, least + (alone ? -1e-9 : 1e-9));
-                EXPECT_LT(m, most - (alone ? -1e-9 : 1e-9));
+                // A wrong measurement is another multiple of the unit in the range, ends included since the
+                // ends can be the answer; its error and percent are stated rightly, as the key's are.
+                EXPECT_GT(std::fabs(m - rounded), 1e-9);
+                EXPECT_GT(m, least - 1e-9);
+                EXPECT_LT(m, most + 1e-9);
                 EXPECT_NEAR(std::round(m / unit) * unit, m, 1e-9);
-                if (!o.stateMaxError && !o.stateMaxPercentError) {
-                    EXPECT_EQ(choices[i].count(), 2);
+                EXPECT_EQ(choices[i].count(), answer.count());
+                int at = 2;
+                if (o.stateMaxError) {
+                    EXPECT_NEAR(valueAt(choices[i], at + 1), unit / 2, 1e-12);
+                    at += 3;
                 }
+                if (o.stateMaxPercentError)
+                    EXPECT_NEAR(valueAt(choices[i], at + 1), std::round(1000 * unit / 2 / m) / 10, 1e-9);
             }
         }
         if (o.includeRotated) {

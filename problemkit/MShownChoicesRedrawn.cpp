@@ -1,0 +1,170 @@
+#include "problemkit/MShownChoicesRedrawn.h"
+
+#include "core/VnRandom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rounds of the weights' fixed point, and of whole sets drawn before a set is taken member by member.
+const int kWeightRounds = 60;
+const int kSetRounds = 400;
+// The commonest values kept besides the key; rarer ones are seldom a member and would slow the weights.
+const size_t kMostValues = 48;
+
+double drawUnit()
+{
+    return (static_cast<double>(vnRand()) + 0.5) / (static_cast<double>(VN_RAND_MAX) + 1.0);
+}
+
+// The sum over the sets of `count` distinct members of the product of their weights, `skip` left out.
+double chosenProducts(const std::vector<double>& weights, size_t skip, size_t count)
+{
+    std::vector<double> sums(count + 1, 0.0);
+    sums[0] = 1;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (i == skip)
+            continue;
+        for (size_t j = count; j >= 1; --j)
+            sums[j] += sums[j - 1] * weights[i];
+    }
+    return sums[count];
+}
+
+size_t drawWeighted(const std::vector<double>& weights, size_t skip)
+{
+    double total = 0;
+    for (size_t i = 0; i < weights.size(); ++i)
+        total += i == skip ? 0 : weights[i];
+    double u = drawUnit() * total;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (i == skip)
+            continue;
+        u -= weights[i];
+        if (u < 0)
+            return i;
+    }
+    for (size_t i = weights.size(); i-- > 0;) {
+        if (i != skip && weights[i] > 0)
+            return i;
+    }
+    return skip;
+}
+
+} // namespace
+
+std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
+                                             const std::function<std::optional<MChoicePoint>()>& redraw,
+                                             int wrongCount, int draws)
+{
+    return drawRedrawnChoices(key, redraw, wrongCount, draws, nullptr);
+}
+
+std::vector<MChoicePoint>
+drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MChoicePoint>()>& redraw,
+                   int wrongCount, int draws,
+                   const std::function<bool(const std::vector<MChoicePoint>&)>& accepts)
+{
+    const auto accepted = [&](const std::vector<MChoicePoint>& wrongs) {
+        if (!accepts)
+            return true;
+        std::vector<MChoicePoint> set{key};
+        set.insert(set.end(), wrongs.begin(), wrongs.end());
+        return accepts(set);
+    };
+    const size_t wanted = size_t(std::clamp(wrongCount, 0, 16));
+    if (!redraw || wanted == 0)
+        return {};
+    // The values the draws give and how often, the key's first.
+    std::vector<MChoicePoint> values{key};
+    std::vector<double> counts{0};
+    for (int draw = 0; draw < std::clamp(draws, 0, 100000); ++draw) {
+        const std::optional<MChoicePoint> p = redraw();
+        if (!p)
+            continue;
+        const auto at = std::find(values.begin(), values.end(), *p);
+        if (at == values.end()) {
+            values.push_back(*p);
+            counts.push_back(1);
+        } else {
+            ++counts[size_t(at - values.begin())];
+        }
+    }
+    if (values.size() > kMostValues + 1) {
+        std::vector<size_t> order(values.size() - 1);
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i + 1;
+        std::stable_sort(order.begin(), order.end(),
+                         [&counts](size_t a, size_t b) { return counts[a] > counts[b]; });
+        order.resize(kMostValues);
+        std::vector<MChoicePoint> keptValues{key};
+        std::vector<double> keptCounts{counts[0]};
+        for (const size_t i : order) {
+            keptValues.push_back(values[i]);
+            keptCounts.push_back(counts[i]);
+        }
+        values = keptValues;
+        counts = keptCounts;
+    }
+    const size_t others = values.size() - 1;
+    if (others <= wanted) {
+        std::vector<MChoicePoint> all(values.begin() + 1, values.end());
+        for (size_t i = all.size(); i > 1; --i)
+            std::swap(all[i - 1], all[size_t(vnRand()) % i]);
+        return accepted(all) ? all : std::vector<MChoicePoint>();
+    }
+    // Wrong members drawn alike and distinct, each as often as a weight: with the draws' own shares as
+    // weights a common key would stand out, since a set avoiding it is rarer than one avoiding a rare key.
+    // The weights w meet w(x) times the weight of the sets avoiding x = the share of x, so that every member
+    // of a set is the key as often as a draw gives it. No weights do where one value is more than one
+    // member's share of the draws (it would have to be in more than every set); halving each step then
+    // comes as near as they can.
+    double total = 0;
+    for (const double c : counts)
+        total += c;
+    std::vector<double> shares(counts.size());
+    for (size_t i = 0; i < counts.size(); ++i)
+        shares[i] = std::max(counts[i], 0.5) / total;
+    std::vector<double> weights = shares;
+    for (int round = 0; round < kWeightRounds; ++round) {
+        std::vector<double> next(weights.size());
+        double sum = 0;
+        for (size_t i = 0; i < weights.size(); ++i) {
+            next[i] = shares[i] / std::max(chosenProducts(weights, i, wanted), 1e-300);
+            sum += next[i];
+        }
+        if (!(sum > 0) || !std::isfinite(sum))
+            break;
+        for (size_t i = 0; i < weights.size(); ++i)
+            weights[i] = 0.5 * weights[i] + 0.5 * next[i] / sum;
+    }
+    std::vector<size_t> picked;
+    for (int round = 0; round < kSetRounds && picked.size() < wanted; ++round) {
+        picked.clear();
+        bool repeats = false;
+        while (picked.size() < wanted && !repeats) {
+            const size_t i = drawWeighted(weights, 0);
+            repeats = std::find(picked.begin(), picked.end(), i) != picked.end();
+            picked.push_back(i);
+        }
+        std::vector<MChoicePoint> wrongs;
+        for (const size_t i : picked)
+            wrongs.push_back(values[i]);
+        if (repeats || !accepted(wrongs))
+            picked.clear();
+    }
+    if (picked.empty() && accepts)
+        return {};
+    // Where no set came out distinct, members taken one by one.
+    while (picked.size() < wanted) {
+        std::vector<double> left = weights;
+        for (const size_t i : picked)
+            left[i] = 0;
+        picked.push_back(drawWeighted(left, 0));
+    }
+    std::vector<MChoicePoint> wrongs;
+    for (const size_t i : picked)
+        wrongs.push_back(values[i]);
+    return wrongs;
+}

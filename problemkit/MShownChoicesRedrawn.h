@@ -1,0 +1,25 @@
+#pragma once
+
+// Wrong choices for a key whose values lie far from even on any scale (a sum of drawn terms, whose
+// coefficients are mostly small): the windows of the shared construction would hold it mostly at their
+// low end. Each wrong choice is instead another draw of the key's own making, kept where it has the key's
+// form, so that the key is one of the draws alike and no reading of the set tells it from the others.
+
+#include "problemkit/MShownChoices.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// wrongCount places, distinct and none the key, from the values `draws` calls of `redraw` give (nothing
+// where a draw has not the key's form), each member of the set drawn by a weight fitted to those draws, so
+// that the key is any member as often as the others; all of them, shuffled, where they give no more.
+std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
+                                             const std::function<std::optional<MChoicePoint>()>& redraw,
+                                             int wrongCount, int draws);
+// The same, drawn again while `accepts` refuses the set (the key first, then the wrong places: two members
+// in a factor's ratio met by chance); none where no set it accepts came within the rounds.
+std::vector<MChoicePoint>
+drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MChoicePoint>()>& redraw,
+                   int wrongCount, int draws,
+                   const std::function<bool(const std::vector<MChoicePoint>&)>& accepts);

@@ -1,0 +1,94 @@
+#include "problemkit/MShownChoicesRedrawn.h"
+
+#include "core/VnRandom.h"
+#include "problemkit/ShownChoicesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Mostly small whole numbers: 1 about one time in six, each larger one rarer.
+long long skewedDraw()
+{
+    long long value = 1;
+    for (int step = 0; step < 200 && vnRand() % 6 != 0; ++step)
+        ++value;
+    return value;
+}
+
+} // namespace
+
+// A key drawn as its wrong choices are is any of the set's ranks alike, however skewed the draw (while no
+// value is more than a member's share of it): the construction's windows would hold a key that is mostly
+// small at their low end, and wrong choices drawn as the key is alone would leave a common key standing out.
+TEST(MShownChoicesRedrawn, TheKeysRankIsAnyAlikeHoweverSkewedTheDraw)
+{
+    const int sets = 2000;
+    atShownChoiceSeedBases({11u, 4099u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        std::vector<int> ranks(4, 0);
+        int full = 0;
+        for (int n = 0; n < sets; ++n) {
+            const MChoicePoint key{skewedDraw()};
+            const std::vector<MChoicePoint> wrongs = drawRedrawnChoices(
+                key, []() -> std::optional<MChoicePoint> { return MChoicePoint{skewedDraw()}; }, 3, 400);
+            if (wrongs.size() != 3)
+                continue;
+            ++full;
+            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
+                                         [&key](const MChoicePoint& p) { return p[0] < key[0]; }))];
+        }
+        ASSERT_GT(full, sets * 9 / 10);
+        for (size_t r = 0; r < ranks.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "rank " << r);
+            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.04) << ranks[r] << " of " << full;
+        }
+    });
+}
+
+TEST(MShownChoicesRedrawn, WrongChoicesAreDistinctOfTheKeysFormAndNeverTheKey)
+{
+    const struct
+    {
+        const char* name;
+        // Draws 1..support, none where the form differs (every `refused`-th draw).
+        long long support;
+        int refused;
+        int wrongCount;
+        size_t most;
+    } rows[] = {
+        {"a wide draw fills every slot", 1000, 0, 4, 4},
+        {"draws of another form are passed over", 1000, 2, 4, 4},
+        {"a draw of three values besides the key gives three", 4, 0, 4, 3},
+        {"a draw that only gives the key gives none, within its cap", 1, 0, 4, 0},
+        {"no slots asked for", 1000, 0, 0, 0},
+    };
+    vnSrand(5);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int n = 0; n < 200; ++n) {
+            const MChoicePoint key{1};
+            int drawn = 0;
+            const auto redraw = [&]() -> std::optional<MChoicePoint> {
+                ++drawn;
+                const MChoicePoint p{1 + vnRand() % row.support};
+                if (row.refused > 0 && drawn % row.refused == 0)
+                    return std::nullopt;
+                return MChoicePoint{p[0]};
+            };
+            const std::vector<MChoicePoint> wrongs = drawRedrawnChoices(key, redraw, row.wrongCount, 500);
+            EXPECT_LE(drawn, 500);
+            ASSERT_EQ(wrongs.size(), row.most);
+            for (size_t i = 0; i < wrongs.size(); ++i) {
+                EXPECT_NE(wrongs[i], key);
+                for (size_t j = i + 1; j < wrongs.size(); ++j)
+                    EXPECT_NE(wrongs[i], wrongs[j]);
+            }
+        }
+    }
+}
