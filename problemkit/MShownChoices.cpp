@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -115,30 +116,56 @@ private:
     double m_phase;
 };
 
+// The allowed places of an axis from either end to a place, counted once for all the windows of a draw
+// (a draw's rounds lay thousands of windows) and only as far as a window asks; past 4096 places from its
+// end every place counts.
+class AllowedFromEnds
+{
+public:
+    AllowedFromEnds(const MChoiceAxis& axis, std::function<bool(long long)> allowedAt)
+        : m_axis(axis)
+        , m_allowedAt(std::move(allowedAt))
+    {
+    }
+
+    long long fromLowest(long long x) { return count(m_low, x - m_axis.lowest, 1, m_axis.lowest); }
+    long long fromHighest(long long x) { return count(m_high, m_axis.highest - x, -1, m_axis.highest); }
+
+private:
+    // counts[i]: allowed places among the first i + 1 from the end.
+    long long count(std::vector<long long>& counts, long long offset, int step, long long end)
+    {
+        if (offset < 0)
+            return 0;
+        if (!m_allowedAt || offset > 4096)
+            return offset + 1;
+        while (static_cast<long long>(counts.size()) <= offset) {
+            const long long i = static_cast<long long>(counts.size());
+            counts.push_back((counts.empty() ? 0 : counts.back()) + (m_allowedAt(end + step * i) ? 1 : 0));
+        }
+        return counts[size_t(offset)];
+    }
+
+    const MChoiceAxis& m_axis;
+    std::function<bool(long long)> m_allowedAt;
+    std::vector<long long> m_low, m_high;
+};
+
 // The window of the anchor: its tile at a phase drawn uniformly, so that the window holds a set of places
 // whichever of them the key is; tiles the bounds cut below `need` places join the next tile inward, so
-// that the tiles still part the axis. `allowedAt` counts the places a window may show where it is given.
-Window drawWindow(const MChoiceAxis& axis, long long anchor, long long need,
-                  const std::function<bool(long long)>& allowedAt)
+// that the tiles still part the axis. `allowed` counts the places a window may show where it is given.
+Window drawWindow(const MChoiceAxis& axis, long long anchor, long long need, AllowedFromEnds& allowed)
 {
     const Tiles tiles(axis, drawUnit());
-    const auto places = [&](long long low, long long high) {
-        if (!allowedAt || high - low > 4096)
-            return high - low + 1;
-        long long count = 0;
-        for (long long x = low; x <= high; ++x)
-            count += allowedAt(x) ? 1 : 0;
-        return count;
-    };
     const long long lowTile = tiles.tileOf(axis.lowest);
     const long long highTile = tiles.tileOf(axis.highest);
     long long lowGroup = lowTile;
     while (lowGroup < highTile && lowGroup - lowTile < 64 &&
-           places(axis.lowest, tiles.tile(lowGroup).high) < need)
+           allowed.fromLowest(tiles.tile(lowGroup).high) < need)
         ++lowGroup;
     long long highGroup = highTile;
     while (highGroup > lowTile && highTile - highGroup < 64 &&
-           places(tiles.tile(highGroup).low, axis.highest) < need)
+           allowed.fromHighest(tiles.tile(highGroup).low) < need)
         --highGroup;
     const Scale scale(axis);
     if (lowGroup >= highGroup)
@@ -390,6 +417,9 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
     std::function<bool(long long)> allowedAt;
     if (axes == 1 && request.allows)
         allowedAt = [&set](long long at) { return set.inBounds({at}); };
+    std::vector<AllowedFromEnds> allowed;
+    for (size_t a = 0; a < axes; ++a)
+        allowed.emplace_back(request.axes[a], allowedAt);
     for (int round = 0; round < kSetRounds; ++round) {
         const int role = drawRole();
         set.start();
@@ -405,7 +435,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         }
         std::vector<Window> window;
         for (size_t a = 0; a < axes; ++a)
-            window.push_back(drawWindow(request.axes[a], anchor[a], need, allowedAt));
+            window.push_back(drawWindow(request.axes[a], anchor[a], need, allowed[a]));
         bool filled = true;
         for (int other = 0; other < 2 * pairs && filled; other += 2) {
             if (other / 2 != (role < 2 * pairs ? role / 2 : -1))

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -137,21 +138,31 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
         [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
+int countDigits(long long count)
+{
+    int digits = 1;
+    for (long long rest = std::llabs(count); rest >= 10 && digits < 20; rest /= 10)
+        ++digits;
+    return digits;
+}
+
 void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
                       const std::vector<MChoiceSlip>& slips)
 {
     if (answer < 1)
         return;
-    const auto digits = [](long long v) {
-        int count = 1;
-        for (long long rest = std::llabs(v); rest >= 10 && count < 20; rest /= 10)
-            ++count;
-        return count;
-    };
-    MChoiceRequest request = lineChoiceRequest(answer, 1, std::max(answer, largest));
+    // Counts of the key's number of digits, as bounds rather than a rule, so that windows never cross the
+    // long runs of places a rule would refuse.
+    const int keyDigits = countDigits(answer);
+    long long digitsLow = 1;
+    for (int d = 1; d < keyDigits; ++d)
+        digitsLow *= 10;
+    const long long digitsHigh =
+        digitsLow > std::numeric_limits<long long>::max() / 10 ? digitsLow * 9 : digitsLow * 10 - 1;
+    MChoiceRequest request =
+        lineChoiceRequest(answer, std::max(1LL, digitsLow), std::min(std::max(answer, largest), digitsHigh));
     request.axes[0].spread = 0.25;
-    const int keyDigits = digits(answer);
-    request.allows = [digits, keyDigits](const MChoicePoint& p) { return digits(p[0]) == keyDigits; };
+    request.allows = [keyDigits](const MChoicePoint& p) { return countDigits(p[0]) == keyDigits; };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     request.slips = slips;
     offerShownChoices(question, next, drawShownChoices(request),

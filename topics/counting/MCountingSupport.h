@@ -13,6 +13,9 @@ class VnSlider;
 
 // What the permutations and combinations topics share.
 
+// The digits a count is written with.
+int countDigits(long long count);
+
 // Fills the six item lists with one of the five item sets, drawn with equal chance; returns the item
 // kind (1 numbers, 2 letters, 3 symbols).
 int pickCountingItems(MMathList* items);

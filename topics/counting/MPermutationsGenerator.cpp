@@ -364,6 +364,10 @@ void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next
     for (const long long wrong : m_namedCounts) {
         if (wrong < 1 || m_answerValue < 1 || wrong == m_answerValue)
             continue;
+        // Shown counts keep the answer's digits: a slip whose count has others makes pairs so rare among
+        // them that drawing them ran to its caps, and it could not be shown anyway.
+        if (countDigits(wrong) != countDigits(m_answerValue))
+            continue;
         if (wrong > m_answerValue && wrong % m_answerValue == 0)
             slips.push_back(ratioSlip(wrong / m_answerValue, 1));
         else if (wrong < m_answerValue && m_answerValue % wrong == 0)
