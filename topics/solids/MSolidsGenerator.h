@@ -76,8 +76,6 @@ public:
     static constexpr int maxKindDraws = 200;
     // Random wrong values drawn before the fixed steps away from the answer take over.
     static constexpr int maxRandomChoices = 200;
-    // Sets of wrong values drawn for one whose sides of the answer match the plan.
-    static constexpr int maxRankedSets = 40;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;
@@ -148,6 +146,9 @@ private:
     // crossed so that neither area's most common value is the answer's alone, and no choice's surface area
     // below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
+    // The wrong values of one measure asked, by the shared construction, from the builders' typical errors.
+    void offerSingleChoices(MExpQuestion* question, int& next, double single,
+                            const std::vector<double>& typical);
     // A random wrong value near an answer's value.
     double nearValue(double value) const;
     void dropFigure();
