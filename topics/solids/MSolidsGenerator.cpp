@@ -595,8 +595,6 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
     typical.emplace_back(m_lateralArea, m_surfaceArea - m_lateralArea);
     if (solidsIsPrism(m_solidKind))
         typical.emplace_back(m_lateralArea, m_surfaceArea - m_baseArea);
-    // Each area's values: the answer's, then two wrong ones that print unlike the others. The typical errors
-    // come first in random order, an area such an error keeps right is drawn near the answer's.
     std::vector<double> laterals{m_lateralArea};
     std::vector<double> surfaces{m_surfaceArea};
     // The cells the crossing makes (addCrossedChoices) with the values held so far: none may show a surface
@@ -610,6 +608,31 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
         }
         return true;
     };
+    // Each area's two wrong values by the shared construction, its typical errors as slips; sets that
+    // would show a surface area below its lateral area are drawn again.
+    std::vector<double> typicalLaterals, typicalSurfaces;
+    for (const auto& [lateral, surface] : typical) {
+        typicalLaterals.push_back(lateral);
+        typicalSurfaces.push_back(surface);
+    }
+    for (int round = 0; round < maxCrossedSets; ++round) {
+        laterals = {m_lateralArea};
+        surfaces = {m_surfaceArea};
+        for (const double value : shownWrongValues(m_lateralArea, typicalLaterals, 2))
+            laterals.push_back(value);
+        for (const double value : shownWrongValues(m_surfaceArea, typicalSurfaces, 2))
+            surfaces.push_back(value);
+        if (laterals.size() == 3 && surfaces.size() == 3 && crossable()) {
+            addCrossedChoices(question, next, [&](int i, int j) {
+                return formatAnswer(laterals[size_t(i)], surfaces[size_t(j)]);
+            });
+            return;
+        }
+    }
+    // Else the answer's values, then two wrong ones that print unlike the others. The typical errors
+    // come first in random order, an area such an error keeps right is drawn near the answer's.
+    laterals = {m_lateralArea};
+    surfaces = {m_surfaceArea};
     const auto add = [&](std::vector<double>& values, double value) {
         const CString text = answerNumber(value);
         for (double held : values) {
@@ -650,20 +673,19 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
 
 namespace {
 
-// The slip that takes the right place to `wrong`: a whole ratio between them where there is one (the third
-// forgotten, the diameter taken for the radius, the base divided by its sides), else the difference (a
-// base left out); none where the wrong value shows as the key.
-std::optional<MChoiceSlip> solidsSlipTo(long long key, long long wrong)
+// The slip that takes the right value to `wrong` (both unrounded; places `key` and `wrongPlace` as shown):
+// a whole ratio between them where there is one (the third forgotten, the diameter taken for the radius,
+// the base divided by its sides), else the difference (a base left out); none where the wrong value shows
+// as the key.
+std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long key, long long wrongPlace)
 {
-    if (key <= 0 || wrong <= 0 || wrong == key)
+    if (!(right > 0) || !(wrong > 0) || key <= 0 || wrongPlace <= 0 || wrongPlace == key)
         return std::nullopt;
-    const long long low = std::min(key, wrong);
-    const long long high = std::max(key, wrong);
-    const double ratio = double(high) / double(low);
+    const double ratio = std::max(right, wrong) / std::min(right, wrong);
     const long long whole = std::llround(ratio);
-    if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 0.005 * ratio)
-        return wrong > key ? roundedRatioSlip(whole, 1, 0.009) : roundedRatioSlip(1, whole, 0.009);
-    return offsetSlip({wrong - key});
+    if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 1e-6 * ratio)
+        return wrong > right ? roundedRatioSlip(whole, 1, 0.009) : roundedRatioSlip(1, whole, 0.009);
+    return offsetSlip({wrongPlace - key});
 }
 
 // Whether the key can take either end of the slip's pair: where it can take one end only (an offset above
@@ -715,8 +737,8 @@ long long solidsRaised(long long base, int exponent)
 
 } // namespace
 
-void MSolidsGenerator::offerSingleChoices(MExpQuestion* question, int& next, double single,
-                                          const std::vector<double>& typical)
+std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,
+                                                       int wrongCount) const
 {
     // Places are steps of the key's own last decimal, so that every choice is written in its form; the
     // typical errors are slips whose pairs the set shows with the key at either end alike.
@@ -733,8 +755,8 @@ void MSolidsGenerator::offerSingleChoices(MExpQuestion* question, int& next, dou
     const auto valueOf = [exponent = exponent, step](const MChoicePoint& p) {
         return exponent > 0 ? double(solidsRaised(p[0], exponent)) : static_cast<double>(p[0]) * step;
     };
-    MChoiceRequest request = lineChoiceRequest(key, exponent > 0 ? 2 : 1, exponent > 0 ? 10000 : 1LL << 44,
-                                               std::clamp(question->getNumChoices(), 2, 5) - 1);
+    MChoiceRequest request =
+        lineChoiceRequest(key, exponent > 0 ? 2 : 1, exponent > 0 ? 10000 : 1LL << 44, wrongCount);
     // A higher power (32, 243) is rare: its choices are the powers near it.
     const bool higherPower = exponent == 0 && places == 0 && shown <= 1000000 && solidsAnyPower(shown);
     request.allows = [places, higherPower](const MChoicePoint& p) {
@@ -748,7 +770,7 @@ void MSolidsGenerator::offerSingleChoices(MExpQuestion* question, int& next, dou
             continue;
         wrongs.push_back(wrong);
         if (exponent == 0) {
-            std::optional<MChoiceSlip> slip = solidsSlipTo(key, wrong);
+            std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, key, wrong);
             if (slip && solidsEitherEnd(request, *slip))
                 request.slips.push_back(*slip);
             continue;
@@ -765,8 +787,10 @@ void MSolidsGenerator::offerSingleChoices(MExpQuestion* question, int& next, dou
     // Only the first slips find room: which ones is left to chance.
     for (size_t i = request.slips.size(); i > 1; --i)
         std::swap(request.slips[i - 1], request.slips[size_t(vnRand()) % i]);
-    offerShownChoices(question, next, drawShownChoices(request),
-                      [this, valueOf](const MChoicePoint& p) { return formatAnswer(valueOf(p), 0); });
+    std::vector<double> values;
+    for (const MChoicePoint& p : drawShownChoices(request))
+        values.push_back(valueOf(p));
+    return values;
 }
 
 void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
@@ -790,8 +814,16 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
         addCrossedAreas(question, next);
     addDeferredChoices(next, question, allShuffled, 0);
 
-    if (o.complexity >= 1 && o.complexity <= 3)
-        offerSingleChoices(question, next, single, typical);
+    // One measure asked, or a sphere's surface area beside its "None": the typical errors and the shared
+    // construction's values.
+    if ((o.complexity >= 1 && o.complexity <= 3) || (o.complexity == 4 && kind == 14)) {
+        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        for (const double value : shownWrongValues(single, typical, wrongCount)) {
+            const MMathList choice = o.complexity == 4 ? formatAnswer(0, value) : formatAnswer(value, 0);
+            if (next <= 4 && question->setChoice(next, choice, 0))
+                ++next;
+        }
+    }
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;
     // A square prism is a rectangular prism too: that name would be a second right choice.

@@ -76,6 +76,8 @@ public:
     static constexpr int maxKindDraws = 200;
     // Random wrong values drawn before the fixed steps away from the answer take over.
     static constexpr int maxRandomChoices = 200;
+    // Sets of crossed areas drawn before the values near the answer take over.
+    static constexpr int maxCrossedSets = 20;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;
@@ -146,9 +148,10 @@ private:
     // crossed so that neither area's most common value is the answer's alone, and no choice's surface area
     // below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
-    // The wrong values of one measure asked, by the shared construction, from the builders' typical errors.
-    void offerSingleChoices(MExpQuestion* question, int& next, double single,
-                            const std::vector<double>& typical);
+    // `wrongCount` wrong values of one measure, as shown, by the shared construction, the builders' typical
+    // errors its slips.
+    std::vector<double> shownWrongValues(double single, const std::vector<double>& typical,
+                                         int wrongCount) const;
     // A random wrong value near an answer's value.
     double nearValue(double value) const;
     void dropFigure();
