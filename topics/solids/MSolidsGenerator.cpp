@@ -589,94 +589,11 @@ double MSolidsGenerator::nearValue(double value) const
     return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
 }
 
-void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
-{
-    std::vector<std::pair<double, double>> typical = m_typicalAreas;
-    typical.emplace_back(m_lateralArea, m_surfaceArea - m_lateralArea);
-    if (solidsIsPrism(m_solidKind))
-        typical.emplace_back(m_lateralArea, m_surfaceArea - m_baseArea);
-    std::vector<double> laterals{m_lateralArea};
-    std::vector<double> surfaces{m_surfaceArea};
-    // The cells the crossing makes (addCrossedChoices) with the values held so far: none may show a surface
-    // area below its lateral area, which a student strikes out at once.
-    const auto crossable = [&]() {
-        static const int cells[][2] = {{0, 1}, {1, 0}, {1, 1}, {2, 2}};
-        for (const auto& cell : cells) {
-            if (cell[0] < int(laterals.size()) && cell[1] < int(surfaces.size()) &&
-                roundForAnswer(laterals[size_t(cell[0])]) >= roundForAnswer(surfaces[size_t(cell[1])]))
-                return false;
-        }
-        return true;
-    };
-    // Each area's two wrong values by the shared construction, its typical errors as slips; sets that
-    // would show a surface area below its lateral area are drawn again.
-    std::vector<double> typicalLaterals, typicalSurfaces;
-    for (const auto& [lateral, surface] : typical) {
-        typicalLaterals.push_back(lateral);
-        typicalSurfaces.push_back(surface);
-    }
-    for (int round = 0; round < maxCrossedSets; ++round) {
-        laterals = {m_lateralArea};
-        surfaces = {m_surfaceArea};
-        for (const double value : shownWrongValues(m_lateralArea, typicalLaterals, 2))
-            laterals.push_back(value);
-        for (const double value : shownWrongValues(m_surfaceArea, typicalSurfaces, 2))
-            surfaces.push_back(value);
-        if (laterals.size() == 3 && surfaces.size() == 3 && crossable()) {
-            addCrossedChoices(question, next, [&](int i, int j) {
-                return formatAnswer(laterals[size_t(i)], surfaces[size_t(j)]);
-            });
-            return;
-        }
-    }
-    // Else the answer's values, then two wrong ones that print unlike the others. The typical errors
-    // come first in random order, an area such an error keeps right is drawn near the answer's.
-    laterals = {m_lateralArea};
-    surfaces = {m_surfaceArea};
-    const auto add = [&](std::vector<double>& values, double value) {
-        const CString text = answerNumber(value);
-        for (double held : values) {
-            if (answerNumber(held) == text)
-                return false;
-        }
-        values.push_back(value);
-        if (roundForAnswer(value) > 0 && crossable())
-            return true;
-        values.pop_back();
-        return false;
-    };
-    const auto addNear = [&](std::vector<double>& values, double right) {
-        for (int draw = 0; draw < maxRandomChoices; ++draw) {
-            if (add(values, nearValue(right)))
-                return true;
-        }
-        return false;
-    };
-    int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    const int count = std::min(int(typical.size()), 8);
-    scramble(order, count);
-    for (int i = 0; i < count && surfaces.size() < 3; ++i) {
-        const auto [lateral, surface] = typical[size_t(order[i])];
-        if (add(surfaces, surface) && !add(laterals, lateral))
-            addNear(laterals, m_lateralArea);
-    }
-    while (surfaces.size() < 3 && addNear(surfaces, m_surfaceArea)) {
-    }
-    while (laterals.size() < 3 && addNear(laterals, m_lateralArea)) {
-    }
-    addCrossedChoices(question, next, [&](int i, int j) {
-        if (i >= int(laterals.size()) || j >= int(surfaces.size()))
-            return MMathList();
-        return formatAnswer(laterals[size_t(i)], surfaces[size_t(j)]);
-    });
-}
-
 namespace {
 
 // The slip that takes the right value to `wrong` (both unrounded; places `key` and `wrongPlace` as shown):
-// a whole ratio between them where there is one (the third forgotten, the diameter taken for the radius,
-// the base divided by its sides), else the difference (a base left out); none where the wrong value shows
-// as the key.
+// a whole ratio between them (the third forgotten, the diameter taken for the radius, the base divided by
+// its sides); none where the wrong value shows as the key or there is none.
 std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long key, long long wrongPlace)
 {
     if (!(right > 0) || !(wrong > 0) || key <= 0 || wrongPlace <= 0 || wrongPlace == key)
@@ -685,7 +602,9 @@ std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long ke
     const long long whole = std::llround(ratio);
     if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 1e-6 * ratio)
         return wrong > right ? roundedRatioSlip(whole, 1, 0.009) : roundedRatioSlip(1, whole, 0.009);
-    return offsetSlip({wrongPlace - key});
+    // A base left out or miscounted stands a fixed area from the key: two pairs that far apart put the key
+    // at the ends of the spread more often than a blind pick, so such errors are left out.
+    return std::nullopt;
 }
 
 // Whether the key can take either end of the slip's pair: where it can take one end only (an offset above
@@ -694,9 +613,12 @@ bool solidsEitherEnd(const MChoiceRequest& request, const MChoiceSlip& slip)
 {
     for (const auto& map : {slip.forward, slip.backward}) {
         const std::optional<MChoicePoint> image = map(request.key);
-        if (!image || (*image)[0] < request.axes[0].lowest || (*image)[0] > request.axes[0].highest ||
-            (request.allows && !request.allows(*image)))
+        if (!image || image->size() != request.axes.size() || (request.allows && !request.allows(*image)))
             return false;
+        for (size_t a = 0; a < image->size(); ++a) {
+            if ((*image)[a] < request.axes[a].lowest || (*image)[a] > request.axes[a].highest)
+                return false;
+        }
     }
     return true;
 }
@@ -736,6 +658,68 @@ long long solidsRaised(long long base, int exponent)
 }
 
 } // namespace
+
+void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
+{
+    // Each choice is a point of the shared construction: the area of fewer decimals, and the surface area
+    // less the lateral (above 0, so that no surface falls below its lateral area). A typical error that
+    // keeps the lateral area right (a base left out, the bases taken for the whole) is a slip shown as
+    // pairs of one lateral area, the key's among them as often as another's. Both numbers keep the key's
+    // own decimals.
+    const int most = roundingDivisor() == 100 ? 2 : roundingDivisor() == 10 ? 1 : 0;
+    const double lateral = roundForAnswer(m_lateralArea);
+    const double surface = roundForAnswer(m_surfaceArea);
+    const int lateralPlaces = shownDecimals(lateral, most);
+    const int surfacePlaces = shownDecimals(surface, most);
+    // Whether the first axis is the surface area (the lateral area shows more decimals).
+    const bool bySurface = lateralPlaces > surfacePlaces;
+    const int firstPlaces = bySurface ? surfacePlaces : lateralPlaces;
+    const int gapPlaces = std::max(lateralPlaces, surfacePlaces);
+    const double firstStep = std::pow(10.0, -firstPlaces);
+    const double gapStep = std::pow(10.0, -gapPlaces);
+    const auto areasOf = [=](const MChoicePoint& p) {
+        const double first = double(p[0]) * firstStep;
+        const double gap = double(p[1]) * gapStep;
+        return bySurface ? std::pair<double, double>{first - gap, first}
+                         : std::pair<double, double>{first, first + gap};
+    };
+    MChoiceRequest request =
+        lineChoiceRequest(0, 1, 1LL << 44, std::clamp(question->getNumChoices(), 2, 5) - 1);
+    request.axes.push_back(request.axes[0]);
+    request.key = {std::max(1LL, decimalPlace(bySurface ? surface : lateral, firstPlaces)),
+                   std::max(1LL, decimalPlace(surface - lateral, gapPlaces))};
+    request.allows = [=](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return l > 0 && shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces;
+    };
+    request.value = [=](const MChoicePoint& p) { return areasOf(p).first; };
+    request.text = [this, areasOf](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return answerNumber(l) + ";" + answerNumber(s);
+    };
+    std::vector<std::pair<double, double>> typical = m_typicalAreas;
+    typical.emplace_back(m_lateralArea, m_surfaceArea - m_lateralArea);
+    if (solidsIsPrism(m_solidKind))
+        typical.emplace_back(m_lateralArea, m_surfaceArea - m_baseArea);
+    std::vector<long long> changes;
+    for (const auto& [wrongLateral, wrongSurface] : typical) {
+        const double change = roundForAnswer(wrongSurface) - surface;
+        const long long gapChange = decimalPlace(change, gapPlaces);
+        if (answerNumber(wrongLateral) != answerNumber(m_lateralArea) || gapChange == 0 ||
+            std::find(changes.begin(), changes.end(), gapChange) != changes.end())
+            continue;
+        changes.push_back(gapChange);
+        const MChoiceSlip slip = offsetSlip({bySurface ? decimalPlace(change, firstPlaces) : 0, gapChange});
+        if (solidsEitherEnd(request, slip))
+            request.slips.push_back(slip);
+    }
+    for (size_t i = request.slips.size(); i > 1; --i)
+        std::swap(request.slips[i - 1], request.slips[size_t(vnRand()) % i]);
+    offerShownChoices(question, next, drawShownChoices(request), [this, areasOf](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return formatAnswer(l, s);
+    });
+}
 
 std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,
                                                        int wrongCount) const
