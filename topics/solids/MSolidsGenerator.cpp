@@ -753,20 +753,13 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
         if (std::find(wrongs.begin(), wrongs.end(), wrong) != wrongs.end())
             continue;
         wrongs.push_back(wrong);
-        if (exponent == 0) {
-            std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, key, wrong);
-            if (slip && solidsEitherEnd(request, *slip))
-                request.slips.push_back(*slip);
+        // Between powers no slip is shown: the key's base is a multiple of its factor (a sphere's area in pi
+        // is the square of twice the radius), so it would take the larger end of every pair.
+        if (exponent != 0)
             continue;
-        }
-        // Between powers only a ratio that is a power of a whole ratio of bases shows.
-        const auto [wrongExponent, wrongBase] = solidsPower(wrong);
-        if (wrongExponent != exponent || (wrongBase % base != 0 && base % wrongBase != 0))
-            continue;
-        const MChoiceSlip slip =
-            wrongBase > base ? ratioSlip(wrongBase / base, 1) : ratioSlip(1, base / wrongBase);
-        if (solidsEitherEnd(request, slip))
-            request.slips.push_back(slip);
+        std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, key, wrong);
+        if (slip && solidsEitherEnd(request, *slip))
+            request.slips.push_back(*slip);
     }
     // Only the first slips find room: which ones is left to chance.
     for (size_t i = request.slips.size(); i > 1; --i)

@@ -144,8 +144,8 @@ bool MSolidsGenerator::createRectangularPrism(int square)
         m_baseSide1 = m_baseSide3 = length;
         m_baseSide2 = width;
         m_height = getRandom(2, m, 0);
-        auto* prism = new MRectangularPrism(length, width, m_height, getRandom(0, 360, 0), 0, 0,
-                                            "Rectangular Prism", q == 2 || q == 4 ? 1 : 0);
+        auto* prism = new MRectangularPrism(length, width, m_height, getRandom(0, 360, 0), 0, 0, "Rectangular Prism",
+                                            q == 2 || q == 4 ? 1 : 0);
         m_figure = prism;
         resizeFigure();
         m_figure->scale(0.7);
@@ -231,8 +231,7 @@ bool MSolidsGenerator::createTrapezoidalPrism()
         return true;
     // The projected top is a plain polygon: its altitude is drawn as the trapezoid draws its own, from vertex
     // 2 square to side 4.
-    MLineSegment* altitude =
-        top->getSide(4)->addPerpSegmentToPoint(top->getPoint(2), 1, "Top Altitude 2-4", 0.7);
+    MLineSegment* altitude = top->getSide(4)->addPerpSegmentToPoint(top->getPoint(2), 1, "Top Altitude 2-4", 0.7);
     if (altitude)
         altitude->passDownColor(255, nullptr, 1);
     const MLabel tLabel = solidsMeasureLabel("%g %s", t, m_units);
@@ -257,8 +256,7 @@ bool MSolidsGenerator::createTrapezoidalPrism()
         prism->addElement(leader);
     }
     if (MLineSegment* edge = prism->getEdge(upsideDown ? 4 : 2))
-        edge->labelSide(solidsMeasureLabel("%g %s", m_height, m_units), upsideDown ? 0 : 1, 0.5, 0, 40, "",
-                        0);
+        edge->labelSide(solidsMeasureLabel("%g %s", m_height, m_units), upsideDown ? 0 : 1, 0.5, 0, 40, "", 0);
     return true;
 }
 

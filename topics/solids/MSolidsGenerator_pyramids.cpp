@@ -197,14 +197,14 @@ bool MSolidsGenerator::createRectangularPyramid(int square)
             auto* height = static_cast<MLineSegment*>(pyramid->addElement(
                 solidsMarkedSegment(apex, centre, face->getSide(3)->getMidpoint(), 0.7, "Height")));
             const MPoint t = height->getPointAt(0.45);
-            solidsLeader(*pyramid, t + MVector(-500, 350), t, 30, 0,
-                         solidsMeasureLabel("%g %s", m_height, m_units), 0, "Arrow");
+            solidsLeader(*pyramid, t + MVector(-500, 350), t, 30, 0, solidsMeasureLabel("%g %s", m_height, m_units),
+                         0, "Arrow");
             m_baseArea = m_baseSide1 * m_baseSide2;
             m_volume = m_baseArea * m_height / 3;
         } else if (q >= 2) {
             const MPoint mid3 = face->getSide(3)->getMidpoint();
-            auto* slant =
-                pyramid->addElement(solidsMarkedSegment(apex, mid3, face->getPoint(4), 0.7, "Slant Height"));
+            auto* slant = pyramid->addElement(
+                solidsMarkedSegment(apex, mid3, face->getPoint(4), 0.7, "Slant Height"));
             m_slantHeight = round(std::sqrt(m_height * m_height + m_baseSide2 * m_baseSide2 / 4), 10);
             const MPoint t = slant->getPointAt(0.4);
             solidsLeader(*pyramid, t + MVector(400, 200), t, 30, 0,
@@ -214,8 +214,8 @@ bool MSolidsGenerator::createRectangularPyramid(int square)
                 const MPoint mid4 = face->getSide(4)->getMidpoint();
                 auto* slant2 = pyramid->addElement(
                     solidsMarkedSegment(apex, mid4, face->getPoint(4), 0.7, "Slant Height 2"));
-                solidsLeader(*pyramid, slant2->getPointAt(0.4) + MVector(-400, 200), slant2->getPointAt(0.45),
-                             30, 0, solidsMeasureLabel("%g %s", m_slantHeight2, m_units), 0, "Arrow");
+                solidsLeader(*pyramid, slant2->getPointAt(0.4) + MVector(-400, 200), slant2->getPointAt(0.45), 30, 0,
+                             solidsMeasureLabel("%g %s", m_slantHeight2, m_units), 0, "Arrow");
             }
             m_baseArea = m_baseSide1 * m_baseSide2;
             m_lateralArea = m_baseSide1 * m_slantHeight + m_baseSide2 * m_slantHeight2;
@@ -277,8 +277,8 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
             face->getSide(i)->addTickMarks(1, 0.5, 0.7, 255, MVector(0, 0));
         const MPoint centre = face->getCenter();
         const MPoint mid1 = face->getSide(1)->getMidpoint();
-        auto* apothem = static_cast<MLineSegment*>(
-            face->addElement(solidsMarkedSegment(centre, mid1, face->getPoint(1), 0.6, "")));
+        auto* apothem =
+            static_cast<MLineSegment*>(face->addElement(solidsMarkedSegment(centre, mid1, face->getPoint(1), 0.6, "")));
         if (q >= 2) {
             MPointElement dot(centre, "");
             dot.m_style.setColor(255, 255);
@@ -293,8 +293,7 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
         curve.addOutwardArrowAtStart(0.7);
         curve.labelEndPoint(solidsMeasureLabel("%g %s", m_baseAltitude, m_units), 30, 40, "");
         pyramid->addElement(curve);
-        face->getSide(n - 1)->labelSide(solidsMeasureLabel("%g %s", m_baseSide1, m_units), 1, 0.5, 30, 40, "",
-                                        0);
+        face->getSide(n - 1)->labelSide(solidsMeasureLabel("%g %s", m_baseSide1, m_units), 1, 0.5, 30, 40, "", 0);
         const MPoint apex = pyramid->getTop();
         if (q == 1) {
             auto* height = static_cast<MLineSegment*>(
