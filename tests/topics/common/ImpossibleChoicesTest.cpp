@@ -431,10 +431,8 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MMidpointGenerator coordinates the figure's data cannot have",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
-    "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
     "MSectorAreaGenerator a sector above its circle or an arc above its circumference",
-    "MSimilarSolidsGenerator a larger similar solid with less area or volume",
     "MTangentsToCircleGenerator an x that makes a given measure 0 or negative",
     "MTransformationDilationGenerator coordinates the figure's data cannot have",
     "MTransformationReflectionGenerator coordinates the figure's data cannot have",
@@ -442,8 +440,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MTransformationTranslationGenerator coordinates the figure's data cannot have",
     "MTransformationsGenerator coordinates the figure's data cannot have",
     "MTrapezoidsGenerator an x that makes a given measure 0 or negative",
-    "MVolumePyramidsCones an area, volume or angle of 0",
-    "MVolumeSolids an area, volume or angle of 0",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)
