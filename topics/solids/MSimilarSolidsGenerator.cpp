@@ -135,7 +135,8 @@ void MSimilarSolidsGenerator::createProblem(MMathList& question, MMathList& answ
     similar = 1;
     if (o.complexity == 0 && meetsChance(50)) {
         similar = 0;
-        const SimilarSolidsInt other = scale2 == 1 ? getRandom(2, 3) : scale2 + getRandom(-1, 1, 0);
+        // Never the scale itself, which would leave the solids similar and "Yes" the commoner answer.
+        const SimilarSolidsInt other = scale2 == 1 ? getRandom(2, 3) : scale2 + (meetsChance(50) ? 1 : -1);
         dimB2 = baseDimB * other;
     }
     question = formatQuestion();

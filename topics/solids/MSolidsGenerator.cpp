@@ -11,8 +11,9 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRounded.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicSupport.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -28,11 +30,20 @@ namespace {
 
 constexpr int solidsRanges[] = {5, 6, 8, 10, 12, 14, 20, 30, 50, 100};
 
-const char* const solidsNames[] = {"triangular prism",   "square prism",      "rectangular prism",
-                                   "trapezoidal prism",  "pentagonal prism",  "hexagonal prism",
-                                   "triangular pyramid", "square pyramid",    "rectangular pyramid",
-                                   "pentagonal pyramid", "hexagonal pyramid", "cylinder",
-                                   "cone",               "sphere"};
+const char* const solidsNames[] = {"triangular prism",
+                                   "square prism",
+                                   "rectangular prism",
+                                   "trapezoidal prism",
+                                   "pentagonal prism",
+                                   "hexagonal prism",
+                                   "triangular pyramid",
+                                   "square pyramid",
+                                   "rectangular pyramid",
+                                   "pentagonal pyramid",
+                                   "hexagonal pyramid",
+                                   "cylinder",
+                                   "cone",
+                                   "sphere"};
 
 bool solidsIsPrism(int kind)
 {
@@ -73,11 +84,20 @@ MMathObject solidsPiObject(double coefficient)
 int MSolidsOptionBlock::*MSolidsOptionBlock::kindFlag(int kind)
 {
     using O = MSolidsOptionBlock;
-    static int O::*const flags[kindCount] = {
-        &O::triangularPrism,   &O::squarePrism,       &O::rectangularPrism,   &O::trapezoidalPrism,
-        &O::pentagonalPrism,   &O::hexagonalPrism,    &O::triangularPyramid,  &O::squarePyramid,
-        &O::rectangularPyramid, &O::pentagonalPyramid, &O::hexagonalPyramid, &O::cylinder,
-        &O::cone,              &O::sphere};
+    static int O::*const flags[kindCount] = {&O::triangularPrism,
+                                             &O::squarePrism,
+                                             &O::rectangularPrism,
+                                             &O::trapezoidalPrism,
+                                             &O::pentagonalPrism,
+                                             &O::hexagonalPrism,
+                                             &O::triangularPyramid,
+                                             &O::squarePyramid,
+                                             &O::rectangularPyramid,
+                                             &O::pentagonalPyramid,
+                                             &O::hexagonalPyramid,
+                                             &O::cylinder,
+                                             &O::cone,
+                                             &O::sphere};
     return kind >= 1 && kind <= kindCount ? flags[kind - 1] : nullptr;
 }
 
@@ -255,21 +275,50 @@ bool MSolidsGenerator::createFigure()
         m_typicalAreas.clear();
         bool built = false;
         switch (m_solidKind) {
-        case 1: built = createTriangularPrism(); break;
-        case 2: built = createRectangularPrism(1); break;
-        case 3: built = createRectangularPrism(0); break;
-        case 4: built = createTrapezoidalPrism(); break;
-        case 5: built = createPolygonPrism(5); break;
-        case 6: built = createPolygonPrism(6); break;
-        case 7: built = createTriangularPyramid(); break;
-        case 8: built = createRectangularPyramid(1); break;
-        case 9: built = createRectangularPyramid(0); break;
-        case 10: built = createPolygonPyramid(5); break;
-        case 11: built = createPolygonPyramid(6); break;
-        case 12: built = createCylinder(); break;
-        case 13: built = createCone(); break;
-        case 14: built = createSphere(); break;
-        default: break;
+        case 1:
+            built = createTriangularPrism();
+            break;
+        case 2:
+            built = createRectangularPrism(1);
+            break;
+        case 3:
+            built = createRectangularPrism(0);
+            break;
+        case 4:
+            built = createTrapezoidalPrism();
+            break;
+        case 5:
+            built = createPolygonPrism(5);
+            break;
+        case 6:
+            built = createPolygonPrism(6);
+            break;
+        case 7:
+            built = createTriangularPyramid();
+            break;
+        case 8:
+            built = createRectangularPyramid(1);
+            break;
+        case 9:
+            built = createRectangularPyramid(0);
+            break;
+        case 10:
+            built = createPolygonPyramid(5);
+            break;
+        case 11:
+            built = createPolygonPyramid(6);
+            break;
+        case 12:
+            built = createCylinder();
+            break;
+        case 13:
+            built = createCone();
+            break;
+        case 14:
+            built = createSphere();
+            break;
+        default:
+            break;
         }
         if (!built || !m_figure)
             return false;
@@ -307,12 +356,23 @@ void MSolidsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList&
             MVerticalList(static_cast<const char*>(getDescription()), halfPageQuestionWrapWidth())));
     dropFigure();
     switch (o.complexity) {
-    case 0: answer = formatAnswer(answerIdentity, m_solidKind, 0); break;
-    case 1: answer = formatAnswer(answerIdentity, m_volume, 0); break;
-    case 2: answer = formatAnswer(answerIdentity, m_lateralArea, 0); break;
-    case 3: answer = formatAnswer(answerIdentity, m_surfaceArea, 0); break;
-    case 4: answer = formatAnswer(answerIdentity, m_lateralArea, m_surfaceArea); break;
-    default: break;
+    case 0:
+        answer = formatAnswer(answerIdentity, m_solidKind, 0);
+        break;
+    case 1:
+        answer = formatAnswer(answerIdentity, m_volume, 0);
+        break;
+    case 2:
+        answer = formatAnswer(answerIdentity, m_lateralArea, 0);
+        break;
+    case 3:
+        answer = formatAnswer(answerIdentity, m_surfaceArea, 0);
+        break;
+    case 4:
+        answer = formatAnswer(answerIdentity, m_lateralArea, m_surfaceArea);
+        break;
+    default:
+        break;
     }
 }
 
@@ -361,7 +421,8 @@ MMathList MSolidsGenerator::formatAnswer(int& identity, double first, double sec
             list.append(solidsPiObject(roundForAnswer(second)));
             list.append(MMathObject(" " + u + "²"));
         } else {
-            list.append(MMathObject(answerNumber(first) + " " + u + "²; " + answerNumber(second) + " " + u + "²"));
+            list.append(
+                MMathObject(answerNumber(first) + " " + u + "²; " + answerNumber(second) + " " + u + "²"));
         }
     }
     return list;
@@ -376,54 +437,62 @@ CString MSolidsGenerator::getDescription() const
     switch (m_solidKind) {
     case 1:
         if (m_triangleBaseKind == 1)
-            text.Format("A prism %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, and %g "
-                        "%s.",
-                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
+            text.Format(
+                "A prism %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, and %g "
+                "%s.",
+                m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
         else
-            text.Format("A prism measuring %g %s tall with a triangular base whose sides measure %g %s, %g %s, and "
-                        "%g %s.  In the base, the distance from the %g %s side to the opposite vertex is %g %s.",
-                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u, m_baseAltitudeSide, u,
-                        m_baseAltitude, u);
+            text.Format(
+                "A prism measuring %g %s tall with a triangular base whose sides measure %g %s, %g %s, and "
+                "%g %s.  In the base, the distance from the %g %s side to the opposite vertex is %g %s.",
+                m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u, m_baseAltitudeSide, u,
+                m_baseAltitude, u);
         break;
     case 2:
-        text.Format("A square prism measuring %g %s along each edge of the base and %g %s tall.", m_baseSide1, u,
-                    m_height, u);
+        text.Format("A square prism measuring %g %s along each edge of the base and %g %s tall.", m_baseSide1,
+                    u, m_height, u);
         break;
     case 3:
-        text.Format("A rectangular prism measuring %g %s and %g %s along the base and %g %s tall.", m_baseSide1, u,
-                    m_baseSide2, u, m_height, u);
+        text.Format("A rectangular prism measuring %g %s and %g %s along the base and %g %s tall.",
+                    m_baseSide1, u, m_baseSide2, u, m_height, u);
         break;
     case 4:
         if (meetsChance(50))
-            text.Format("A trapezoidal prism of height %g %s.  The parallel sides of the base have lengths %g %s "
-                        "and %g %s.  The other sides of the base are each %g %s.  The trapezoid's altitude "
-                        "measures %g %s.",
-                        m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
+            text.Format(
+                "A trapezoidal prism of height %g %s.  The parallel sides of the base have lengths %g %s "
+                "and %g %s.  The other sides of the base are each %g %s.  The trapezoid's altitude "
+                "measures %g %s.",
+                m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
         else
-            text.Format("A prism %g %s tall.  The base is a trapezoid whose parallel sides measure %g %s and %g "
-                        "%s.  The other sides are each %g %s.  The altitude of the trapezoid measures %g %s.",
-                        m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
+            text.Format(
+                "A prism %g %s tall.  The base is a trapezoid whose parallel sides measure %g %s and %g "
+                "%s.  The other sides are each %g %s.  The altitude of the trapezoid measures %g %s.",
+                m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
         break;
     case 5:
     case 6:
-        text.Format("A %s %g %s tall with a regular base measuring %g %s on each edge and an apothem of length "
-                    "%g %s.",
-                    static_cast<const char*>(name), m_height, u, m_baseSide1, u, m_baseAltitude, u);
+        text.Format(
+            "A %s %g %s tall with a regular base measuring %g %s on each edge and an apothem of length "
+            "%g %s.",
+            static_cast<const char*>(name), m_height, u, m_baseSide1, u, m_baseAltitude, u);
         break;
     case 7:
         if (m_triangleBaseKind == 3)
-            text.Format("A pyramid with slant height %g %s whose triangular base measures %g %s on each side.  "
-                        "Each altitude of the base measures %g %s.",
-                        m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
+            text.Format(
+                "A pyramid with slant height %g %s whose triangular base measures %g %s on each side.  "
+                "Each altitude of the base measures %g %s.",
+                m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
         else if (m_triangleBaseKind == 1)
-            text.Format("A pyramid %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, "
-                        "and %g %s.",
-                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
+            text.Format(
+                "A pyramid %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, "
+                "and %g %s.",
+                m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
         break;
     case 8:
         if (complexity == 1)
-            text.Format("A square pyramid measuring %g %s along each edge of the base with a height of %g %s.",
-                        m_baseSide1, u, m_height, u);
+            text.Format(
+                "A square pyramid measuring %g %s along each edge of the base with a height of %g %s.",
+                m_baseSide1, u, m_height, u);
         else
             text.Format("A square pyramid measuring %g %s along the base with a slant height of %g %s.",
                         m_baseSide1, u, m_slantHeight, u);
@@ -433,9 +502,10 @@ CString MSolidsGenerator::getDescription() const
             text.Format("A rectangular pyramid of height %g %s measuring %g %s and %g %s along the base.",
                         m_height, u, m_baseSide1, u, m_baseSide2, u);
         else
-            text.Format("A rectangular pyramid measuring %g %s and %g %s along the base, with slant heights of %g "
-                        "%s and %g %s, respectively.",
-                        m_baseSide1, u, m_baseSide2, u, m_slantHeight, u, m_slantHeight2, u);
+            text.Format(
+                "A rectangular pyramid measuring %g %s and %g %s along the base, with slant heights of %g "
+                "%s and %g %s, respectively.",
+                m_baseSide1, u, m_baseSide2, u, m_slantHeight, u, m_slantHeight2, u);
         break;
     case 10:
     case 11:
@@ -444,15 +514,17 @@ CString MSolidsGenerator::getDescription() const
                         "length %g %s.",
                         static_cast<const char*>(name), m_height, u, m_baseSide1, u, m_baseAltitude, u);
         else
-            text.Format("A %s with a slant height of %g %s and a regular base measuring %g %s on each side with "
-                        "an apothem of %g %s.",
-                        static_cast<const char*>(name), m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
+            text.Format(
+                "A %s with a slant height of %g %s and a regular base measuring %g %s on each side with "
+                "an apothem of %g %s.",
+                static_cast<const char*>(name), m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
         break;
     case 12:
         if (meetsChance(50))
             text.Format("A cylinder with a radius of %g %s and a height of %g %s.", m_radius, u, m_height, u);
         else
-            text.Format("A cylinder with a diameter of %g %s and a height of %g %s.", 2 * m_radius, u, m_height, u);
+            text.Format("A cylinder with a diameter of %g %s and a height of %g %s.", 2 * m_radius, u,
+                        m_height, u);
         break;
     case 13: {
         const bool byRadius = meetsChance(50);
@@ -461,7 +533,8 @@ CString MSolidsGenerator::getDescription() const
         if (complexity == 1)
             text.Format("A cone with %s %g %s and a height of %g %s.", what, across, u, m_height, u);
         else
-            text.Format("A cone with %s %g %s and a slant height of %g %s.", what, across, u, m_slantHeight, u);
+            text.Format("A cone with %s %g %s and a slant height of %g %s.", what, across, u, m_slantHeight,
+                        u);
         break;
     }
     case 14:
@@ -488,8 +561,10 @@ void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
     static const Texts texts[] = {
         {"Name: ", "Name each figure.", "Naming Solids"},
         {"Find the volume: ", "Find the volume of each figure.", "Finding the Volume of Solids"},
-        {"Find the lateral area: ", "Find the lateral area of each figure.", "Finding the Lateral Area of Solids"},
-        {"Find the surface area: ", "Find the surface area of each figure.", "Finding the Surface Area of Solids"},
+        {"Find the lateral area: ", "Find the lateral area of each figure.",
+         "Finding the Lateral Area of Solids"},
+        {"Find the surface area: ", "Find the surface area of each figure.",
+         "Finding the Surface Area of Solids"},
         {"Find the lateral area (if applicable) and surface area: ",
          "Find the lateral area and surface area of each figure.",
          "Finding the Lateral and Surface Area of Solids"},
@@ -509,92 +584,190 @@ void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
     m_description += o.givenMode == 0 ? " Given a Diagram" : " Given a Description";
 }
 
-namespace {
-
-// The base of a whole value of 4 or more that is a square, a cube or a higher power, with its exponent;
-// {0, 0} for any other value.
-std::pair<long long, int> solidsPower(double value)
-{
-    const long long n = std::llround(value);
-    if (std::fabs(value - double(n)) > 1e-9 || n < 4 || n > 1000000000000LL)
-        return {0, 0};
-    for (long long base = 2; base * base <= n; ++base) {
-        long long power = base;
-        int exponent = 1;
-        while (power < n && power <= n / base) {
-            power *= base;
-            ++exponent;
-        }
-        if (power == n)
-            return {base, exponent};
-    }
-    return {0, 0};
-}
-
-} // namespace
-
 double MSolidsGenerator::nearValue(double value) const
 {
     return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
 }
 
+namespace {
+
+// The slip that takes the right value to `wrong` (both unrounded; places `key` and `wrongPlace` as shown):
+// a whole ratio between them (the third forgotten, the diameter taken for the radius, the base divided by
+// its sides); none where the wrong value shows as the key or there is none.
+std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long key, long long wrongPlace)
+{
+    if (!(right > 0) || !(wrong > 0) || key <= 0 || wrongPlace <= 0 || wrongPlace == key)
+        return std::nullopt;
+    const double ratio = std::max(right, wrong) / std::min(right, wrong);
+    const long long whole = std::llround(ratio);
+    if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 1e-6 * ratio)
+        return wrong > right ? roundedRatioSlip(whole, 1, 0.009) : roundedRatioSlip(1, whole, 0.009);
+    // A base left out or miscounted stands a fixed area from the key: two pairs that far apart put the key
+    // at the ends of the spread more often than a blind pick, so such errors are left out.
+    return std::nullopt;
+}
+
+// Whether the key can take either end of the slip's pair: where it can take one end only (an offset above
+// the key, an eighth of a small volume), its pair would tell which end the key is.
+bool solidsEitherEnd(const MChoiceRequest& request, const MChoiceSlip& slip)
+{
+    for (const auto& map : {slip.forward, slip.backward}) {
+        const std::optional<MChoicePoint> image = map(request.key);
+        if (!image || image->size() != request.axes.size() || (request.allows && !request.allows(*image)))
+            return false;
+        for (size_t a = 0; a < image->size(); ++a) {
+            if ((*image)[a] < request.axes[a].lowest || (*image)[a] > request.axes[a].highest)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The exponent (2 or 3) and base (2 or more) of a whole value that is a square or a cube, else {0, 0}.
+std::pair<int, long long> solidsPower(long long value)
+{
+    for (const int exponent : {2, 3}) {
+        const long long base = std::llround(std::pow(double(value), 1.0 / exponent));
+        for (long long b = std::max(2LL, base - 1); b <= base + 1; ++b) {
+            if ((exponent == 2 ? b * b : b * b * b) == value)
+                return {exponent, b};
+        }
+    }
+    return {0, 0};
+}
+
+// Whether a whole value is a power of a base of 2 or more (32, 243).
+bool solidsAnyPower(long long value)
+{
+    for (int exponent = 2; exponent <= 40 && (1LL << exponent) <= value; ++exponent) {
+        const long long base = std::llround(std::pow(double(value), 1.0 / exponent));
+        for (long long b = std::max(2LL, base - 1); b <= base + 1; ++b) {
+            long long power = 1;
+            for (int k = 0; k < exponent && power <= value; ++k)
+                power *= b;
+            if (power == value)
+                return true;
+        }
+    }
+    return false;
+}
+
+long long solidsRaised(long long base, int exponent)
+{
+    return exponent == 3 ? base * base * base : exponent == 2 ? base * base : base;
+}
+
+} // namespace
+
 void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
 {
+    // Each choice is a point of the shared construction: the area of fewer decimals, and the surface area
+    // less the lateral (above 0, so that no surface falls below its lateral area). A typical error that
+    // keeps the lateral area right (a base left out, the bases taken for the whole) is a slip shown as
+    // pairs of one lateral area, the key's among them as often as another's. Both numbers keep the key's
+    // own decimals.
+    const int most = roundingDivisor() == 100 ? 2 : roundingDivisor() == 10 ? 1 : 0;
+    const double lateral = roundForAnswer(m_lateralArea);
+    const double surface = roundForAnswer(m_surfaceArea);
+    const int lateralPlaces = shownDecimals(lateral, most);
+    const int surfacePlaces = shownDecimals(surface, most);
+    // Whether the first axis is the surface area (the lateral area shows more decimals).
+    const bool bySurface = lateralPlaces > surfacePlaces;
+    const int firstPlaces = bySurface ? surfacePlaces : lateralPlaces;
+    const int gapPlaces = std::max(lateralPlaces, surfacePlaces);
+    const double firstStep = std::pow(10.0, -firstPlaces);
+    const double gapStep = std::pow(10.0, -gapPlaces);
+    const auto areasOf = [=](const MChoicePoint& p) {
+        const double first = double(p[0]) * firstStep;
+        const double gap = double(p[1]) * gapStep;
+        return bySurface ? std::pair<double, double>{first - gap, first}
+                         : std::pair<double, double>{first, first + gap};
+    };
+    MChoiceRequest request =
+        lineChoiceRequest(0, 1, 1LL << 44, std::clamp(question->getNumChoices(), 2, 5) - 1);
+    request.axes.push_back(request.axes[0]);
+    request.key = {std::max(1LL, decimalPlace(bySurface ? surface : lateral, firstPlaces)),
+                   std::max(1LL, decimalPlace(surface - lateral, gapPlaces))};
+    request.allows = [=](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return l > 0 && shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces;
+    };
+    request.value = [=](const MChoicePoint& p) { return areasOf(p).first; };
+    request.text = [this, areasOf](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return answerNumber(l) + ";" + answerNumber(s);
+    };
     std::vector<std::pair<double, double>> typical = m_typicalAreas;
     typical.emplace_back(m_lateralArea, m_surfaceArea - m_lateralArea);
     if (solidsIsPrism(m_solidKind))
         typical.emplace_back(m_lateralArea, m_surfaceArea - m_baseArea);
-    // Each area's values: the answer's, then two wrong ones that print unlike the others. The typical errors
-    // come first in random order, an area such an error keeps right is drawn near the answer's.
-    std::vector<double> laterals{m_lateralArea};
-    std::vector<double> surfaces{m_surfaceArea};
-    // The cells the crossing makes (addCrossedChoices) with the values held so far: none may show a surface
-    // area below its lateral area, which a student strikes out at once.
-    const auto crossable = [&]() {
-        static const int cells[][2] = {{0, 1}, {1, 0}, {1, 1}, {2, 2}};
-        for (const auto& cell : cells) {
-            if (cell[0] < int(laterals.size()) && cell[1] < int(surfaces.size()) &&
-                roundForAnswer(laterals[size_t(cell[0])]) >= roundForAnswer(surfaces[size_t(cell[1])]))
-                return false;
-        }
-        return true;
-    };
-    const auto add = [&](std::vector<double>& values, double value) {
-        const CString text = answerNumber(value);
-        for (double held : values) {
-            if (answerNumber(held) == text)
-                return false;
-        }
-        values.push_back(value);
-        if (roundForAnswer(value) > 0 && crossable())
-            return true;
-        values.pop_back();
-        return false;
-    };
-    const auto addNear = [&](std::vector<double>& values, double right) {
-        for (int draw = 0; draw < maxRandomChoices; ++draw) {
-            if (add(values, nearValue(right)))
-                return true;
-        }
-        return false;
-    };
-    int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    const int count = std::min(int(typical.size()), 8);
-    scramble(order, count);
-    for (int i = 0; i < count && surfaces.size() < 3; ++i) {
-        const auto [lateral, surface] = typical[size_t(order[i])];
-        if (add(surfaces, surface) && !add(laterals, lateral))
-            addNear(laterals, m_lateralArea);
+    std::vector<long long> changes;
+    for (const auto& [wrongLateral, wrongSurface] : typical) {
+        const double change = roundForAnswer(wrongSurface) - surface;
+        const long long gapChange = decimalPlace(change, gapPlaces);
+        if (answerNumber(wrongLateral) != answerNumber(m_lateralArea) || gapChange == 0 ||
+            std::find(changes.begin(), changes.end(), gapChange) != changes.end())
+            continue;
+        changes.push_back(gapChange);
+        const MChoiceSlip slip = offsetSlip({bySurface ? decimalPlace(change, firstPlaces) : 0, gapChange});
+        if (solidsEitherEnd(request, slip))
+            request.slips.push_back(slip);
     }
-    while (surfaces.size() < 3 && addNear(surfaces, m_surfaceArea)) {
-    }
-    while (laterals.size() < 3 && addNear(laterals, m_lateralArea)) {
-    }
-    addCrossedChoices(question, next, [&](int i, int j) {
-        if (i >= int(laterals.size()) || j >= int(surfaces.size()))
-            return MMathList();
-        return formatAnswer(laterals[size_t(i)], surfaces[size_t(j)]);
+    for (size_t i = request.slips.size(); i > 1; --i)
+        std::swap(request.slips[i - 1], request.slips[size_t(vnRand()) % i]);
+    offerShownChoices(question, next, drawShownChoices(request), [this, areasOf](const MChoicePoint& p) {
+        const auto [l, s] = areasOf(p);
+        return formatAnswer(l, s);
     });
+}
+
+std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,
+                                                       int wrongCount) const
+{
+    // Places are steps of the key's own last decimal, so that every choice is written in its form; the
+    // typical errors are slips whose pairs the set shows with the key at either end alike.
+    const int most = roundingDivisor() == 100 ? 2 : roundingDivisor() == 10 ? 1 : 0;
+    const double answer = roundForAnswer(single);
+    const int places = shownDecimals(answer, most);
+    const double step = std::pow(10.0, -places);
+    const long long shown = std::max(1LL, decimalPlace(answer, places));
+    // A key that is a square or a cube (a cube's volume) would be the one such number among values drawn
+    // evenly: its places are bases, every choice the same power of one.
+    const auto [exponent, base] =
+        places == 0 && shown <= 1000000000000LL ? solidsPower(shown) : std::pair<int, long long>{0, 0};
+    const long long key = exponent > 0 ? base : shown;
+    const auto valueOf = [exponent = exponent, step](const MChoicePoint& p) {
+        return exponent > 0 ? double(solidsRaised(p[0], exponent)) : static_cast<double>(p[0]) * step;
+    };
+    MChoiceRequest request =
+        lineChoiceRequest(key, exponent > 0 ? 2 : 1, exponent > 0 ? 10000 : 1LL << 44, wrongCount);
+    // A higher power (32, 243) is rare: its choices are the powers near it.
+    const bool higherPower = exponent == 0 && places == 0 && shown <= 1000000 && solidsAnyPower(shown);
+    request.allows = [places, higherPower](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && (!higherPower || solidsAnyPower(p[0]));
+    };
+    request.value = valueOf;
+    std::vector<long long> wrongs;
+    for (const double value : typical) {
+        const long long wrong = decimalPlace(roundForAnswer(value), places);
+        if (std::find(wrongs.begin(), wrongs.end(), wrong) != wrongs.end())
+            continue;
+        wrongs.push_back(wrong);
+        // Between powers no slip is shown: the key's base is a multiple of its factor (a sphere's area in pi
+        // is the square of twice the radius), so it would take the larger end of every pair.
+        if (exponent != 0)
+            continue;
+        std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, key, wrong);
+        if (slip && solidsEitherEnd(request, *slip))
+            request.slips.push_back(*slip);
+    }
+    // Only the first slips find room: which ones is left to chance.
+    for (size_t i = request.slips.size(); i > 1; --i)
+        std::swap(request.slips[i - 1], request.slips[size_t(vnRand()) % i]);
+    std::vector<double> values;
+    for (const MChoicePoint& p : drawShownChoices(request))
+        values.push_back(valueOf(p));
+    return values;
 }
 
 void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
@@ -613,68 +786,18 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     if (o.complexity == 3 && solidsIsPrism(kind))
         typical.push_back(m_surfaceArea - m_baseArea);
 
-    // Of many typical errors each is offered by chance, so that near values, which print like the answer,
-    // come among them.
-    if (typical.size() >= 4) {
-        std::vector<double> some;
-        for (double value : typical) {
-            if (factorRatio(single, value) != 0 || meetsChance(50))
-                some.push_back(value);
-        }
-        typical = some;
-    }
-
     int next = 1;
     if (crossed)
         addCrossedAreas(question, next);
     addDeferredChoices(next, question, allShuffled, 0);
 
-    if (o.complexity >= 1 && o.complexity <= 3) {
-        // A factor error among the typical ones (the third forgotten, the diameter taken for the radius) is
-        // matched by a pair of wrong values in its ratio. The errors and the pair mostly lie on one side of
-        // the answer: of several such sets the first whose shown values put as many below the answer as a
-        // plan drawn first says is taken (else the nearest to it), so that the answer's rank tells nothing.
-        const double step = 1.0 / roundingDivisor();
+    // One measure asked, or a sphere's surface area beside its "None": the typical errors and the shared
+    // construction's values.
+    if ((o.complexity >= 1 && o.complexity <= 3) || (o.complexity == 4 && kind == 14)) {
         const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-        const int shown = std::max(0, wrongCount - (next - 1));
-        const double answer = roundForAnswer(single);
-        const MChoiceRanks plan(answer, shown, shown);
-        // An answer that is a power (a cube's volume, a square times a square) would be the one power among
-        // the choices: the powers of the next bases, a side misread by one, are offered as well, and a set
-        // shows one of them.
-        const auto [base, exponent] = solidsPower(answer);
-        if (base > 0) {
-            typical.push_back(std::pow(double(base + 1), exponent));
-            if (base > 2)
-                typical.push_back(std::pow(double(base - 1), exponent));
-        }
-        std::vector<double> values;
-        int bestMiss = 1 << 30;
-        for (int round = 0; round < maxRankedSets && bestMiss > 0; ++round) {
-            // Later sets leave out some of the other typical errors, which may all lie on one side.
-            std::vector<double> named;
-            for (const double value : typical) {
-                if (round < maxRankedSets / 2 || factorRatio(single, value) != 0 || meetsChance(50))
-                    named.push_back(value);
-            }
-            std::vector<double> drawn = factorErrorChoices(
-                single, named, wrongCount, [&] { return nearValue(single); }, step, false, maxRandomChoices);
-            MChoiceRanks ranks = plan;
-            int miss = 0;
-            bool power = base == 0;
-            for (int i = 0; i < shown && i < int(drawn.size()); ++i) {
-                miss += ranks.wants(drawn[size_t(i)]) ? 0 : 1;
-                ranks.take(drawn[size_t(i)]);
-                power = power || solidsPower(drawn[size_t(i)]).first > 0;
-            }
-            miss += power ? 0 : shown + 1;
-            if (miss < bestMiss) {
-                bestMiss = miss;
-                values = std::move(drawn);
-            }
-        }
-        for (const double value : values) {
-            if (next <= 4 && question->setChoice(next, formatAnswer(value, 0), 0))
+        for (const double value : shownWrongValues(single, typical, wrongCount)) {
+            const MMathList choice = o.complexity == 4 ? formatAnswer(0, value) : formatAnswer(value, 0);
+            if (next <= 4 && question->setChoice(next, choice, 0))
                 ++next;
         }
     }
@@ -714,7 +837,7 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     if (o.complexity == 0)
         fillWrongChoices(question, next, maxRandomChoices, draw, 1, 14, fallback);
     else
-        fillWrongChoices(question, next, maxRandomChoices, draw, 1, 40, fallback);
+        fillWrongChoices(question, next, o.complexity == 4 ? maxRandomChoices : 0, draw, 1, 40, fallback);
 }
 
 MQuestion* MSolidsGenerator::generate()

@@ -76,8 +76,6 @@ public:
     static constexpr int maxKindDraws = 200;
     // Random wrong values drawn before the fixed steps away from the answer take over.
     static constexpr int maxRandomChoices = 200;
-    // Sets of wrong values drawn for one whose sides of the answer match the plan.
-    static constexpr int maxRankedSets = 40;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;
@@ -144,10 +142,13 @@ private:
     void setTexts(MExpQuestion* question, const Options& o);
     // The typical wrong answers, the builders' own, then values near the answer.
     void addWrongChoices(MExpQuestion* question);
-    // Both areas asked of a solid that has a lateral area: the typical errors and values near the answer,
-    // crossed so that neither area's most common value is the answer's alone, and no choice's surface area
-    // below its lateral area.
+    // Both areas asked of a solid that has a lateral area: points of the two areas by the shared
+    // construction, none with its surface area below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
+    // `wrongCount` wrong values of one measure, as shown, by the shared construction, the builders' typical
+    // errors its slips.
+    std::vector<double> shownWrongValues(double single, const std::vector<double>& typical,
+                                         int wrongCount) const;
     // A random wrong value near an answer's value.
     double nearValue(double value) const;
     void dropFigure();

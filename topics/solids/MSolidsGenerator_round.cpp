@@ -1,8 +1,8 @@
 #include "topics/solids/MSolidsGenerator.h"
 
+#include "core/CSize.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
-#include "core/CSize.h"
 #include "math/typeset/MMathList.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -61,7 +61,8 @@ bool MSolidsGenerator::createCylinder()
         const MSimpleEllipse* base = cylinder->getBase();
         const double width = base ? base->getSize().cx : 0;
         if (q >= 1) {
-            cylinder->labelHeight(solidsMeasureLabel("%g %s", m_height, m_units), meetsChance(50) ? 1 : 0, 0, 40);
+            cylinder->labelHeight(solidsMeasureLabel("%g %s", m_height, m_units), meetsChance(50) ? 1 : 0, 0,
+                                  40);
             const bool diameter = solidsRoundMeasure(*cylinder, base, m_radius, m_units, false);
             const double r = m_radius;
             const double h = m_height;
@@ -167,10 +168,8 @@ bool MSolidsGenerator::createSphere()
         const double wrongSurface = 16 * k * rr * rr;
         if (q == 1)
             m_typicalValues.push_back(wrongVolume);
-        else if (q == 3)
+        else if (q == 3 || q == 4)
             m_typicalValues.push_back(wrongSurface);
-        else if (q == 4)
-            addDeferredChoice(formatAnswer(0, wrongSurface));
     }
     m_volume = 4 * k * rr * rr * rr / 3;
     m_surfaceArea = 4 * k * rr * rr;

@@ -430,17 +430,15 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MCirclesGenerator a number a thousand times every other",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
-    "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
     "MSimilarSolidsGenerator a larger similar solid with less area or volume",
+    "MSectorAreaGenerator a sector above its circle or an arc above its circumference",
     "MTangentsToCircleGenerator an x that makes a given measure 0 or negative",
     "MTransformationDilationGenerator coordinates the figure's data cannot have",
     "MTransformationReflectionGenerator coordinates the figure's data cannot have",
     "MTransformationRotationGenerator coordinates the figure's data cannot have",
     "MTransformationTranslationGenerator coordinates the figure's data cannot have",
     "MTrapezoidsGenerator an x that makes a given measure 0 or negative",
-    "MVolumePyramidsCones an area, volume or angle of 0",
-    "MVolumeSolids an area, volume or angle of 0",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

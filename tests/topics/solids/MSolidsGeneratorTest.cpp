@@ -20,6 +20,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -29,7 +30,7 @@ namespace {
 using SolidsGeneratorOptions = MSolidsGenerator::Options;
 
 SolidsGeneratorOptions solidsOptions(int type, int range, int given, int complexity, int roundTo, int keepPi,
-                      std::initializer_list<int> kinds = {})
+                                     std::initializer_list<int> kinds = {})
 {
     SolidsGeneratorOptions o;
     o.questionType = type;
@@ -335,10 +336,20 @@ TEST(MSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
 
 TEST(MSolidsGenerator, NamesRangesAndTexts)
 {
-    const char* const names[] = {"triangular prism",   "square prism",       "rectangular prism",  "trapezoidal prism",
-                                 "pentagonal prism",   "hexagonal prism",    "triangular pyramid", "square pyramid",
-                                 "rectangular pyramid", "pentagonal pyramid", "hexagonal pyramid",  "cylinder",
-                                 "cone",               "sphere"};
+    const char* const names[] = {"triangular prism",
+                                 "square prism",
+                                 "rectangular prism",
+                                 "trapezoidal prism",
+                                 "pentagonal prism",
+                                 "hexagonal prism",
+                                 "triangular pyramid",
+                                 "square pyramid",
+                                 "rectangular pyramid",
+                                 "pentagonal pyramid",
+                                 "hexagonal pyramid",
+                                 "cylinder",
+                                 "cone",
+                                 "sphere"};
     for (int kind = 1; kind <= 14; ++kind)
         EXPECT_EQ(getFigureName(kind), CString(names[kind - 1]));
     EXPECT_EQ(getFigureName(0), CString("Error Q52"));
@@ -370,14 +381,16 @@ TEST(MSolidsGenerator, NamesRangesAndTexts)
          "Find the surface area of each figure.  Round your answers to the nearest tenth, if necessary.",
          "Finding the Surface Area of Solids Given a Diagram"},
         {solidsOptions(0, 4, 1, 1, 0, 1, {12, 2}), "Find the volume: ",
-         "Find the volume of each figure.  Round your answers to the nearest hundredth, if necessary.  Leave your "
+         "Find the volume of each figure.  Round your answers to the nearest hundredth, if necessary.  Leave "
+         "your "
          "answers in terms of [pi] for answers that contain [pi].",
          "Finding the Volume of Solids Given a Description"},
         {solidsOptions(0, 4, 1, 2, 2, 1, {1, 2, 3}), "Find the lateral area: ",
          "Find the lateral area of each figure.  Round your answers to the nearest whole, if necessary.",
          "Finding the Lateral Area of Solids Given a Description"},
         {solidsOptions(0, 4, 0, 4, 0, 0), "Find the lateral area (if applicable) and surface area: ",
-         "Find the lateral area and surface area of each figure.  Round your answers to the nearest hundredth, if "
+         "Find the lateral area and surface area of each figure.  Round your answers to the nearest "
+         "hundredth, if "
          "necessary.",
          "Finding the Lateral and Surface Area of Solids Given a Diagram"},
     };
@@ -397,7 +410,8 @@ TEST(MSolidsGenerator, WorkedAnswers)
 {
     MSolidsGenerator set;
     set.m_units = "cm";
-    const auto answerFor = [&](int kind, int complexity, int roundTo, int keepPi, double first, double second) {
+    const auto answerFor = [&](int kind, int complexity, int roundTo, int keepPi, double first,
+                               double second) {
         set.m_options = solidsOptions(0, 4, 0, complexity, roundTo, keepPi);
         set.transferOptionsToDialog();
         set.m_solidKind = kind;
@@ -469,9 +483,10 @@ TEST(MSolidsGenerator, Population)
     std::vector<SolidsGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 4; ++complexity) {
         for (int range : {0, 4, 9}) {
-            sets.push_back(solidsOptions(complexity % 2, range, complexity == 0 ? 0 : range % 2, complexity, range % 3,
-                                         complexity % 2));
-            sets.push_back(solidsOptions(1 - complexity % 2, range, 1, complexity, (range + 1) % 3, 1, {12, 13, 14}));
+            sets.push_back(solidsOptions(complexity % 2, range, complexity == 0 ? 0 : range % 2, complexity,
+                                         range % 3, complexity % 2));
+            sets.push_back(
+                solidsOptions(1 - complexity % 2, range, 1, complexity, (range + 1) % 3, 1, {12, 13, 14}));
         }
     }
     // Damaged values are clamped; only the sphere with a lateral-area question draws the square prism.
@@ -511,7 +526,8 @@ TEST(MSolidsGenerator, Population)
                 // The coefficient of pi stands first; the units close the answer.
                 const QString expected = expectedAnswer(set, o, "@");
                 const QString firstNumber = expected.section('@', 0, 0).section(' ', -1);
-                EXPECT_TRUE(text.contains(firstNumber)) << text.toStdString() << " / " << expected.toStdString();
+                EXPECT_TRUE(text.contains(firstNumber))
+                    << text.toStdString() << " / " << expected.toStdString();
                 EXPECT_TRUE(text.endsWith(expected.section(' ', -1))) << text.toStdString();
             }
             if (o.questionType == 1)
@@ -626,6 +642,47 @@ TEST(MSolidsGenerator, OneMeasureAnswersStandAtAnyRankAndAmongPowers)
     }
 }
 
+// Both areas asked: a prism's typical wrong surface areas (a base left out, the bases' sides miscounted) all
+// lie below the right one, yet the answer's surface area is the largest of those shown in fewer than half
+// the questions.
+TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtAnyRank)
+{
+    MSolidsGenerator set;
+    const QRegularExpression number(QStringLiteral("; (\\d+(?:\\.\\d+)?)"));
+    const struct
+    {
+        const char* name;
+        std::initializer_list<int> kinds;
+    } rows[] = {{"prisms", {1, 2, 3, 5, 6}}, {"pyramids", {7, 8, 9, 10, 11}}, {"round solids", {12, 13}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = solidsOptions(1, 4, 0, 4, 1, 0, row.kinds);
+        set.transferOptionsToDialog();
+        int largest = 0, counted = 0;
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            std::unique_ptr<MExpQuestion> q = generated(set, seed * 53);
+            ASSERT_NE(q, nullptr);
+            std::set<double> surfaces;
+            double key = -1;
+            const std::vector<MMathList> choices = shownChoices(*q, 4);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                const QRegularExpressionMatch m = number.match(listText(choices[i]));
+                if (!m.hasMatch())
+                    continue;
+                surfaces.insert(m.captured(1).toDouble());
+                key = int(i) == q->getAnswerIndex() ? m.captured(1).toDouble() : key;
+            }
+            if (surfaces.size() < 2 || key < 0)
+                continue;
+            ++counted;
+            largest += key == *surfaces.rbegin() ? 1 : 0;
+        }
+        EXPECT_GT(counted, 100);
+        EXPECT_LT(largest, counted / 2)
+            << "the right surface area the largest in " << largest << " of " << counted;
+    }
+}
+
 // With pi kept, a cone of radius 1 would write its lateral area as the shown slant height times pi: the
 // one choice repeating a number of the figure.
 TEST(MSolidsGenerator, AConesLateralAreaInPiIsNoShownNumber)
@@ -663,7 +720,8 @@ TEST(MSolidsGenerator, NamingASquarePrismOffersNoOtherNameItHas)
 
 // A choice whose surface area is below its lateral area is struck out at once, and striking such choices
 // must not leave the answer's areas the most common ones: every shown choice of both areas has the surface
-// area above the lateral, and each of the answer's two areas is held by half the four choices.
+// area above the lateral, and an area held by more choices than any other is the answer's no more often
+// than a blind pick's.
 TEST(MSolidsGenerator, BothAreasShowNoSurfaceBelowItsLateralArea)
 {
     MSolidsGenerator set;
@@ -672,7 +730,7 @@ TEST(MSolidsGenerator, BothAreasShowNoSurfaceBelowItsLateralArea)
         const QRegularExpressionMatch m = number.match(text);
         return m.hasMatch() ? m.captured().toDouble() : -1.0;
     };
-    int questions = 0, balanced = 0;
+    int questions = 0, answersMost = 0;
     for (int roundTo = 0; roundTo <= 2; ++roundTo) {
         for (int keepPi = 0; keepPi <= 1; ++keepPi) {
             set.m_options =
@@ -687,22 +745,36 @@ TEST(MSolidsGenerator, BothAreasShowNoSurfaceBelowItsLateralArea)
                 q->getAnswer(answer);
                 const QStringList answerParts = listText(answer).split(QLatin1Char(';'));
                 ASSERT_EQ(answerParts.size(), 2);
-                int sameLateral = 0, sameSurface = 0;
+                std::map<QString, int> laterals, surfaces;
                 const std::vector<MMathList> choices = shownChoices(*q, 4);
                 ASSERT_EQ(choices.size(), 4u);
                 for (const MMathList& choice : choices) {
                     const QStringList parts = listText(choice).split(QLatin1Char(';'));
                     ASSERT_EQ(parts.size(), 2) << listText(choice).toStdString();
                     EXPECT_LT(firstNumber(parts[0]), firstNumber(parts[1])) << listText(choice).toStdString();
-                    sameLateral += parts[0] == answerParts[0] ? 1 : 0;
-                    sameSurface += parts[1] == answerParts[1] ? 1 : 0;
+                    laterals[parts[0]] += 1;
+                    surfaces[parts[1]] += 1;
                 }
-                ++questions;
-                balanced += sameLateral == 2 && sameSurface == 2 ? 1 : 0;
+                // Where one lateral area (or surface area) is held by more choices than any other, it is
+                // the answer's as often as a blind pick of a choice's would be.
+                for (const auto* held : {&laterals, &surfaces}) {
+                    const QString& own = held == &laterals ? answerParts[0] : answerParts[1];
+                    int top = 0, topCount = 0;
+                    for (const auto& [text, count] : *held) {
+                        topCount = count > top ? 1 : count == top ? topCount + 1 : topCount;
+                        top = std::max(top, count);
+                    }
+                    if (top < 2 || topCount != 1)
+                        continue;
+                    ++questions;
+                    answersMost += held->at(own) == top ? 1 : 0;
+                }
             }
         }
     }
-    EXPECT_GE(balanced, questions * 95 / 100);
+    EXPECT_GT(questions, 10);
+    EXPECT_LE(answersMost, questions * 3 / 4)
+        << "the answer's value the commonest in " << answersMost << " of " << questions;
 }
 
 TEST(MSolidsOptions, RulesPresetsAndForm)
@@ -750,8 +822,8 @@ TEST(MSolidsOptions, RulesPresetsAndForm)
     for (const char* name :
          {"IDC_TRIANGULARPRISM", "IDC_SQUAREPRISM", "IDC_RECTANGULARPRISM", "IDC_TRAPEZOIDALPRISM",
           "IDC_PENTAGONALPRISM", "IDC_HEXAGONALPRISM", "IDC_TRIANGULARPYRAMID", "IDC_SQUAREPYRAMID",
-          "IDC_RECTANGULARPYRAMID", "IDC_PENTAGONALPYRAMID", "IDC_HEXAGONALPYRAMID", "IDC_CYLINDER", "IDC_CONE",
-          "IDC_SPHERE"}) {
+          "IDC_RECTANGULARPYRAMID", "IDC_PENTAGONALPYRAMID", "IDC_HEXAGONALPYRAMID", "IDC_CYLINDER",
+          "IDC_CONE", "IDC_SPHERE"}) {
         QCheckBox* box = check(name);
         ASSERT_NE(box, nullptr) << name;
         if (box->isChecked())
@@ -791,27 +863,42 @@ TEST(MSolidsOptions, RulesPresetsAndForm)
         EXPECT_EQ(dialog.findChild<QLabel*>("rangeLabel")->text(), QString(row.label));
     }
 
-    const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox_Options",       "label_9",
-                    "rangeLabel",             "numRange",
-                    "groupBox_Given_",        "IDC_DIAGRAM",
-                    "IDC_DESCRIPTION",        "groupBox_Round_to",
-                    "IDC_HUNDREDTHS",         "IDC_TENTHS",
-                    "IDC_WHOLE",              "IDC_KEEPPI",
-                    "groupBox_Figures_to_use_", "IDC_TRIANGULARPRISM",
-                    "IDC_TRIANGULARPYRAMID",  "IDC_CYLINDER",
-                    "IDC_SQUAREPRISM",        "IDC_SQUAREPYRAMID",
-                    "IDC_CONE",               "IDC_RECTANGULARPRISM",
-                    "IDC_RECTANGULARPYRAMID", "IDC_SPHERE",
-                    "IDC_TRAPEZOIDALPRISM",   "IDC_PENTAGONALPYRAMID",
-                    "IDC_PENTAGONALPRISM",    "IDC_HEXAGONALPYRAMID",
-                    "IDC_HEXAGONALPRISM",     "groupBox_Complexity",
-                    "IDC_IDENTIFY",           "IDC_VOLUME",
-                    "IDC_LATERALAREA",        "IDC_AREA",
-                    "IDC_LATERALANDSURFACEAREA", "directions"};
-    vn::topicform::expectForm<Ui_MSolidsOptions>("MSolidsOptions", "Solids: Identifying, Volume, and Area", nodes,
-                                                 [] { return new MSolidsOptions; });
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox_Options",
+                                                                   "label_9",
+                                                                   "rangeLabel",
+                                                                   "numRange",
+                                                                   "groupBox_Given_",
+                                                                   "IDC_DIAGRAM",
+                                                                   "IDC_DESCRIPTION",
+                                                                   "groupBox_Round_to",
+                                                                   "IDC_HUNDREDTHS",
+                                                                   "IDC_TENTHS",
+                                                                   "IDC_WHOLE",
+                                                                   "IDC_KEEPPI",
+                                                                   "groupBox_Figures_to_use_",
+                                                                   "IDC_TRIANGULARPRISM",
+                                                                   "IDC_TRIANGULARPYRAMID",
+                                                                   "IDC_CYLINDER",
+                                                                   "IDC_SQUAREPRISM",
+                                                                   "IDC_SQUAREPYRAMID",
+                                                                   "IDC_CONE",
+                                                                   "IDC_RECTANGULARPRISM",
+                                                                   "IDC_RECTANGULARPYRAMID",
+                                                                   "IDC_SPHERE",
+                                                                   "IDC_TRAPEZOIDALPRISM",
+                                                                   "IDC_PENTAGONALPYRAMID",
+                                                                   "IDC_PENTAGONALPRISM",
+                                                                   "IDC_HEXAGONALPYRAMID",
+                                                                   "IDC_HEXAGONALPRISM",
+                                                                   "groupBox_Complexity",
+                                                                   "IDC_IDENTIFY",
+                                                                   "IDC_VOLUME",
+                                                                   "IDC_LATERALAREA",
+                                                                   "IDC_AREA",
+                                                                   "IDC_LATERALANDSURFACEAREA",
+                                                                   "directions"};
+    vn::topicform::expectForm<Ui_MSolidsOptions>("MSolidsOptions", "Solids: Identifying, Volume, and Area",
+                                                 nodes, [] { return new MSolidsOptions; });
 }
 
 TEST(MSolidsGenerator, WorkerCopyAndSampleSheets)
