@@ -482,7 +482,11 @@ void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* que
         // A place is the square of the side, shown in simplest radical form of the key's shape.
         const long long key = std::llround(key2);
         const int shape = pythagoreanRootShape(key);
-        MChoiceRequest request = lineChoiceRequest(key, 1, 1LL << 40);
+        // Squares far above the key are never shown, and reading their shape costs a root's worth of trial
+        // divisions each: the bounds stop at the hypotenuse for a leg and well past the key for it.
+        const long long highest =
+            m_unknownSide == 3 ? 4 * key + 64 : std::max(key, std::llround(std::ceil(c2)));
+        MChoiceRequest request = lineChoiceRequest(key, 1, highest);
         request.allows = [shape, fits](const MChoicePoint& p) {
             return pythagoreanRootShape(p[0]) == shape && fits(std::sqrt(double(p[0])));
         };
