@@ -16,6 +16,9 @@
 
 namespace {
 
+// Beyond half an inch between its rows a key reads as scattered.
+constexpr int kMostAnswerRowGap = 720;
+
 void showInformation(const QString& title, const QString& text)
 {
     if (const auto& box = documentDialogHooks().informationBox)
@@ -749,4 +752,42 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spacing)
         for (int i = 0; i < set->count() && index < spacing.size(); ++i)
             set->getQuestion(i)->setSpaceTrailing(spacing[index++]);
     }
+}
+
+void MDocument::setAnswerRowGap(int gap)
+{
+    gap = std::clamp(gap, 0, kMostAnswerRowGap);
+    if (gap == m_answerRowGap)
+        return;
+    m_answerRowGap = gap;
+    invalidateLayout();
+}
+
+int MDocument::answerSheetPages()
+{
+    return getNumPages(MAnswerFormat::answerSheet, false);
+}
+
+bool MDocument::fitAnswerSheetToPages(int answerPages, const std::function<bool()>& keepGoing)
+{
+    setAnswerRowGap(0);
+    if (answerPages <= 0 || answerSheetPages() >= answerPages)
+        return true;
+    const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
+    // The widest gap that keeps the pages spreads the blank the shorter key leaves over all its rows.
+    int fits = 0;
+    int tooWide = kMostAnswerRowGap + 1;
+    for (int turn = 0; turn < 12 && tooWide - fits > 8; ++turn) {
+        if (!goOn()) {
+            setAnswerRowGap(0);
+            return false;
+        }
+        const int gap = turn == 0 ? kMostAnswerRowGap : (fits + tooWide) / 2;
+        setAnswerRowGap(gap);
+        (answerSheetPages() <= answerPages ? fits : tooWide) = gap;
+    }
+    setAnswerRowGap(fits);
+    if (answerSheetPages() != answerPages)
+        setAnswerRowGap(0);
+    return true;
 }
