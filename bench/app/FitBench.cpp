@@ -53,6 +53,7 @@ void FitRegeneratedVersions(benchmark::State& state)
         const int before = document.layoutRuns();
         state.ResumeTiming();
         document.fitVersionToLength(length, first);
+        document.fitAnswerSheetToPages(answerPages);
         state.PauseTiming();
         mostLayouts = std::max(mostLayouts, document.layoutRuns() - before);
         offLength += roundUp(document.computeLength(false, false)) != roundUp(length) ? 1 : 0;
