@@ -773,6 +773,11 @@ bool MDocument::fitAnswerSheetToPages(int answerPages, const std::function<bool(
     setAnswerRowGap(0);
     if (answerPages <= 0 || answerSheetPages() >= answerPages)
         return true;
+    // The gap moves no question: only the run with the key is laid out again.
+    const int questionPages = roundUp(computeLength(false, false));
+    const auto pagesNow = [this, questionPages] {
+        return roundUp(computeLength(true, false)) - questionPages;
+    };
     const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
     // The widest gap that keeps the pages spreads the blank the shorter key leaves over all its rows.
     int fits = 0;
@@ -784,10 +789,10 @@ bool MDocument::fitAnswerSheetToPages(int answerPages, const std::function<bool(
         }
         const int gap = turn == 0 ? kMostAnswerRowGap : (fits + tooWide) / 2;
         setAnswerRowGap(gap);
-        (answerSheetPages() <= answerPages ? fits : tooWide) = gap;
+        (pagesNow() <= answerPages ? fits : tooWide) = gap;
     }
     setAnswerRowGap(fits);
-    if (answerSheetPages() != answerPages)
+    if (pagesNow() != answerPages)
         setAnswerRowGap(0);
     return true;
 }
