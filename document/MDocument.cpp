@@ -114,6 +114,7 @@ void MDocument::init()
 {
     m_saveMemo->clear();
     deleteGenerators();
+    m_answerRowGap = 0;
     invalidateLayout();
     const MPreferences& preferences = g.preferences();
     setPageSizeId(static_cast<QPageSize::PageSizeId>(preferences.m_defaultPageSize));

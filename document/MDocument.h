@@ -214,6 +214,13 @@ public:
     // and false stops the fitting there and answers false.
     bool fitVersionToLength(double length, const QList<QuestionPlace>& first,
                             const std::function<bool()>& keepGoing = {});
+    // A new version's answer sheet spread over answerPages pages where its rows leave room for that: the
+    // space between the key's rows grows until the sheet takes them. A few layouts; false when keepGoing
+    // stopped it.
+    bool fitAnswerSheetToPages(int answerPages, const std::function<bool()>& keepGoing = {});
+    int answerRowGap() const { return m_answerRowGap; }
+    void setAnswerRowGap(int gap);
+    int answerSheetPages();
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.
@@ -407,6 +414,8 @@ private:
     int m_lastOrientation = 0;
     int m_pageCount = 0;
     int m_layoutRuns = 0;
+    // Space between the answer key's rows; only a fitted version's sheet has any.
+    int m_answerRowGap = 0;
     bool m_exporting = false;
     LoadProblem m_loadProblem = LoadProblem::none;
     SaveProblem m_saveProblem = SaveProblem::none;

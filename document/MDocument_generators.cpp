@@ -442,6 +442,7 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
     const int grid =
         MPrintLocator::automaticColumnWidth(cursor.getUsableWidth(), MQuestion::answerEntryLeastWidth);
     AnswerRow row{rowHeight, rowAscent};
+    const int gap = std::max(m_answerRowGap, 0);
     qsizetype nextSet = first;
     const auto startSetsUpTo = [&](qsizetype set) {
         for (; nextSet <= set && nextSet < sets.size(); ++nextSet) {
@@ -458,13 +459,13 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
     while (next < entries.size() && cursor.getPosPage(0) <= page) {
         AnswerRow candidate = row;
         qsizetype end = next;
-        if (row.ascent >= 0 && joinsAnswerRow(cursor, entries[next], grid, row.height)) {
-            end = answerRowEnd(cursor, entries, next, grid, row.height);
+        if (row.ascent >= 0 && joinsAnswerRow(cursor, entries[next], grid, row.height + gap)) {
+            end = answerRowEnd(cursor, entries, next, grid, row.height + gap);
         } else {
             candidate = answerRowOf(entries, next, next + 1);
             // A taller row can move to another page, where other entries share it; few turns settle it.
             for (int turn = 0; turn < 8; ++turn) {
-                end = answerRowEnd(cursor, entries, next, grid, candidate.height);
+                end = answerRowEnd(cursor, entries, next, grid, candidate.height + gap);
                 const AnswerRow measured = answerRowOf(entries, next, end);
                 if (measured.height <= candidate.height) {
                     candidate.ascent = measured.ascent;
@@ -476,7 +477,7 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
         row = candidate;
         for (; next < end; ++next) {
             startSetsUpTo(entries[next].set);
-            CSize size(entries[next].size.cx, row.height);
+            CSize size(entries[next].size.cx, row.height + gap);
             CPoint p;
             cursor.getGridPrintLocation(size, p, grid);
             if (page == 0 || cursor.getPosPage(0) == page)

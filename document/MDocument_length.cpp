@@ -16,6 +16,9 @@
 
 namespace {
 
+// Beyond half an inch between its rows a key reads as scattered.
+constexpr int kMostAnswerRowGap = 720;
+
 void showInformation(const QString& title, const QString& text)
 {
     if (const auto& box = documentDialogHooks().informationBox)
@@ -749,4 +752,47 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spacing)
         for (int i = 0; i < set->count() && index < spacing.size(); ++i)
             set->getQuestion(i)->setSpaceTrailing(spacing[index++]);
     }
+}
+
+void MDocument::setAnswerRowGap(int gap)
+{
+    gap = std::clamp(gap, 0, kMostAnswerRowGap);
+    if (gap == m_answerRowGap)
+        return;
+    m_answerRowGap = gap;
+    invalidateLayout();
+}
+
+int MDocument::answerSheetPages()
+{
+    return getNumPages(MAnswerFormat::answerSheet, false);
+}
+
+bool MDocument::fitAnswerSheetToPages(int answerPages, const std::function<bool()>& keepGoing)
+{
+    setAnswerRowGap(0);
+    if (answerPages <= 0 || answerSheetPages() >= answerPages)
+        return true;
+    // The gap moves no question: only the run with the key is laid out again.
+    const int questionPages = roundUp(computeLength(false, false));
+    const auto pagesNow = [this, questionPages] {
+        return roundUp(computeLength(true, false)) - questionPages;
+    };
+    const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
+    // The widest gap that keeps the pages spreads the blank the shorter key leaves over all its rows.
+    int fits = 0;
+    int tooWide = kMostAnswerRowGap + 1;
+    for (int turn = 0; turn < 12 && tooWide - fits > 8; ++turn) {
+        if (!goOn()) {
+            setAnswerRowGap(0);
+            return false;
+        }
+        const int gap = turn == 0 ? kMostAnswerRowGap : (fits + tooWide) / 2;
+        setAnswerRowGap(gap);
+        (pagesNow() <= answerPages ? fits : tooWide) = gap;
+    }
+    setAnswerRowGap(fits);
+    if (pagesNow() != answerPages)
+        setAnswerRowGap(0);
+    return true;
 }

@@ -1,8 +1,8 @@
 // Fitting new versions of the 610-question fixture back to the first version's pages, as a print job of
 // several versions does after making each one (new questions and scrambled choices): the time of the
-// fitting alone, per version. "layouts" is the most whole layouts one version's fitting ran, "off length"
-// the versions that ended on another page count than the first, "moved" the versions in which some
-// question stands elsewhere than it stood in the first.
+// fitting alone, answer sheet included, per version. "layouts" is the most whole layouts one version's
+// fitting ran, "off length" the versions that ended on another page count than the first, "moved" the
+// versions in which some question stands elsewhere than it stood in the first.
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -53,6 +53,7 @@ void FitRegeneratedVersions(benchmark::State& state)
         const int before = document.layoutRuns();
         state.ResumeTiming();
         document.fitVersionToLength(length, first);
+        document.fitAnswerSheetToPages(answerPages);
         state.PauseTiming();
         mostLayouts = std::max(mostLayouts, document.layoutRuns() - before);
         offLength += roundUp(document.computeLength(false, false)) != roundUp(length) ? 1 : 0;

@@ -550,3 +550,75 @@ TEST_F(DocumentVersionFittingTest, RegeneratedVersionsTakeTheFirstVersionsPagesI
 }
 
 } // namespace
+
+namespace {
+
+// Word answers as wide as count words: one or two words take a column of the key, three take two.
+MMathList wordAnswer(int count)
+{
+    MMathList answer;
+    answer.parseString(QStringLiteral("Permutation ").repeated(std::max(count, 1)).trimmed(), 20000, nullptr);
+    return answer;
+}
+
+} // namespace
+
+// Three versions of a long assignment with word answers, the answers drawn again for each and no wider
+// than the first version's: every version's answer sheet takes the first one's pages, a shorter key spaced
+// out.
+TEST_F(DocumentVersionFittingTest, RegeneratedVersionsAnswerSheetsTakeTheFirstVersionsPages)
+{
+    const QList<MExpQuestion*> all = questions();
+    for (MExpQuestion* question : all)
+        question->setType(9);
+    QStringList changed;
+    for (const unsigned seedBase : {700u, 1300u, 2100u}) {
+        for (unsigned unit = 0; unit < 4; ++unit) {
+            const unsigned seed = seedBase + 10 * unit;
+            SCOPED_TRACE(seed);
+            std::mt19937 firstWords(seed);
+            QList<int> words;
+            for (MExpQuestion* question : all) {
+                words.append(std::uniform_int_distribution<int>(1, 3)(firstWords));
+                question->setChoice(question->getAnswerIndex(), wordAnswer(words.last()), 1);
+            }
+            document().setAllSpaceTrailing(480);
+            document().setAnswerRowGap(0);
+            // The first key ends near the top of its last page: a key a little shorter takes a page less.
+            const auto lastPageUse = [] {
+                const double pages = document().computeLength(true, false);
+                return pages - std::floor(pages);
+            };
+            for (qsizetype i = 0; i < all.size() && (lastPageUse() == 0 || lastPageUse() > 0.1); ++i) {
+                if (words[i] < 3)
+                    all[i]->setChoice(all[i]->getAnswerIndex(), wordAnswer(words[i] = 3), 1);
+            }
+            const double length = document().computeLength(false, false);
+            const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+            const QList<int> firstSpacing = document().saveSpaceTrailing();
+            const int answerPages = document().answerSheetPages();
+            ASSERT_GE(answerPages, 2);
+            for (unsigned version = 2; version <= 3; ++version) {
+                SCOPED_TRACE(version);
+                std::mt19937 random(seed * 31 + version);
+                for (qsizetype i = 0; i < all.size(); ++i) {
+                    const int fewer = std::uniform_int_distribution<int>(0, 1)(random);
+                    all[i]->setChoice(all[i]->getAnswerIndex(), wordAnswer(words[i] - fewer), 1);
+                }
+                document().restoreSpaceTrailing(firstSpacing);
+                EXPECT_TRUE(document().fitVersionToLength(length, first));
+                document().setAnswerRowGap(0);
+                const int unfitted = document().answerSheetPages();
+                if (unfitted != answerPages)
+                    changed.append(QStringLiteral("%1/%2").arg(unfitted).arg(answerPages));
+                const int before = document().layoutRuns();
+                EXPECT_TRUE(document().fitAnswerSheetToPages(answerPages));
+                EXPECT_LE(document().layoutRuns() - before, 30);
+                EXPECT_EQ(document().answerSheetPages(), answerPages) << "unfitted " << unfitted;
+                EXPECT_EQ(pagesNow(), roundUp(length));
+            }
+        }
+    }
+    // Some keys come out shorter, or this tests nothing.
+    EXPECT_GE(changed.size(), 3) << changed.join(QLatin1Char(' ')).toStdString();
+}
