@@ -46,8 +46,6 @@ MChoiceSetRule keepsClearOfNumbers(const MChoiceRequest& request, const std::vec
             return std::any_of(positive.begin(), positive.end(), [v](double n) { return nearlyEqual(v, n); });
         };
         for (size_t i = 0; i < values.size(); ++i) {
-            if (i > 0 && isNumber(values[i]))
-                return false;
             for (size_t j = i + 1; j < values.size(); ++j) {
                 if (isNumber(std::fabs(values[i] - values[j])))
                     return false;

@@ -17,7 +17,7 @@ using MChoiceSetRule = std::function<bool(const std::vector<MChoicePoint>&)>;
 std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps,
                                                   int rounds = 40);
 
-// The rule that no member's value is one of `numbers` (a measure the question gives shown as an area) and no
-// two members differ by one of them (the half of an area that is a given side): relations the question's
-// numbers make with the key alone. A key that is itself one of them is let through.
+// The rule that no two members' values differ by one of `numbers` (the half of an area that is a given side
+// beside the area): a relation the question's numbers make with the key more often than between two wrong
+// choices.
 MChoiceSetRule keepsClearOfNumbers(const MChoiceRequest& request, const std::vector<double>& numbers);

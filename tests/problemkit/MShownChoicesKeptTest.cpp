@@ -31,7 +31,8 @@ TEST(MShownChoicesKept, ClearOfNumbersRule)
         bool kept;
     } rows[] = {
         {"no member a given number, no difference one", {{96}, {101}, {117}, {133}, {59}}, true},
-        {"a wrong member that is a given number", {{96}, {48}, {117}, {133}, {59}}, false},
+        {"a wrong member that is a given number, no difference one", {{96}, {40}, {117}, {133}, {59}}, true},
+        {"the key's half, a given number, beside it", {{96}, {48}, {117}, {133}, {59}}, false},
         {"two wrong members a given number apart", {{96}, {101}, {141}, {133}, {59}}, false},
         {"the key a given number from a wrong member", {{96}, {56}, {117}, {133}, {59}}, false},
         {"the key itself a given number", {{48}, {101}, {117}, {133}, {59}}, true},

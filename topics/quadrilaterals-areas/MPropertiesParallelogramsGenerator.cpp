@@ -340,6 +340,7 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
                                          m_active.questionMode == 1,     m_activeMeasureKind == 0,
                                          propertiesParallelogramsLength, {}};
             rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.supplementPairs = true;
             return rule;
         },
         [this](MExpQuestion* question) { setDirectionsAndDescription(question); });

@@ -282,13 +282,14 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
-                           MMathList (*length)(double), const std::function<bool(double)>& keepsX)
+                           MMathList (*length)(double), const std::function<bool(double)>& keepsX,
+                           bool supplementPairs)
 {
     MMathList answerList;
     const std::vector<double> answerNumbers =
@@ -313,19 +314,26 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
         return showsDecimals(p[0], places) && (!solveForX || !keepsX || keepsX(valueOf(p)));
     };
     request.value = valueOf;
-    // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal angles),
-    // so one is shown wherever the question holds one; an angle in a visible relation to the answer (its
-    // supplement, its half) would point at the answer as one of the pair.
-    offerGivenNumberChoice(question, next, written, [&](double value) {
-        const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-        if (isAngle && measure &&
-            (value < 20 || value > 160 || factorRatio(value, answer) != 0 ||
-             std::fabs(value + answer - 180) < 1e-9 || std::fabs(value + answer - 90) < 1e-9))
-            return false;
-        if (solveForX)
-            return whole && value <= 40 && (!keepsX || keepsX(value));
-        return value > 0 && shownDecimals(value, 1) <= places;
-    });
+    // Consecutive angles taken for opposite ones: a pair summing to 180, the answer at either end or in
+    // neither, as a given angle and its supplement make.
+    if (isAngle && measure && supplementPairs)
+        request.slips = {complementSlip(180)};
+    if (solveForX) {
+        // A given number taken for x stands where a drawn x could.
+        for (const double given : numbersShownIn(question->getQuestion())) {
+            if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
+                request.named.push_back({std::llround(given)});
+        }
+    } else {
+        // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
+        // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
+        // answer would point at the smaller of the pair.
+        offerGivenNumberChoice(question, next, written, [&](double value) {
+            if (isAngle && (value < 20 || value > 160 || factorRatio(value, answer) != 0))
+                return false;
+            return value > 0 && shownDecimals(value, 1) <= places;
+        });
+    }
     offerShownChoices(question, next, drawShownChoices(request),
                       [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });
     // Only bounds too narrow for the window leave slots: steps past the answer fill them.

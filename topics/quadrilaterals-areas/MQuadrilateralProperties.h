@@ -69,9 +69,11 @@ int otherPairLength(int length, double drawn, double other);
 
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
-// drawn one could; an x only where `keepsX` (when set) allows it.
+// drawn one could; an x only where `keepsX` (when set) allows it. With `supplementPairs` an angle's wrong
+// choices hold a pair summing to 180.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
-                           MMathList (*length)(double), const std::function<bool(double)>& keepsX = {});
+                           MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
+                           bool supplementPairs = false);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -96,6 +98,8 @@ struct MPropertiesQuestionRule
     // How a length is written, as the answer writes it.
     MMathList (*length)(double) = wholeLengthList;
     std::function<bool(double)> keepsX;
+    // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
+    bool supplementPairs = false;
 };
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing

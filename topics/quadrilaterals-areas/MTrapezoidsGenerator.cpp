@@ -420,6 +420,7 @@ MQuestion* MTrapezoidsGenerator::generate()
                                          m_active.questionMode == 1, m_currentKind == 2 || m_currentKind == 3,
                                          trapezoidsNumber,           {}};
             rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.supplementPairs = true;
             return rule;
         },
         [this](MExpQuestion* question) { setDirectionsAndDescription(question); });
