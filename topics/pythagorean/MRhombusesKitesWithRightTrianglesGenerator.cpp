@@ -145,9 +145,18 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
     double value = m_answerValue;
     if (m_exactAnswer != MExpression(0) && !m_exactAnswer.asDecimal(value, 0, 0))
         return;
+    // Where the question gives the answer's whole number n of the special triangles, its other form n√3
+    // is shown: the answer is then not the one choice repeating a given number.
+    const std::vector<double> shown = numbersShownIn(question->getQuestion());
+    const bool wholeAnswer = std::fabs(value - std::round(value)) < 1e-9;
+    if (live().complexity == 1 && m_exactAnswer == MExpression(0) && wholeAnswer && next <= 4 &&
+        std::any_of(shown.begin(), shown.end(), [value](double g) { return std::fabs(g - value) < 1e-9; }) &&
+        question->setChoice(next, MMathList(MMathObject(rhombusKiteRootThree(int(std::lround(value))), 0)),
+                            0))
+        ++next;
     if (m_exactAnswer != MExpression(0)) {
-        // An exact length is n or n√3, a place (n, 0 or 1); the slip of the √3, n for n√3 or n√3 for n, is
-        // a pair of the construction, the answer at either end alike.
+        // An exact length of the special triangles is n or n√3, a place (n, 0 or 1); the slip of the √3, n
+        // for n√3 or n√3 for n, is a pair of the construction, the answer at either end alike.
         const double n = std::round(value / std::sqrt(3.0));
         const bool root = std::fabs(n * std::sqrt(3.0) - value) < 1e-6;
         const long long k = root ? std::llround(n) : std::llround(value);
@@ -157,6 +166,13 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
         request.key = {k, root ? 1 : 0};
         request.axes = {MChoiceAxis{1, std::max(60LL, 2 * k)}, MChoiceAxis{0, 1, 0.4, 4}};
         request.slips = {offsetSlip({0, 1})};
+        // The answer's number given: its other form is shown, as above.
+        if (std::any_of(shown.begin(), shown.end(),
+                        [k](double g) { return std::fabs(g - double(k)) < 1e-9; })) {
+            MMathList other(MMathObject(root ? MExpression(long(k)) : rhombusKiteRootThree(int(k)), 0));
+            if (next <= 4 && question->setChoice(next, std::move(other), 0))
+                ++next;
+        }
         request.value = [](const MChoicePoint& p) {
             return double(p[0]) * (p[1] == 1 ? std::sqrt(3.0) : 1.0);
         };
@@ -169,8 +185,8 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
     // An angle in the answer's tenths, within an angle of the figure; a length in the answer's decimals.
     const bool angle = live().complexity == 2;
     const int places = shownDecimals(value, angle ? 1 : 2);
-    const double step = std::pow(10.0, -places);
-    const auto valueOf = [step](const MChoicePoint& p) { return round(double(p[0]) * step, 10); };
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(value, places);
     MChoiceRequest request =
         lineChoiceRequest(key, 1, std::max(key, decimalPlace(angle ? 179.9 : 400, places)));

@@ -299,8 +299,8 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     const double answer = answerNumbers.front();
     const bool measure = !solveForX;
     const int places = measure ? shownDecimals(answer, 1) : 0;
-    const double step = places == 0 ? 1.0 : 0.1;
-    const auto valueOf = [step](const MChoicePoint& p) { return round(double(p[0]) * step, 10); };
+    const double scale = places == 0 ? 1.0 : 10.0;
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const auto written = [solveForX, isAngle, length](double value) {
         return formatPropertiesAnswer(solveForX, int(std::lround(value)), isAngle, value, length);
     };

@@ -453,28 +453,46 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     return false;
 }
 
-MMathList MTriangleAngleBisectorsGenerator::getChoice() const
-{
-    const Options o = live();
-    const auto integer = [this] {
-        return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5)))));
-    };
-    if (o.complexity == 0 ? meetsChance(94) : meetsChance(20))
-        return integer();
-    MExpression r = root(MExpression(2L), MExpression(long(getRandom(3, (3 * m_rangeMax) / 2))));
-    roundForProblem(r);
-    return bisectorNumber(r);
-}
-
 void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    if (live().complexity == 0) {
-        if (question->setChoice(next, bisectorNumber(m_hypotenuse), 0))
-            ++next;
-    } else {
-        addDeferredChoices(next, question, 3, 80);
-    }
     removeAllDeferredChoices();
+    // The easy answer is the radius given: the distance to a vertex, given too, is the wrong choice of a
+    // student who takes P as equally far from the vertices, shown always so that the answer is not the one
+    // choice repeating a given number.
+    if (live().complexity == 0 && question->setChoice(next, bisectorNumber(m_hypotenuse), 0))
+        ++next;
+    MMathList answerList;
+    const std::vector<double> answerNumbers =
+        question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
+    if (answerNumbers.empty())
+        return;
+    // A length in the answer's decimals; the sides taken the wrong way round in the right triangle of the
+    // incentre (or the hypotenuse copied) stand where a drawn length could, where they have its form.
+    const double answer = answerNumbers.front();
+    const int places = shownDecimals(answer, 2);
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const long long key = decimalPlace(answer, places);
+    MChoiceRequest request =
+        lineChoiceRequest(key, 1, std::max(key, decimalPlace(4.0 * std::max(m_rangeMax, 5), places)));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = valueOf;
+    double h = 0, t = 0, r = 0;
+    if (m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0)) {
+        const std::vector<double> slips =
+            live().complexity == 0 ? std::vector<double>{h}
+                                   : std::vector<double>{std::sqrt(std::fabs(t * t - r * r)),
+                                                         std::sqrt(h * h + r * r), std::sqrt(h * h + t * t)};
+        for (const double v : slips) {
+            if (shownDecimals(round(v, 100), 2) <= places)
+                request.named.push_back({decimalPlace(round(v, 100), places)});
+        }
+    }
+    offerShownChoices(question, next, drawShownChoices(request), [valueOf](const MChoicePoint& p) {
+        const double v = valueOf(p);
+        return bisectorNumber(std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v))
+                                                                  : MExpression(v));
+    });
 }
 
 void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* question, int& next)
@@ -482,11 +500,15 @@ void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* ques
     const bool solveForX = live().complexity == 1;
     const double answer = solveForX ? double(m_xValue) : m_answerAngle;
     const int places = solveForX ? 0 : shownDecimals(answer, 1);
-    const double step = std::pow(10.0, -places);
-    const auto valueOf = [step](const MChoicePoint& p) { return round(double(p[0]) * step, 10); };
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(answer, places);
-    MChoiceRequest request = lineChoiceRequest(key, std::min(key, 1LL),
-                                               std::max(key, decimalPlace(solveForX ? 60 : 179.9, places)));
+    // Below the least x keeping the given angles above 0 lies no place: a bound of the window.
+    const long long lowest =
+        solveForX ? key - roomKeepingMeasures(m_givenInX, 'x', long(key), -1, int(std::max(key - 1, 0LL)))
+                  : std::min(key, 1LL);
+    MChoiceRequest request =
+        lineChoiceRequest(key, lowest, std::max(key, decimalPlace(solveForX ? 60 : 179.9, places)));
     request.value = valueOf;
     MChoiceSetRule keeps;
     if (solveForX) {
@@ -541,7 +563,7 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const bool angles = o.targetKind == 0 && o.complexity != 1;
     // Values of x beside the answer, where some keep every given angle positive.
     fillWrongChoices(
-        question, next, o.targetKind == 0 ? 0 : maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this, angles, solveForX](long v) {
             if (solveForX)
                 return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, v);

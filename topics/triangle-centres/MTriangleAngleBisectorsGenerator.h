@@ -58,11 +58,9 @@ public:
     static constexpr int questionCode = 406;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MTriangleAngleBisectorsOptionBlock;
-    // Angle problems tried, figures tried and wrong choices drawn before the attempt fails or the fallbacks
-    // take over.
+    // Angle problems and figures tried before the attempt fails.
     static constexpr int maxAngleProblems = 50;
     static constexpr int maxFigureTries = 400;
-    static constexpr int maxChoiceDraws = 200;
 
     MTriangleAngleBisectorsGenerator();
     ~MTriangleAngleBisectorsGenerator() override;
@@ -79,8 +77,7 @@ public:
     double createDiagramType1();
     // False when no figure passed within the cap.
     bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
-    // A wrong length of the segment questions.
-    MMathList getChoice() const;
+    // The wrong lengths of a segment question, round a hidden centre in the answer's form.
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // The wrong measures or values of x of an angle question, round a hidden centre in the answer's form.
     void offerShownAngleChoices(MExpQuestion* question, int& next);

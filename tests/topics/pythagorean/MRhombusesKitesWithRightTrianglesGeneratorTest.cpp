@@ -299,13 +299,15 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             const auto choices = shownChoices(*q, 5);
             const int answerIndex = q->getAnswerIndex();
             const bool exact = !(set.m_exactAnswer == MExpression(0));
-            // Every wrong choice is of the answer's kind: a length above 0 (n or n√3 where the answer is
-            // exact), an angle in tenths, a whole length not far past the answer.
+            // Every wrong choice is of the answer's kind: a length above 0 (n or n√3 in the special triangles
+            // or an exact answer), an angle in tenths, a whole length not far past the answer.
             for (int i = 0; i < 5; ++i) {
                 if (i == answerIndex)
                     continue;
                 const double wrong = shownValue(editText(choices[size_t(i)]));
-                if (exact) {
+                const bool otherForm =
+                    o.complexity == 1 && !exact && std::fabs(wrong - answerValue * std::sqrt(3.0)) < 1e-2;
+                if (exact || otherForm) {
                     EXPECT_GT(wrong, 0);
                 } else if (o.complexity == 2) {
                     // An angle in tenths, as the answer is rounded.
