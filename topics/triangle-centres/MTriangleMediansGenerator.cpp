@@ -341,11 +341,8 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(answer, places);
     const double most = solveForX ? 60 : 4.0 * std::max(m_rangeMax, 1);
-    // Below the least x keeping the labelled lengths above 0 lies no place: a bound of the window.
-    const long long lowest =
-        solveForX ? key - roomKeepingMeasures(m_givenInX, 'x', long(key), -1, int(std::max(key - 1, 0LL)))
-                  : std::min(key, 1LL);
-    MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(key, decimalPlace(most, places)));
+    MChoiceRequest request =
+        lineChoiceRequest(key, std::min(key, 1LL), std::max(key, decimalPlace(most, places)));
     request.value = valueOf;
     const std::vector<double> given = numbersShownIn(question->getQuestion());
     MChoiceSetRule keeps;
