@@ -430,7 +430,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MDivideRadicalsGenerator the absolute value of a negative expression",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MMidpointGenerator coordinates the figure's data cannot have",
-    "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
     "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
     "MSectorAreaGenerator a sector above its circle or an arc above its circumference",
@@ -441,7 +440,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MTransformationRotationGenerator coordinates the figure's data cannot have",
     "MTransformationTranslationGenerator coordinates the figure's data cannot have",
     "MTransformationsGenerator coordinates the figure's data cannot have",
-    "MTrapezoidsGenerator an x that makes a given measure 0 or negative",
     "MVolumePyramidsCones an area, volume or angle of 0",
     "MVolumeSolids an area, volume or angle of 0",
 };
