@@ -11,6 +11,7 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MRhombusesKitesWithRightTrianglesOptions.h"
@@ -139,44 +140,65 @@ void MRhombusesKitesWithRightTrianglesGenerator::setDirectionsAndDescription(MEx
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
-MMathList MRhombusesKitesWithRightTrianglesGenerator::getChoice() const
+void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestion* question, int& next) const
 {
-    if (m_exactAnswer != MExpression(0)) {
-        if (meetsChance(50))
-            return MMathList(MMathObject(rhombusKiteRootThree(getRand(3, 20)), 0));
-        return MMathList(MMathObject(MExpression(getRand(3, 20)), 0));
-    }
-    if (live().complexity == 2) {
-        const int r = roundToInt(m_answerValue);
-        // Some whole part 2 to 15 away lies within 20 to 160 for any answer the figures give.
-        for (int draw = 0; draw < maxChoiceRounds; ++draw) {
-            const int b = meetsChance(50) ? r + getRand(2, 15) : r - getRand(2, 15);
-            if (b >= 20 && b <= 160)
-                return rhombusKiteAngleChoice(b + getRand(1, 9) / 10.0);
-        }
-        return MMathList();
-    }
-    return MMathList(MMathObject(MExpression(getRandom(6, 24)), 0));
-}
-
-void MRhombusesKitesWithRightTrianglesGenerator::offerOtherRootThreeForm(MExpQuestion* question,
-                                                                         int& next) const
-{
-    // Where the answer's number is one the question gives (the short leg n beside the long leg n√3), the
-    // slip of the √3, n for n√3 or n√3 for n, is offered too: the answer is then not the one choice
-    // repeating a given number.
     double value = m_answerValue;
     if (m_exactAnswer != MExpression(0) && !m_exactAnswer.asDecimal(value, 0, 0))
         return;
-    const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-    const long n = whole ? std::lround(value) : std::lround(value / std::sqrt(3.0));
+    // Where the question gives the answer's whole number n of the special triangles, its other form n√3
+    // is shown: the answer is then not the one choice repeating a given number.
     const std::vector<double> shown = numbersShownIn(question->getQuestion());
-    if (next > 4 || n < 1 ||
-        std::none_of(shown.begin(), shown.end(), [n](double g) { return std::fabs(g - double(n)) < 1e-9; }))
-        return;
-    MMathList other(MMathObject(whole ? rhombusKiteRootThree(int(n)) : MExpression(n), 0));
-    if (question->setChoice(next, std::move(other), 0))
+    const bool wholeAnswer = std::fabs(value - std::round(value)) < 1e-9;
+    if (live().complexity == 1 && m_exactAnswer == MExpression(0) && wholeAnswer && next <= 4 &&
+        std::any_of(shown.begin(), shown.end(), [value](double g) { return std::fabs(g - value) < 1e-9; }) &&
+        question->setChoice(next, MMathList(MMathObject(rhombusKiteRootThree(int(std::lround(value))), 0)),
+                            0))
         ++next;
+    if (m_exactAnswer != MExpression(0)) {
+        // An exact length of the special triangles is n or n√3, a place (n, 0 or 1); the slip of the √3, n
+        // for n√3 or n√3 for n, is a pair of the construction, the answer at either end alike.
+        const double n = std::round(value / std::sqrt(3.0));
+        const bool root = std::fabs(n * std::sqrt(3.0) - value) < 1e-6;
+        const long long k = root ? std::llround(n) : std::llround(value);
+        if (k < 1 || (!root && std::fabs(value - std::round(value)) > 1e-9))
+            return;
+        MChoiceRequest request;
+        request.key = {k, root ? 1 : 0};
+        request.axes = {MChoiceAxis{1, std::max(60LL, 2 * k)}, MChoiceAxis{0, 1, 0.4, 4}};
+        request.slips = {offsetSlip({0, 1})};
+        // The answer's number given: its other form is shown, as above.
+        if (std::any_of(shown.begin(), shown.end(),
+                        [k](double g) { return std::fabs(g - double(k)) < 1e-9; })) {
+            MMathList other(MMathObject(root ? MExpression(long(k)) : rhombusKiteRootThree(int(k)), 0));
+            if (next <= 4 && question->setChoice(next, std::move(other), 0))
+                ++next;
+        }
+        request.value = [](const MChoicePoint& p) {
+            return double(p[0]) * (p[1] == 1 ? std::sqrt(3.0) : 1.0);
+        };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(
+                MMathObject(p[1] == 1 ? rhombusKiteRootThree(int(p[0])) : MExpression(long(p[0])), 0));
+        });
+        return;
+    }
+    // An angle in the answer's tenths, within an angle of the figure; a length in the answer's decimals.
+    const bool angle = live().complexity == 2;
+    const int places = shownDecimals(value, angle ? 1 : 2);
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const long long key = decimalPlace(value, places);
+    MChoiceRequest request =
+        lineChoiceRequest(key, 1, std::max(key, decimalPlace(angle ? 179.9 : 400, places)));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = valueOf;
+    offerShownChoices(question, next, drawShownChoices(request), [angle, valueOf](const MChoicePoint& p) {
+        const double v = valueOf(p);
+        if (angle)
+            return rhombusKiteAngleChoice(v);
+        return MMathList(MMathObject(
+            std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v)) : MExpression(v), 0));
+    });
 }
 
 MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
@@ -194,26 +216,11 @@ MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
     int next = 1;
     addDeferredChoices(next, question, 1, 0);
     const bool exact = m_exactAnswer != MExpression(0);
-    if (o.complexity == 1)
-        offerOtherRootThreeForm(question, next);
-    // Whole lengths are laid round the answer, which the pool 6..24 left at one end of the choices when
-    // long, so that its place in their spread tells nothing.
-    const bool wholeLength =
-        !exact && o.complexity != 2 && std::fabs(m_answerValue - std::round(m_answerValue)) < 1e-9;
-    const std::vector<double> lengths =
-        wholeLength ? createRankedChoices(m_answerValue, 5 - next, 1, 0.5, 2, 1000000, 1)
-                    : std::vector<double>();
-    size_t used = 0;
-    // Fallbacks from the same pools, in order: multiples of √3, angles ending in five tenths, whole numbers
-    // from 6 up; the question refuses the answer and repeats.
+    offerShownChoicesOf(question, next);
+    // Only bounds too narrow for the window leave slots: multiples of √3, angles ending in five tenths and
+    // whole numbers from 6 up fill them; the question refuses the answer and repeats.
     fillWrongChoices(
-        question, next, maxChoiceRounds,
-        [&] {
-            if (used < lengths.size())
-                return MMathList(MMathObject(MExpression(std::lround(lengths[used++])), 0));
-            return getChoice();
-        },
-        0, 140,
+        question, next, 0, [] { return MMathList(); }, 0, 140,
         [&](long k) {
             if (exact)
                 return MMathList(MMathObject(rhombusKiteRootThree(int(k) + 3), 0));

@@ -43,9 +43,8 @@ public:
     static constexpr int questionCode = 485;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MRhombusesKitesWithRightTrianglesOptionBlock;
-    // Drawings while labels collide, and wrong candidates offered before the fallback.
+    // Drawings while labels collide.
     static constexpr int maxDrawings = 100;
-    static constexpr int maxChoiceRounds = 200;
     static constexpr double unsetAnswer = -99;
 
     MRhombusesKitesWithRightTrianglesGenerator();
@@ -57,10 +56,10 @@ public:
     // False when every drawing left colliding labels.
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
-    MMathList getChoice() const;
-    // The answer's number in the other form of the special triangles (n and n√3) as a wrong choice at
-    // slot `next`, where the question gives that number.
-    void offerOtherRootThreeForm(MExpQuestion* question, int& next) const;
+    // The wrong choices from slot `next`, drawn round a hidden centre in the answer's form: an exact length
+    // n or n√3 (the slip of the √3 a pair among them), an angle in tenths or a length in the answer's
+    // decimals.
+    void offerShownChoicesOf(MExpQuestion* question, int& next) const;
     MMathList formatQuestion();
     MMathList formatAnswer() const;
 

@@ -8,6 +8,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MShownNames.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MParallelogram.h"
@@ -92,8 +93,8 @@ MPolygon* MIdentifyQuadrilateralsGenerator::drawKind(int kind)
     }
     case 2: {
         MTrapezoid* t = createRandomTrapezoidByAngles(30, 120, 600, 1600);
-        return t ? identifyQuadrilateralsUnlessLookAlike(
-                       t, t->looksLikeOtherQuadrilateral(10) || t->looksLikeIsoscelesTrapezoid(10))
+        return t ? identifyQuadrilateralsUnlessLookAlike(t, t->looksLikeOtherQuadrilateral(10) ||
+                                                                t->looksLikeIsoscelesTrapezoid(10))
                  : nullptr;
     }
     case 3: {
@@ -107,7 +108,8 @@ MPolygon* MIdentifyQuadrilateralsGenerator::drawKind(int kind)
             angle = 2 * getRandom(15, 40);
         else
             angle = getRandom(30, 80);
-        auto* t = new MTrapezoid(double(longer), double(angle), double(angle), double(shorter), 0.0, CString());
+        auto* t =
+            new MTrapezoid(double(longer), double(angle), double(angle), double(shorter), 0.0, CString());
         return identifyQuadrilateralsUnlessLookAlike(t, t->looksLikeOtherQuadrilateral(10));
     }
     case 4: {
@@ -228,38 +230,43 @@ CString MIdentifyQuadrilateralsGenerator::nameAllNames(int kind, int percent)
 
 MMathList MIdentifyQuadrilateralsGenerator::formatAnswer(int kind, int percent)
 {
-    return MMathList(MMathObject(m_live.allNamesFlag ? nameAllNames(kind, percent) : nameQuadrilateral(kind)));
+    return MMathList(
+        MMathObject(m_live.allNamesFlag ? nameAllNames(kind, percent) : nameQuadrilateral(kind)));
 }
 
 void MIdentifyQuadrilateralsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
+    // The eight kinds' most specific names, in the table's order, are the names of every list.
     if (m_live.allNamesFlag == 1) {
-        for (int i = 0; i < 3; ++i)
-            addDeferredChoice(formatAnswer(m_currentKind, 50));
-    } else {
-        const int flags[] = {m_live.useQuadrilateral, m_live.useKite,   m_live.useTrapezoid, m_live.useIsoscelesTrapezoid,
-                             m_live.useParallelogram, m_live.useRhombus, m_live.useRectangle, m_live.useSquare};
-        for (int kind = 0; kind < 8; ++kind) {
-            if (flags[kind])
-                addDeferredChoice(formatAnswer(kind, 100));
+        MNameList key(8, false);
+        for (int i = 0; i < identifyQuadrilateralsNameCount(m_currentKind); ++i) {
+            for (int name = 0; name < 8; ++name)
+                key[size_t(name)] = key[size_t(name)] ||
+                                    nameQuadrilateral(name) == identifyQuadrilateralsNames[m_currentKind][i];
         }
+        for (const MNameList& list : drawShownNameLists(key)) {
+            CString text;
+            for (int name = 0; name < 8; ++name) {
+                if (list[size_t(name)])
+                    text += (text.IsEmpty() ? "" : ", ") + nameQuadrilateral(name);
+            }
+            if (next <= 4 && question->setChoice(next, MMathList(MMathObject(text)), 0))
+                ++next;
+        }
+        return;
     }
-    addDeferredChoices(next, question, 1, 0);
-}
-
-MMathList MIdentifyQuadrilateralsGenerator::getChoice()
-{
-    if (m_live.allNamesFlag == 0)
-        return formatAnswer(getRandom(0, 7), 100);
-    const Options& o = m_live;
-    const int used = o.useQuadrilateral + o.useKite + o.useTrapezoid + o.useIsoscelesTrapezoid +
-                     o.useParallelogram + o.useRhombus + o.useRectangle + o.useSquare;
-    int kind = 0;
-    if (used > 2 || (used == 2 && o.useQuadrilateral == 0))
-        kind = pickUsedKind();
-    else
-        kind = meetsChance(50) ? pickUsedKind() : getRandom(0, 7);
-    return formatAnswer(kind, 50);
+    const int flags[] = {m_live.useQuadrilateral,      m_live.useKite,          m_live.useTrapezoid,
+                         m_live.useIsoscelesTrapezoid, m_live.useParallelogram, m_live.useRhombus,
+                         m_live.useRectangle,          m_live.useSquare};
+    std::vector<int> used;
+    for (int kind = 0; kind < 8; ++kind) {
+        if (flags[kind])
+            used.push_back(kind);
+    }
+    for (const int kind : drawShownNames(m_currentKind, used, 8)) {
+        if (next <= 4 && question->setChoice(next, formatAnswer(kind, 100), 0))
+            ++next;
+    }
 }
 
 bool MIdentifyQuadrilateralsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -313,9 +320,9 @@ MQuestion* MIdentifyQuadrilateralsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // The eight kinds' names, or their whole lists, always hold four that differ from the answer.
+    // The eight kinds' names always hold four that differ from the answer.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 0, 7,
+        question, next, 0, [] { return MMathList(); }, 0, 7,
         [this](long kind) { return formatAnswer(int(kind), 100); });
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;

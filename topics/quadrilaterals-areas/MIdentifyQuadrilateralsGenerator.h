@@ -32,11 +32,10 @@ struct MIdentifyQuadrilateralsOptionBlock
     {
         using O = MIdentifyQuadrilateralsOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},      {&O::useQuadrilateral, 0, 1}, {&O::useKite, 0, 1},
-            {&O::useTrapezoid, 0, 1},      {&O::useIsoscelesTrapezoid, 0, 1},
-            {&O::useParallelogram, 0, 1},  {&O::useRhombus, 0, 1},       {&O::useRectangle, 0, 1},
-            {&O::useSquare, 0, 1},         {&O::allNamesFlag, 0, 1},     {&O::givenMeasuresFlag, 0, 1},
-            {&O::allowRotation, 0, 1},
+            {&O::questionType, 0, 1}, {&O::useQuadrilateral, 0, 1},      {&O::useKite, 0, 1},
+            {&O::useTrapezoid, 0, 1}, {&O::useIsoscelesTrapezoid, 0, 1}, {&O::useParallelogram, 0, 1},
+            {&O::useRhombus, 0, 1},   {&O::useRectangle, 0, 1},          {&O::useSquare, 0, 1},
+            {&O::allNamesFlag, 0, 1}, {&O::givenMeasuresFlag, 0, 1},     {&O::allowRotation, 0, 1},
         };
         return fields;
     }
@@ -52,7 +51,8 @@ struct MIdentifyQuadrilateralsOptionBlock
 // "Identifying Quadrilaterals": the most specific name, or all names, of a quadrilateral of one of eight
 // kinds, marked or labelled with its measures.
 class MIdentifyQuadrilateralsGenerator
-    : public MTopicGenerator<MMeasurementGenerator, MIdentifyQuadrilateralsOptionBlock, MIdentifyQuadrilateralsOptions>
+    : public MTopicGenerator<MMeasurementGenerator, MIdentifyQuadrilateralsOptionBlock,
+                             MIdentifyQuadrilateralsOptions>
 {
     VN_DECLARE_PERSISTENT(MIdentifyQuadrilateralsGenerator)
 
@@ -60,11 +60,9 @@ public:
     static constexpr int questionCode = 461;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MIdentifyQuadrilateralsOptionBlock;
-    // Figures drawn again (look-alikes, colliding labels), start-overs of a partial name list, and wrong
-    // answers drawn, before the fallbacks.
+    // Figures drawn again (look-alikes, colliding labels) and start-overs of a partial name list.
     static constexpr int maxFigureTries = 400;
     static constexpr int maxNameRounds = 100;
-    static constexpr int maxChoiceDraws = 300;
 
     MIdentifyQuadrilateralsGenerator();
     ~MIdentifyQuadrilateralsGenerator() override;
@@ -84,7 +82,6 @@ public:
     static CString nameQuadrilateral(int kind);
     CString nameAllNames(int kind, int percent);
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
     void setDirectionsAndDescription(MExpQuestion* question);
     int pickUsedKind() const;
 

@@ -328,17 +328,6 @@ MMathList MPropertiesKitesGenerator::formatAnswer(bool isAngle) const
                                   wholeLengthList);
 }
 
-MMathList MPropertiesKitesGenerator::getChoice(bool isAngle) const
-{
-    if (m_active.questionMode == 1)
-        return valueChoiceKeepingMeasures(m_givenInX, 'x',
-                                          [this] { return long(getRandom(0, m_numberRange)); });
-    return propertiesWrongChoice(
-        m_active.questionMode == 1, m_numberRange, isAngle,
-        [this] { return nearbyWrongAngle(roundToInt(m_answerValue)); },
-        [this] { return expressionList(MExpression(getNumberForAns())); });
-}
-
 void MPropertiesKitesGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     setPropertiesOfTexts(*this, question, "Kites", m_active.questionMode);
@@ -347,5 +336,5 @@ void MPropertiesKitesGenerator::setDirectionsAndDescription(MExpQuestion* questi
 MQuestion* MPropertiesKitesGenerator::generate()
 {
     m_active = live();
-    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, 160);
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode);
 }

@@ -73,7 +73,6 @@ public:
     // Releases the figure.
     MMathList formatQuestion();
     MMathList formatAnswer(bool isAngle) const;
-    MMathList getChoice(bool isAngle) const;
     int getNumberForAns() const;
     void setDirectionsAndDescription(MExpQuestion* question);
     CString pts(int i, int j, int k) const;

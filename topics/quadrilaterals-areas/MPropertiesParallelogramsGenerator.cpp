@@ -314,16 +314,6 @@ MMathList MPropertiesParallelogramsGenerator::formatAnswer() const
                                   m_answerValue, propertiesParallelogramsLength);
 }
 
-MMathList MPropertiesParallelogramsGenerator::getChoice() const
-{
-    if (m_active.questionMode == 1)
-        return valueChoiceKeepingMeasures(m_givenInX, 'x',
-                                          [this] { return long(getRandom(0, m_numberRange)); });
-    return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange, m_activeMeasureKind == 0,
-                                 roundishWrongAngle,
-                                 [this] { return propertiesParallelogramsLength(getNumberForAns()); });
-}
-
 void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     static const char* const kinds[] = {"Find angle", "Find segment", "Find angle or segment"};
@@ -346,9 +336,12 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
             return true;
         },
         [this] {
-            return MPropertiesQuestionRule{m_active.questionType, questionCode, m_active.questionMode == 1,
-                                           m_activeMeasureKind == 0, 150};
+            MPropertiesQuestionRule rule{m_active.questionType,          questionCode,
+                                         m_active.questionMode == 1,     m_activeMeasureKind == 0,
+                                         propertiesParallelogramsLength, {}};
+            rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.supplementPairs = true;
+            return rule;
         },
-        [this](MExpQuestion* question) { setDirectionsAndDescription(question); },
-        [this] { return getChoice(); });
+        [this](MExpQuestion* question) { setDirectionsAndDescription(question); });
 }

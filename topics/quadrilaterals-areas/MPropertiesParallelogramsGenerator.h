@@ -67,7 +67,6 @@ public:
     // Releases the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;
-    MMathList getChoice() const;
     double getNumberForAns() const;
     void setDirectionsAndDescription(MExpQuestion* question);
     // The letters at those places of the diagram letters (0 to 3 the vertices, 4 the diagonals' crossing).

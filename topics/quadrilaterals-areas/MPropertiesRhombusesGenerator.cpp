@@ -369,23 +369,6 @@ MMathList MPropertiesRhombusesGenerator::formatAnswer(bool isAngle) const
                                   wholeLengthList);
 }
 
-MMathList MPropertiesRhombusesGenerator::getChoice(bool isAngle) const
-{
-    if (m_active.questionMode == 1)
-        return valueChoiceKeepingMeasures(m_givenInX, 'x',
-                                          [this] { return long(getRandom(0, m_numberRange)); });
-    return propertiesWrongChoice(
-        m_active.questionMode == 1, m_numberRange, isAngle,
-        [this] { return nearbyWrongAngle(roundToInt(m_answerValue)); },
-        [this] {
-            if (m_wrongLengths.empty())
-                return expressionList(MExpression(getNumberForAns()));
-            const long length = std::lround(m_wrongLengths.back());
-            m_wrongLengths.pop_back();
-            return expressionList(MExpression(length));
-        });
-}
-
 void MPropertiesRhombusesGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     setPropertiesOfTexts(*this, question, "Rhombuses", m_active.questionMode);
@@ -394,5 +377,5 @@ void MPropertiesRhombusesGenerator::setDirectionsAndDescription(MExpQuestion* qu
 MQuestion* MPropertiesRhombusesGenerator::generate()
 {
     m_active = live();
-    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, 160);
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode);
 }

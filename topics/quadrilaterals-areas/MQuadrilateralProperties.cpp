@@ -14,6 +14,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -228,23 +229,6 @@ int otherPairLength(int length, double drawn, double other)
     return value;
 }
 
-int nearbyWrongAngle(int answer)
-{
-    int value = answer;
-    for (int draw = 0;
-         draw < quadrilateralPropertiesAngleDraws && (value == answer || value < 20 || value > 160); ++draw)
-        value = meetsChance(50) ? answer + getRand(2, 15) : answer - getRand(2, 15);
-    return value;
-}
-
-int roundishWrongAngle()
-{
-    int value = getRandom(30, 150);
-    if (meetsChance(75))
-        value = roundToNearestMultipleInt(value, 5);
-    return value;
-}
-
 const char* propertiesModeSuffix(int questionMode)
 {
     static const char* const suffixes[] = {", numeric", ", solve for x",
@@ -282,21 +266,10 @@ MMathList wholeLengthList(double value)
     return expressionList(MExpression(long(roundToInt(value))));
 }
 
-MMathList propertiesWrongChoice(bool solveForX, int largestX, bool isAngle, const std::function<int()>& angle,
-                                const std::function<MMathList()>& length)
-{
-    if (solveForX)
-        return expressionList(MExpression(getRandom(0, largestX)));
-    if (isAngle)
-        return formatAngleMeasureExp(angle(), 1, 12);
-    return length();
-}
-
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
                                       const std::function<MPropertiesQuestionRule()>& rule,
-                                      const std::function<void(MExpQuestion*)>& texts,
-                                      const std::function<MMathList()>& draw)
+                                      const std::function<void(MExpQuestion*)>& texts)
 {
     set.resetQuestionData();
     MMathList questionText;
@@ -309,45 +282,67 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.angleCeiling, draw, r.lengthCeiling,
-                          r.givenFactorFree, r.keepsX);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
-void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw, int lengthCeiling, bool givenFactorFree,
-                           const std::function<bool(double)>& keepsX)
+void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
+                           MMathList (*length)(double), const std::function<bool(double)>& keepsX,
+                           bool supplementPairs)
 {
-    const auto written = [solveForX, isAngle](double value) {
-        if (!solveForX && isAngle)
-            return formatAngleMeasureExp(value, 1, 12);
-        return expressionList(MExpression(long(std::lround(value))));
-    };
-    const auto xAllowed = [solveForX, &keepsX](double value) {
-        return !solveForX || !keepsX || keepsX(value);
-    };
     MMathList answerList;
     const std::vector<double> answerNumbers =
         question && question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
-    // A given measure copied is a wrong answer as often as it is the right one; beside the answer in a
-    // factor's ratio it would point at the smaller of the pair.
-    offerGivenNumberChoice(question, next, written, [&](double value) {
-        const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-        if (givenFactorFree && (value < 20 || value > 160 ||
-                                (!answerNumbers.empty() && factorRatio(value, answerNumbers.front()) != 0)))
-            return false;
-        return whole && xAllowed(value) &&
-               (solveForX ? value <= 40
-                : isAngle ? value > 0 && value < 180
-                          : value > 0);
-    });
-    fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
-                     solveForX ? 13 : (isAngle ? angleCeiling + 1 : lengthCeiling + 1), 400, [&](long value) {
-                         if (!xAllowed(double(value)))
-                             return MMathList();
-                         if (!solveForX && isAngle)
-                             return formatAngleMeasureExp(value, 1, 12);
-                         return expressionList(MExpression(value));
-                     });
+    if (answerNumbers.empty())
+        return;
+    const double answer = answerNumbers.front();
+    const bool measure = !solveForX;
+    const int places = measure ? shownDecimals(answer, 1) : 0;
+    const double scale = places == 0 ? 1.0 : 10.0;
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const auto written = [solveForX, isAngle, length](double value) {
+        return formatPropertiesAnswer(solveForX, int(std::lround(value)), isAngle, value, length);
+    };
+    // An x keeps every given measure above 0; a measure is above 0, and an angle of the figure below 180.
+    const long long key = decimalPlace(answer, places);
+    const long long lowest = solveForX ? std::min(key, 0LL) : 1;
+    const long long highest =
+        std::max(key, isAngle && measure ? 179LL : decimalPlace(measure ? 400 : 60, places));
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && (!solveForX || !keepsX || keepsX(valueOf(p)));
+    };
+    request.value = valueOf;
+    // Consecutive angles taken for opposite ones: a pair summing to 180, the answer at either end or in
+    // neither, as a given angle and its supplement make.
+    if (isAngle && measure && supplementPairs)
+        request.slips = {complementSlip(180)};
+    if (solveForX) {
+        // A given number taken for x stands where a drawn x could.
+        for (const double given : numbersShownIn(question->getQuestion())) {
+            if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
+                request.named.push_back({std::llround(given)});
+        }
+    } else {
+        // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
+        // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
+        // answer would point at the smaller of the pair.
+        offerGivenNumberChoice(question, next, written, [&](double value) {
+            if (isAngle && (value < 20 || value > 160 || factorRatio(value, answer) != 0))
+                return false;
+            return value > 0 && shownDecimals(value, 1) <= places;
+        });
+    }
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });
+    // Only bounds too narrow for the window leave slots: steps past the answer fill them.
+    fillWrongChoices(
+        question, next, 0, [] { return MMathList(); }, 1, 400,
+        [&](long k) {
+            const double value = answer + double(k);
+            if (solveForX && keepsX && !keepsX(value))
+                return MMathList();
+            return written(value);
+        });
 }

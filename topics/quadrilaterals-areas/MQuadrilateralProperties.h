@@ -67,17 +67,13 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
 // figure's scale, but never `length` itself nor in a factor's ratio to it, and at least 1.
 int otherPairLength(int length, double drawn, double other);
 
-// A wrong angle 2 to 15 degrees either side of the answer, within 20 to 160.
-int nearbyWrongAngle(int answer);
-// A wrong angle from 30 to 150, three times in four a multiple of 5.
-int roundishWrongAngle();
-// The wrong choices from slot `next`: drawn ones, then whole numbers just past the drawn ranges (x above 12,
-// angles above `angleCeiling`, lengths above `lengthCeiling`), so the choices end distinct. A given number
-// standing in a factor's ratio to the answer, or outside 20 to 160 (a coefficient of x, no angle), is
-// offered only without `givenFactorFree`; an x is offered only where `keepsX` (when set) allows it.
-void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw, int lengthCeiling = 48,
-                           bool givenFactorFree = false, const std::function<bool(double)>& keepsX = {});
+// The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
+// form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
+// drawn one could; an x only where `keepsX` (when set) allows it. With `supplementPairs` an angle's wrong
+// choices hold a pair summing to 180.
+void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
+                           MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
+                           bool supplementPairs = false);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -92,10 +88,6 @@ MMathList formatPropertiesAnswer(bool solveForX, int x, bool isAngle, double val
                                  MMathList (*length)(double));
 // A whole length as an integer expression.
 MMathList wholeLengthList(double value);
-// A wrong choice: an x from 0 to `largestX` when solving for x, else the topic's wrong angle or length.
-MMathList propertiesWrongChoice(bool solveForX, int largestX, bool isAngle, const std::function<int()>& angle,
-                                const std::function<MMathList()>& length);
-
 // How a finished properties problem becomes its question.
 struct MPropertiesQuestionRule
 {
@@ -103,10 +95,11 @@ struct MPropertiesQuestionRule
     int code = 0;
     bool solveForX = false;
     bool isAngle = false;
-    int angleCeiling = 150;
-    int lengthCeiling = 48;
-    bool givenFactorFree = false;
+    // How a length is written, as the answer writes it.
+    MMathList (*length)(double) = wholeLengthList;
     std::function<bool(double)> keepsX;
+    // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
+    bool supplementPairs = false;
 };
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
@@ -114,16 +107,13 @@ struct MPropertiesQuestionRule
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
                                       const std::function<MPropertiesQuestionRule()>& rule,
-                                      const std::function<void(MExpQuestion*)>& texts,
-                                      const std::function<MMathList()>& draw);
+                                      const std::function<void(MExpQuestion*)>& texts);
 
 // A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
-// question), through the set's createProblem, setDirectionsAndDescription and getChoice. The measures the
-// question gives in x go to the set's `m_givenInX`; no wrong x makes one of them 0 or less. A given number
-// offered as a wrong angle is an angle's size and not in a factor's ratio to the answer (a half and its
-// whole length are offered either way round, so neither member of their pair is the answer more often).
+// question), through the set's createProblem and setDirectionsAndDescription. The measures the question
+// gives in x go to the set's `m_givenInX`; no wrong x makes one of them 0 or less.
 template <class Set, class Options>
-MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, int angleCeiling)
+MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code)
 {
     const bool isAngle = options.measureKind == 2 ? meetsChance(50) : options.measureKind == 0;
     return generatePropertiesQuestion(
@@ -134,15 +124,13 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             set.m_givenInX = measuresGivenIn(text, 'x', set.m_xValue);
             return true;
         },
-        [&set, options, isAngle, code, angleCeiling] {
+        [&set, options, isAngle, code] {
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
-                                         angleCeiling};
-            rule.givenFactorFree = isAngle;
+                                         wholeLengthList,      {}};
             rule.keepsX = [&set](double x) { return givenMeasuresStayPositive(set.m_givenInX, 'x', x); };
             return rule;
         },
-        [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); },
-        [&set, isAngle] { return set.getChoice(isAngle); });
+        [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); });
 }
 
 // Half diagonals in given lines: L the half, 2L the whole diagonal V2V4.

@@ -12,8 +12,10 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesKept.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -269,7 +271,9 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
         request.slips = {ratioSlip(2, 1)};
     request.text = [valueOf](const MChoicePoint& p) { return simpleAreasNumberText(valueOf(p)); };
     request.value = valueOf;
-    offerShownChoices(question, next, drawShownChoices(request),
+    // A half area that is a given side (a height of 4) would stand in a pair a given number apart.
+    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    offerShownChoices(question, next, drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given)),
                       [this, valueOf](const MChoicePoint& p) { return formatArea(valueOf(p)); });
     // Only bounds that hold too few places leave slots: steps past the answer fill them.
     const double area = m_area;
@@ -292,7 +296,9 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
     // A unit left unchanged is no pair here: a measure changed from the larger unit is a multiple of the
     // units' factor, so the exact pair would be the key's own, and wrong pairs cannot be both exact and
     // as likely.
-    offerShownChoices(question, next, drawShownChoices(request), [this, step](const MChoicePoint& p) {
+    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    const auto drawn = drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given));
+    offerShownChoices(question, next, drawn, [this, step](const MChoicePoint& p) {
         return formatAnswer(round(static_cast<double>(p[0]) * step, 10));
     });
     const double answer = m_missingValue;

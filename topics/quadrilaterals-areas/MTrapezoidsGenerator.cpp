@@ -43,12 +43,6 @@ const char* trapezoidsAnglesRelation(int first, int second)
     return first + second == 5 ? "A-B" : "A+B-180";
 }
 
-// Wrong lengths lie below this bound, so long bases get wrong answers on both sides.
-double trapezoidsLengthCeiling(double answer)
-{
-    return std::max(70.0, 1.5 * answer);
-}
-
 MMathList trapezoidsNumber(double value)
 {
     if (isInteger(value, 400))
@@ -373,22 +367,6 @@ MMathList MTrapezoidsGenerator::formatAnswer() const
                                   m_currentKind == 2 || m_currentKind == 3, m_answerValue, trapezoidsNumber);
 }
 
-MMathList MTrapezoidsGenerator::getChoice() const
-{
-    if (m_active.questionMode == 1)
-        return valueChoiceKeepingMeasures(m_givenInX, 'x',
-                                          [this] { return long(getRandom(0, m_numberRange / 2)); });
-    return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange / 2,
-                                 m_currentKind == 2 || m_currentKind == 3, roundishWrongAngle, [this] {
-                                     double value =
-                                         createGenericChoice(m_answerValue, 0.1, 0.4, 0,
-                                                             trapezoidsLengthCeiling(m_answerValue), 0, 0, 4);
-                                     if (isInteger(m_answerValue, 400))
-                                         value = roundToInt(value);
-                                     return trapezoidsNumber(value);
-                                 });
-}
-
 void MTrapezoidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     const CString word = m_active.useMidsegmentTerm ? "midsegment" : "median";
@@ -438,13 +416,12 @@ MQuestion* MTrapezoidsGenerator::generate()
             return true;
         },
         [this] {
-            return MPropertiesQuestionRule{m_active.questionType,
-                                           questionCode,
-                                           m_active.questionMode == 1,
-                                           m_currentKind == 2 || m_currentKind == 3,
-                                           150,
-                                           int(trapezoidsLengthCeiling(m_answerValue))};
+            MPropertiesQuestionRule rule{m_active.questionType,      questionCode,
+                                         m_active.questionMode == 1, m_currentKind == 2 || m_currentKind == 3,
+                                         trapezoidsNumber,           {}};
+            rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.supplementPairs = true;
+            return rule;
         },
-        [this](MExpQuestion* question) { setDirectionsAndDescription(question); },
-        [this] { return getChoice(); });
+        [this](MExpQuestion* question) { setDirectionsAndDescription(question); });
 }

@@ -72,7 +72,6 @@ public:
     // Releases the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;
-    MMathList getChoice() const;
     void setDirectionsAndDescription(MExpQuestion* question);
     CString pts(int i, int j) const;
 

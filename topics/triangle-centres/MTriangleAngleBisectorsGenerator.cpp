@@ -20,6 +20,8 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MRightTriangles.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesKept.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -203,10 +205,6 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
         CString asked;
         double givenValue = 0;
         double answerValue = 0;
-        const auto slip = [this](double degrees) {
-            addDeferredChoice(bisectorAngleValue(degrees));
-            m_slipAngles.push_back(degrees);
-        };
         if (form == 0) {
             given = "2";
             asked = "1";
@@ -214,27 +212,16 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
                 std::swap(given, asked);
             givenValue = double(h);
             answerValue = double(h);
-            slip(2.0 * h);
-            slip(h / 2.0);
         } else if (form == 1) {
             given = meetsChance(50) ? "1" : "2";
             asked = whole;
             givenValue = double(h);
             answerValue = 2.0 * h;
-            slip(h / 2.0);
-            slip(double(h));
         } else {
             given = whole;
             asked = meetsChance(50) ? "1" : "2";
             givenValue = 2.0 * h;
             answerValue = double(h);
-            slip(4.0 * h);
-            slip(2.0 * h);
-            slip(h / 2.0);
-        }
-        if (answerValue + givenValue <= 179) {
-            slip(answerValue + givenValue);
-            slip(answerValue - givenValue + 180);
         }
         MMathList line;
         if (meetsChance(50))
@@ -458,7 +445,6 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
         return createType2(question, answer, ids, leadIn) == 1;
     for (int attempt = 0; attempt < maxAngleProblems; ++attempt) {
         removeAllDeferredChoices();
-        m_slipAngles.clear();
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         if (createType1(question, answer, ids, leadIn) == 1)
@@ -467,90 +453,81 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     return false;
 }
 
-int MTriangleAngleBisectorsGenerator::drawAngleChoice() const
-{
-    int v = getRandom(30, 120);
-    if (meetsChance(20))
-        v = 5 * getRandom(6, 24);
-    if (meetsChance(40))
-        v = 2 * getRandom(12, 60);
-    return v;
-}
-
-MMathList MTriangleAngleBisectorsGenerator::getChoice() const
-{
-    const Options o = live();
-    const auto integer = [this] {
-        return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5)))));
-    };
-    if (o.targetKind == 0) {
-        if (o.complexity == 1)
-            return valueChoiceKeepingMeasures(m_givenInX, 'x',
-                                              [this] { return long(getRandom(1, std::max(m_rangeMax, 5))); });
-        return bisectorAngleValue(double(drawAngleChoice()));
-    }
-    if (o.complexity == 0 ? meetsChance(94) : meetsChance(20))
-        return integer();
-    MExpression r = root(MExpression(2L), MExpression(long(getRandom(3, (3 * m_rangeMax) / 2))));
-    roundForProblem(r);
-    return bisectorNumber(r);
-}
-
 void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    const Options o = live();
-    if (o.targetKind == 0 && o.complexity == 0 && !m_slipAngles.empty()) {
-        addRankedAngleChoices(next, question);
-    } else if (o.targetKind == 0 && o.complexity == 2) {
-        // Measures found through x are laid round the answer, so that its place in their spread tells
-        // nothing: the drawn ones reach only 24 to 120.
-        addDeferredChoices(next, question, 1, 0);
-        for (const double degrees : createRankedChoices(m_answerAngle, 5 - next, 1, 0.5, 0, 180, 0)) {
-            if (next <= 4 && question->setChoice(next, bisectorAngleValue(degrees), 0))
-                ++next;
-        }
-    } else if (o.targetKind == 0) {
-        addDeferredChoices(next, question, 1, 0);
-    } else if (o.complexity == 0) {
-        if (question->setChoice(next, bisectorNumber(m_hypotenuse), 0))
-            ++next;
-    } else {
-        addDeferredChoices(next, question, 3, 80);
-    }
     removeAllDeferredChoices();
+    // The easy answer is the radius given: the distance to a vertex, given too, is the wrong choice of a
+    // student who takes P as equally far from the vertices, shown always so that the answer is not the one
+    // choice repeating a given number.
+    if (live().complexity == 0 && question->setChoice(next, bisectorNumber(m_hypotenuse), 0))
+        ++next;
+    MMathList answerList;
+    const std::vector<double> answerNumbers =
+        question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
+    if (answerNumbers.empty())
+        return;
+    // A length in the answer's decimals; the sides taken the wrong way round in the right triangle of the
+    // incentre (or the hypotenuse copied) stand where a drawn length could, where they have its form.
+    const double answer = answerNumbers.front();
+    const int places = shownDecimals(answer, 2);
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const long long key = decimalPlace(answer, places);
+    MChoiceRequest request =
+        lineChoiceRequest(key, 1, std::max(key, decimalPlace(4.0 * std::max(m_rangeMax, 5), places)));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = valueOf;
+    double h = 0, t = 0, r = 0;
+    if (m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0)) {
+        const std::vector<double> slips =
+            live().complexity == 0 ? std::vector<double>{h}
+                                   : std::vector<double>{std::sqrt(std::fabs(t * t - r * r)),
+                                                         std::sqrt(h * h + r * r), std::sqrt(h * h + t * t)};
+        for (const double v : slips) {
+            if (shownDecimals(round(v, 100), 2) <= places)
+                request.named.push_back({decimalPlace(round(v, 100), places)});
+        }
+    }
+    offerShownChoices(question, next, drawShownChoices(request), [valueOf](const MChoicePoint& p) {
+        const double v = valueOf(p);
+        return bisectorNumber(std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v))
+                                                                  : MExpression(v));
+    });
 }
 
-void MTriangleAngleBisectorsGenerator::addRankedAngleChoices(int& next, MExpQuestion* question)
+void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* question, int& next)
 {
-    // The slips (a half or a double of an angle, the other angle of a linear pair) lie mostly on one side
-    // of the answer: the sides of the shown wrong measures are drawn first (the drawn measures reach 24 to
-    // 120), a slip shown where its side has room and held for the slots not shown otherwise, so that the
-    // answer's rank among the shown measures tells nothing.
-    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
-    const int answer = roundToInt(m_answerAngle);
-    const auto below = std::count_if(m_slipAngles.begin(), m_slipAngles.end(),
-                                     [this](double degrees) { return degrees < m_answerAngle; });
-    const int slipsBelow = int(below);
-    const int slipsAbove = int(m_slipAngles.size()) - slipsBelow;
-    MChoiceRanks ranks(m_answerAngle, shown, slipsBelow + std::max(0, answer - 24),
-                       slipsAbove + std::max(0, 120 - answer));
-    std::vector<double> held;
-    const auto offer = [&](double degrees, bool hold) {
-        if (next <= 4 && ranks.wants(degrees) && question->setChoice(next, bisectorAngleValue(degrees), 0)) {
-            ranks.take(degrees);
-            ++next;
-        } else if (hold) {
-            held.push_back(degrees);
-        }
-    };
-    for (const double degrees : m_slipAngles)
-        offer(degrees, true);
-    for (int draw = 0; draw < maxChoiceDraws && !ranks.full() && next <= 4; ++draw)
-        offer(double(drawAngleChoice()), false);
-    for (const double degrees : held) {
-        if (next <= 4 && question->setChoice(next, bisectorAngleValue(degrees), 0))
-            ++next;
+    const bool solveForX = live().complexity == 1;
+    const double answer = solveForX ? double(m_xValue) : m_answerAngle;
+    const int places = solveForX ? 0 : shownDecimals(answer, 1);
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const long long key = decimalPlace(answer, places);
+    // Below the least x keeping the given angles above 0 lies no place: a bound of the window.
+    const long long lowest =
+        solveForX ? key - roomKeepingMeasures(m_givenInX, 'x', long(key), -1, int(std::max(key - 1, 0LL)))
+                  : std::min(key, 1LL);
+    MChoiceRequest request =
+        lineChoiceRequest(key, lowest, std::max(key, decimalPlace(solveForX ? 60 : 179.9, places)));
+    request.value = valueOf;
+    MChoiceSetRule keeps;
+    if (solveForX) {
+        request.allows = [this, valueOf](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', valueOf(p));
+        };
+    } else {
+        request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+        // The bisector's half taken for the whole angle or the whole for the half, the answer at either end
+        // of the pair alike; no two choices a given angle apart, which the half beside its whole would be.
+        if (live().complexity == 0)
+            request.slips = {ratioSlip(2, 1)};
+        keeps = keepsClearOfNumbers(request, numbersShownIn(question->getQuestion()));
     }
+    offerShownChoices(question, next, drawShownChoicesKeeping(request, keeps),
+                      [solveForX, valueOf](const MChoicePoint& p) {
+                          return solveForX ? bisectorNumber(MExpression(std::lround(valueOf(p))))
+                                           : bisectorAngleValue(valueOf(p));
+                      });
 }
 
 MQuestion* MTriangleAngleBisectorsGenerator::generate()
@@ -571,7 +548,6 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     question->m_directions = leadIn;
     int next = 1;
-    addMandatoryChoices(next, question);
     if (solveForX) {
         // A number of the question (an angle's name, a coefficient) taken for x, about as often as x repeats
         // one itself.
@@ -579,10 +555,15 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
             question, next, [](double v) { return bisectorNumber(MExpression(std::lround(v))); },
             [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
     }
+    if (o.targetKind == 0)
+        offerShownAngleChoices(question, next);
+    else
+        addMandatoryChoices(next, question);
+    removeAllDeferredChoices();
     const bool angles = o.targetKind == 0 && o.complexity != 1;
     // Values of x beside the answer, where some keep every given angle positive.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this, angles, solveForX](long v) {
             if (solveForX)
                 return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, v);

@@ -32,8 +32,9 @@ struct MTriangleAngleBisectorsOptionBlock
     {
         using O = MTriangleAngleBisectorsOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::numberSize, INT_MIN, INT_MAX}, {&O::targetKind, 0, 1},
-            {&O::complexity, 0, 2},   {&O::accuracy, 0, 2},
+            {&O::questionType, 0, 1}, {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::targetKind, 0, 1},   {&O::complexity, 0, 2},
+            {&O::accuracy, 0, 2},
         };
         return fields;
     }
@@ -57,11 +58,9 @@ public:
     static constexpr int questionCode = 406;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MTriangleAngleBisectorsOptionBlock;
-    // Angle problems tried, figures tried and wrong choices drawn before the attempt fails or the fallbacks
-    // take over.
+    // Angle problems and figures tried before the attempt fails.
     static constexpr int maxAngleProblems = 50;
     static constexpr int maxFigureTries = 400;
-    static constexpr int maxChoiceDraws = 200;
 
     MTriangleAngleBisectorsGenerator();
     ~MTriangleAngleBisectorsGenerator() override;
@@ -78,13 +77,10 @@ public:
     double createDiagramType1();
     // False when no figure passed within the cap.
     bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
-    MMathList getChoice() const;
-    // A wrong measure of the angle questions, in whole degrees.
-    int drawAngleChoice() const;
+    // The wrong lengths of a segment question, round a hidden centre in the answer's form.
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    // The slips and drawn wrong measures of an angle question, placed so that the answer's rank among the
-    // shown ones is drawn.
-    void addRankedAngleChoices(int& next, MExpQuestion* question);
+    // The wrong measures or values of x of an angle question, round a hidden centre in the answer's form.
+    void offerShownAngleChoices(MExpQuestion* question, int& next);
     void roundForProblem(MExpression& e) const;
 
     int m_rangeMax = 10;
@@ -104,9 +100,8 @@ public:
     MExpression m_hypotenuse;
     MExpression m_tangent;
     MExpression m_radius;
-    // The angle question's answer and the slips offered beside it, in degrees.
+    // The angle question's answer in degrees.
     double m_answerAngle = 0;
-    std::vector<double> m_slipAngles;
     int m_missing = -1;
 
 private:

@@ -1,8 +1,11 @@
 #include "topics/triangle-centres/MTriangleMediansGenerator.h"
 
 #include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MNumber.h"
+#include "math/engine/MTerm.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -19,6 +22,8 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MSegmentSides.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesKept.h"
 #include "problemkit/MSorts.h"
 #include "problemkit/MStatements.h"
 #include "ridoreva/elements/MAngle.h"
@@ -325,73 +330,46 @@ bool MTriangleMediansGenerator::createProblem(MMathList& question, MMathList& an
     return true;
 }
 
-MMathList MTriangleMediansGenerator::getChoice()
-{
-    if (live().complexity <= 0)
-        return MMathList();
-    // A wrong x that makes a labelled length 0 or less is struck out at once: none is offered.
-    const MExpression x = getRandomLength(0);
-    double value = 0;
-    if (live().complexity == 1 && x.asDecimal(value, 0, 0) &&
-        !givenMeasuresStayPositive(m_givenInX, 'x', value))
-        return MMathList();
-    return MMathList(MMathObject(x, 0));
-}
-
 void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    if (live().complexity == 1)
+    double answer = 0;
+    if (!m_answerValue.asDecimal(answer, 0, 0))
         return;
-    int codes[7] = {1, 2, 3, 4, 5, 6, 7};
-    for (int i = 6; i > 0; --i)
-        std::swap(codes[i], codes[getRandom(0, i)]);
-    // Three factors lie above the answer and three below: the sides of the shown ones are drawn first, so
-    // that the answer is not mostly in the middle of them; the others go to the slots not shown.
-    double answerValue = 0;
-    m_answerValue.asDecimal(answerValue, 0, 0);
-    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
-    MChoiceRanks ranks(answerValue, shown, 3, 3);
-    static const long factors[8][2] = {{1, 1}, {1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
-    const auto scaled = [this](int code) {
-        MExpression candidate =
-            simplifiedIn(m_answerValue * MExpression(factors[code][0]) / MExpression(factors[code][1]), 600);
-        candidate.round(100);
-        return simplifiedIn(candidate, 600);
-    };
-    // The given length is the answer scaled by one of the factors: it goes to the plan first, so that a
-    // given number shown among the choices is mostly not the answer's.
-    double given = 0;
-    if (live().complexity == 0 && m_givenValue1.asDecimal(given, 0, 0)) {
-        for (int i = 0; i < 7; ++i) {
-            double v = 0;
-            if (scaled(codes[i]).asDecimal(v, 0, 0) && std::fabs(v - given) < 0.005)
-                std::rotate(codes, codes + i, codes + i + 1);
-        }
+    const bool solveForX = live().complexity == 1;
+    const int places = solveForX ? 0 : shownDecimals(answer, 2);
+    const double scale = std::pow(10.0, places);
+    const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    const long long key = decimalPlace(answer, places);
+    const double most = solveForX ? 60 : 4.0 * std::max(m_rangeMax, 1);
+    MChoiceRequest request =
+        lineChoiceRequest(key, std::min(key, 1LL), std::max(key, decimalPlace(most, places)));
+    request.value = valueOf;
+    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    MChoiceSetRule keeps;
+    if (solveForX) {
+        // A wrong x keeps every labelled length above 0; a coefficient or a constant of the given lengths
+        // taken for x is offered about as often as x repeats one.
+        request.allows = [this, valueOf](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', valueOf(p));
+        };
+        offerGivenNumberChoice(
+            question, next, [](double v) { return MMathList(MMathObject(MExpression(std::lround(v)), 0)); },
+            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
+    } else {
+        // The centroid cuts a median two to one: a part taken for the other part (2), for the whole median
+        // (3), or the whole for the longer part (3 / 2). A given length, the answer in one of those ratios,
+        // shows only as such a pair would.
+        request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+        request.slips = {ratioSlip(2, 1), ratioSlip(3, 1), ratioSlip(3, 2)};
+        keeps = keepsClearOfNumbers(request, given);
     }
-    std::vector<MExpression> held;
-    // Half and double the answer shown together make the one chain a, 2a, 4a, with the answer its middle.
-    bool halfShown = false, doubleShown = false;
-    for (int code : codes) {
-        if (next >= 5)
-            break;
-        const MExpression candidate = scaled(code);
-        double v = 0;
-        if (!candidate.asDecimal(v, 0, 0) || v == 0)
-            continue;
-        const bool chain = (code == 2 && halfShown) || (code == 3 && doubleShown);
-        if (!ranks.wants(v) || chain) {
-            held.push_back(candidate);
-        } else if (question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0)) {
-            ranks.take(v);
-            ++next;
-            halfShown = halfShown || code == 3;
-            doubleShown = doubleShown || code == 2;
-        }
-    }
-    for (const MExpression& candidate : held) {
-        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0))
-            ++next;
-    }
+    offerShownChoices(
+        question, next, drawShownChoicesKeeping(request, keeps), [valueOf](const MChoicePoint& p) {
+            const double v = valueOf(p);
+            const MExpression e = std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v))
+                                                                      : MExpression(MTerm(MNumber(v, 0)));
+            return MMathList(MMathObject(e, 0));
+        });
 }
 
 void MTriangleMediansGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -431,17 +409,11 @@ MQuestion* MTriangleMediansGenerator::generate()
     int next = 1;
     addMandatoryChoices(next, question);
     const auto whole = [](double v) { return MMathList(MMathObject(MExpression(std::lround(v)), 0)); };
-    if (o.complexity == 1) {
-        // A coefficient or a constant of the given lengths taken for x, about as often as x repeats one.
-        offerGivenNumberChoice(
-            question, next, whole,
-            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
-    }
-    // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice, and as
-    // values of x only those beside the answer that keep the given lengths above 0.
+    // Only bounds too narrow for the window leave slots: whole numbers fill them, never an empty choice,
+    // and as values of x only those beside the answer that keep the given lengths above 0.
     const long xNear = std::lround(x);
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        question, next, 0, [] { return MMathList(); }, 1, 40,
         [this, o, xNear, whole](long v) {
             if (o.complexity == 1)
                 return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', xNear, v);

@@ -53,7 +53,6 @@ public:
     static constexpr int maxPasses = 400;
     static constexpr int maxLengthDraws = 100;
     static constexpr int maxFigureTries = 400;
-    static constexpr int maxChoiceDraws = 200;
 
     MTriangleMediansGenerator();
     ~MTriangleMediansGenerator() override;
@@ -66,7 +65,6 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
     bool pickGiven();
     bool createDiagram(int minMedians);
     MMathList formatQuestion();

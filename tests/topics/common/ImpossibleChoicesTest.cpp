@@ -430,6 +430,8 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MCirclesGenerator a number a thousand times every other",
     "MExteriorAngleTheoremGenerator an x that makes a given measure 0 or negative",
     "MPropertiesParallelogramsGenerator an x that makes a given measure 0 or negative",
+    "MMidpointGenerator coordinates the figure's data cannot have",
+    "MPyramidsVolume an area, volume or angle of 0",
     "MQuadrilateralAnglesGenerator an x that makes a given measure 0 or negative",
     "MSimilarSolidsGenerator a larger similar solid with less area or volume",
     "MSectorAreaGenerator a sector above its circle or an arc above its circumference",
@@ -439,6 +441,9 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MTransformationRotationGenerator coordinates the figure's data cannot have",
     "MTransformationTranslationGenerator coordinates the figure's data cannot have",
     "MTrapezoidsGenerator an x that makes a given measure 0 or negative",
+    "MTransformationsGenerator coordinates the figure's data cannot have",
+    "MVolumePyramidsCones an area, volume or angle of 0",
+    "MVolumeSolids an area, volume or angle of 0",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

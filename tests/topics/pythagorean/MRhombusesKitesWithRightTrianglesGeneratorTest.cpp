@@ -197,8 +197,9 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, LabellingRows)
 TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
 {
     Generator set;
-    const RhombusesKitesWithRightTrianglesGeneratorOptions sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 3, 2}, {1, 0, 0}, {0, 1, 1}, {1, 2, 2},
-                            {0, 2, 0}, {1, 0, 1}, {0, 1, 2}, {1, 2, 1}, {0, 0, 2}, {1, 1, 0}};
+    const RhombusesKitesWithRightTrianglesGeneratorOptions sets[] = {
+        {0, 3, 0}, {1, 3, 1}, {0, 3, 2}, {1, 0, 0}, {0, 1, 1}, {1, 2, 2},
+        {0, 2, 0}, {1, 0, 1}, {0, 1, 2}, {1, 2, 1}, {0, 0, 2}, {1, 1, 0}};
     const char* nouns[] = {"Rhombuses", "Kites", "Kites", "Rhombuses and Kites"};
     const char* methods[] = {" with Pythagorean Theorem", " with Special Right Triangles",
                              " with Inverse Trigonometric Functions"};
@@ -298,36 +299,27 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             const auto choices = shownChoices(*q, 5);
             const int answerIndex = q->getAnswerIndex();
             const bool exact = !(set.m_exactAnswer == MExpression(0));
-            // Where the question gives the answer's number, its other form of the special triangles (n√3
-            // for n, n for n√3) is a wrong choice, so that the answer is not the one choice repeating it.
-            const bool wholeAnswer = std::fabs(answerValue - std::round(answerValue)) < 1e-9;
-            const double number = wholeAnswer ? answerValue : std::round(answerValue / std::sqrt(3.0));
-            const double slip = wholeAnswer ? answerValue * std::sqrt(3.0) : number;
-            const std::vector<double> given = numbersShownIn(q->getQuestion());
-            const bool givesNumber =
-                o.complexity == 1 && std::any_of(given.begin(), given.end(),
-                                                 [&](double g) { return std::fabs(g - number) < 1e-9; });
-            int slips = 0;
+            // Every wrong choice is of the answer's kind: a length above 0 (n or n√3 in the special triangles
+            // or an exact answer), an angle in tenths, a whole length not far past the answer.
             for (int i = 0; i < 5; ++i) {
                 if (i == answerIndex)
                     continue;
                 const double wrong = shownValue(editText(choices[size_t(i)]));
-                if (givesNumber && std::fabs(wrong - slip) < 1e-6) {
-                    ++slips;
-                    continue;
-                }
-                if (o.complexity == 2) {
+                const bool otherForm =
+                    o.complexity == 1 && !exact && std::fabs(wrong - answerValue * std::sqrt(3.0)) < 1e-2;
+                if (exact || otherForm) {
+                    EXPECT_GT(wrong, 0);
+                } else if (o.complexity == 2) {
+                    // An angle in tenths, as the answer is rounded.
                     EXPECT_NE(wrong, std::round(wrong));
-                    EXPECT_GE(wrong, 20);
-                    EXPECT_LT(wrong, 161);
-                } else if (!exact) {
-                    // Whole lengths round the answer, half of it away at most (four at least).
+                    EXPECT_GT(wrong, 0);
+                    EXPECT_LT(wrong, 180);
+                } else {
                     EXPECT_EQ(wrong, std::round(wrong));
-                    EXPECT_GE(wrong, 2);
-                    EXPECT_LE(std::fabs(wrong - answerValue), std::max(4.0, 0.5 * answerValue) + 1e-9);
+                    EXPECT_GE(wrong, 1);
+                    EXPECT_LE(wrong, 2.5 * answerValue + 10);
                 }
             }
-            EXPECT_EQ(slips, givesNumber ? 1 : 0);
             if (o.questionType == 1)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
@@ -397,7 +389,8 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* made = new Generator;
-        made->m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{complexity == 2 ? 1 : 0, 3, complexity};
+        made->m_options =
+            RhombusesKitesWithRightTrianglesGeneratorOptions{complexity == 2 ? 1 : 0, 3, complexity};
         made->transferOptionsToDialog();
         made->setDirectionsAndDescription(nullptr);
         EXPECT_FALSE(

@@ -199,7 +199,9 @@ TEST(MTriangleMediansGenerator, Population)
 }
 
 // Half and double the answer shown together make the one chain a, 2a, 4a among the choices, with the answer
-// its middle: of the scaled answers, at most one of the two is shown.
+// its middle: of the scaled answers, at most one of the two is shown. Each is shown in some questions: a
+// part taken for the other part is a slip of the topic (a double or half in hundredths ending in 0 would
+// not be of the answer's form, so fewer show than a blind share).
 TEST(MTriangleMediansGenerator, HalfAndDoubleTheAnswerAreNotShownTogether)
 {
     MeasurementKitScope kit;
@@ -226,8 +228,8 @@ TEST(MTriangleMediansGenerator, HalfAndDoubleTheAnswerAreNotShownTogether)
             doubles += twice ? 1 : 0;
             EXPECT_FALSE(half && twice) << answer;
         }
-        EXPECT_GT(halves, 20);
-        EXPECT_GT(doubles, 20);
+        EXPECT_GT(halves, 10);
+        EXPECT_GT(doubles, 10);
     }
 }
 
