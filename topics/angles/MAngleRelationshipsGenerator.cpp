@@ -549,14 +549,11 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
         request.slips = {complementSlip(180)};
     } else {
         // The key's complement or supplement is the measure given, which no choice repeats: so no two
-        // choices make such a pair. The distance from 90 (the other sum taken) lies far off in another
-        // window, alone in its number of digits, and is not shown; for adjacent angles the supplement is.
-        const int total = m_relationCode == 2000 ? 90 : 180;
+        // choices make such a pair. The supplement and the distance from 90 of adjacent angles lie mostly
+        // beyond what the figure draws, so the ends of a pair would stand apart from a window holding the
+        // rest: they are not shown either.
         request.allows = [given](const MChoicePoint& p) { return p[0] != given; };
-        if (m_relationCode == 0)
-            request.slips = {complementSlip(180)};
-        if (m_relationCode != 0)
-            apart = sumRelation(total);
+        apart = sumRelation(m_relationCode == 2000 ? 90 : 180);
     }
     offerShownChoices(question, next, drawShownChoicesApart(request, apart), [](const MChoicePoint& p) {
         return MMathList(MMathObject(relationshipDegrees(int(p[0]))));

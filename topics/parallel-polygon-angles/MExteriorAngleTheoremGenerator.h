@@ -63,6 +63,9 @@ public:
     bool measuresStandAtTheirVertices(const MTriangle& triangle, MLabel* const (&measures)[3]) const;
     // The wrong choices from slot `next` on: values of x, or measures.
     void offerWrongChoices(MExpQuestion* question, int& next);
+    // Whether every labelled angle is a triangle's angle at x, and how many x from 1 to the largest are.
+    bool keepsAnglesAt(double x) const;
+    int valuesKeepingAngles() const;
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;

@@ -619,7 +619,8 @@ TEST(MAngleRelationshipsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 
 // Where the answer's complement or supplement is the measure given, no choice repeats it and no two choices
 // sum to that total (else the one choice in no such pair would be the answer); every measure is one the
-// figure can draw; adjacent angles' wrong measures part the angle beside the reflex one.
+// figure can draw (adjacent angles part the angle beside the reflex one). Adjacent angles show no pair of
+// supplements either: its ends would lie beyond the window of the rest.
 TEST(MAngleRelationshipsGenerator, MeasuresFormNoPairOfTheGivenSumAndFitTheFigure)
 {
     const struct
@@ -630,7 +631,7 @@ TEST(MAngleRelationshipsGenerator, MeasuresFormNoPairOfTheGivenSumAndFitTheFigur
         int lowest;
         int highest;
     } rows[] = {
-        {"complementary", 1, 90, 22, 68}, {"linear pair", 2, 180, 22, 158}, {"adjacent", 4, 0, 22, 0}};
+        {"complementary", 1, 90, 22, 68}, {"linear pair", 2, 180, 22, 158}, {"adjacent", 4, 180, 22, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MAngleRelationshipsGenerator set;
