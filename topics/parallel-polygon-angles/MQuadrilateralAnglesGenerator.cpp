@@ -65,7 +65,12 @@ void MQuadrilateralAnglesGenerator::Serialize(CArchive& ar)
 void MQuadrilateralAnglesGenerator::getDiagram()
 {
     dropFigure();
-    m_kind = live().complexity == 2 ? 0 : getRandWithDistribution(40, 15, 15, 10, 10, 5, 5);
+    const Options o = live();
+    // A rectangle's or square's missing angle is the 90 every given angle shows: no choice could hide it.
+    const bool rightAngled = o.questionType != 1 || o.complexity != 0;
+    m_kind = o.complexity == 2 ? 0
+             : rightAngled     ? getRandWithDistribution(40, 15, 15, 10, 10, 5, 5)
+                               : getRandWithDistribution(40, 15, 15, 10, 10, 0, 0);
     switch (m_kind) {
     case 0:
         m_figure = createRandomQuadrilateralByAngles(30, 120, 800, 1600);
@@ -245,12 +250,23 @@ void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
         });
         return;
     }
-    // The angles these figures draw; a given angle copied as the answer where it falls among them.
+    // The angles these figures draw. Where the answer repeats a given angle (opposite angles of a
+    // parallelogram) another given angle is a wrong choice where it falls among them; elsewhere none is,
+    // or the one choice repeating no given angle would be the answer.
     MChoiceRequest request =
         lineChoiceRequest(m_answerMeasure, std::min(30, m_answerMeasure), std::max(150, m_answerMeasure));
-    for (const double given : numbersShownIn(questionText)) {
-        if (given == std::round(given) && given >= 30 && given <= 150)
-            request.named.push_back({static_cast<long long>(given)});
+    std::vector<long long> given;
+    for (const double number : numbersShownIn(questionText)) {
+        if (number == std::round(number) && number >= 30 && number <= 150)
+            given.push_back(static_cast<long long>(number));
+    }
+    if (std::find(given.begin(), given.end(), m_answerMeasure) != given.end()) {
+        for (const long long angle : given)
+            request.named.push_back({angle});
+    } else {
+        request.allows = [given](const MChoicePoint& p) {
+            return std::find(given.begin(), given.end(), p[0]) == given.end();
+        };
     }
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, next, drawShownChoices(request),
