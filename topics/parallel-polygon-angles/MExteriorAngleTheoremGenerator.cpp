@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
@@ -260,6 +261,7 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
                                   given[1].m_value.containsNumberExceeding(largestCoefficient)))
             continue;
         // Multiple choice solving for x needs four wrong values that keep every angle.
+        m_givenInX = measuresGivenIn(MMathList(MMathObject(*triangle)), 'x', double(m_xValue));
         if (o.complexity == 1 && o.questionType == 1 && valuesKeepingAngles() < 5)
             continue;
         passed = true;
@@ -318,9 +320,9 @@ void MExteriorAngleTheoremGenerator::setDirectionsAndDescription(MExpQuestion* q
 bool MExteriorAngleTheoremGenerator::keepsAnglesAt(double x) const
 {
     // A wrong x keeps every labelled angle a triangle's angle could be.
-    for (int i = 0; i < 3; ++i) {
+    for (const MMeasurementData& measure : m_givenInX) {
         double at = 0;
-        if (!getMeasure(i).m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
+        if (!measure.m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
             return false;
     }
     return true;

@@ -4,6 +4,8 @@
 #include "document/MMeasurementGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MExteriorAngleTheoremOptions;
 class MLabel;
@@ -69,6 +71,8 @@ public:
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;
+    // The labelled angles in x, of the last problem.
+    std::vector<MMeasurementData> m_givenInX;
     // The measure whose value is the answer (complexities 0 and 2); not stored.
     MMeasurementData m_answerMeasure;
     // The last problem's, kept for checks; not stored.
