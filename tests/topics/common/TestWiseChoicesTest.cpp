@@ -534,8 +534,6 @@ const char* const testWiseKnownFailing[] = {
     "MCylindersVolume * rank: 3rd smallest",
     "MCylindersVolume * rank: nearest the mean",
     "MDistanceGenerator * rank: 4th smallest",
-    "MExteriorAngleGenerator * rank: 3rd smallest",
-    "MExteriorAngleGenerator * rank: 4th smallest",
     "MIsoscelesEquilateralTrianglesGenerator * rank: nearest the mean",
     "MMultiStepEquationsGenerator * odd form: whole numbers",
     "MMultistepPythagoreanGenerator * rank: nearest the mean",
