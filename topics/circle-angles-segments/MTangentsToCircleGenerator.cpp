@@ -7,6 +7,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
@@ -220,7 +221,15 @@ void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& 
     const double step = places > 0 ? 0.1 : 1;
     const long long key = decimalPlace(m_answerValue, places);
     const long long most = decimalPlace(kind == 1 ? 20.0 : 100.0, places);
-    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, most));
+    // A perimeter holds every length shown on it: none below their sum.
+    long long least = 1;
+    if (kind == 2) {
+        double shown = 0;
+        for (const double number : numbersShownIn(question->getQuestion()))
+            shown += number;
+        least = std::clamp(decimalPlace(shown, places) + 1, 1LL, key);
+    }
+    MChoiceRequest request = lineChoiceRequest(key, least, std::max(key, most));
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
     offerShownChoices(question, next, drawShownChoices(request), [step](const MChoicePoint& p) {
