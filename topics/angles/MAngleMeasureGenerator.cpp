@@ -10,6 +10,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MShownChoicesApart.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -151,6 +152,32 @@ MMathObject MAngleMeasureGenerator::getAnswerFormat(int degrees) const
     return smallAngle(degrees, "");
 }
 
+void MAngleMeasureGenerator::offerMeasuredChoices(MExpQuestion* question, int& next) const
+{
+    const Options o = live();
+    static const int steps[] = {1, 2, 5, 10};
+    const int step = steps[std::clamp(o.angleMultiple, 0, 3)];
+    // The measures the answer is drawn from: wrong ones of another kind (obtuse beside an acute answer
+    // where only acute angles are drawn) would be struck out at sight.
+    const long long lowK = o.angleTypes == 1 ? (91 + step - 1) / step : 15 / step;
+    const long long highK = (o.angleTypes == 0 ? 89 : o.angleTypes == 1 ? 179 : 180) / step;
+    const long long key = m_measure / step;
+    MChoiceRequest request = lineChoiceRequest(key, std::min(lowK, key), std::max(highK, key));
+    // Windows wide enough for five measures 11 degrees apart to be drawn often.
+    request.axes[0].fewest = (60 + step - 1) / step;
+    request.axes[0].spread = 0.9;
+    // The protractor read from its other scale, the key at either end alike.
+    request.slips = {complementSlip(180 / step)};
+    request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
+    // A measured angle is read to within a few degrees: no two choices lie within 10 of each other.
+    const MChoiceRelation near = [step](const MChoicePoint& a, const MChoicePoint& b) {
+        return std::llabs(a[0] - b[0]) * step < 11;
+    };
+    offerShownChoices(
+        question, next, drawShownChoicesApart(request, near),
+        [this, step](const MChoicePoint& p) { return MMathList(getAnswerFormat(int(p[0]) * step)); });
+}
+
 MQuestion* MAngleMeasureGenerator::generate()
 {
     const Options o = live();
@@ -187,6 +214,8 @@ MQuestion* MAngleMeasureGenerator::generate()
     question->setChoice(0, answerObject, 1);
 
     int next = 1;
+    if (o.complexity == 1)
+        offerMeasuredChoices(question, next);
     // The slips lie mostly on one side of an acute or an obtuse answer: the sides of the shown wrong
     // measures are drawn first, a slip shown where its side has room and held for the slots not shown
     // otherwise, so that the answer's rank among the shown measures tells nothing. Below the answer there
@@ -208,17 +237,18 @@ MQuestion* MAngleMeasureGenerator::generate()
         if (next <= 4 && std::abs(v - m) >= 11 && question->setChoice(next, getAnswerFormat(v), 0))
             ++next;
     };
-    if (meetsChance(90))
+    const bool measured = o.complexity == 1;
+    if (!measured && meetsChance(90))
         offer(m == 180 ? 180 : 180 - m, true);
-    if (meetsChance(70))
+    if (!measured && meetsChance(70))
         offer(m < 90 ? 90 - m : 270 - m, true);
-    if (meetsChance(70)) {
+    if (!measured && meetsChance(70)) {
         const int v = (m + 90) % 180;
         offer(v == 0 ? 180 : v, true);
     }
     // The third branch alone offers 32 measures, at most five of them near m; the cap is only a guard.
     int guess = m;
-    for (int round = 0; next <= 4 && round < 10000; ++round) {
+    for (int round = 0; !measured && next <= 4 && round < 10000; ++round) {
         double l;
         if (meetsChance(33))
             l = 180 - guess;

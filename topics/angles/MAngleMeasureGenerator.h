@@ -3,6 +3,7 @@
 #include "document/MGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
+class MExpQuestion;
 class MAngleMeasureOptions;
 class MMathObject;
 class MShape;
@@ -53,6 +54,8 @@ public:
     void createProblem(MMathObject& question, MMathObject& answer, MShape& workFigure, MShape& answerFigure,
                        int* ids);
     MMathObject getAnswerFormat(int degrees) const;
+    // Measuring: the wrong measures by the shared construction.
+    void offerMeasuredChoices(MExpQuestion* question, int& next) const;
     void setMeasure();
 
     // Every option brought into its range.

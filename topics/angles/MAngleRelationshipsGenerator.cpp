@@ -13,6 +13,7 @@
 #include "problemkit/MExpressionTextLabel.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNames.h"
+#include "problemkit/MShownChoicesApart.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
@@ -229,6 +230,12 @@ void MAngleRelationshipsGenerator::drawVerticalAngleDiagram()
     modifyDiagram();
     m_angleA = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
     m_angleB = MAngle(horizontal->getPoint1(), o, diagonal->getPoint1(), 0);
+    // A measure found among choices that show it and its supplement is the acute one of the two as often as
+    // the obtuse one, so that pair's order tells nothing: the obtuse pair is marked half the time.
+    if (m_problemOptions.complexity == 1 && m_problemOptions.questionType == 1 && meetsChance(50)) {
+        m_angleA = MAngle(diagonal->getPoint2(), o, horizontal->getPoint1(), 0);
+        m_angleB = MAngle(diagonal->getPoint1(), o, horizontal->getPoint2(), 0);
+    }
     m_relationCode = 1000;
 }
 
@@ -322,12 +329,21 @@ void MAngleRelationshipsGenerator::labelMarkedAngles(const MLabel& a, const MLab
     m_diagram->labelInsideAngle(b, m_angleB, gapB, 60, "Angle B Label", 1);
 }
 
+bool MAngleRelationshipsGenerator::namesRelationship(int relationship) const
+{
+    const int* flags = m_problemOptions.flags();
+    // Naming one relationship only would make its word every answer: naming draws from all of them then.
+    const bool one = std::count_if(flags, flags + 8, [](int f) { return f != 0; }) < 2;
+    return relationship >= 1 && relationship <= 8 &&
+           (flags[relationship - 1] != 0 || (one && m_problemOptions.complexity == 0));
+}
+
 void MAngleRelationshipsGenerator::finishNameRelationshipQuestion(MMathObject& answer)
 {
     CString directions = "Name the relationship: ";
     int count = 0;
     for (int k = 1; k <= 8; ++k) {
-        if (m_problemOptions.flags()[k - 1]) {
+        if (namesRelationship(k)) {
             directions += (count ? ", " : "") + relationshipWord(k);
             ++count;
         }
@@ -415,6 +431,13 @@ bool MAngleRelationshipsGenerator::finishSolvingQuestion(MMathObject& answer, in
         }
         check.simplifyExpression(600, nullptr, 0);
         found = !check.isNumeric();
+        // Four wrong values of x must give every label a measure the figure has.
+        if (found) {
+            m_labelA = expA;
+            m_labelB = expB;
+            m_labelReflex = expR;
+            found = fittingValueRun(anyMeasure) >= 5;
+        }
     }
     if (!found)
         return false;
@@ -440,7 +463,7 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
     bool drawn = false;
     for (int draw = 0; draw < maxRelationshipDraws && !drawn; ++draw) {
         m_relationship = getRandom(1, 8);
-        drawn = o.flags()[m_relationship - 1] != 0;
+        drawn = namesRelationship(m_relationship);
     }
     if (!drawn)
         return false;
@@ -502,26 +525,96 @@ MMathObject MAngleRelationshipsGenerator::getRelationshipChoice()
     return MMathObject(relationshipWord(m_relationship == 3 ? 6 : 3));
 }
 
-MMathObject MAngleRelationshipsGenerator::getMeasureChoice()
+void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, int& next, int given)
 {
-    const int j = getRandom(1, 5);
-    if (j <= 2)
-        m_answerMeasure = 180 - m_answerMeasure;
-    else if (j <= 4)
-        m_answerMeasure = std::abs(m_answerMeasure - 90);
-    else
-        m_answerMeasure = getRandom(15, 165);
-    // The distance from 90° of a right angle is no angle a student would take: draw another.
-    if (m_answerMeasure <= 0 || m_answerMeasure >= 180)
-        m_answerMeasure = getRandom(15, 165);
-    return MMathObject(relationshipDegrees(m_answerMeasure));
+    const int key = m_answerMeasure;
+    // The measures each figure draws b at, uniformly; a wrong measure outside them is no angle that figure
+    // has. Adjacent angles part the angle the reflex one leaves, each at least 22.
+    const bool parts = m_relationship == 1 || m_relationship == 2 || m_relationship == 4;
+    long long lowest = parts ? 22 : 30;
+    long long highest = m_relationship == 1 ? 68 : m_relationship == 2 ? 158 : 150;
+    if (m_relationship == 4)
+        highest = given + key - 22;
+    lowest = std::min<long long>(lowest, key);
+    highest = std::max<long long>(highest, key);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    MChoiceRelation apart;
+    if (m_relationCode == 1000) {
+        // The one measure given is the answer; the angle beside it, shown too, is its supplement, as other
+        // pairs of wrong measures are.
+        if (m_shownSupplement > 0 &&
+            question->setChoice(next, MMathList(MMathObject(relationshipDegrees(m_shownSupplement))), 0))
+            ++next;
+        request.slips = {complementSlip(180)};
+    } else {
+        // The key's complement or supplement is the measure given, which no choice repeats: so no two
+        // choices make such a pair. The supplement and the distance from 90 of adjacent angles lie mostly
+        // beyond what the figure draws, so the ends of a pair would stand apart from a window holding the
+        // rest: they are not shown either.
+        request.allows = [given](const MChoicePoint& p) { return p[0] != given; };
+        apart = sumRelation(m_relationCode == 2000 ? 90 : 180);
+    }
+    offerShownChoices(question, next, drawShownChoicesApart(request, apart), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(relationshipDegrees(int(p[0]))));
+    });
 }
 
-MMathObject MAngleRelationshipsGenerator::getValueChoice()
+bool MAngleRelationshipsGenerator::labelsFitAt(long long x, LabelFit fit) const
 {
-    const int f = getRange();
-    m_xValue += getRandom(-f, f);
-    return MMathObject(relationshipNumber(m_xValue));
+    if (x == 0 || (x < 0) != (m_xValue < 0) || std::llabs(x) > 1000)
+        return false;
+    const bool reflex = m_relationship == 4;
+    const MExpression* labels[] = {&m_labelA, &m_labelB, &m_labelReflex};
+    for (int i = 0; i < (reflex ? 3 : 2); ++i) {
+        double drawn = 0, measure = 0;
+        if (!labels[i]->asDecimal(drawn, 'x', double(m_xValue)) ||
+            !labels[i]->asDecimal(measure, 'x', double(x)))
+            return false;
+        const double low = i == 2 ? 180 : 0;
+        const double high = i == 2 ? 360 : 180;
+        if (!(measure > low && measure < high))
+            return false;
+        // The figure draws an acute angle acute and an obtuse one obtuse.
+        if (fit == drawnSide && i < 2 && ((drawn < 90) != (measure < 90) || (drawn > 90) != (measure > 90)))
+            return false;
+    }
+    return true;
+}
+
+long long MAngleRelationshipsGenerator::fittingValueRun(LabelFit fit, long long* lowest,
+                                                        long long* highest) const
+{
+    // The values that fit are one run of whole numbers round the answer (each bound is linear in x).
+    const long long key = m_xValue;
+    long long low = key, high = key;
+    while (low > key - 400 && labelsFitAt(low - 1, fit))
+        --low;
+    while (high < key + 400 && labelsFitAt(high + 1, fit))
+        ++high;
+    if (lowest)
+        *lowest = low;
+    if (highest)
+        *highest = high;
+    return high - low + 1;
+}
+
+void MAngleRelationshipsGenerator::offerValueChoices(MExpQuestion* question, int& next)
+{
+    const long long key = m_xValue;
+    long long lowest = key, highest = key;
+    LabelFit used = drawnSide;
+    for (const LabelFit fit : {drawnSide, anyMeasure}) {
+        used = fit;
+        if (fittingValueRun(fit, &lowest, &highest) >= 5)
+            break;
+    }
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.allows = [this, used](const MChoicePoint& p) { return labelsFitAt(p[0], used); };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(relationshipNumber(int(p[0]))));
+    });
 }
 
 MQuestion* MAngleRelationshipsGenerator::generate()
@@ -543,63 +636,31 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     const int answerMeasure = m_answerMeasure;
     const int answerX = m_xValue;
     int next = 1;
-    // The supplement and the distance from 90° of a measure lie mostly on one side of it: the sides of the
-    // shown wrong measures are drawn first (any measure 15..165 can be drawn), a measure shown where its
-    // side has room and held for the slots not shown otherwise, so that the answer's rank tells nothing.
-    int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
-    // The measure shown beside an equal pair's is a wrong choice of every question that shows it.
-    if (o.complexity == 1 && m_shownSupplement > 0 && shown > 0 &&
-        question->setChoice(next, MMathList(MMathObject(relationshipDegrees(m_shownSupplement))), 0)) {
-        ++next;
-        --shown;
-    }
-    MChoiceRanks ranks(answerMeasure, o.complexity == 1 ? shown : 0, answerMeasure - 15, 165 - answerMeasure);
-    std::vector<MMathObject> held;
-    std::vector<MMeasurementData> givenInX;
-    for (const MExpression* label : {&m_labelA, &m_labelB, &m_labelReflex}) {
-        double at = 0;
-        if (o.complexity == 2 && !label->asDecimal(at, 0, 0))
-            givenInX.emplace_back(CString(), *label, MMeasureKind::segment, CString());
-    }
-    for (int round = 0; next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
-        const MMathObject choice = o.complexity == 0   ? getRelationshipChoice()
-                                   : o.complexity == 1 ? getMeasureChoice()
-                                                       : getValueChoice();
-        // The walk of x goes on from a value that makes a labelled angle 0° or less, but shows no such value.
-        if (o.complexity == 2 && !givenMeasuresStayPositive(givenInX, 'x', double(m_xValue)))
-            continue;
-        if (!ranks.full()) {
-            if (ranks.wants(m_answerMeasure) && question->setChoice(next, MMathList(choice), 0)) {
-                ranks.take(m_answerMeasure);
-                ++next;
-            } else if (held.size() < 8) {
-                held.push_back(choice);
-            }
-            continue;
-        }
-        for (const MMathObject& measure : held) {
-            if (next <= 4 && question->setChoice(next, MMathList(measure), 0))
-                ++next;
-        }
-        held.clear();
-        if (next <= 4 && question->setChoice(next, MMathList(choice), 0))
+    if (o.complexity == 1)
+        offerMeasureChoices(question, next, ids[3]);
+    else if (o.complexity == 2)
+        offerValueChoices(question, next);
+    for (int round = 0; o.complexity == 0 && next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
+        if (question->setChoice(next, MMathList(getRelationshipChoice()), 0))
             ++next;
     }
-    for (const MMathObject& measure : held) {
-        if (next <= 4 && question->setChoice(next, MMathList(measure), 0))
-            ++next;
-    }
-    // Distinct fallbacks: words, measures out of the answers' range, values of x beside the answer.
+    // Distinct fallbacks: words; measures and values of x the figure can have, outwards from the answer.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
-        const int word = 1 + (m_relationship + value) % 8;
-        // Never "adjacent" for a complementary or linear pair, as with the drawn choices.
-        if (o.complexity == 0 && word == 4 && m_relationship <= 2)
+        if (o.complexity == 0) {
+            const int word = 1 + (m_relationship + value) % 8;
+            // Never "adjacent" for a complementary or linear pair, as with the drawn choices.
+            if (!(word == 4 && m_relationship <= 2) &&
+                question->setChoice(next, MMathList(MMathObject(relationshipWord(word))), 0))
+                ++next;
             continue;
-        const MMathList fallback = o.complexity == 0 ? MMathList(MMathObject(relationshipWord(word)))
-                                   : o.complexity == 1
-                                       ? MMathList(MMathObject(relationshipDegrees(180 + value)))
-                                       : valueBesideAnswerKeepingMeasures(givenInX, 'x', answerX, value);
-        if (fallback.count() > 0 && question->setChoice(next, fallback, 0))
+        }
+        const int step = (value + 1) / 2 * (value % 2 != 0 ? 1 : -1);
+        const int place = (o.complexity == 1 ? answerMeasure : answerX) + step;
+        const bool fits =
+            o.complexity == 1 ? place > 0 && place < 180 && place != ids[3] : labelsFitAt(place, anyMeasure);
+        const MMathObject fallback(o.complexity == 1 ? relationshipDegrees(place)
+                                                     : relationshipNumber(place));
+        if (fits && question->setChoice(next, MMathList(fallback), 0))
             ++next;
     }
     m_answerMeasure = answerMeasure;

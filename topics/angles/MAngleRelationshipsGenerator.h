@@ -6,6 +6,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 class MAngleRelationshipsOptions;
+class MExpQuestion;
 class MMathObject;
 class MShape;
 class MLabel;
@@ -92,10 +93,22 @@ public:
     void finishFindMeasureQuestion(MMathObject& answer, int& shown);
     bool finishSolvingQuestion(MMathObject& answer, int& x);
     MMathObject getRelationshipChoice();
-    MMathObject getMeasureChoice();
-    MMathObject getValueChoice();
+    // Which measures a wrong x may give the labelled angles: on the side of 90 each is drawn, or any.
+    enum LabelFit
+    {
+        drawnSide,
+        anyMeasure
+    };
+    bool labelsFitAt(long long x, LabelFit fit) const;
+    // The count of values of x round the answer that fit, and their bounds.
+    long long fittingValueRun(LabelFit fit, long long* lowest = nullptr, long long* highest = nullptr) const;
+    // The wrong choices of complexity 1 (`given` the measure shown) and of complexity 2.
+    void offerMeasureChoices(MExpQuestion* question, int& next, int given);
+    void offerValueChoices(MExpQuestion* question, int& next);
     CString termForConsecutiveInterior() const;
     CString relationshipWord(int relationship) const;
+    // Whether a problem may be of this relationship (1 to 8).
+    bool namesRelationship(int relationship) const;
     void modifyDiagram();
 
     // The last problem's; not stored.

@@ -6,8 +6,11 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MTangentsToCircleOptions.h"
 
@@ -17,8 +20,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTangentsToCircleGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
-
-constexpr int tangentsChoiceRounds = 300;
 
 MMathList tangentsNumber(double value)
 {
@@ -70,14 +71,17 @@ MQuestion* MTangentsToCircleGenerator::generate()
         question->setMaxNumChoices(2);
         question->setNumChoices(std::min(question->getNumChoices(), 2));
     } else {
-        // Fallbacks past the drawn ranges, distinct from each other.
+        offerWrongChoices(question, next);
+        // Fallbacks where the bounds hold too few, distinct from each other.
         const int kind = o.problemKind;
         fillWrongChoices(
-            question, next, tangentsChoiceRounds, [this] { return getChoice(); }, 1, 200,
-            [kind](long value) {
+            question, next, 0, [] { return MMathList(); }, 1, 200,
+            [this, kind](long value) {
                 if (kind == 3)
-                    return formatAngleMeasureExp(int(value), 1, 12);
-                return MMathList(MMathObject(MExpression(kind == 4 ? value + 12 : value), 0));
+                    return value < 180 ? formatAngleMeasureExp(int(value), 1, 12) : MMathList();
+                if (kind == 4 && !givenMeasuresStayPositive(m_givenInX, 'x', double(value)))
+                    return MMathList();
+                return MMathList(MMathObject(MExpression(value), 0));
             });
     }
     finishTopicQuestion(*this, question, o.questionType);
@@ -111,6 +115,11 @@ bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& a
         m_figure->rotate(MPoint(0, 0), 15 * getRandom(0, 24));
         // Labels are tested too, as they stand after the turn: overlapping labels never reach the page.
         passed = !m_figure->labelsPoorlyPlaced(0, 0);
+        // Solving for x in multiple choice needs four wrong values that keep every length above 0.
+        if (passed && o.problemKind == 4) {
+            m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_figure)), 'x', double(m_xValue));
+            passed = o.questionType != 1 || valuesKeepingLengths() >= 5;
+        }
     }
     if (!passed) {
         dropFigure();
@@ -174,42 +183,58 @@ MMathList MTangentsToCircleGenerator::formatAnswer() const
     }
 }
 
-MMathList MTangentsToCircleGenerator::getChoice()
+int MTangentsToCircleGenerator::valuesKeepingLengths() const
 {
-    switch (live().problemKind) {
-    case 1:
-        if (meetsChance(70))
-            return tangentsNumber(createGenericChoice(m_answerValue, 0.1, 0.4, 0, 20, 0, 0, 4));
-        return tangentsNumber(getRandom(50, 200) / 10.0);
-    case 2:
-        if (meetsChance(70))
-            return tangentsNumber(createGenericChoice(m_answerValue, 0.1, 0.4, 18, 100, 0, 0, 4));
-        return tangentsNumber(getRandom(200, 750) / 10.0);
-    case 3: {
-        const int answer = roundToInt(m_answerValue);
-        for (int round = 0; round < tangentsChoiceRounds; ++round) {
-            int e = 0;
-            if (meetsChance(70)) {
-                e = roundToInt(createGenericChoice(m_answerValue, 1, 0.4, 10, 40, 0, 0, 8));
-            } else {
-                e = getRandom(20, 160);
-                if (answer % 2 == 0)
-                    e = roundToNearestMultipleInt(e, 2);
-                if (answer % 10 == 0)
-                    e = roundToNearestMultipleInt(e, 10);
-            }
-            // Acute answers get acute choices, obtuse ones obtuse.
-            if ((answer > 90 && e < 90) || (answer < 90 && e > 90))
-                continue;
-            return formatAngleMeasureExp(e, 1, 12);
-        }
-        return MMathList();
+    int count = 0;
+    for (int x = 1; x <= 12; ++x)
+        count += givenMeasuresStayPositive(m_givenInX, 'x', double(x)) ? 1 : 0;
+    return count;
+}
+
+void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& next)
+{
+    const int kind = live().problemKind;
+    if (kind == 4) {
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12);
+        request.allows = [this](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
+        };
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
     }
-    case 4:
-        return MMathList(MMathObject(MExpression(long(getRandom(0, 12))), 0));
-    default:
-        return MMathList();
+    if (kind == 3) {
+        // An acute answer beside acute choices, an obtuse one beside obtuse ones.
+        const long long key = roundToInt(m_answerValue);
+        const long long lowest = key < 90 ? 10 : key == 90 ? 45 : 91;
+        const long long highest = key < 90 ? 89 : key == 90 ? 135 : std::max(170LL, key);
+        MChoiceRequest request = lineChoiceRequest(key, std::min(lowest, key), highest);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request),
+                          [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
+        return;
     }
+    // Lengths and perimeters in the answer's tenths or wholes, up to the largest the figures draw.
+    const int places = shownDecimals(m_answerValue, 1);
+    const double step = places > 0 ? 0.1 : 1;
+    const long long key = decimalPlace(m_answerValue, places);
+    const long long most = decimalPlace(kind == 1 ? 20.0 : 100.0, places);
+    // A perimeter holds every length shown on it: none below their sum.
+    long long least = 1;
+    if (kind == 2) {
+        double shown = 0;
+        for (const double number : numbersShownIn(question->getQuestion()))
+            shown += number;
+        least = std::clamp(decimalPlace(shown, places) + 1, 1LL, key);
+    }
+    MChoiceRequest request = lineChoiceRequest(key, least, std::max(key, most));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
+    offerShownChoices(question, next, drawShownChoices(request), [step](const MChoicePoint& p) {
+        return tangentsNumber(round(double(p[0]) * step, 10));
+    });
 }
 
 void MTangentsToCircleGenerator::setDirectionsAndDescription(MExpQuestion* question)

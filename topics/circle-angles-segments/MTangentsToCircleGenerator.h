@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
@@ -71,7 +72,9 @@ public:
 
     // False when no attempt passed within the cap.
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
-    MMathList getChoice();
+    void offerWrongChoices(MExpQuestion* question, int& next);
+    // How many x from 1 to 12 keep every labelled length above 0.
+    int valuesKeepingLengths() const;
     // The builder of the problem kind.
     void drawDiagram();
     // The figure as the question; deletes it.
@@ -128,6 +131,8 @@ public:
     MExpression m_equalTangents[2];
     int m_equalTangentsValue = 0;
     int m_figureKind = 0;
+    // Solving for x: the labelled lengths in x.
+    std::vector<MMeasurementData> m_givenInX;
 
 private:
     void dropFigure();

@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
@@ -259,6 +260,10 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         if (o.complexity != 0 && (given[0].m_value.containsNumberExceeding(largestCoefficient) ||
                                   given[1].m_value.containsNumberExceeding(largestCoefficient)))
             continue;
+        // Multiple choice solving for x needs four wrong values that keep every angle.
+        m_givenInX = measuresGivenIn(MMathList(MMathObject(*triangle)), 'x', double(m_xValue));
+        if (o.complexity == 1 && o.questionType == 1 && valuesKeepingAngles() < 5)
+            continue;
         passed = true;
     }
     if (!passed)
@@ -312,18 +317,29 @@ void MExteriorAngleTheoremGenerator::setDirectionsAndDescription(MExpQuestion* q
         question->m_directions = t.leadIn;
 }
 
+bool MExteriorAngleTheoremGenerator::keepsAnglesAt(double x) const
+{
+    // A wrong x keeps every labelled angle a triangle's angle could be.
+    for (const MMeasurementData& measure : m_givenInX) {
+        double at = 0;
+        if (!measure.m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
+            return false;
+    }
+    return true;
+}
+
+int MExteriorAngleTheoremGenerator::valuesKeepingAngles() const
+{
+    int count = 0;
+    for (int x = 1; x <= m_maxXValue; ++x)
+        count += keepsAnglesAt(double(x)) ? 1 : 0;
+    return count;
+}
+
 void MExteriorAngleTheoremGenerator::offerWrongChoices(MExpQuestion* question, int& next)
 {
     if (live().complexity == 1) {
-        // A wrong x keeps every labelled angle a triangle's angle could be.
-        const auto keepsAngles = [this](double x) {
-            for (int i = 0; i < 3; ++i) {
-                double at = 0;
-                if (!getMeasure(i).m_value.asDecimal(at, 'x', x) || !(at > 0) || !(at < 180))
-                    return false;
-            }
-            return true;
-        };
+        const auto keepsAngles = [this](double x) { return keepsAnglesAt(x); };
         offerGivenNumberChoice(
             question, next,
             [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
@@ -368,8 +384,10 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
     fillWrongChoices(
         question, next, 0, [] { return MMathList(); }, 1, o.complexity == 1 ? largestWrongX : 179,
         [&](long value) {
-            return o.complexity == 1 ? MMathList(MMathObject(MExpression(value), 0))
-                                     : formatAngleMeasureExp(value, 1, 12);
+            if (o.complexity == 1)
+                return keepsAnglesAt(double(value)) ? MMathList(MMathObject(MExpression(value), 0))
+                                                    : MMathList();
+            return formatAngleMeasureExp(value, 1, 12);
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

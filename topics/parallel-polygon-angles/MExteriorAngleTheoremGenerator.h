@@ -4,6 +4,8 @@
 #include "document/MMeasurementGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MExteriorAngleTheoremOptions;
 class MLabel;
@@ -63,9 +65,14 @@ public:
     bool measuresStandAtTheirVertices(const MTriangle& triangle, MLabel* const (&measures)[3]) const;
     // The wrong choices from slot `next` on: values of x, or measures.
     void offerWrongChoices(MExpQuestion* question, int& next);
+    // Whether every labelled angle is a triangle's angle at x, and how many x from 1 to the largest are.
+    bool keepsAnglesAt(double x) const;
+    int valuesKeepingAngles() const;
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;
+    // The labelled angles in x, of the last problem.
+    std::vector<MMeasurementData> m_givenInX;
     // The measure whose value is the answer (complexities 0 and 2); not stored.
     MMeasurementData m_answerMeasure;
     // The last problem's, kept for checks; not stored.

@@ -8,11 +8,13 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MParallelogram.h"
@@ -63,7 +65,12 @@ void MQuadrilateralAnglesGenerator::Serialize(CArchive& ar)
 void MQuadrilateralAnglesGenerator::getDiagram()
 {
     dropFigure();
-    m_kind = live().complexity == 2 ? 0 : getRandWithDistribution(40, 15, 15, 10, 10, 5, 5);
+    const Options o = live();
+    // A rectangle's or square's missing angle is the 90 every given angle shows: no choice could hide it.
+    const bool rightAngled = o.questionType != 1 || o.complexity != 0;
+    m_kind = o.complexity == 2 ? 0
+             : rightAngled     ? getRandWithDistribution(40, 15, 15, 10, 10, 5, 5)
+                               : getRandWithDistribution(40, 15, 15, 10, 10, 0, 0);
     switch (m_kind) {
     case 0:
         m_figure = createRandomQuadrilateralByAngles(30, 120, 800, 1600);
@@ -145,12 +152,20 @@ bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList
         m_askedAngleName.removeAll();
         m_answerMeasure = 0;
         m_askedVertex = 0;
+        // Wrong values of x are drawn evenly over 1 to 12, as the construction's windows are; so is the
+        // answer where choices show.
+        const bool choices = o.questionType == 1 && o.complexity == 1;
         if ((attempt - 1) % attemptsPerValue == 0)
-            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0, MUnknownSpread::pyramid));
+            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0,
+                                            choices ? MUnknownSpread::uniform : MUnknownSpread::pyramid));
         getDiagram();
         if (!m_figure)
             continue;
         passed = labelDiagram() != 0 && !m_figure->labelsPoorlyPlaced(0, 0);
+        if (passed && choices) {
+            m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_figure)), 'x', double(m_xValue));
+            passed = valuesKeepingAngles() >= 5;
+        }
     }
     if (!passed) {
         dropFigure();
@@ -204,14 +219,58 @@ void MQuadrilateralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* qu
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
-MMathList MQuadrilateralAnglesGenerator::getChoice()
+bool MQuadrilateralAnglesGenerator::keepsAnglesAt(long x) const
 {
-    if (live().complexity == 1)
-        return MMathList(MMathObject(MExpression(getRandWithPyramidDistribution(0, 12, 0)), 0));
-    double value = getRandom(30, 120);
-    if (meetsChance(80))
-        value = roundToNearestMultiple(value, meetsChance(65) ? 5 : 2);
-    return formatAngleMeasureExp(roundToInt(value), 1, 12);
+    // Every labelled angle stays one a convex quadrilateral has.
+    for (const MMeasurementData& measure : m_givenInX) {
+        double at = 0;
+        if (!measure.m_value.asDecimal(at, 'x', double(x)) || !(at > 0) || !(at < 180))
+            return false;
+    }
+    return x >= 1 && x <= 12;
+}
+
+int MQuadrilateralAnglesGenerator::valuesKeepingAngles() const
+{
+    int count = 0;
+    for (long x = 1; x <= 12; ++x)
+        count += keepsAnglesAt(x) ? 1 : 0;
+    return count;
+}
+
+void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, int& next,
+                                                      const MMathList& questionText)
+{
+    if (live().complexity == 1) {
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12);
+        request.allows = [this](const MChoicePoint& p) { return keepsAnglesAt(long(p[0])); };
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
+    }
+    // The angles these figures draw. Where the answer repeats a given angle (opposite angles of a
+    // parallelogram) another given angle is a wrong choice where it falls among them; elsewhere none is,
+    // or the one choice repeating no given angle would be the answer.
+    MChoiceRequest request =
+        lineChoiceRequest(m_answerMeasure, std::min(30, m_answerMeasure), std::max(150, m_answerMeasure));
+    std::vector<long long> given;
+    for (const double number : numbersShownIn(questionText)) {
+        if (number == std::round(number) && number >= 30 && number <= 150)
+            given.push_back(static_cast<long long>(number));
+    }
+    if (std::find(given.begin(), given.end(), m_answerMeasure) != given.end()) {
+        for (const long long angle : given)
+            request.named.push_back({angle});
+    } else {
+        request.allows = [given](const MChoicePoint& p) {
+            return std::find(given.begin(), given.end(), p[0]) == given.end();
+        };
+    }
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return formatAngleMeasureExp(long(p[0]), 1, 12); });
 }
 
 void MQuadrilateralAnglesGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
@@ -234,18 +293,14 @@ MQuestion* MQuadrilateralAnglesGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
-    // A given angle copied as the answer.
-    if (o.complexity != 1)
-        offerGivenNumberChoice(
-            question, next, [](double value) { return formatAngleMeasureExp(value, 1, 12); },
-            [](double value) { return value > 0 && value < 180; }, givenCopyPercent);
-    // Fallbacks near the drawn ranges: whole numbers past 12 for x, other degrees otherwise.
+    offerWrongChoices(question, next, questionText);
+    // Fallbacks where the bounds hold too few: values of x that keep the angles, other degrees otherwise.
     fillWrongChoices(
-        question, next, maxQuadrilateralChoiceRounds, [this] { return getChoice(); },
-        o.complexity == 1 ? 13 : 30, 200,
+        question, next, 0, [] { return MMathList(); }, 1, 121,
         [&](long value) {
-            return o.complexity == 1 ? MMathList(MMathObject(MExpression(value), 0))
-                                     : formatAngleMeasureExp(value, 1, 12);
+            if (o.complexity == 1)
+                return keepsAnglesAt(value) ? MMathList(MMathObject(MExpression(value), 0)) : MMathList();
+            return formatAngleMeasureExp(value + 29, 1, 12);
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

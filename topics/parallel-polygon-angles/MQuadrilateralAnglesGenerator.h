@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
+
+#include <vector>
 
 class MExpQuestion;
 class MPolygon;
@@ -58,8 +61,11 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer() const;
     void setDirectionsAndDescription(MExpQuestion* question);
-    MMathList getChoice();
     void addMandatoryChoices(int& index, MExpQuestion* question);
+    void offerWrongChoices(MExpQuestion* question, int& next, const MMathList& questionText);
+    // Whether a wrong x from 1 to 12 keeps every labelled angle one the figure has, and how many do.
+    bool keepsAnglesAt(long x) const;
+    int valuesKeepingAngles() const;
 
     // The quadrilateral being built; owned, and only while createProblem runs.
     MPolygon* m_figure = nullptr;
@@ -74,6 +80,8 @@ public:
     int m_angles[4] = {0, 0, 0, 0};
     int m_askedVertex = 0;
     int m_kind = 0;
+    // Multiple choice solving for x: the labelled angles in x.
+    std::vector<MMeasurementData> m_givenInX;
 
 private:
     void dropFigure();

@@ -1,5 +1,5 @@
-#include "topics/angles/MAngleRelationshipsExtGenerator.h"
 #include "topics/angles/MAngleRelationshipsGenerator.h"
+#include "topics/angles/MAngleRelationshipsExtGenerator.h"
 #include "topics/angles/MAngleRelationshipsOptions.h"
 
 #include "core/CRuntimeClass.h"
@@ -44,10 +44,20 @@ void load(MAngleRelationshipsGenerator& set, QByteArray bytes)
 TEST(MAngleRelationshipsGenerator, ArchiveBytesVersionsAndRecord)
 {
     MAngleRelationshipsGenerator set;
-    EXPECT_EQ(trailingArchiveBytes(set, 56).toHex(),
-              "02000000" "00000000" "02000000" "00000000" "00000000"
-              "01000000" "01000000" "01000000" "01000000" "01000000" "01000000" "01000000" "01000000"
-              "00000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 56).toHex(), "02000000"
+                                                     "00000000"
+                                                     "02000000"
+                                                     "00000000"
+                                                     "00000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "00000000");
     EXPECT_EQ(QString(set.m_directions), "DIRECTIONS NOT SET");
     EXPECT_EQ(QString(set.m_description), "Angle Relationships");
     CRuntimeClass* record = globalObjectMapLookup("MAngleRelationshipsGenerator");
@@ -139,11 +149,20 @@ TEST(MAngleRelationshipsGenerator, DirectionsListTheChosenRelationships)
         int term;
         const char* directions;
     } rows[] = {
-        {"all", {1, 2, 3, 4, 5, 6, 7, 8}, 0,
-         "Name the relationship: complementary, linear pair, vertical, adjacent, alternate interior, corresponding, "
+        {"all",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         0,
+         "Name the relationship: complementary, linear pair, vertical, adjacent, alternate interior, "
+         "corresponding, "
          "alternate exterior, or consecutive interior."},
         {"two", {3, 4}, 0, "Name the relationship: vertical or adjacent."},
-        {"one", {3}, 0, "Name the relationship: vertical."},
+        // Naming one relationship would make its word every answer: all are named.
+        {"one",
+         {3},
+         0,
+         "Name the relationship: complementary, linear pair, vertical, adjacent, alternate interior, "
+         "corresponding, "
+         "alternate exterior, or consecutive interior."},
         {"co-interior", {7, 8}, 2, "Name the relationship: alternate exterior or co-interior."},
     };
     for (const auto& row : rows) {
@@ -220,9 +239,11 @@ TEST(MAngleRelationshipsGenerator, Population)
                 EXPECT_NEAR(a + b + measureOf(set.m_thirdAngle), 360, 1e-6);
                 break;
             }
+            // The acute pair, or in multiple choice finding b either pair alike.
             if (rel == 3) {
+                const bool eitherPair = o.complexity == 1 && o.questionType == 1;
                 EXPECT_GE(a, 30 - 1e-6);
-                EXPECT_LE(a, 90 + 1e-6);
+                EXPECT_LE(a, (eitherPair ? 150 : 90) + 1e-6);
             }
             const int* id = q->getID();
             EXPECT_EQ(id[0], 446);
@@ -454,8 +475,9 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
     EXPECT_EQ(combo->currentText(), "Co-interior");
     EXPECT_TRUE(combo->isEnabled());
 
-    const char* boxes[] = {"IDC_COMPLEMENTARY", "IDC_SUPPLEMENTARY", "IDC_VERTICAL", "IDC_ADJACENT",
-                           "IDC_ALTINTERIOR", "IDC_CORRESPONDING", "IDC_ALTEXTERIOR", "consecutiveInterior"};
+    const char* boxes[] = {"IDC_COMPLEMENTARY", "IDC_SUPPLEMENTARY",  "IDC_VERTICAL",
+                           "IDC_ADJACENT",      "IDC_ALTINTERIOR",    "IDC_CORRESPONDING",
+                           "IDC_ALTEXTERIOR",   "consecutiveInterior"};
     for (const char* name : boxes) {
         auto* box = dialog.findChild<QCheckBox*>(name);
         ASSERT_NE(box, nullptr) << name;
@@ -505,13 +527,38 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
     EXPECT_EQ(dialog.m_options.questionType, 1);
     EXPECT_EQ(dialog.m_quantity, 7);
 
-    for (const char* name :
-         {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium", "hard",
-          "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "label_1", "rangeLabel", "numRange",
-          "groupBox_Relationships_to_use", "IDC_COMPLEMENTARY", "IDC_ALTINTERIOR", "IDC_SUPPLEMENTARY",
-          "IDC_CORRESPONDING", "IDC_VERTICAL", "IDC_ALTEXTERIOR", "IDC_ADJACENT", "consecutiveInterior",
-          "consecIntChoices", "IDC_SIMPLE", "groupBox_Complexity", "IDC_NAME", "IDC_MEASURE", "IDC_VALUE",
-          "directions"})
+    for (const char* name : {"numQuestionsLabel",
+                             "quantity",
+                             "ok",
+                             "addContinue",
+                             "cancel",
+                             "presetsGroup",
+                             "easy",
+                             "medium",
+                             "hard",
+                             "typeGroup",
+                             "freeResponse",
+                             "multipleChoice",
+                             "groupBox_Options",
+                             "label_1",
+                             "rangeLabel",
+                             "numRange",
+                             "groupBox_Relationships_to_use",
+                             "IDC_COMPLEMENTARY",
+                             "IDC_ALTINTERIOR",
+                             "IDC_SUPPLEMENTARY",
+                             "IDC_CORRESPONDING",
+                             "IDC_VERTICAL",
+                             "IDC_ALTEXTERIOR",
+                             "IDC_ADJACENT",
+                             "consecutiveInterior",
+                             "consecIntChoices",
+                             "IDC_SIMPLE",
+                             "groupBox_Complexity",
+                             "IDC_NAME",
+                             "IDC_MEASURE",
+                             "IDC_VALUE",
+                             "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
@@ -569,3 +616,50 @@ TEST(MAngleRelationshipsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 }
 
 } // namespace
+
+// Where the answer's complement or supplement is the measure given, no choice repeats it and no two choices
+// sum to that total (else the one choice in no such pair would be the answer); every measure is one the
+// figure can draw (adjacent angles part the angle beside the reflex one). Adjacent angles show no pair of
+// supplements either: its ends would lie beyond the window of the rest.
+TEST(MAngleRelationshipsGenerator, MeasuresFormNoPairOfTheGivenSumAndFitTheFigure)
+{
+    const struct
+    {
+        const char* name;
+        int relationship;
+        int total;
+        int lowest;
+        int highest;
+    } rows[] = {
+        {"complementary", 1, 90, 22, 68}, {"linear pair", 2, 180, 22, 158}, {"adjacent", 4, 180, 22, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MAngleRelationshipsGenerator set;
+        AngleRelationshipsGeneratorOptions o;
+        for (int k = 1; k <= 8; ++k)
+            o.flags()[k - 1] = k == row.relationship ? 1 : 0;
+        o.complexity = 1;
+        o.questionType = 1;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            vnSrand(seed * 7 + 3);
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int given = q->getID()[4];
+            const int highest = row.highest > 0 ? row.highest : given + set.m_answerMeasure - 22;
+            std::vector<int> measures;
+            for (const MMathList& choice : shownChoices(*q, 5))
+                measures.push_back(listText(choice).chopped(1).toInt());
+            ASSERT_EQ(measures.size(), 5u);
+            for (size_t i = 0; i < measures.size(); ++i) {
+                EXPECT_NE(measures[i], given);
+                EXPECT_GE(measures[i], row.lowest);
+                EXPECT_LE(measures[i], highest);
+                for (size_t j = i + 1; j < measures.size() && row.total > 0; ++j)
+                    EXPECT_NE(measures[i] + measures[j], row.total) << measures[i] << " " << measures[j];
+            }
+        }
+    }
+}

@@ -528,8 +528,6 @@ const char* const testWiseKnownFailing[] = {
     "MConsecutiveInteriorAnglesGenerator * repeats a given number",
     "MCorrespondingAnglesGenerator * repeats a given number",
     "MDistanceGenerator * rank: 4th smallest",
-    "MExteriorAngleGenerator * rank: 3rd smallest",
-    "MExteriorAngleGenerator * rank: 4th smallest",
     "MIsoscelesEquilateralTrianglesGenerator * rank: nearest the mean",
     "MMultiStepEquationsGenerator * odd form: whole numbers",
     "MMultistepPythagoreanGenerator * rank: nearest the mean",

@@ -10,6 +10,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MTriangleAngles.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
@@ -494,6 +495,36 @@ TEST(MExteriorAngleTheoremGenerator, SampleSheets)
                     set, shown, 41, 8,
                     QStringLiteral("exterior-angle-theorem-%1%2").arg(complexity).arg(shown ? "-key" : ""))
                     .isNull());
+        }
+    }
+}
+
+// Every value of x shown keeps each angle labelled in x above 0 and below 180, as a triangle's angles are.
+TEST(MExteriorAngleTheoremGenerator, NoShownXMakesALabelledAngleImpossible)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    for (const int extra : {0, 1}) {
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 1, extra};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            vnSrand(seed * 11 + unsigned(extra));
+            SCOPED_TRACE(testing::Message() << "extra " << extra << " seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<MMeasurementData> labels = measuresGivenIn(q->getQuestion(), 'x', set.m_xValue);
+            ASSERT_FALSE(labels.empty());
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                bool whole = false;
+                const int x = listText(choice).toInt(&whole);
+                ASSERT_TRUE(whole) << listText(choice).toStdString();
+                for (const MMeasurementData& label : labels) {
+                    double at = 0;
+                    ASSERT_TRUE(label.m_value.asDecimal(at, 'x', x));
+                    EXPECT_GT(at, 0) << "x = " << x;
+                    EXPECT_LT(at, 180) << "x = " << x;
+                }
+            }
         }
     }
 }

@@ -1,0 +1,47 @@
+#include "problemkit/MShownChoicesApart.h"
+
+namespace {
+
+// Rounds of a whole set before the related wrong places are left out.
+const int kApartRounds = 24;
+
+// The first wrong place related to the key or to a wrong place before it, or -1.
+int firstRelated(const MChoicePoint& key, const std::vector<MChoicePoint>& wrongs,
+                 const MChoiceRelation& related)
+{
+    for (size_t i = 0; i < wrongs.size(); ++i) {
+        if (related(key, wrongs[i]))
+            return int(i);
+        for (size_t k = 0; k < i; ++k) {
+            if (related(wrongs[k], wrongs[i]))
+                return int(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::vector<MChoicePoint> drawShownChoicesApart(const MChoiceRequest& request, const MChoiceRelation& related)
+{
+    std::vector<MChoicePoint> wrongs;
+    for (int round = 0; round < kApartRounds; ++round) {
+        wrongs = drawShownChoices(request);
+        if (!related || firstRelated(request.key, wrongs, related) < 0)
+            return wrongs;
+    }
+    for (int left = int(wrongs.size()); left > 0; --left) {
+        const int at = firstRelated(request.key, wrongs, related);
+        if (at < 0)
+            break;
+        wrongs.erase(wrongs.begin() + at);
+    }
+    return wrongs;
+}
+
+MChoiceRelation sumRelation(long long total)
+{
+    return [total](const MChoicePoint& a, const MChoicePoint& b) {
+        return a.size() == 1 && b.size() == 1 && a[0] + b[0] == total;
+    };
+}
