@@ -145,6 +145,10 @@ MQuestion* MSimplifyRadicalGenerator::generate()
     // answer's value, which the question's equality refuses: its text tells it apart. A number equal to
     // the answer is a second right choice, so only a radical in variables is offered.
     const MMathList asked = radicalList(problem);
+    // Where the question is its own answer, the wrong radicals are drawn square-free as well, so that the
+    // key is not the one plain radical among simplified products.
+    const bool askedIsSimplest = asked.print() == radicalList(answer).print();
+    const int wrongSquareFree = askedIsSimplest && largest >= 5 ? 100 : percentSquareFree;
 
     if (percentSquareFree > 0 && largest >= 5 && !problem.isNumeric() &&
         meetsChance(100 * (std::max(2, question->getNumChoices()) - 1) * percentSquareFree /
@@ -157,7 +161,7 @@ MQuestion* MSimplifyRadicalGenerator::generate()
         int unusedIdentity = 0;
         int unusedReport = 0;
         const MExpression wrong = positiveRadical(
-            createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, percentSquareFree,
+            createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, wrongSquareFree,
                                   o.haveCoefficients, largest, maxExponent, 0, 0, 0),
             o.useAbsoluteValue);
         formMatched = !wrong.containsRoot() && question->setChoice(next, radicalList(wrong), 0);
@@ -173,8 +177,8 @@ MQuestion* MSimplifyRadicalGenerator::generate()
         int unusedReport = 0;
         MExpression wrong =
             attempt < radicalOwnPoolAttempts
-                ? createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport,
-                                        percentSquareFree, o.haveCoefficients, largest, maxExponent, 0, 0, 0)
+                ? createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, wrongSquareFree,
+                                        o.haveCoefficients, largest, maxExponent, 0, 0, 0)
                 : createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, 100,
                                         meetsChance(50), fallback, maxExponent, 0, 0, 0);
         wrong = positiveRadical(wrong, o.useAbsoluteValue);

@@ -242,6 +242,37 @@ TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
     }
 }
 
+// Where the question is already in simplest form, its wrong choices are plain radicals as well: the key is
+// not the one choice without a factor outside its root, which the shortest text would find.
+TEST(MSimplifyRadicalGenerator, AnAnswerRepeatingTheQuestionHasPlainRadicalsBesideIt)
+{
+    MSimplifyRadicalGenerator set;
+    const SimplifyRadicalGeneratorOptions sets[] = {{1, 1, 7, 0, 1, 0}, {1, 2, 8, 0, 1, 0}};
+    for (const SimplifyRadicalGeneratorOptions& options : sets) {
+        SCOPED_TRACE(testing::Message() << "vars " << options.numVariables);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        int plainQuestions = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            vnSrand(seed * 53);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const QString asked = QString(q->getQuestion().print()).trimmed();
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            const int key = q->getAnswerIndex();
+            if (key < 0 || QString(choices[size_t(key)].print()).trimmed() != asked || asked.isEmpty())
+                continue;
+            ++plainQuestions;
+            for (int i = 0; i < int(choices.size()); ++i) {
+                const QString text = QString(choices[size_t(i)].print()).trimmed();
+                EXPECT_TRUE(text.startsWith(asked[0]))
+                    << "seed " << seed << ": " << text.toStdString() << " beside " << asked.toStdString();
+            }
+        }
+        EXPECT_GT(plainQuestions, 5);
+    }
+}
+
 // With absolute value signs a wrong answer is still written simplified: never as the absolute value of a
 // negative expression (|-18√x|) beside an answer without outer bars.
 TEST(MSimplifyRadicalGenerator, WrongChoicesHoldNoAbsoluteValueOfANegative)
