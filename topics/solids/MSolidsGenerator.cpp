@@ -322,11 +322,32 @@ bool MSolidsGenerator::createFigure()
         }
         if (!built || !m_figure)
             return false;
+        // A measure that rounds to 0 would be a key no solid has.
+        if (!measuresShowAboveZero())
+            continue;
         if (!m_figure->labelsPoorlyPlaced(0, 0))
             return true;
     }
     dropFigure();
     return false;
+}
+
+bool MSolidsGenerator::measuresShowAboveZero() const
+{
+    const int complexity = live().complexity;
+    const auto above = [this](double value) { return roundForAnswer(value) > 0; };
+    switch (complexity) {
+    case 1:
+        return above(m_volume);
+    case 2:
+        return above(m_lateralArea);
+    case 3:
+        return above(m_surfaceArea);
+    case 4:
+        return (m_solidKind == 14 || above(m_lateralArea)) && above(m_surfaceArea);
+    default:
+        return true;
+    }
 }
 
 bool MSolidsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)

@@ -86,6 +86,7 @@ public:
 
     // The table maximum for the live size of numbers.
     int getRange() const;
+    bool measuresShowAboveZero() const;
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     bool createFigure();
     void assembleQuestionAndAnswer(MMathList& question, MMathList& answer, int& answerIdentity);

@@ -591,6 +591,37 @@ TEST(MSolidsGenerator, SmallSpheresStillGetDistinctChoices)
     EXPECT_TRUE(smallSeen);
 }
 
+// Small solids rounded to whole units: a volume or area never shows as 0, which no solid has.
+TEST(MSolidsGenerator, SmallSolidsNeverShowAMeasureOf0)
+{
+    struct Row
+    {
+        const char* name;
+        SolidsGeneratorOptions options;
+    };
+    const Row rows[] = {
+        {"pyramid and cone volumes", solidsOptions(1, 0, 1, 1, 2, 0, {7, 8, 9, 10, 11, 13})},
+        {"prism and cylinder volumes", solidsOptions(1, 0, 1, 1, 2, 0, {1, 2, 3, 4, 12})},
+        {"lateral areas", solidsOptions(1, 0, 1, 2, 2, 0, {7, 8, 12, 13})},
+        {"surface areas", solidsOptions(1, 0, 1, 3, 2, 0, {7, 8, 13, 14})},
+    };
+    const QRegularExpression zero(QStringLiteral("(^|[^\\d.])0 "));
+    MSolidsGenerator set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            std::unique_ptr<MExpQuestion> q = generated(set, seed);
+            ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_FALSE(zero.match(listText(answer)).hasMatch())
+                << "seed " << seed << ": " << listText(answer).toStdString();
+        }
+    }
+}
+
 // The typical errors (the diameter for the radius, the third forgotten) lie mostly above the answer; the
 // answer still stands at any rank among the shown choices, and an answer that is a power is not the one
 // power among them.
