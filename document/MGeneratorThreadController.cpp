@@ -339,10 +339,13 @@ void MGeneratorThreadController::questionGenerated(MGeneratorThread* worker, MGe
     if (!task->m_gaveUp && task->toGenerate() > 0 && task->holdsEveryDistinctQuestion())
         giveUpLocked(*task);
 
+    // A worker still queued behind busy pool threads holds a share of what is left: it is taken back
+    // before this one stops, or that share would be lost and the run end short.
+    if (m_total - m_generated - m_givenUp - m_active < 0)
+        takeBackUnstartedWorkersLocked();
     if (m_total - m_generated - m_givenUp - m_active < 0) {
         setWaiting(worker);
         --m_active;
-        takeBackUnstartedWorkersLocked();
     } else {
         worker->m_semaphore.release();
     }

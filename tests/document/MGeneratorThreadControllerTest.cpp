@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include <memory>
 #include <set>
@@ -64,6 +66,8 @@ TEST(MGeneratorThreadController, WorkersAndCopiesFollowThePoolMaximum)
     };
     for (const Row& row : {Row{"ten questions", 10, 4}, Row{"two questions", 2, 2}}) {
         SCOPED_TRACE(row.name);
+        // The last row's threads may still be leaving: a worker queued behind them would be taken back.
+        ASSERT_TRUE(generationThreadPool()->waitForDone(60000));
         std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
         AcceptingController controller;
         controller.addGenerator(set.get(), row.questions);
@@ -80,6 +84,34 @@ TEST(MGeneratorThreadController, WorkersAndCopiesFollowThePoolMaximum)
             EXPECT_EQ(run.progress[i], qMakePair(i + 1, row.questions));
         EXPECT_EQ(controller.toGenerate(), 0);
     }
+}
+
+// A worker queued behind a busy pool thread is taken back once the started one could do its share: the
+// started one then makes every question, and the run does not end short.
+TEST(MGeneratorThreadController, AQueuedWorkersShareFallsToTheStartedOne)
+{
+    PoolMaximum pool(2);
+    ASSERT_TRUE(generationThreadPool()->waitForDone(60000));
+    QSemaphore busy;
+    QSemaphore release;
+    generationThreadPool()->start([&] {
+        busy.release();
+        release.tryAcquire(1, 120000);
+    });
+    ASSERT_TRUE(busy.tryAcquire(1, 60000));
+    for (int questions : {2, 5}) {
+        SCOPED_TRACE(questions);
+        std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+        AcceptingController controller;
+        controller.addGenerator(set.get(), questions);
+        const GenerationRun run = runUntilFinished(controller, [&] { controller.start(); });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.generated, questions);
+        EXPECT_EQ(set->count(), questions);
+        EXPECT_EQ(controller.workerCount(), 1);
+    }
+    release.release();
+    EXPECT_TRUE(generationThreadPool()->waitForDone(60000));
 }
 
 TEST(MGeneratorThreadController, SynchronousRunServesTheSetsInOrder)
