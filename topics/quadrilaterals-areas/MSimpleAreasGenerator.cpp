@@ -266,7 +266,13 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     const long long key = decimalPlace(bySide ? m_base : m_area, places);
     MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
     request.axes[0].spread = simpleAreasChoiceSpread;
-    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    // A key whose last decimal is 5 (the half of an odd count) has no half or double in its decimals: as
+    // the one member in no pair it would stand out, so then every choice ends in 5, and otherwise none
+    // does, and each has a double of its form.
+    const bool endsInFive = !bySide && places > 0 && key % 10 == 5;
+    request.allows = [places, bySide, endsInFive](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && (bySide || places == 0 || (p[0] % 10 == 5) == endsInFive);
+    };
     if (!bySide)
         request.slips = {ratioSlip(2, 1)};
     request.text = [valueOf](const MChoicePoint& p) { return simpleAreasNumberText(valueOf(p)); };

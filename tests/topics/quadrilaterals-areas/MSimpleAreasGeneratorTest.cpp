@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -621,4 +622,44 @@ TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
                                                 QStringLiteral("simple-areas-%1-%2").arg(missing).arg(extra))
                              .isNull());
         }
+}
+
+// An area whose last decimal is 5 is the half of an odd count, with no half or double in its decimals; it
+// must not be the one choice of that ending, nor the one outside every pair of a double.
+TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    const auto lastDecimal = [](const QString& text) {
+        const QString number = text.section(' ', 0, 0);
+        const int point = number.indexOf('.');
+        return point < 0 ? -1 : number.back().digitValue();
+    };
+    MSimpleAreasGenerator set;
+    int fives = 0, others = 0;
+    for (int kind = 0; kind < 7; ++kind) {
+        SimpleAreasGeneratorOptions o{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
+                        &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
+        *uses[kind] = 1;
+        set.m_options = o;
+        for (unsigned n = 1; n <= 40; ++n) {
+            const unsigned seed = catalogueSeed(n * 613 + unsigned(kind));
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            const int key = lastDecimal(listText(answer));
+            if (key < 0 || kind == 1)
+                continue;
+            (key == 5 ? fives : others) += 1;
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " seed " << seed << " key "
+                                                << listText(answer).toStdString());
+                EXPECT_EQ(lastDecimal(listText(choice)) == 5, key == 5) << listText(choice).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(fives, 10);
+    EXPECT_GT(others, 10);
 }
