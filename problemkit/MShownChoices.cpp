@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -238,18 +239,14 @@ public:
     {
         if (!m_request.value)
             return false;
-        static const double ratios[] = {2, 3, 4, 8, 3.14159265358979};
         std::vector<double> values;
         for (const MChoicePoint& p : m_members)
             values.push_back(std::fabs(m_request.value(p)));
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t k = 0; k < values.size(); ++k) {
-                if (i == k || m_partners[i] == int(k) || !(values[i] > 0) || !(values[k] > values[i]))
-                    continue;
-                for (const double r : ratios) {
-                    if (std::fabs(values[k] - r * values[i]) <= 0.025 * values[k])
-                        return true;
-                }
+                if (i != k && m_partners[i] != int(k) && values[k] > values[i] &&
+                    inShownFactorRatio(values[i], values[k]))
+                    return true;
             }
         }
         return false;
@@ -599,6 +596,17 @@ void offerShownChoices(MExpQuestion* question, int& next, const std::vector<MCho
         if (question->setChoice(next, format(place), 0))
             ++next;
     }
+}
+
+bool inShownFactorRatio(double a, double b)
+{
+    const double small = std::min(std::fabs(a), std::fabs(b));
+    const double large = std::max(std::fabs(a), std::fabs(b));
+    if (!(small > 0) || !std::isfinite(large))
+        return false;
+    static const double ratios[] = {2, 3, 4, 8, 3.14159265358979};
+    return std::any_of(std::begin(ratios), std::end(ratios),
+                       [&](double r) { return std::fabs(large - r * small) <= 0.025 * large; });
 }
 
 int shownDecimals(double value, int most)

@@ -95,6 +95,10 @@ MChoiceRequest lineChoiceRequest(long long key, long long lowest, long long high
 void offerShownChoices(MExpQuestion* question, int& next, const std::vector<MChoicePoint>& places,
                        const std::function<MMathList(const MChoicePoint&)>& format);
 
+// Whether two shown values stand in a ratio of 2, 3, 4, 8 or pi to each other, to a few hundredths of the
+// larger, as a student reading the choices sees it.
+bool inShownFactorRatio(double a, double b);
+
 // The number of decimals `value` shows when written with at most `most` of them (trailing zeros dropped).
 int shownDecimals(double value, int most);
 // The count of steps of 10^-places in value, rounded.

@@ -4,6 +4,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -18,6 +19,26 @@ namespace {
 double arcsChordsTenth(double x)
 {
     return round(x, 10);
+}
+
+// The whole distance from the centre written on a zero-steps figure whose answer is `answer`: the drawn
+// length rounded, moved to the nearest whole value that differs from the answer, stays below it where the
+// answer is a radius (the hypotenuse of the right triangle it closes), and stands in no factor's ratio to
+// it. Every set of choices shows it beside the answer, and such a pair would point at one of its ends.
+long zeroStepsDistance(double drawn, long answer, bool belowAnswer)
+{
+    const long start = std::max(1L, std::lround(drawn));
+    const auto fits = [&](long d) {
+        return d >= 1 && d != answer && (!belowAnswer || d < answer) &&
+               !inShownFactorRatio(double(d), double(answer));
+    };
+    for (long step = 0; step <= 2 * answer + 2; ++step) {
+        for (const long d : {start - step, start + step}) {
+            if (fits(d))
+                return d;
+        }
+    }
+    return belowAnswer ? std::max(1L, std::min(start, answer - 1)) : start;
 }
 
 } // namespace
@@ -112,8 +133,9 @@ void MArcsChordsGenerator::getDiagramType0()
     m_circle->addRightAngleBracket(m_pointO, m_pointM, m_pointA, 1.0, 255, CString());
     const int variant = getRandom(1, 2);
     double scale = 0;
+    int n = 0;
     if (variant == 1) {
-        const int n = getRandom(2, m_maxMeasure);
+        n = getRandom(2, m_maxMeasure);
         m_answerLength = n;
         scale = m_segmentAM->getLength() / n;
         if (meetsChance(50)) {
@@ -126,7 +148,7 @@ void MArcsChordsGenerator::getDiagramType0()
     } else {
         addSegment(m_segmentOA);
         addSegment(m_segmentOB);
-        const int n = getRandom(2, m_maxMeasure);
+        n = getRandom(2, m_maxMeasure);
         m_answerLength = n;
         scale = m_segmentOA->getLength() / n;
         if (meetsChance(50)) {
@@ -141,7 +163,8 @@ void MArcsChordsGenerator::getDiagramType0()
     addExtraSegments(scale, 50);
     // The answer repeats a given number: the distance from the centre is given too, whole as the answer is,
     // so that a wrong choice of the answer's form can repeat a given number as well.
-    labelSegment(m_segmentOM, std::max(1.0, std::round(m_segmentOM->getLength() / scale)), 0);
+    labelSegment(m_segmentOM, double(zeroStepsDistance(m_segmentOM->getLength() / scale, n, variant == 2)),
+                 0);
 }
 
 void MArcsChordsGenerator::getDiagramType1()
