@@ -424,16 +424,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {
-    "MConesVolume an area, volume or angle of 0",
-    "MCylindersVolume an area, volume or angle of 0",
-    "MPrismsVolume an area, volume or angle of 0",
-    "MPyramidsVolume an area, volume or angle of 0",
-    "MSpheresVolume an area, volume or angle of 0",
-    "MVolumePrismsCylinders an area, volume or angle of 0",
-    "MVolumePyramidsCones an area, volume or angle of 0",
-    "MVolumeSolids an area, volume or angle of 0",
-};
+const std::vector<const char*> impossibleKnownFailing = {};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {

@@ -512,10 +512,6 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // reported, not failed, since at another seed base a lean may pass by chance; strike it once its class
 // passes at several bases.
 const char* const testWiseKnownFailing[] = {
-    // A radical of numbers already simplified is answered by its question, and there the question can be no
-    // wrong choice: it has the answer's value, a second right choice.
-    "MSimplifyRadicalGenerator 4=1 repeats the question",
-    "MArcsChordsGenerator * factor 2 pair: larger",
     "MIsoscelesEquilateralTrianglesGenerator * rank: 2nd smallest",
     "MPropertiesKitesGenerator * rank: smallest",
     "MPropertiesParallelogramsGenerator * rank: smallest",
