@@ -22,6 +22,7 @@
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
@@ -313,17 +314,47 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     // Where the supplement is a given measure (the answer's neighbour on a diameter), its pair would be the
     // key beside a given number; where the answer repeats a given measure, the given measure shown beside
     // it stands in no pair, and the key's pair would tell the two apart.
-    const auto isGiven = [&given](long long measure) {
-        return std::find(given.begin(), given.end(), MChoicePoint{measure}) != given.end();
+    // Read off the whole list: the given measures kept as wrong choices below are fewer.
+    const std::vector<MChoicePoint> shown = given;
+    const auto isGiven = [&shown](long long measure) {
+        return std::find(shown.begin(), shown.end(), MChoicePoint{measure}) != shown.end();
     };
-    if (!isGiven(180 - key) && !isGiven(key))
+    const bool paired = !isGiven(180 - key) && !isGiven(key);
+    if (paired)
         request.slips = {complementSlip(180)};
+    // Where the key repeats no given number, two choices that differ by a given measure (a sum read off the
+    // figure), or that sum to 180 while the supplement is no slip shown, would make a pair whose end without
+    // a given number is the key: a given measure in such a relation to the key is no wrong choice, and no
+    // two choices stand in one.
+    const bool keyGiven = isGiven(key);
+    const auto related = [&](const MChoicePoint& a, const MChoicePoint& b) {
+        return !keyGiven && ((!paired && a[0] + b[0] == 180) ||
+                             (a[0] != b[0] && isGiven(std::llabs(a[0] - b[0]))));
+    };
+    const MChoicePoint keyPlace = {key};
+    given.erase(std::remove_if(given.begin(), given.end(),
+                               [&](const MChoicePoint& p) { return p != keyPlace && related(p, keyPlace); }),
+                given.end());
+    std::vector<MChoicePoint> kept = {keyPlace};
+    const auto apart = [&](const MChoicePoint& p) {
+        return std::none_of(kept.begin(), kept.end(), [&](const MChoicePoint& k) { return related(k, p); });
+    };
+    std::vector<MChoicePoint> places;
+    for (const MChoicePoint& p : drawBesideGiven(request, given)) {
+        if (apart(p)) {
+            places.push_back(p);
+            kept.push_back(p);
+        }
+    }
     const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
-    offerShownChoices(question, next, drawBesideGiven(request, given), degrees);
+    offerShownChoices(question, next, places, degrees);
     for (long long step = 1; next <= 4 && step <= 120; ++step) {
         const MChoicePoint p = {key + (step % 2 ? 1 : -1) * ((step + 1) / 2)};
-        if (p[0] >= 1 && p[0] <= 359 && request.allows(p) && question->setChoice(next, degrees(p), 0))
+        if (p[0] >= 1 && p[0] <= 359 && request.allows(p) && apart(p) &&
+            question->setChoice(next, degrees(p), 0)) {
+            kept.push_back(p);
             ++next;
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -518,6 +520,51 @@ TEST(MArcsCentralAnglesGenerator, AWrongMeasureRepeatsAGivenNumberWhereTheAnswer
                 EXPECT_EQ(repeated, 30);
         }
     }
+}
+
+// Where the answer repeats no given number, a given measure shown beside it in a visible relation (their sum
+// 180, their difference another given measure) would leave the answer as the one end of the pair without a
+// given number; so no two shown measures stand in one, the answer's supplement as a slip's pair aside.
+TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGivenNumbers)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    int checked = 0;
+    // Solving for x shows values of x, which stand in no relation of measures.
+    for (const int complexity : {0, 1, 3}) {
+        for (int count = 0; count <= 5; ++count) {
+            set.m_options = ArcsCentralAnglesGeneratorOptions{1, count % 3, count % 4, 1, count % 3, complexity, 0};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                vnSrand(keyTrickSeedBase() + seed * 709 + unsigned(complexity * 11 + count));
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " complexity " << complexity << " angles " << count);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                std::set<long> given;
+                for (const double n : givenNumbersShown(*q))
+                    given.insert(std::lround(n));
+                const long answer = set.m_targetMeasure;
+                if (given.count(answer))
+                    continue;
+                const bool slipShown = !given.count(180 - answer);
+                std::vector<long> values;
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                    values.push_back(std::lround(valueAt(choice, 0)));
+                ++checked;
+                for (size_t i = 0; i < values.size(); ++i) {
+                    for (size_t k = i + 1; k < values.size(); ++k) {
+                        const long a = values[i];
+                        const long b = values[k];
+                        EXPECT_FALSE(a != b && given.count(std::labs(a - b))) << a << " and " << b << " key " << answer << " given " << testing::PrintToString(given) << " choices " << testing::PrintToString(values);
+                        if (!slipShown)
+                            EXPECT_NE(a + b, 180) << a << " and " << b;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(MArcsCentralAnglesGenerator, Population)

@@ -40,7 +40,6 @@ constexpr double studentPi = 3.14159265358979323846;
 const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MAltInteriorAnglesGenerator",
-    "MArcsCentralAnglesGenerator",
     "MArcsChordsGenerator",
     "MAreaKitesGenerator",
     "MAreaParallelogramsGenerator",
