@@ -161,7 +161,10 @@ bool MTriangleMediansGenerator::pickGiven()
             return true;
         }
 
-        m_xValue = getRandomLength(0);
+        // A pass fails more often the larger x is (its coefficients and constants outgrow the range): x is
+        // kept for several passes, so that the answer is not mostly 1 and the smallest choice.
+        if (pass % passesPerValueOfX == 0)
+            m_xValue = getRandomLength(0);
         bool made = false;
         if (m_kindInUse == 1) {
             m_caseIndex = getRandWithDistribution(34, 33, 33);
@@ -336,11 +339,11 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     if (!m_answerValue.asDecimal(answer, 0, 0))
         return;
     const bool solveForX = live().complexity == 1;
-    const int places = solveForX ? 0 : shownDecimals(answer, 2);
+    const int places = shownDecimals(answer, 2);
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(answer, places);
-    const double most = solveForX ? 60 : 4.0 * std::max(m_rangeMax, 1);
+    const double most = solveForX ? std::max(m_rangeMax, 1) : 4.0 * std::max(m_rangeMax, 1);
     MChoiceRequest request =
         lineChoiceRequest(key, std::min(key, 1LL), std::max(key, decimalPlace(most, places)));
     request.value = valueOf;
@@ -349,12 +352,29 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     if (solveForX) {
         // A wrong x keeps every labelled length above 0; a coefficient or a constant of the given lengths
         // taken for x is offered about as often as x repeats one.
-        request.allows = [this, valueOf](const MChoicePoint& p) {
-            return givenMeasuresStayPositive(m_givenInX, 'x', valueOf(p));
+        // The lengths at a wrong x stay within what the lengths at the answer are drawn from (a half or a
+        // centroid's part up to the range, a side or a vertex's part twice it, a median three times), as
+        // they stay above 0: else wrong values stand above the answer far more often than below.
+        const double range = std::max(m_rangeMax, 1);
+        static const int firstTimes[2][3] = {{1, 2, 2}, {2, 3, 2}};
+        static const int secondTimes[2][3] = {{1, 1, 1}, {1, 1, 3}};
+        const int kind = m_kindInUse == 1 ? 1 : 0;
+        const int which = std::clamp(m_caseIndex, 0, 2);
+        const double firstMost = range * firstTimes[kind][which];
+        const double secondMost = range * secondTimes[kind][which];
+        request.allows = [this, valueOf, places, firstMost, secondMost](const MChoicePoint& p) {
+            const double x = valueOf(p);
+            double first = 0, second = 0;
+            return showsDecimals(p[0], places) && givenMeasuresStayPositive(m_givenInX, 'x', x) &&
+                   m_givenValue1.asDecimal(first, 'x', x) && m_givenValue2.asDecimal(second, 'x', x) &&
+                   first <= firstMost + 1e-9 && second <= secondMost + 1e-9;
         };
-        offerGivenNumberChoice(
-            question, next, [](double v) { return MMathList(MMathObject(MExpression(std::lround(v)), 0)); },
-            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
+        if (places == 0) {
+            offerGivenNumberChoice(
+                question, next,
+                [](double v) { return MMathList(MMathObject(MExpression(std::lround(v)), 0)); },
+                [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
+        }
     } else {
         // The centroid cuts a median two to one: a part taken for the other part (2), for the whole median
         // (3), or the whole for the longer part (3 / 2). A given length, the answer in one of those ratios,

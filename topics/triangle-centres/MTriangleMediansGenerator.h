@@ -51,6 +51,8 @@ public:
     using Options = MTriangleMediansOptionBlock;
     // Passes of pickGiven, redraws of a length and of the figure before the attempt fails.
     static constexpr int maxPasses = 400;
+    // Passes that try one value of x before another is drawn.
+    static constexpr int passesPerValueOfX = 40;
     static constexpr int maxLengthDraws = 100;
     static constexpr int maxFigureTries = 400;
 

@@ -71,7 +71,6 @@ const char* const studentKnownFailing[] = {
     "MSurfaceAreaSolids",
     "MTrapezoidsGenerator",
     "MTriangleAngleBisectorsGenerator",
-    "MTriangleMediansGenerator",
     "MVerticalAnglesGenerator",
     "MVolumePyramidsCones",
 };

@@ -6,6 +6,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +179,10 @@ TEST(MTriangleMediansGenerator, Population)
                 EXPECT_NEAR(mediansValueOf(set.m_givenValue2, x), b, 1e-9);
                 // x alone solves the relation of the two expressions.
                 const double ratio = a / b;
-                EXPECT_TRUE(ratio == 1 || ratio == 2 || ratio == 3 || std::fabs(ratio - 2.0 / 3) < 1e-9)
-                    << ratio;
+                static const double kRatios[] = {1, 2, 3, 2.0 / 3};
+                EXPECT_TRUE(std::any_of(std::begin(kRatios), std::end(kRatios), [ratio](double r) {
+                    return std::fabs(ratio - r) < 1e-9;
+                })) << ratio;
                 const double off = mediansValueOf(set.m_givenValue1, x + 1) -
                                    ratio * mediansValueOf(set.m_givenValue2, x + 1);
                 EXPECT_GT(std::fabs(off), 1e-9);
@@ -245,7 +248,7 @@ TEST(MTriangleMediansGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
         set.m_options = TriangleMediansGeneratorOptions{1, size, 2, 1};
         set.transferOptionsToDialog();
         int picks = 0, hits = 0;
-        for (unsigned seed = 1; seed <= 240; ++seed) {
+        for (unsigned seed = 1; seed <= 320; ++seed) {
             SCOPED_TRACE(testing::Message() << "size " << size << " seed " << seed);
             vnSrand(seed * 41 + unsigned(size));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -279,6 +282,43 @@ TEST(MTriangleMediansGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
         }
         EXPECT_GT(picks, 40) << "size " << size;
         EXPECT_LT(hits * 3, picks) << hits << " size " << size;
+    }
+}
+
+// Values of x are written in the answer's form, and the answer is the smallest or the largest of them about
+// as often as a blind pick would be: the lengths at a wrong x keep to what the lengths at the answer are
+// drawn from, and x is not mostly 1.
+TEST(MTriangleMediansGenerator, ValuesOfXShowTheAnswersFormAndSpreadRoundIt)
+{
+    MeasurementKitScope kit;
+    MTriangleMediansGenerator set;
+    static const QRegularExpression tenths(QStringLiteral("^-?\\d+\\.\\d$"));
+    for (const int kind : {0, 1, 2}) {
+        set.m_options = TriangleMediansGeneratorOptions{1, 3, kind, 1};
+        set.transferOptionsToDialog();
+        int questions = 0, smallest = 0, largest = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " seed " << seed);
+            vnSrand(keyTrickSeedBase() * 7919u + seed * 53 + unsigned(kind));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            ASSERT_GE(choices.size(), 4u);
+            const bool keyInTenths = tenths.match(listText(choices[size_t(q->getAnswerIndex())])).hasMatch();
+            std::vector<double> values;
+            for (const MMathList& choice : choices) {
+                EXPECT_EQ(tenths.match(listText(choice)).hasMatch(), keyInTenths)
+                    << listText(choice).toStdString();
+                values.push_back(mediansValueOf(choice[0]->extractExpression()));
+            }
+            const double key = values[size_t(q->getAnswerIndex())];
+            ++questions;
+            smallest += key == *std::min_element(values.begin(), values.end()) ? 1 : 0;
+            largest += key == *std::max_element(values.begin(), values.end()) ? 1 : 0;
+        }
+        // A blind pick among four finds either end in a quarter of the questions.
+        EXPECT_LT(smallest, questions * 35 / 100) << "kind " << kind;
+        EXPECT_GT(largest, questions * 12 / 100) << "kind " << kind;
     }
 }
 
