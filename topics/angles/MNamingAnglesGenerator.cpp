@@ -14,6 +14,8 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPicks.h"
+#include "problemkit/MShownNames.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -56,6 +58,55 @@ MMathList vertexAndSides(const CString& vertex, const CString& side1, const CStr
     list.append(MMathObject(" and "));
     list.append(writeUsingNotationForRay(side2));
     return list;
+}
+
+// A vertex-and-sides answer as five letters of the drawing (0 the vertex, 1 and 2 its points), base 3: the
+// vertex, then each ray's two letters.
+constexpr int sidesSlots = 5;
+
+int sidesLetter(int code, int slot)
+{
+    for (int i = 0; i < slot; ++i)
+        code /= 3;
+    return code % 3;
+}
+
+int sidesCode(const int (&letters)[sidesSlots])
+{
+    int code = 0;
+    for (int slot = sidesSlots - 1; slot >= 0; --slot)
+        code = code * 3 + letters[slot];
+    return code;
+}
+
+// The key names the vertex and its rays from it to points 1 and 2.
+const int sidesKey = sidesCode({0, 0, 1, 0, 2});
+
+// A name of the key's form: two rays of two letters, not one ray twice, and not the key with its sides taken
+// in the other order, which is right too.
+bool sidesShowable(int code)
+{
+    const auto l = [code](int slot) { return sidesLetter(code, slot); };
+    return l(1) != l(2) && l(3) != l(4) && (l(1) != l(3) || l(2) != l(4)) &&
+           code != sidesCode({0, 0, 2, 0, 1});
+}
+
+// The names one letter from `centre`, the centre first.
+std::vector<int> sidesNeighbours(int centre)
+{
+    std::vector<int> out;
+    if (sidesShowable(centre))
+        out.push_back(centre);
+    int power = 1;
+    for (int slot = 0; slot < sidesSlots; ++slot, power *= 3) {
+        for (int step = 1; step <= 2; ++step) {
+            const int letter = sidesLetter(centre, slot);
+            const int other = centre + ((letter + step) % 3 - letter) * power;
+            if (sidesShowable(other))
+                out.push_back(other);
+        }
+    }
+    return out;
 }
 
 void appendName(MMathList& list, const CString& name)
@@ -234,12 +285,12 @@ void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
             ++next;
     };
     if (o.complexity == 0) {
-        tryChoice(vertexAndSides(s(0), s(0) + s(1), s(1) + s(2)));
-        addDeferredChoice(formatAnswer(s(1) + s(0) + s(2)));
-        addDeferredChoice(formatAnswer(s(2) + s(0) + s(1)));
-        addDeferredChoice(vertexAndSides(s(1), s(0) + s(1), s(0) + s(2)));
-        addDeferredChoice(vertexAndSides(s(2), s(0) + s(1), s(0) + s(2)));
-        addDeferredChoices(next, question, allShuffled, 0);
+        // Round a hidden centre, so the key is no more alike the others than a wrong name is; the slips of a
+        // wrong vertex and of a second side from a point lie one letter from the key.
+        for (const int code : drawRoundHiddenCentre(sidesKey, sidesNeighbours)) {
+            const auto at = [&](int slot) { return s(sidesLetter(code, slot)); };
+            tryChoice(vertexAndSides(at(0), at(1) + at(2), at(3) + at(4)));
+        }
     } else if (o.complexity == 1) {
         auto* prompt = new MShape();
         const MLabel text("Choose the wrong name for this angle:", MPoint(0, 0), 68, "");
@@ -248,27 +299,27 @@ void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
         MMathList names;
         question->getChoice(0, names);
         question->setSpecialFreeResponseAnswer(names);
-        MMathList wrong;
-        switch (getRandom(1, 4, 0)) {
-        case 1:
-            wrong = formatAngleName(s(1), 0);
-            break;
-        case 2:
-            wrong = formatAngleName(s(2), 0);
-            break;
-        case 3:
-            wrong = formatAngleName(s(0) + s(1) + s(2), 0);
-            break;
-        default:
-            wrong = formatAngleName(s(0) + s(2) + s(1), 0);
-            break;
-        }
-        question->setChoice3(0, wrong, 1);
+        const int slip = getRandom(1, 4, 0);
+        static const char* const slips[] = {"1", "2", "012", "021"};
+        CString wrong;
+        for (const char* at = slips[slip - 1]; *at; ++at)
+            wrong += s(*at - '0');
+        question->setChoice3(0, formatAngleName(wrong, 0), 1);
         next = 1;
-        tryChoice(formatAngleName(s(0), 0));
-        tryChoice(formatAngleName(numberText(m_firstAngleNumber), 0));
-        tryChoice(formatAngleName(s(1) + s(0) + s(2), 0));
-        tryChoice(formatAngleName(s(2) + s(0) + s(1), 0));
+        // The right name left for last, unshown beside four choices, is drawn for each wrong name so that no
+        // reading of the names' likeness, lengths or alphabetical places finds the wrong one much more often
+        // than a blind pick does: the vertex, the number, then the two three-letter names.
+        const CString right[] = {s(0), numberText(m_firstAngleNumber), s(1) + s(0) + s(2),
+                                 s(2) + s(0) + s(1)};
+        static const unsigned lastWeights[4][4] = {{3, 3, 0, 1}, {4, 0, 0, 0}, {3, 0, 4, 1}, {0, 0, 3, 4}};
+        unsigned weights[4];
+        std::copy(std::begin(lastWeights[slip - 1]), std::end(lastWeights[slip - 1]), weights);
+        const int last = getRandWithWeights(weights, 4);
+        for (int i = 0; i < 4; ++i) {
+            if (i != last)
+                tryChoice(formatAngleName(right[i], 0));
+        }
+        tryChoice(formatAngleName(right[last], 0));
     } else if (o.complexity == 2) {
         CString t = l.Left(m_numRays + 1);
         for (int i = 0; i < m_numRays; ++i) {

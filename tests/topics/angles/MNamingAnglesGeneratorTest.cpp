@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ int locate(const MShape& drawing, MPoint p)
     if (sweep(from, to) > 180)
         std::swap(from, to);
     return sweep(from, at) < sweep(from, to) ? 1 : 0;
+}
+
+// Characters in the same places, summed over the other choices: how alike a choice reads to the rest.
+int likeness(const std::vector<QString>& texts, size_t i)
+{
+    int alike = 0;
+    for (size_t j = 0; j < texts.size(); ++j) {
+        for (qsizetype k = 0; j != i && k < std::min(texts[i].size(), texts[j].size()); ++k)
+            alike += texts[i][k] == texts[j][k] ? 1 : 0;
+    }
+    return alike;
 }
 
 QString letterLabels(const MShape& drawing)
@@ -295,5 +307,43 @@ TEST(MNamingAnglesGenerator, SampleSheets)
                              QStringLiteral("naming-angles-%1%2").arg(complexity).arg(shown ? "-key" : ""));
             document.init();
         }
+    }
+}
+
+// Wrong names are variations of one name, but not of the key: the key is the one most alike the others no
+// more often than a wrong choice is.
+TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
+{
+    for (const int complexity : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        MNamingAnglesGenerator set;
+        set.setType(8);
+        set.m_options.complexity = complexity;
+        set.transferOptionsToDialog();
+        int keyTop = 0, wrongTop = 0, wrongs = 0, questions = 0;
+        for (unsigned seed = 1; seed <= 600; ++seed) {
+            vnSrand(keyTrickSeedBase() + seed * 7919u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            std::vector<QString> texts;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                texts.push_back(shownListText(choice));
+            ASSERT_GE(texts.size(), 4u);
+            std::vector<int> alike;
+            for (size_t i = 0; i < texts.size(); ++i)
+                alike.push_back(likeness(texts, i));
+            const int top = *std::max_element(alike.begin(), alike.end());
+            if (std::count(alike.begin(), alike.end(), top) == 1)
+                (std::max_element(alike.begin(), alike.end()) - alike.begin() == q->getAnswerIndex()
+                     ? keyTop
+                     : wrongTop)++;
+            wrongs += int(texts.size()) - 1;
+            ++questions;
+        }
+        ASSERT_GT(questions, 500);
+        // A wrong choice's share of the wrong tops, with room for the draw's spread.
+        const double perWrong = double(wrongTop) * questions / wrongs;
+        EXPECT_LT(keyTop, 1.5 * perWrong + 20) << keyTop << " against " << perWrong;
     }
 }
