@@ -54,8 +54,6 @@ const char* const studentKnownFailing[] = {
     "MLateralAreaSolids",
     "MNamingAnglesExtGenerator",
     "MNamingAnglesGenerator",
-    "MNetsConesGenerator",
-    "MNetsCylindersGenerator",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
     "MPropertiesKitesGenerator",
