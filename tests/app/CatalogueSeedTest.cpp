@@ -153,7 +153,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MNetsLabelNetGenerator", 30, "718641e45f9f52f619d86f8d8256cb5f787988a4f7c8293e33d7a3c5b569ac29"},
         {"MNetsOfSolidsGenerator", 30, "1f6a912a5cd020958c34324e91db34b0034726453154da30cb8e044732fd2a3d"},
         {"MNetsDrawSolidGenerator", 30, "b3c5716656dddfc4a1f53da3ffa6e2998108c935604a48f8649d87cbcad5c15e"},
-        {"MNetsIdentifyGenerator", 30, "abd6084b11709dda7c9ebf5c2559920cb558a5dada7495e40161df64844ece85"},
+        {"MNetsIdentifyGenerator", 30, "61213956695849acb66ad9b508f4365463dc15b9d2c5e531c469b17b9c645d03"},
         {"MNameArcsCentralAnglesGenerator", 30,
          "65c19b96c7840db0d861137fba9ed7bd887a7d9c894cd6af49a111e9b5d3aaf3"},
         {"MPlottingPointsGenerator", 30, "e607a0a85aa74993d58f0e23f2ce4bae4a4121f43ed52afa2d2e2c1f68f603bd"},

@@ -34,6 +34,8 @@ public:
     static constexpr int labelMoveLimit = 200;
     // Redraws of a wrong choice whose labels lie over its lines.
     static constexpr int maxChoiceRedraws = 5;
+    // Draws of the names an identifying question shows before the last one placed by length stands.
+    static constexpr int maxNameRounds = 1000;
 
     MNetsOfSolidsGenerator();
     ~MNetsOfSolidsGenerator() override;
@@ -106,6 +108,8 @@ private:
 
     void dropFigures();
     int pickKind() const;
+    // The key and wrong names of an identifying question, as choice 0 and from choice `next` on.
+    void offerShownNames(int& next, MExpQuestion* question);
     void drawDimensions();
     // Draws the current kind with the given measurement values, as the draw family does.
     void drawCurrent(MShape*& solid, MShape*& net, int labelNet, int keepTrueShape, MShape** labelledNet);

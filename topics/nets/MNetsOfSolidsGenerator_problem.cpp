@@ -257,17 +257,92 @@ bool netsNamesOverlap(int own, int kind)
            (own == 9 && kind == 8);
 }
 
+// The names a solid of the kind goes by; each is right for every net drawn here, as all are of right solids
+// and a square prism is always a cube.
+std::vector<CString> netsNamesOf(int kind)
+{
+    const CString name = getFigureName(kind);
+    std::vector<CString> names{name, "right " + name};
+    if (kind == 12 || kind == 13) {
+        names.push_back("circular " + name);
+        names.push_back("right circular " + name);
+    }
+    if (kind == 2)
+        names.push_back("cube");
+    if (kind == 7)
+        names.push_back("tetrahedron");
+    return names;
+}
+
+const CString& netsAnyOf(const std::vector<CString>& names)
+{
+    return names[size_t(getRandom(0, int(names.size()) - 1))];
+}
+
 } // namespace
+
+void MNetsOfSolidsGenerator::offerShownNames(int& next, MExpQuestion* question)
+{
+    // Free response shows no choices and names the solid plainly.
+    const bool shown = m_live.questionType == 1;
+    const int own = m_solidKind;
+    const auto namesOf = [shown](int kind) {
+        return shown ? netsNamesOf(kind) : std::vector<CString>{getFigureName(kind)};
+    };
+    std::vector<int> others;
+    std::vector<std::vector<CString>> othersNames;
+    for (int kind = 1; kind <= 13; ++kind) {
+        if (kind != 4 && kind != own && !netsNamesOverlap(own, kind)) {
+            others.push_back(int(others.size()));
+            othersNames.push_back(namesOf(kind));
+        }
+    }
+    const std::vector<CString> keyNames = namesOf(own);
+    const int wrongCount = std::clamp(5 - next, 0, int(others.size()));
+    const int shownWrong = std::min(wrongCount, std::clamp(question->getNumChoices(), 2, 5) - 1);
+    // A cone's name is shorter and earlier than any other solid's, so the names are drawn until the key
+    // stands at a drawn place among the shown ones by length and alphabetically, as a blind pick among them
+    // would; ties in length are broken at random.
+    const int lengthPlace = getRandom(0, shownWrong);
+    const int alphabetPlace = getRandom(0, shownWrong);
+    CString key;
+    std::vector<CString> wrong;
+    for (int round = 0; round < (shown ? maxNameRounds : 1); ++round) {
+        for (int i = 0; i < wrongCount; ++i)
+            std::swap(others[size_t(i)], others[size_t(getRandom(i, int(others.size()) - 1))]);
+        const CString drawnKey = netsAnyOf(keyNames);
+        std::vector<CString> drawn;
+        int shorter = 0, sameLength = 0, earlier = 0;
+        for (int i = 0; i < wrongCount; ++i) {
+            drawn.push_back(netsAnyOf(othersNames[size_t(others[size_t(i)])]));
+            if (i >= shownWrong)
+                continue;
+            shorter += drawn.back().GetLength() < drawnKey.GetLength() ? 1 : 0;
+            sameLength += drawn.back().GetLength() == drawnKey.GetLength() ? 1 : 0;
+            earlier += drawnKey.Compare(drawn.back()) > 0 ? 1 : 0;
+        }
+        const bool byLength = !shown || shorter + getRandom(0, sameLength) == lengthPlace;
+        // Some keys cannot take every pair of places: the last set placed by length stands then, or the
+        // first set drawn.
+        if (!wrong.empty() && !byLength)
+            continue;
+        key = drawnKey;
+        wrong = std::move(drawn);
+        if (byLength && (!shown || earlier == alphabetPlace))
+            break;
+    }
+    question->setChoice(0, MMathList(MMathObject(key)), 1);
+    for (const CString& name : wrong) {
+        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(name)), 0))
+            ++next;
+    }
+}
 
 void MNetsOfSolidsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     removeAllDeferredChoices();
     if (m_live.complexity == 0) {
-        for (int kind = 1; kind <= 13; ++kind) {
-            if (kind != 4 && kind != m_solidKind && !netsNamesOverlap(m_solidKind, kind))
-                addDeferredChoice(MMathList(MMathObject(getFigureName(kind))));
-        }
-        addDeferredChoices(next, question, allShuffled, 0);
+        offerShownNames(next, question);
         return;
     }
     if (m_live.complexity == 1 || m_live.withMeasurements == 1) {

@@ -52,8 +52,6 @@ const char* const studentKnownFailing[] = {
     "MDivideRadicalsGenerator",
     "MLateralAreaPrismsCylinders",
     "MLateralAreaSolids",
-    "MNetsConesGenerator",
-    "MNetsCylindersGenerator",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
     "MPropertiesKitesGenerator",

@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -37,6 +38,20 @@ const char* const netsExpectedNames[] = {"triangular prism",
                                          "hexagonal pyramid",
                                          "cylinder",
                                          "cone"};
+
+// Every name a solid of the kind goes by as these nets draw it: right solids, the square prism a cube.
+QStringList netsNamesFor(int kind)
+{
+    const QString name = QString::fromUtf8(netsExpectedNames[kind - 1]);
+    QStringList names{name, "right " + name};
+    if (kind == 12 || kind == 13)
+        names << "circular " + name << "right circular " + name;
+    if (kind == 2)
+        names << "cube";
+    if (kind == 7)
+        names << "tetrahedron";
+    return names;
+}
 
 QStringList netsLabelTexts(const MShape& figure)
 {
@@ -406,6 +421,75 @@ TEST(MNetsOfSolidsGenerator, NameChoicesNeverHoldTwoNamesOfOneSolid)
     EXPECT_GT(asked, 30);
 }
 
+// The key of a set that draws one solid is its name every time, and a cone's name is shorter and earlier
+// than any other solid's: among the shown names, by length and alphabetically, the key stands where a blind
+// pick would, and every wrong name is one of another solid.
+TEST(MNetsOfSolidsGenerator, ShownNamesPlaceTheKeyAnywhere)
+{
+    const auto extreme = [](bool byLength, bool last) {
+        return [byLength, last](const KeyTrickChoices& read, const MExpQuestion&) {
+            const auto before = [byLength](const QString& a, const QString& b) {
+                return byLength ? a.size() < b.size() : a < b;
+            };
+            int found = 0;
+            for (int i = 1; i < int(read.texts.size()); ++i) {
+                if (last ? before(read.texts[size_t(found)], read.texts[size_t(i)])
+                         : before(read.texts[size_t(i)], read.texts[size_t(found)]))
+                    found = i;
+            }
+            // A tie for the extreme picks nothing.
+            for (int i = 0; i < int(read.texts.size()); ++i) {
+                if (i != found && !before(read.texts[size_t(i)], read.texts[size_t(found)]) &&
+                    !before(read.texts[size_t(found)], read.texts[size_t(i)]))
+                    return -1;
+            }
+            return found;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<int> kinds;
+    } rows[] = {
+        {"cones", {13}},
+        {"cylinders", {12}},
+        {"every solid", {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    };
+    const char* const tricks[] = {"the shortest", "the longest", "the first alphabetically",
+                                  "the last alphabetically"};
+    MNetsOfSolidsGenerator set;
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        set.m_options = netsOptions(1, 0, 0, 0, {});
+        set.m_options.setAllFigures(0);
+        for (const int kind : row.kinds)
+            set.m_options.*NetsOptions::kindFlag(kind) = 1;
+        set.transferOptionsToDialog();
+        const KeyTrick otherSolids = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+            const int kind = q.getID()[6];
+            // The other of a square and a rectangular solid would be right too.
+            const int pair = kind == 2 ? 3 : kind == 3 ? 2 : kind == 8 ? 9 : kind == 9 ? 8 : 0;
+            for (int i = 0; i < int(read.texts.size()); ++i) {
+                const QString& text = read.texts[size_t(i)];
+                const bool key = i == q.getAnswerIndex();
+                if (netsNamesFor(kind).contains(text) != key || (!key && pair && netsNamesFor(pair).contains(text)))
+                    return i;
+            }
+            return -1;
+        };
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 240, ++salt,
+                          {extreme(true, false), extreme(true, true), extreme(false, false),
+                           extreme(false, true), otherSolids});
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(testing::Message() << row.name << ", " << tricks[t]);
+            EXPECT_GT(tallies[size_t(t)].picks, 100);
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[size_t(t)])) << keyTrickReport(tallies[size_t(t)]);
+        }
+        EXPECT_EQ(tallies[4].picks, 0) << row.name << ": a name of the key's solid among the wrong ones";
+    }
+}
+
 TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
 {
     std::vector<NetsOptions> sets;
@@ -468,8 +552,11 @@ TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
             EXPECT_FALSE(const_cast<MShape*>(shown)->labelsPoorlyPlaced(0, 0));
             if (o.complexity == 0) {
                 // The solid named is the one whose faces the drawn net has.
-                EXPECT_EQ(netsSolidOf(netsFaceCensus(*shown)), listText(answer));
-                EXPECT_EQ(listText(answer).toStdString(), std::string(netsExpectedNames[kind - 1]));
+                EXPECT_EQ(netsSolidOf(netsFaceCensus(*shown)), QString(netsExpectedNames[kind - 1]));
+                if (o.questionType == 1)
+                    EXPECT_TRUE(netsNamesFor(kind).contains(listText(answer))) << listText(answer).toStdString();
+                else
+                    EXPECT_EQ(listText(answer).toStdString(), std::string(netsExpectedNames[kind - 1]));
                 if (o.withMeasurements == 0)
                     EXPECT_TRUE(netsLabelTexts(*shown).isEmpty());
                 for (const MMathList& choice : choices) {
