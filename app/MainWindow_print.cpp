@@ -899,8 +899,7 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
     const bool wasModified = document->isModified();
     const double length = document->computeLength(false, false);
     const QList<MDocument::QuestionPlace> firstPlaces = document->questionPlaces();
-    const bool sheet = format == MAnswerFormat::answerSheet;
-    const int firstAnswerPages = sheet ? document->answerSheetPages() : 0;
+    const int firstAnswerPages = document->answerSheetPages(format);
     const int firstVersion = document->getHeading().m_version;
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
@@ -935,9 +934,9 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
             // answers after every one, and a Cancel ends the fitting there.
             printed = document->fitVersionToLength(length, firstPlaces,
                                                    [&progress] { return progress.keepAnswering(true); });
-            if (printed && sheet)
+            if (printed && firstAnswerPages > 0)
                 printed = document->fitAnswerSheetToPages(
-                    firstAnswerPages, [&progress] { return progress.keepAnswering(true); });
+                    firstAnswerPages, format, [&progress] { return progress.keepAnswering(true); });
             if (!printed)
                 break;
             document->setVersion(firstVersion + version);

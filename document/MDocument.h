@@ -214,13 +214,18 @@ public:
     // and false stops the fitting there and answers false.
     bool fitVersionToLength(double length, const QList<QuestionPlace>& first,
                             const std::function<bool()>& keepGoing = {});
-    // A new version's answer sheet spread over answerPages pages where its rows leave room for that: the
-    // space between the key's rows grows until the sheet takes them. A few layouts; false when keepGoing
-    // stopped it.
-    bool fitAnswerSheetToPages(int answerPages, const std::function<bool()>& keepGoing = {});
+    // A new version's answer sheet in the format (all answers or the odd ones) on answerPages pages where
+    // its rows allow that: a shorter key's rows move apart, a longer one's close up, until the sheet takes
+    // them; where no gap between the rows reaches them, the rows keep their own spacing. A few layouts of
+    // the key; false when keepGoing stopped it.
+    bool fitAnswerSheetToPages(int answerPages, MAnswerFormat::Type format,
+                               const std::function<bool()>& keepGoing = {});
+    // Space added between the key's rows; below 0 the rows of text close up into the blank their letters
+    // leave above them, by answerRowsClosable() at most.
     int answerRowGap() const { return m_answerRowGap; }
     void setAnswerRowGap(int gap);
-    int answerSheetPages();
+    static int answerRowsClosable();
+    int answerSheetPages(MAnswerFormat::Type format);
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.

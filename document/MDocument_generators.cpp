@@ -11,6 +11,10 @@
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/VnFontMetrics.h"
+#include "output/VnPainter.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -372,8 +376,39 @@ struct AnswerRow
     int ascent = -1;
 };
 
-// The tallest ascent and deepest descent of entries [first, end).
-AnswerRow answerRowOf(const QList<AnswerEntry>& entries, qsizetype first, qsizetype end)
+// A point between the tallest letter of a row and the deepest of the row above keeps closed-up rows apart.
+constexpr int kClosedRowsClearance = 20;
+
+// What a line of the key's text leaves blank above its letters, digits and brackets.
+struct TextRoom
+{
+    int ascent = 0;
+    int blankAbove = 0;
+};
+
+TextRoom textRoomOfBaseFont()
+{
+    const QFont& font = *setBaseFont();
+    static const QString tallest =
+        QStringLiteral("0123456789()[]ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint scratch;
+    // Typeset text's ascent comes from its size, the ink from the face that draws it.
+    const int ascent = int(appendToPD(&measuring, font, tallest, scratch, 1).ascent());
+    const int inkTop = -VnFontMetrics::forDrawing(font).boundingRect(tallest).top();
+    return {ascent, std::max(0, ascent - inkTop)};
+}
+
+int closableOf(const TextRoom& text)
+{
+    return std::max(0, text.blankAbove - kClosedRowsClearance);
+}
+
+// The tallest ascent and deepest descent of entries [first, end). A row of text alone gives up closing
+// twips of the blank above its letters and so reaches into the row above; a taller entry (a fraction, a
+// power, a figure) may have ink at its top, and its row keeps all of it.
+AnswerRow answerRowOf(const QList<AnswerEntry>& entries, qsizetype first, qsizetype end, const TextRoom& text,
+                      int closing)
 {
     int ascent = 0;
     int descent = 0;
@@ -381,7 +416,8 @@ AnswerRow answerRowOf(const QList<AnswerEntry>& entries, qsizetype first, qsizet
         ascent = std::max(ascent, entries[i].ascent);
         descent = std::max(descent, entries[i].size.cy - entries[i].ascent);
     }
-    return {ascent + descent, ascent};
+    const int closed = ascent <= text.ascent ? std::min(closing, ascent) : 0;
+    return {ascent - closed + descent, ascent - closed};
 }
 
 // The end of the row that entry first starts or joins, every entry height tall.
@@ -419,6 +455,11 @@ bool joinsAnswerRow(MPrintLocator cursor, const AnswerEntry& entry, int grid, in
 
 } // namespace
 
+int MDocument::answerRowsClosable()
+{
+    return closableOf(textRoomOfBaseFont());
+}
+
 // The entries of one row, which can span sets, share its baseline and its height: the row is measured from
 // its start with every entry as tall as its tallest ascent and deepest descent together, until that holds.
 void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor,
@@ -443,6 +484,8 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
         MPrintLocator::automaticColumnWidth(cursor.getUsableWidth(), MQuestion::answerEntryLeastWidth);
     AnswerRow row{rowHeight, rowAscent};
     const int gap = std::max(m_answerRowGap, 0);
+    const TextRoom text = m_answerRowGap < 0 ? textRoomOfBaseFont() : TextRoom();
+    const int closing = std::min(-std::min(m_answerRowGap, 0), closableOf(text));
     qsizetype nextSet = first;
     const auto startSetsUpTo = [&](qsizetype set) {
         for (; nextSet <= set && nextSet < sets.size(); ++nextSet) {
@@ -462,11 +505,11 @@ void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnl
         if (row.ascent >= 0 && joinsAnswerRow(cursor, entries[next], grid, row.height + gap)) {
             end = answerRowEnd(cursor, entries, next, grid, row.height + gap);
         } else {
-            candidate = answerRowOf(entries, next, next + 1);
+            candidate = answerRowOf(entries, next, next + 1, text, closing);
             // A taller row can move to another page, where other entries share it; few turns settle it.
             for (int turn = 0; turn < 8; ++turn) {
                 end = answerRowEnd(cursor, entries, next, grid, candidate.height + gap);
-                const AnswerRow measured = answerRowOf(entries, next, end);
+                const AnswerRow measured = answerRowOf(entries, next, end, text, closing);
                 if (measured.height <= candidate.height) {
                     candidate.ascent = measured.ascent;
                     break;

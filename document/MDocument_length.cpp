@@ -756,42 +756,54 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spacing)
 
 void MDocument::setAnswerRowGap(int gap)
 {
-    gap = std::clamp(gap, 0, kMostAnswerRowGap);
+    gap = std::clamp(gap, -answerRowsClosable(), kMostAnswerRowGap);
     if (gap == m_answerRowGap)
         return;
     m_answerRowGap = gap;
     invalidateLayout();
 }
 
-int MDocument::answerSheetPages()
+int MDocument::answerSheetPages(MAnswerFormat::Type format)
 {
-    return getNumPages(MAnswerFormat::answerSheet, false);
+    if (format != MAnswerFormat::answerSheet && format != MAnswerFormat::oddAnswers)
+        return 0;
+    return getNumPages(format, false);
 }
 
-bool MDocument::fitAnswerSheetToPages(int answerPages, const std::function<bool()>& keepGoing)
+bool MDocument::fitAnswerSheetToPages(int answerPages, MAnswerFormat::Type format,
+                                      const std::function<bool()>& keepGoing)
 {
     setAnswerRowGap(0);
-    if (answerPages <= 0 || answerSheetPages() >= answerPages)
+    if (answerPages <= 0 || (format != MAnswerFormat::answerSheet && format != MAnswerFormat::oddAnswers))
         return true;
+    const bool oddOnly = format == MAnswerFormat::oddAnswers;
     // The gap moves no question: only the run with the key is laid out again.
     const int questionPages = roundUp(computeLength(false, false));
-    const auto pagesNow = [this, questionPages] {
-        return roundUp(computeLength(true, false)) - questionPages;
+    const auto pagesNow = [this, questionPages, oddOnly] {
+        return roundUp(computeLength(true, oddOnly)) - questionPages;
     };
+    const int unfitted = pagesNow();
+    if (unfitted == answerPages)
+        return true;
     const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
-    // The widest gap that keeps the pages spreads the blank the shorter key leaves over all its rows.
-    int fits = 0;
-    int tooWide = kMostAnswerRowGap + 1;
-    for (int turn = 0; turn < 12 && tooWide - fits > 8; ++turn) {
+    // The widest gap that keeps the pages: a shorter key spreads its blank over all its rows, a longer one
+    // closes up no more than it must. A gap below closest is none: the rows keep their spacing.
+    const bool longer = unfitted > answerPages;
+    const int closest = -answerRowsClosable();
+    int fits = longer ? closest - 1 : 0;
+    int tooWide = longer ? 0 : kMostAnswerRowGap + 1;
+    // Every twip a row closes up is a row's worth on a page of them.
+    const int precision = longer ? 1 : 8;
+    for (int turn = 0; turn < 12 && tooWide - fits > precision; ++turn) {
         if (!goOn()) {
             setAnswerRowGap(0);
             return false;
         }
-        const int gap = turn == 0 ? kMostAnswerRowGap : (fits + tooWide) / 2;
+        const int gap = turn > 0 ? (fits + tooWide) / 2 : longer ? closest : kMostAnswerRowGap;
         setAnswerRowGap(gap);
         (pagesNow() <= answerPages ? fits : tooWide) = gap;
     }
-    setAnswerRowGap(fits);
+    setAnswerRowGap(fits < closest ? 0 : fits);
     if (pagesNow() != answerPages)
         setAnswerRowGap(0);
     return true;

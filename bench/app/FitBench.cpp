@@ -53,7 +53,7 @@ void FitRegeneratedVersions(benchmark::State& state)
         const int before = document.layoutRuns();
         state.ResumeTiming();
         document.fitVersionToLength(length, first);
-        document.fitAnswerSheetToPages(answerPages);
+        document.fitAnswerSheetToPages(answerPages, MAnswerFormat::answerSheet);
         state.PauseTiming();
         mostLayouts = std::max(mostLayouts, document.layoutRuns() - before);
         offLength += roundUp(document.computeLength(false, false)) != roundUp(length) ? 1 : 0;

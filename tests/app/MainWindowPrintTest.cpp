@@ -7,9 +7,12 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "customquestions/MCustomQuestionGenerator.h"
+#include "document/MExpQuestion.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
+#include "math/typeset/MMathList.h"
 #include "output/PdfTextSupport.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QDir>
@@ -37,6 +40,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <random>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -907,6 +911,51 @@ TEST_F(PrintTest, ProgressCountsThePagesPrinted)
         ASSERT_TRUE(match.hasMatch()) << lastPages.toStdString();
         EXPECT_EQ(match.captured(2).toInt(), printed);
         EXPECT_GT(match.captured(1).toInt(), printed - versions) << "the last pages are counted";
+    }
+}
+
+// Versions whose questions are shuffled print answer sheets of the first version's pages: in their new order
+// the key's wide and narrow entries share rows differently, a row or two more or fewer, and each version's
+// sheet, of all answers or of the odd ones, is fitted back to the first's, which fills its page to the foot.
+TEST_F(PrintTest, ShuffledVersionsAnswerSheetsTakeTheFirstVersionsPages)
+{
+    const struct
+    {
+        const char* name;
+        MAnswerFormat::Type format;
+    } rows[] = {
+        {"answer sheet", MAnswerFormat::answerSheet},
+        {"odd answers only", MAnswerFormat::oddAnswers},
+    };
+    for (const auto& row : rows) {
+        for (unsigned n = 1; n <= 6; ++n) {
+            const unsigned seed = keyTrickSeedBase() * 7919u + n;
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            document().removeAll();
+            vnSrand(seed);
+            MGenerator* set = addTestSet(row.format == MAnswerFormat::oddAnswers ? 320 : 160);
+            // Answers of one to three words: three take two columns of the key.
+            std::mt19937 words(seed);
+            for (int i = 0; i < set->count(); ++i) {
+                auto* question = static_cast<MExpQuestion*>(set->getQuestion(i));
+                question->setType(9);
+                MMathList answer;
+                answer.parseString(QStringLiteral("Permutation ")
+                                       .repeated(std::uniform_int_distribution<int>(1, 3)(words))
+                                       .trimmed(),
+                                   20000, nullptr);
+                question->setChoice(question->getAnswerIndex(), answer, 1);
+            }
+            while (document().getNumPages(row.format, false) > 1 && set->count() > 1)
+                ASSERT_TRUE(set->removeAndDeleteLastQuestion());
+            document().renumberGenerators();
+            const int answerPages = document().getNumPages(row.format, false);
+            ASSERT_EQ(answerPages, 1);
+            const QString pdf = path(QStringLiteral("shuffled.pdf"));
+            constexpr int versions = 4;
+            ASSERT_TRUE(window->printJobToPdf(pdf, versions, row.format, false, false, 4));
+            EXPECT_EQ(printPageCount(pdf), versions * answerPages);
+        }
     }
 }
 

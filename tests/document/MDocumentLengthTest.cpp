@@ -596,7 +596,7 @@ TEST_F(DocumentVersionFittingTest, RegeneratedVersionsAnswerSheetsTakeTheFirstVe
             const double length = document().computeLength(false, false);
             const QList<MDocument::QuestionPlace> first = document().questionPlaces();
             const QList<int> firstSpacing = document().saveSpaceTrailing();
-            const int answerPages = document().answerSheetPages();
+            const int answerPages = document().answerSheetPages(MAnswerFormat::answerSheet);
             ASSERT_GE(answerPages, 2);
             for (unsigned version = 2; version <= 3; ++version) {
                 SCOPED_TRACE(version);
@@ -608,17 +608,78 @@ TEST_F(DocumentVersionFittingTest, RegeneratedVersionsAnswerSheetsTakeTheFirstVe
                 document().restoreSpaceTrailing(firstSpacing);
                 EXPECT_TRUE(document().fitVersionToLength(length, first));
                 document().setAnswerRowGap(0);
-                const int unfitted = document().answerSheetPages();
+                const int unfitted = document().answerSheetPages(MAnswerFormat::answerSheet);
                 if (unfitted != answerPages)
                     changed.append(QStringLiteral("%1/%2").arg(unfitted).arg(answerPages));
                 const int before = document().layoutRuns();
-                EXPECT_TRUE(document().fitAnswerSheetToPages(answerPages));
+                EXPECT_TRUE(document().fitAnswerSheetToPages(answerPages, MAnswerFormat::answerSheet));
                 EXPECT_LE(document().layoutRuns() - before, 30);
-                EXPECT_EQ(document().answerSheetPages(), answerPages) << "unfitted " << unfitted;
+                EXPECT_EQ(document().answerSheetPages(MAnswerFormat::answerSheet), answerPages) << "unfitted " << unfitted;
                 EXPECT_EQ(pagesNow(), roundUp(length));
             }
         }
     }
     // Some keys come out shorter, or this tests nothing.
     EXPECT_GE(changed.size(), 3) << changed.join(QLatin1Char(' ')).toStdString();
+}
+
+// A version whose key comes out a few rows longer than the first's, which filled its page to the foot:
+// the key's rows of text close up until it takes the first's page again, for the sheet of all answers and
+// for that of the odd ones; a key a page longer cannot close up so far and keeps its spacing. Each fitting
+// stops when told to.
+TEST_F(DocumentLengthTest, ALongerAnswerSheetClosesUpToTheFirstVersionsPages)
+{
+    const struct
+    {
+        const char* name;
+        MAnswerFormat::Type format;
+        int widened;
+        bool packed;
+    } rows[] = {
+        {"all answers, two rows more", MAnswerFormat::answerSheet, 3, true},
+        {"all answers, four rows more", MAnswerFormat::answerSheet, 6, true},
+        {"odd answers, two rows more", MAnswerFormat::oddAnswers, 3, true},
+        {"all answers, a page more", MAnswerFormat::answerSheet, 90, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document().removeAll();
+        document().setAnswerRowGap(0);
+        const bool odd = row.format == MAnswerFormat::oddAnswers;
+        MGenerator* set = addSet(odd ? 400 : 200);
+        for (int i = 0; i < set->count(); ++i) {
+            auto* question = static_cast<MExpQuestion*>(set->getQuestion(i));
+            question->setType(9);
+            question->setChoice(question->getAnswerIndex(), wordAnswer(1), 1);
+        }
+        // The first version's key: as many questions as fill one page.
+        while (document().answerSheetPages(row.format) > 1 && set->count() > 1)
+            ASSERT_TRUE(set->removeAndDeleteLastQuestion());
+        ASSERT_EQ(document().answerSheetPages(row.format), 1);
+        // Its first answers, now three words each, take two columns of a row.
+        for (int i = 0, widened = 0; i < set->count() && widened < row.widened; ++i) {
+            auto* question = static_cast<MExpQuestion*>(set->getQuestion(i));
+            if (odd && question->getQuestionNum() % 2 == 0)
+                continue;
+            question->setChoice(question->getAnswerIndex(), wordAnswer(3), 1);
+            ++widened;
+        }
+        const int unfitted = document().answerSheetPages(row.format);
+        ASSERT_EQ(unfitted, row.packed ? 2 : 3);
+
+        int asked = 0;
+        EXPECT_FALSE(document().fitAnswerSheetToPages(1, row.format, [&asked] { return ++asked > 1; }));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(document().answerRowGap(), 0);
+        const int before = document().layoutRuns();
+        EXPECT_TRUE(document().fitAnswerSheetToPages(1, row.format));
+        EXPECT_LE(document().layoutRuns() - before, 14);
+        const int gap = document().answerRowGap();
+        EXPECT_EQ(document().answerSheetPages(row.format), row.packed ? 1 : unfitted) << "gap " << gap;
+        if (row.packed) {
+            EXPECT_TRUE(gap < 0 && gap >= -MDocument::answerRowsClosable()) << gap;
+        } else {
+            EXPECT_EQ(gap, 0);
+        }
+    }
 }
