@@ -518,7 +518,6 @@ const char* const testWiseKnownFailing[] = {
     "MRightTriangleSimilarityGenerator * rank: 4th smallest",
     "MSegmentAdditionGenerator * rank: 2nd smallest",
     "MSimilarSolidsGenerator * two-way: the more common answer",
-    "MTriangleMediansGenerator * rank: smallest",
 };
 
 // The row that lets "class record strategy" fail, or null.
