@@ -14,7 +14,6 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
-#include "problemkit/MRandomPicks.h"
 #include "problemkit/MShownNames.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -306,15 +305,14 @@ void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
             wrong += s(*at - '0');
         question->setChoice3(0, formatAngleName(wrong, 0), 1);
         next = 1;
-        // The right name left for last, unshown beside four choices, is drawn for each wrong name so that no
-        // reading of the names' likeness, lengths or alphabetical places finds the wrong one much more often
-        // than a blind pick does: the vertex, the number, then the two three-letter names.
+        // The right name left for last, unshown beside four choices, is a three-letter one, so no two shown
+        // name the same angle: the one with a letter in the wrong name's place, which would make the wrong
+        // name the one most alike the others. A wrong name of the vertex and two points still shares its
+        // first letter with the vertex shown, which no choice of the names shown hides.
         const CString right[] = {s(0), numberText(m_firstAngleNumber), s(1) + s(0) + s(2),
                                  s(2) + s(0) + s(1)};
-        static const unsigned lastWeights[4][4] = {{3, 3, 0, 1}, {4, 0, 0, 0}, {3, 0, 4, 1}, {0, 0, 3, 4}};
-        unsigned weights[4];
-        std::copy(std::begin(lastWeights[slip - 1]), std::end(lastWeights[slip - 1]), weights);
-        const int last = getRandWithWeights(weights, 4);
+        static const int leftOut[] = {2, 3, 2, 3};
+        const int last = leftOut[slip - 1];
         for (int i = 0; i < 4; ++i) {
             if (i != last)
                 tryChoice(formatAngleName(right[i], 0));

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -67,6 +68,16 @@ int likeness(const std::vector<QString>& texts, size_t i)
             alike += texts[i][k] == texts[j][k] ? 1 : 0;
     }
     return alike;
+}
+
+// The angle a name of three letters names, its sides' points in order, or the name itself.
+QString angleNamed(const QString& text)
+{
+    static const QRegularExpression three(QStringLiteral("\\b([A-Z])([A-Z])([A-Z])\\b"));
+    const QRegularExpressionMatch m = three.match(text);
+    if (!m.hasMatch())
+        return text;
+    return m.captured(2) + std::min(m.captured(1), m.captured(3)) + std::max(m.captured(1), m.captured(3));
 }
 
 QString letterLabels(const MShape& drawing)
@@ -311,7 +322,8 @@ TEST(MNamingAnglesGenerator, SampleSheets)
 }
 
 // Wrong names are variations of one name, but not of the key: the key is the one most alike the others no
-// more often than a wrong choice is.
+// more often than a wrong choice is. Beside the wrong name to choose, no two of four shown name one angle,
+// which would give both away as right.
 TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
 {
     for (const int complexity : {0, 1}) {
@@ -320,7 +332,7 @@ TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
         set.setType(8);
         set.m_options.complexity = complexity;
         set.transferOptionsToDialog();
-        int keyTop = 0, wrongTop = 0, wrongs = 0, questions = 0;
+        int keyTop = 0, wrongTop = 0, wrongs = 0, questions = 0, fourShown = 0;
         for (unsigned seed = 1; seed <= 600; ++seed) {
             vnSrand(keyTrickSeedBase() + seed * 7919u);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -330,6 +342,14 @@ TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
             for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
                 texts.push_back(shownListText(choice));
             ASSERT_GE(texts.size(), 4u);
+            if (complexity == 1 && texts.size() == 4) {
+                ++fourShown;
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    for (size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_NE(angleNamed(texts[i]).toStdString(), angleNamed(texts[j]).toStdString())
+                            << texts[i].toStdString() << " | " << texts[j].toStdString();
+                }
+            }
             std::vector<int> alike;
             for (size_t i = 0; i < texts.size(); ++i)
                 alike.push_back(likeness(texts, i));
@@ -342,6 +362,8 @@ TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
             ++questions;
         }
         ASSERT_GT(questions, 500);
+        if (complexity == 1)
+            EXPECT_EQ(fourShown, questions);
         // A wrong choice's share of the wrong tops, with room for the draw's spread.
         const double perWrong = double(wrongTop) * questions / wrongs;
         EXPECT_LT(keyTop, 1.5 * perWrong + 20) << keyTop << " against " << perWrong;

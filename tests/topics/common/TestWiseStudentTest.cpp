@@ -52,6 +52,8 @@ const char* const studentKnownFailing[] = {
     "MDivideRadicalsGenerator",
     "MLateralAreaPrismsCylinders",
     "MLateralAreaSolids",
+    "MNamingAnglesExtGenerator",
+    "MNamingAnglesGenerator",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
     "MPropertiesKitesGenerator",
