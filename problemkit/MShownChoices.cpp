@@ -417,6 +417,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
     std::vector<AllowedFromEnds> allowed;
     for (size_t a = 0; a < axes; ++a)
         allowed.emplace_back(request.axes[a], allowedAt);
+    std::vector<MChoicePoint> breaksRule;
     for (int round = 0; round < kSetRounds; ++round) {
         const int role = drawRole();
         set.start();
@@ -448,10 +449,13 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         }
         while (filled && int(set.m_members.size()) < members)
             filled = set.addFree(window);
-        if (filled && !set.holdsChanceRatio())
+        if (!filled || set.holdsChanceRatio())
+            continue;
+        if (!request.keeps || request.keeps(set.m_members))
             return set.wrongs();
+        breaksRule = set.wrongs();
     }
-    return {};
+    return breaksRule;
 }
 
 // The allowed places nearest the key, axis by axis, either side in turn.

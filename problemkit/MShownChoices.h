@@ -79,6 +79,9 @@ struct MChoiceRequest
     // The value a place shows, where it is a number: members other than a slip's pairs then stand in no
     // ratio of 2, 3, 4, 8 or pi to one another (to a few hundredths, as shown values are rounded).
     std::function<double(const MChoicePoint&)> value;
+    // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
+    // rounds, and the last set drawn stands where none meets it. Every set without it.
+    std::function<bool(const std::vector<MChoicePoint>&)> keeps;
     int wrongCount = 4;
 };
 

@@ -2,9 +2,6 @@
 
 namespace {
 
-// Rounds of a whole set before the related wrong places are left out.
-const int kApartRounds = 24;
-
 // The first wrong place related to the key or to a wrong place before it, or -1.
 int firstRelated(const MChoicePoint& key, const std::vector<MChoicePoint>& wrongs,
                  const MChoiceRelation& related)
@@ -24,12 +21,16 @@ int firstRelated(const MChoicePoint& key, const std::vector<MChoicePoint>& wrong
 
 std::vector<MChoicePoint> drawShownChoicesApart(const MChoiceRequest& request, const MChoiceRelation& related)
 {
-    std::vector<MChoicePoint> wrongs;
-    for (int round = 0; round < kApartRounds; ++round) {
-        wrongs = drawShownChoices(request);
-        if (!related || firstRelated(request.key, wrongs, related) < 0)
-            return wrongs;
-    }
+    if (!related)
+        return drawShownChoices(request);
+    // The rounds of one draw try the set again, so the roles and windows are weighed once.
+    MChoiceRequest apart = request;
+    const auto keeps = request.keeps;
+    apart.keeps = [keeps, related](const std::vector<MChoicePoint>& members) {
+        const std::vector<MChoicePoint> wrongs(members.begin() + 1, members.end());
+        return firstRelated(members.front(), wrongs, related) < 0 && (!keeps || keeps(members));
+    };
+    std::vector<MChoicePoint> wrongs = drawShownChoices(apart);
     for (int left = int(wrongs.size()); left > 0; --left) {
         const int at = firstRelated(request.key, wrongs, related);
         if (at < 0)

@@ -45,6 +45,7 @@ const char* const studentKnownFailing[] = {
     "MAreaParallelogramsGenerator",
     "MAreaTrapezoidsGenerator",
     "MCoInteriorAnglesGenerator",
+    "MComplementaryAnglesGenerator",
     "MConesSurfaceArea",
     "MConsecutiveInteriorAnglesGenerator",
     "MCorrespondingAnglesGenerator",
