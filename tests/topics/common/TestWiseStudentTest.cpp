@@ -59,7 +59,6 @@ const char* const studentKnownFailing[] = {
     "MProveParallelGenerator",
     "MPyramidsVolume",
     "MRhombusesKitesWithRightTrianglesGenerator",
-    "MSSSSASGenerator",
     "MSameSideInteriorAnglesGenerator",
     "MSimpleAreasGenerator",
     "MSpheresSurfaceArea",
