@@ -29,6 +29,12 @@ namespace {
 
 using TriangleCongruenceGeneratorOptions = MTriangleCongruenceGenerator::Options;
 
+struct CongruenceOptionsRow
+{
+    const char* name;
+    TriangleCongruenceGeneratorOptions options;
+};
+
 // The two triangles of a drawn figure with their marks, read from the geometry alone. Vertices are
 // numbered by where they are; a mirrored triangle's segments may run either way, so sides are kept by
 // their two end vertices.
@@ -506,11 +512,7 @@ TEST(MTriangleCongruenceGenerator, Population)
 // the key far more often than a blind pick whenever it is shown.
 TEST(MTriangleCongruenceGenerator, ReasonChoicesShowThePossibleAnswersFirst)
 {
-    const struct
-    {
-        const char* name;
-        TriangleCongruenceGeneratorOptions options;
-    } rows[] = {
+    const CongruenceOptionsRow rows[] = {
         {"SSS and SAS", {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
         {"AAS and ASA", {1, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
         {"ASA alone", {1, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
@@ -673,11 +675,7 @@ TEST(MTriangleCongruenceOptions, RuleAndPresets)
 
 TEST(MTriangleCongruenceGenerator, SampleSheets)
 {
-    const struct
-    {
-        const char* name;
-        TriangleCongruenceGeneratorOptions options;
-    } rows[] = {
+    const CongruenceOptionsRow rows[] = {
         {"triangle-congruence-reason", {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
         {"triangle-congruence-reason-choices", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
         {"triangle-congruence-information", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
