@@ -13,6 +13,8 @@
 #include "topics/triangles/MTriangleCongruenceOptions.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleCongruenceGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSSSSASGenerator, MTriangleCongruenceGenerator, 1,
@@ -199,15 +201,11 @@ MMathList MTriangleCongruenceGenerator::formatAnswer(int count, const MMathList*
     return list;
 }
 
-MMathList MTriangleCongruenceGenerator::getChoice()
+std::array<int, 9> MTriangleCongruenceGenerator::methodCandidates() const
 {
-    if (informationMode()) {
-        const bool single = meetsChance(m_possibilityCount == 1 ? 70 : 30);
-        return single ? getSinglePossibilityChoice() : getTwoPossibilityChoice();
-    }
     const Options o = live();
-    int c[methodCount] = {1, o.includeSSS, o.includeSAS, o.includeAAS, o.includeASA,
-                          o.includeHL, o.includeLL, o.includeHA, o.includeLA};
+    std::array<int, methodCount> c = {1, o.includeSSS, o.includeSAS, o.includeAAS, o.includeASA,
+                                      o.includeHL, o.includeLL, o.includeHA, o.includeLA};
     // With its right angle an HL figure also gives SSS, an LL figure SAS and SSS, an HA figure AAS: never
     // offer those as wrong.
     const auto excluded = [&](int v) {
@@ -215,20 +213,47 @@ MMathList MTriangleCongruenceGenerator::getChoice()
     };
     for (int v = 1; v <= 8; ++v) {
         if (excluded(v))
-            c[v] = 0;
+            c[size_t(v)] = 0;
     }
     if (m_alternateMethod >= 1 && m_alternateMethod <= 8)
-        c[m_alternateMethod] = 0;
-    int set = int(std::count(c, c + methodCount, 1));
+        c[size_t(m_alternateMethod)] = 0;
+    int set = int(std::count(c.begin(), c.end(), 1));
     for (int draw = 0; set < 5 && draw < maxCandidateDraws; ++draw) {
         const bool oblique = c[1] || c[2] || c[3] || c[4];
         const bool right = c[5] || c[6] || c[7] || c[8];
         const int v = oblique ? getRandom(1, right ? 8 : 4) : getRandom(5, 8);
-        if (excluded(v) || c[v] || v == m_alternateMethod)
+        if (excluded(v) || c[size_t(v)] || v == m_alternateMethod)
             continue;
-        c[v] = 1;
+        c[size_t(v)] = 1;
         ++set;
     }
+    return c;
+}
+
+std::vector<int> MTriangleCongruenceGenerator::wrongMethodOrder()
+{
+    const Options o = live();
+    const std::array<int, methodCount> c = methodCandidates();
+    // The texts that can be a key of these options come first, so the texts shown are the same kinds in
+    // every question and each is the key as often; a method that is never right fills only what is left.
+    std::vector<int> keys, never;
+    for (int code = 0; code < methodCount; ++code) {
+        if (c[size_t(code)] && code != m_method)
+            (code == 0 || o.includes(code) ? keys : never).push_back(code);
+    }
+    scramble(keys.data(), int(keys.size()));
+    scramble(never.data(), int(never.size()));
+    keys.insert(keys.end(), never.begin(), never.end());
+    return keys;
+}
+
+MMathList MTriangleCongruenceGenerator::getChoice()
+{
+    if (informationMode()) {
+        const bool single = meetsChance(m_possibilityCount == 1 ? 70 : 30);
+        return single ? getSinglePossibilityChoice() : getTwoPossibilityChoice();
+    }
+    const std::array<int, methodCount> c = methodCandidates();
     return formatAnswer(pickRandomTrue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
 }
 
@@ -307,6 +332,12 @@ MQuestion* MTriangleCongruenceGenerator::generate()
 
     int next = 1;
     addDeferredChoices(next, question, allInOrder, 0);
+    if (o.problemMode == 0) {
+        for (const int code : wrongMethodOrder()) {
+            if (next <= 4 && question->setChoice(next, formatAnswer(code), 0))
+                ++next;
+        }
+    }
     for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
         const MMathList choice = getChoice();
         if (choice.count() > 0 && question->setChoice(next, choice, 0))

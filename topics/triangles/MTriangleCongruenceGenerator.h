@@ -4,7 +4,9 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MShape;
@@ -79,6 +81,11 @@ public:
     MMathList formatAnswer(int count, const MMathList* firstParts, const MMathList* secondParts) const;
     static CString nameMethod(int code);
     MMathList getChoice();
+    // The codes a reason question may offer as wrong: "Not enough information", the methods on and others
+    // drawn to make five, none that the figure also proves; the draw is made anew each call.
+    std::array<int, 9> methodCandidates() const;
+    // One draw of those codes, the key left out, in the order a question offers them.
+    std::vector<int> wrongMethodOrder();
     // Wrong statements of an information question: one pair, or two pairs joined by "or", none of them a
     // pair the answer offers (which alone would be enough); empty when no draw within the cap found one.
     MMathList getSinglePossibilityChoice();

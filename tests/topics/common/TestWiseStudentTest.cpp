@@ -62,7 +62,6 @@ const char* const studentKnownFailing[] = {
     "MProveParallelGenerator",
     "MPyramidsVolume",
     "MRhombusesKitesWithRightTrianglesGenerator",
-    "MSSSSASGenerator",
     "MSameSideInteriorAnglesGenerator",
     "MSimpleAreasGenerator",
     "MSpheresSurfaceArea",

@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@
 namespace {
 
 using TriangleCongruenceGeneratorOptions = MTriangleCongruenceGenerator::Options;
+
+struct CongruenceOptionsRow
+{
+    const char* name;
+    TriangleCongruenceGeneratorOptions options;
+};
 
 // The two triangles of a drawn figure with their marks, read from the geometry alone. Vertices are
 // numbered by where they are; a mirrored triangle's segments may run either way, so sides are kept by
@@ -499,6 +506,44 @@ TEST(MTriangleCongruenceGenerator, Population)
     }
 }
 
+// A reason question shows the methods that can be its answer before any that never can, so each shown text
+// is the key about as often: beside three possible answers one never-right method fills the fourth place,
+// and where there are four or more none shows. Where that is left to chance, "Not enough information" is
+// the key far more often than a blind pick whenever it is shown.
+TEST(MTriangleCongruenceGenerator, ReasonChoicesShowThePossibleAnswersFirst)
+{
+    const CongruenceOptionsRow rows[] = {
+        {"SSS and SAS", {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"AAS and ASA", {1, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
+        {"ASA alone", {1, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+        {"the oblique methods", {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}},
+        {"AAS, ASA and HL", {1, 0, 0, 1, 1, 1, 0, 0, 0, 0}},
+        {"the right-triangle methods", {1, 0, 0, 0, 0, 1, 1, 1, 1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MTriangleCongruenceGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int answers = 1;
+        for (int code = 1; code <= 8; ++code)
+            answers += row.options.includes(code);
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(keyTrickSeedBase() * 7919u + seed * 131u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto shown = shownChoices(*q, q->getNumChoices());
+            int neverRight = 0;
+            for (const MMathList& choice : shown) {
+                const int code = methodOfText(listText(choice));
+                ASSERT_GE(code, 0);
+                neverRight += code != 0 && !row.options.includes(code);
+            }
+            EXPECT_EQ(neverRight, std::max(0, int(shown.size()) - answers)) << "seed " << seed;
+        }
+    }
+}
+
 // A statement as the student reads it, names in their edit form ("[segment UV]").
 std::string statementText(const MMathList& list)
 {
@@ -630,11 +675,7 @@ TEST(MTriangleCongruenceOptions, RuleAndPresets)
 
 TEST(MTriangleCongruenceGenerator, SampleSheets)
 {
-    const struct
-    {
-        const char* name;
-        TriangleCongruenceGeneratorOptions options;
-    } rows[] = {
+    const CongruenceOptionsRow rows[] = {
         {"triangle-congruence-reason", {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
         {"triangle-congruence-reason-choices", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
         {"triangle-congruence-information", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
