@@ -101,6 +101,8 @@ public:
     int m_variant = 0;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
+    // The kind asking a half or the whole of a bisected diagonal.
+    static constexpr int bisectedDiagonalKind = 5;
     // The relation the last problem's angle labels were written for, in A, B (and C) in the order they
     // are drawn ("A-B", "2*A+B-180" ...); empty when they bear none. Kept for checks; not stored.
     CString m_labelRelation;

@@ -15,6 +15,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -282,14 +283,15 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs,
+                          r.givenInWindow, r.halfPairs);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX,
-                           bool supplementPairs)
+                           bool supplementPairs, bool givenInWindow, bool halfPairs)
 {
     MMathList answerList;
     const std::vector<double> answerNumbers =
@@ -318,12 +320,26 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     // neither, as a given angle and its supplement make.
     if (isAngle && measure && supplementPairs)
         request.slips = {complementSlip(180)};
+    // A half taken for the whole or the whole for a half: a pair in a ratio of 2, the answer at either end
+    // or in neither, as a given half or whole beside the answer makes.
+    if (measure && halfPairs)
+        request.slips = {ratioSlip(2, 1)};
+    std::vector<MChoicePoint> drawn;
     if (solveForX) {
         // A given number taken for x stands where a drawn x could.
         for (const double given : numbersShownIn(question->getQuestion())) {
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
                 request.named.push_back({std::llround(given)});
         }
+    } else if (givenInWindow) {
+        // Named where they fall in the window round a hidden centre, so that a given number beside the
+        // answer is above it as often as below; one in a factor's ratio to the answer would point at it.
+        std::vector<MChoicePoint> given;
+        for (const double value : numbersShownIn(question->getQuestion())) {
+            if (shownDecimals(value, 1) <= places && (halfPairs || factorRatio(value, answer) == 0))
+                given.push_back({decimalPlace(value, places)});
+        }
+        drawn = drawBesideGiven(request, given);
     } else {
         // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
         // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
@@ -334,7 +350,9 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
             return value > 0 && shownDecimals(value, 1) <= places;
         });
     }
-    offerShownChoices(question, next, drawShownChoices(request),
+    if (!givenInWindow || solveForX)
+        drawn = drawShownChoices(request);
+    offerShownChoices(question, next, drawn,
                       [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });
     // Only bounds too narrow for the window leave slots: steps past the answer fill them.
     fillWrongChoices(

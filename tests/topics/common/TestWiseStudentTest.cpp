@@ -54,7 +54,6 @@ const char* const studentKnownFailing[] = {
     "MLateralAreaSolids",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
-    "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
     "MPyramidsVolume",
