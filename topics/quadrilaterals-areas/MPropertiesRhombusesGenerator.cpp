@@ -85,6 +85,7 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
         m_kind = properties == 1 ? 4 : getRand(5, 6);
 
     m_variant = 0;
+    m_halfDiagonal = meetsChance(50);
     const bool passed = drawPropertiesProblemWithin(
         maxProblemAttempts,
         [this] {
@@ -314,25 +315,21 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     if (m_activeQuestionMode == 0) {
         r.labelSideWithMeasure(side, n, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
-        // A diagonal to the figure's scale as well, so that the answer is not the one number shown: a whole
-        // one longer than a side (the shorter where it is) or, with both drawn, half the longer (shorter
-        // than a side), so that the answer is the smaller of the two as often as the larger.
+        // A diagonal to the figure's scale as well, so that the answer is not the one number shown: the
+        // shorter whole, in a figure where it is longer than a side, or, with both drawn, half the longer
+        // (shorter than a side), so that the answer is the smaller of the two as often as the larger.
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
         const bool longer13 = dist(v1, v3) >= dist(v2, v4);
         const MPoint longerFrom = longer13 ? v1 : v2, longerTo = longer13 ? v3 : v4;
         const MPoint shorterFrom = longer13 ? v2 : v1, shorterTo = longer13 ? v4 : v3;
-        const bool half = meetsChance(50);
-        const bool shorterAbove = dist(shorterFrom, shorterTo) > r.getSide(side)->getLength();
-        MLineSegment* labelled = nullptr;
-        if (half || !shorterAbove) {
-            labelled = new MLineSegment(longerFrom, longerTo, CString());
-            r.addElement(labelled);
-        }
-        if (half || shorterAbove) {
-            labelled = new MLineSegment(shorterFrom, shorterTo, CString());
-            r.addElement(labelled);
-        }
+        const bool half = m_halfDiagonal;
+        if (!half && dist(shorterFrom, shorterTo) <= r.getSide(side)->getLength())
+            m_redrawNeeded = 1;
+        MLineSegment* labelled =
+            new MLineSegment(half ? longerFrom : shorterFrom, half ? longerTo : shorterTo, CString());
+        r.addElement(labelled);
         if (half) {
+            r.addElement(new MLineSegment(shorterFrom, shorterTo, CString()));
             labelled = new MLineSegment(longerFrom, r.getCenter(), CString());
             r.addElement(labelled);
         }

@@ -99,6 +99,8 @@ public:
     MLineSegment* m_diagonal13 = nullptr;
     MLineSegment* m_diagonal24 = nullptr;
     int m_variant = 0;
+    // Whether a numeric side problem labels half a diagonal (else a whole one), drawn once per problem.
+    bool m_halfDiagonal = false;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
     // The kind asking a half or the whole of a bisected diagonal.
