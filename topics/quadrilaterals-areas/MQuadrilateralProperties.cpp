@@ -325,21 +325,28 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     if (measure && halfPairs)
         request.slips = {ratioSlip(2, 1)};
     std::vector<MChoicePoint> drawn;
+    const std::vector<double> shownNumbers = numbersShownIn(question->getQuestion());
+    const bool repeatsGiven = std::any_of(shownNumbers.begin(), shownNumbers.end(), [answer](double value) {
+        return std::fabs(value - answer) < 1e-9;
+    });
+    bool besideGiven = false;
     if (solveForX) {
         // A given number taken for x stands where a drawn x could.
         for (const double given : numbersShownIn(question->getQuestion())) {
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
                 request.named.push_back({std::llround(given)});
         }
-    } else if (givenInWindow) {
-        // Named where they fall in the window round a hidden centre, so that a given number beside the
-        // answer is above it as often as below; one in a factor's ratio to the answer would point at it.
+    } else if (givenInWindow && (halfPairs || repeatsGiven)) {
+        // Named where they fall in the window round a hidden centre, so that a given number beside an
+        // answer repeating one is above it as often as below; one in a factor's ratio to the answer would
+        // point at it unless such pairs are a slip shown without the answer too.
         std::vector<MChoicePoint> given;
-        for (const double value : numbersShownIn(question->getQuestion())) {
+        for (const double value : shownNumbers) {
             if (shownDecimals(value, 1) <= places && (halfPairs || factorRatio(value, answer) == 0))
                 given.push_back({decimalPlace(value, places)});
         }
         drawn = drawBesideGiven(request, given);
+        besideGiven = true;
     } else {
         // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
         // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
@@ -350,7 +357,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
             return value > 0 && shownDecimals(value, 1) <= places;
         });
     }
-    if (!givenInWindow || solveForX)
+    if (!besideGiven)
         drawn = drawShownChoices(request);
     offerShownChoices(question, next, drawn,
                       [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });

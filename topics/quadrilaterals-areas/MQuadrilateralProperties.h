@@ -70,9 +70,9 @@ int otherPairLength(int length, double drawn, double other);
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
 // drawn one could; an x only where `keepsX` (when set) allows it. With `supplementPairs` an angle's wrong
-// choices hold a pair summing to 180. With `givenInWindow` a given number is shown only where it falls in
-// the window drawn, and beside an answer that repeats one, another is (otherwise one is always offered);
-// with `halfPairs` as well, the wrong choices hold a pair of which one is twice the other.
+// choices hold a pair summing to 180. A given number other than the answer is offered; with
+// `givenInWindow`, beside an answer that repeats one (or always, with `halfPairs`), only where it falls in
+// the window drawn. With `halfPairs` the wrong choices hold a pair of which one is twice the other.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
                            bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false);
@@ -102,7 +102,8 @@ struct MPropertiesQuestionRule
     std::function<bool(double)> keepsX;
     // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
     bool supplementPairs = false;
-    // Whether the given numbers are wrong choices only where they fall among the drawn ones.
+    // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
+    // the drawn ones.
     bool givenInWindow = false;
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.

@@ -54,7 +54,6 @@ const char* const studentKnownFailing[] = {
     "MLateralAreaSolids",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
-    "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
     "MPyramidsVolume",
     "MRhombusesKitesWithRightTrianglesGenerator",
