@@ -97,6 +97,8 @@ public:
     MLineSegment* m_diagonal24 = nullptr;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
+    // The kind asking a half or the whole of a bisected diagonal.
+    static constexpr int bisectedDiagonalKind = 3;
     // The relation the last problem's angle labels keep, in A, B and C in the order they are drawn
     // ("A-B", "A+2*B+C-360" ...); empty when they bear none. Kept for checks; not stored.
     CString m_labelRelation;

@@ -85,6 +85,7 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
         m_kind = properties == 1 ? 4 : getRand(5, 6);
 
     m_variant = 0;
+    m_halfDiagonal = meetsChance(50);
     const bool passed = drawPropertiesProblemWithin(
         maxProblemAttempts,
         [this] {
@@ -314,13 +315,26 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     if (m_activeQuestionMode == 0) {
         r.labelSideWithMeasure(side, n, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
-        // The longer diagonal to the figure's scale as well, so that the answer is not the one number shown.
+        // A diagonal to the figure's scale as well, so that the answer is not the one number shown: the
+        // shorter whole, in a figure where it is longer than a side, or, with both drawn, half the longer
+        // (shorter than a side), so that the answer is the smaller of the two as often as the larger.
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
-        const bool through13 = dist(v1, v3) >= dist(v2, v4);
-        auto* diagonal = new MLineSegment(through13 ? v1 : v2, through13 ? v3 : v4, CString());
-        r.addElement(diagonal);
-        diagonal->labelSideWithMeasure(
-            1, otherPairLength(n, r.getSide(side)->getLength(), diagonal->getLength()), 0.1, 0);
+        const bool longer13 = dist(v1, v3) >= dist(v2, v4);
+        const MPoint longerFrom = longer13 ? v1 : v2, longerTo = longer13 ? v3 : v4;
+        const MPoint shorterFrom = longer13 ? v2 : v1, shorterTo = longer13 ? v4 : v3;
+        const bool half = m_halfDiagonal;
+        if (!half && dist(shorterFrom, shorterTo) <= r.getSide(side)->getLength())
+            m_redrawNeeded = 1;
+        MLineSegment* labelled =
+            new MLineSegment(half ? longerFrom : shorterFrom, half ? longerTo : shorterTo, CString());
+        r.addElement(labelled);
+        if (half) {
+            r.addElement(new MLineSegment(shorterFrom, shorterTo, CString()));
+            labelled = new MLineSegment(longerFrom, r.getCenter(), CString());
+            r.addElement(labelled);
+        }
+        labelled->labelSideWithMeasure(
+            1, otherPairLength(n, r.getSide(side)->getLength(), labelled->getLength()), 0.1, 0);
         m_answerValue = n;
         m_variant = 1;
     } else if (m_activeQuestionMode == 1) {

@@ -99,8 +99,12 @@ public:
     MLineSegment* m_diagonal13 = nullptr;
     MLineSegment* m_diagonal24 = nullptr;
     int m_variant = 0;
+    // Whether a numeric side problem labels half a diagonal (else a whole one), drawn once per problem.
+    bool m_halfDiagonal = false;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
+    // The kind asking a half or the whole of a bisected diagonal.
+    static constexpr int bisectedDiagonalKind = 5;
     // The relation the last problem's angle labels were written for, in A, B (and C) in the order they
     // are drawn ("A-B", "2*A+B-180" ...); empty when they bear none. Kept for checks; not stored.
     CString m_labelRelation;

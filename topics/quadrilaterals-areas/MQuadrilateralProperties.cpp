@@ -15,6 +15,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -282,14 +283,15 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs,
+                          r.givenInWindow, r.halfPairs);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX,
-                           bool supplementPairs)
+                           bool supplementPairs, bool givenInWindow, bool halfPairs)
 {
     MMathList answerList;
     const std::vector<double> answerNumbers =
@@ -318,12 +320,33 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     // neither, as a given angle and its supplement make.
     if (isAngle && measure && supplementPairs)
         request.slips = {complementSlip(180)};
+    // A half taken for the whole or the whole for a half: a pair in a ratio of 2, the answer at either end
+    // or in neither, as a given half or whole beside the answer makes.
+    if (measure && halfPairs)
+        request.slips = {ratioSlip(2, 1)};
+    std::vector<MChoicePoint> drawn;
+    const std::vector<double> shownNumbers = numbersShownIn(question->getQuestion());
+    const bool repeatsGiven = std::any_of(shownNumbers.begin(), shownNumbers.end(), [answer](double value) {
+        return std::fabs(value - answer) < 1e-9;
+    });
+    bool besideGiven = false;
     if (solveForX) {
         // A given number taken for x stands where a drawn x could.
         for (const double given : numbersShownIn(question->getQuestion())) {
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
                 request.named.push_back({std::llround(given)});
         }
+    } else if (givenInWindow && (halfPairs || repeatsGiven)) {
+        // Named where they fall in the window round a hidden centre, so that a given number beside an
+        // answer repeating one is above it as often as below; one in a factor's ratio to the answer would
+        // point at it unless such pairs are a slip shown without the answer too.
+        std::vector<MChoicePoint> given;
+        for (const double value : shownNumbers) {
+            if (shownDecimals(value, 1) <= places && (halfPairs || factorRatio(value, answer) == 0))
+                given.push_back({decimalPlace(value, places)});
+        }
+        drawn = drawBesideGiven(request, given);
+        besideGiven = true;
     } else {
         // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
         // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
@@ -334,7 +357,9 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
             return value > 0 && shownDecimals(value, 1) <= places;
         });
     }
-    offerShownChoices(question, next, drawShownChoices(request),
+    if (!besideGiven)
+        drawn = drawShownChoices(request);
+    offerShownChoices(question, next, drawn,
                       [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });
     // Only bounds too narrow for the window leave slots: steps past the answer fill them.
     fillWrongChoices(

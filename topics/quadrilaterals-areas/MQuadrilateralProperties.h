@@ -70,10 +70,12 @@ int otherPairLength(int length, double drawn, double other);
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
 // drawn one could; an x only where `keepsX` (when set) allows it. With `supplementPairs` an angle's wrong
-// choices hold a pair summing to 180.
+// choices hold a pair summing to 180. A given number other than the answer is offered; with
+// `givenInWindow`, beside an answer that repeats one (or always, with `halfPairs`), only where it falls in
+// the window drawn. With `halfPairs` the wrong choices hold a pair of which one is twice the other.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
-                           bool supplementPairs = false);
+                           bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -100,6 +102,12 @@ struct MPropertiesQuestionRule
     std::function<bool(double)> keepsX;
     // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
     bool supplementPairs = false;
+    // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
+    // the drawn ones.
+    bool givenInWindow = false;
+    // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
+    // slip.
+    bool halfPairs = false;
 };
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
@@ -128,6 +136,9 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
                                          wholeLengthList,      {}};
             rule.keepsX = [&set](double x) { return givenMeasuresStayPositive(set.m_givenInX, 'x', x); };
+            // A number shown beside the one asked is a side or angle of its own size, not a slip's.
+            rule.givenInWindow = true;
+            rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
             return rule;
         },
         [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); });

@@ -57,8 +57,6 @@ const char* const studentKnownFailing[] = {
     "MNamingAnglesGenerator",
     "MPrismsLateralArea",
     "MPrismsSurfaceArea",
-    "MPropertiesKitesGenerator",
-    "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
     "MPyramidsVolume",
     "MRhombusesKitesWithRightTrianglesGenerator",

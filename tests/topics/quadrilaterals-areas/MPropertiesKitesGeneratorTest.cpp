@@ -7,6 +7,9 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MFactorErrorChoices.h"
+#include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -111,6 +114,47 @@ TEST(MPropertiesKitesGenerator, Population)
         }
     }
     EXPECT_EQ(kinds.size(), 6u);
+}
+
+// A half asked for a given whole (or the whole for a half) stands in a ratio of 2 to the given number; the
+// wrong choices hold such a pair without the answer too, or that pair would point at it.
+TEST(MPropertiesKitesGenerator, BisectedDiagonalHalfPairsNotOnlyTheAnswers)
+{
+    MeasurementKitScope kit;
+    MPropertiesKitesGenerator set;
+    set.m_options = PropertiesKitesGeneratorOptions{1, 1, 0, 0};
+    set.transferOptionsToDialog();
+    const int questions = 90;
+    int withAnswer = 0;
+    int withoutAnswer = 0;
+    for (int i = 0; i < questions; ++i) {
+        vnSrand(keyTrickSeedBase() + unsigned(i) * 131u + 7u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(set.m_kind, MPropertiesKitesGenerator::bisectedDiagonalKind);
+        std::vector<double> values;
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            MMathList choice;
+            q->getChoice(c, choice);
+            const std::vector<double> numbers = numbersShownIn(choice);
+            ASSERT_FALSE(numbers.empty());
+            values.push_back(numbers.front());
+        }
+        bool keyPair = false;
+        bool wrongPair = false;
+        for (size_t a = 0; a < values.size(); ++a) {
+            for (size_t b = a + 1; b < values.size(); ++b) {
+                if (factorRatio(values[a], values[b]) != 2)
+                    continue;
+                const bool key = int(a) == q->getAnswerIndex() || int(b) == q->getAnswerIndex();
+                (key ? keyPair : wrongPair) = true;
+            }
+        }
+        withAnswer += keyPair ? 1 : 0;
+        withoutAnswer += wrongPair ? 1 : 0;
+    }
+    EXPECT_GE(withoutAnswer, questions / 8) << "pairs with the answer " << withAnswer;
+    EXPECT_GE(withAnswer, questions / 8) << "pairs without the answer " << withoutAnswer;
 }
 
 TEST(MPropertiesKitesOptions, PresetsAndForm)

@@ -7,6 +7,8 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -54,6 +56,35 @@ TEST(MPropertiesRhombusesGenerator, RecordTypeAndTexts)
         EXPECT_EQ(QString(set.m_description), descriptions[mode]);
         EXPECT_EQ(QString(set.m_directions), mode == 1 ? "Solve for [x]." : "Find the measure indicated.");
     }
+}
+
+// A side asked beside a labelled side and a labelled diagonal length: the answer is the smaller of the two
+// numbers shown as often as the larger, so that neither end of the pair points at it.
+TEST(MPropertiesRhombusesGenerator, GivenDiagonalEitherSideOfTheSide)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    const int questions = 80;
+    int below = 0;
+    int above = 0;
+    for (int i = 0; i < questions; ++i) {
+        vnSrand(keyTrickSeedBase() + unsigned(i) * 131u + 5u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(set.m_kind, 4);
+        MMathList answer;
+        q->getAnswer(answer);
+        const double side = numbersShownIn(answer).front();
+        const std::vector<double> shown = numbersShownIn(q->getQuestion());
+        ASSERT_EQ(shown.size(), 2u);
+        const double other = shown[0] == side ? shown[1] : shown[0];
+        EXPECT_NE(other, side);
+        (other < side ? below : above) += 1;
+    }
+    EXPECT_GE(below, questions / 4) << "above " << above;
+    EXPECT_GE(above, questions / 4) << "below " << below;
 }
 
 TEST(MPropertiesRhombusesGenerator, Population)
