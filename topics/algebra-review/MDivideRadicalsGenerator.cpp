@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
+#include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
@@ -11,9 +12,14 @@
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MDivideRadicalsOptions.h"
+#include "topics/common/MTopicSupport.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDivideRadicalsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -32,6 +38,8 @@ constexpr int maxDivideRadicalsLikeTermRedraws = 400;
 // Fresh problems for wrong answers; after this many the fallbacks fill the rest.
 constexpr int maxDivideRadicalsChoiceRounds = 60;
 constexpr long divideRadicalsFallbackCount = 12;
+// Problems drawn again for the part a wrong quotient misreads.
+constexpr int divideRadicalsRedraws = 60;
 
 // The square-free part of n: n over its greatest square factor.
 long squareFreePart(long n)
@@ -297,10 +305,10 @@ MQuestion* MDivideRadicalsGenerator::generate()
                                               expressionList(problem), expressionList(answer));
     question->m_directions = "Simplify: ";
 
-    // Wrong choices are the answers of fresh problems drawn as this one was, in its variables, so that no
-    // reading of the choices tells the key from them. The quotient turned over is no slip shown: the answers
-    // of these problems lean below 1, so in a pair of reciprocals the smaller end would mostly be the key.
+    // The quotient turned over is no slip shown: the answers lean below 1, so in a pair of reciprocals the
+    // smaller end would mostly be the key.
     int next = 1;
+    offerMisreadQuotients(question, next, numerator, denominator, expressionList(answer));
     const auto freshWrong = [&] {
         MExpression n;
         MExpression d;
@@ -316,4 +324,53 @@ MQuestion* MDivideRadicalsGenerator::generate()
         [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
     question->scrambleChoices(1);
     return question;
+}
+
+void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int& next,
+                                                     const MExpression& numerator,
+                                                     const MExpression& denominator, const MMathList& answer)
+{
+    // A wrong answer is the quotient with the numerator or the denominator misread as another draw of it, in
+    // the answer's form, each weighed so that the answer is any of the set alike: wrong answers of fresh
+    // problems would hold fewer of the question's numbers than the answer does.
+    const Options o = live();
+    const std::vector<MExpression> given{numerator, denominator};
+    std::vector<CString> texts{answer.print()};
+    std::vector<MMathList> lists{answer};
+    const int form = choiceTermsAndRadicals(answer);
+    // One part, the same for every choice, so that no part is held by most wrong choices and the answer alone.
+    const size_t misread = size_t(getRand(0, 1));
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        std::vector<MExpression> parts(2);
+        MExpression problem;
+        MExpression unusedAnswer;
+        int scratch[6];
+        if (!createProblem(parts[0], parts[1], problem, unusedAnswer, scratch, 2))
+            return std::nullopt;
+        std::vector<MExpression> pieces = given;
+        pieces[misread] = parts[misread];
+        MExpression wrong = pieces[0] / pieces[1];
+        simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
+        const MMathList list = expressionList(wrong);
+        if (choiceTermsAndRadicals(list) != form)
+            return std::nullopt;
+        const CString text = list.print();
+        const auto at = std::find(texts.begin(), texts.end(), text);
+        if (at != texts.end())
+            return MChoicePoint{at - texts.begin()};
+        texts.push_back(text);
+        lists.push_back(list);
+        return MChoicePoint{static_cast<long long>(texts.size()) - 1};
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const std::vector<MChoicePoint> wrongs =
+        drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws);
+    // A short set is left to the fresh problems.
+    if (int(wrongs.size()) < wrongCount)
+        return;
+    for (const MChoicePoint& p : wrongs) {
+        if (next <= 4 && p[0] > 0 && size_t(p[0]) < lists.size() &&
+            question->setChoice(next, lists[size_t(p[0])], 0))
+            ++next;
+    }
 }

@@ -7,6 +7,8 @@
 #include <climits>
 
 class MDivideRadicalsOptions;
+class MExpQuestion;
+class MMathList;
 
 // The options of "Dividing Radical Expressions" in dialog order; the record has its own order, and
 // `mustMultiply` came with its second version.
@@ -83,4 +85,7 @@ public:
 private:
     MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
     MExpression plainMonomial(int fromZero, int& value) const;
+    // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next` on.
+    void offerMisreadQuotients(MExpQuestion* question, int& next, const MExpression& numerator,
+                               const MExpression& denominator, const MMathList& answer);
 };

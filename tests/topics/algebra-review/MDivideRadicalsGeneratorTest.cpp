@@ -9,6 +9,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MDivideRadicalsOptions.h"
 
@@ -20,6 +21,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -287,27 +289,59 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 }
 
 // The reciprocal of the quotient is a slip a student makes, but a quotient and its reciprocal are no
-// likelier to be the key at the smaller end than at the larger: the key is neither end of the one pair of
-// reciprocal choices more often than a blind pick finds it.
-TEST(MDivideRadicalsGenerator, NoPairOfReciprocalsGivesTheKeyAway)
+// likelier to be the key at the smaller end than at the larger; and the wrong quotients are made of the
+// question's numbers as the key is, so the one choice holding the most of them is the key no more often
+// than a blind pick finds it.
+TEST(MDivideRadicalsGenerator, NoReadingOfTheChoicesGivesTheKeyAway)
 {
     MDivideRadicalsGenerator set;
     const auto reciprocals = [](double a, double b) { return std::fabs(a * b - 1) < 1e-9; };
-    for (int complexity = 0; complexity <= 3; ++complexity) {
-        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
-        set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, 0, 0, complexity % 2};
+    const auto holdsMostGivenNumbers = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<double> given = givenNumbersShown(q);
+        int best = -1;
+        int bestHeld = -1;
+        bool tied = false;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            int held = 0;
+            for (const double n : vn::shown::numbersInText(read.texts[i]))
+                held += std::any_of(given.begin(), given.end(),
+                                    [n](double g) { return std::fabs(std::fabs(n) - g) < 1e-9; });
+            tied = held == bestHeld || (tied && held < bestHeld);
+            if (held > bestHeld) {
+                best = int(i);
+                bestHeld = held;
+            }
+        }
+        return tied ? -1 : best;
+    };
+    // Complexity, rationalising by multiplying, and whether the most given numbers are read. Binomial over
+    // monomial and a radical left to multiply away are read for reciprocals only: their key shows the
+    // numbers of both parts, a quotient with one part misread mostly those of the other alone.
+    KeyTrickTally mostGiven;
+    const int kinds[][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 0, 1}};
+    for (const auto& kind : kinds) {
+        const int complexity = kind[0];
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity << ", multiplying " << kind[1]);
+        set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, 0, 0, kind[1]};
         set.transferOptionsToDialog();
         const std::vector<KeyTrickTally> tallies =
-            playKeyTricks(set, 200, unsigned(complexity),
+            playKeyTricks(set, 200, unsigned(complexity + 4 * kind[1]),
                           {[&](const KeyTrickChoices& read, const MExpQuestion&) {
                                return memberOfTheOnePair(read, reciprocals, false);
                            },
                            [&](const KeyTrickChoices& read, const MExpQuestion&) {
                                return memberOfTheOnePair(read, reciprocals, true);
-                           }});
+                           },
+                           holdsMostGivenNumbers});
         EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the smaller: " << keyTrickReport(tallies[0]);
         EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the larger: " << keyTrickReport(tallies[1]);
+        if (kind[2]) {
+            mostGiven.picks += tallies[2].picks;
+            mostGiven.hits += tallies[2].hits;
+            mostGiven.blind += tallies[2].blind;
+        }
     }
+    EXPECT_FALSE(keyTrickBeatsChance(mostGiven)) << "most given numbers: " << keyTrickReport(mostGiven);
 }
 
 TEST(MDivideRadicalsGenerator, SampleSheets)

@@ -50,7 +50,6 @@ const char* const studentKnownFailing[] = {
     "MConsecutiveInteriorAnglesGenerator",
     "MCorrespondingAnglesGenerator",
     "MCylindersSurfaceArea",
-    "MDivideRadicalsGenerator",
     "MLateralAreaPrismsCylinders",
     "MLateralAreaSolids",
     "MNamingAnglesExtGenerator",
