@@ -1,6 +1,9 @@
 #include "problemkit/MShownChoicesRedrawn.h"
 
+#include "core/CString.h"
 #include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,4 +170,39 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
     for (const size_t i : picked)
         wrongs.push_back(values[i]);
     return wrongs;
+}
+
+struct MRedrawnLists::Kept
+{
+    std::vector<CString> texts;
+    std::vector<MMathList> lists;
+};
+
+MRedrawnLists::MRedrawnLists(const MMathList& key)
+    : m_kept(std::make_unique<Kept>())
+{
+    m_kept->texts.push_back(key.print());
+    m_kept->lists.push_back(key);
+}
+
+MRedrawnLists::~MRedrawnLists() = default;
+
+MChoicePoint MRedrawnLists::placeOf(const MMathList& list)
+{
+    const CString text = list.print();
+    const auto at = std::find(m_kept->texts.begin(), m_kept->texts.end(), text);
+    if (at != m_kept->texts.end())
+        return MChoicePoint{at - m_kept->texts.begin()};
+    m_kept->texts.push_back(text);
+    m_kept->lists.push_back(list);
+    return MChoicePoint{static_cast<long long>(m_kept->texts.size()) - 1};
+}
+
+void MRedrawnLists::offer(MExpQuestion* question, int& next, const std::vector<MChoicePoint>& places) const
+{
+    for (const MChoicePoint& p : places) {
+        if (question && next <= 4 && p.size() == 1 && p[0] > 0 && size_t(p[0]) < m_kept->lists.size() &&
+            question->setChoice(next, m_kept->lists[size_t(p[0])], 0))
+            ++next;
+    }
 }

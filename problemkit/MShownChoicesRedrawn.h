@@ -8,6 +8,7 @@
 #include "problemkit/MShownChoices.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,3 +24,19 @@ std::vector<MChoicePoint>
 drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MChoicePoint>()>& redraw,
                    int wrongCount, int draws,
                    const std::function<bool(const std::vector<MChoicePoint>&)>& accepts);
+
+// The written choices a redraw makes, each kept once by its text, the key's first: a choice's place is its
+// index, so redraws that read alike are one place.
+class MRedrawnLists
+{
+public:
+    explicit MRedrawnLists(const MMathList& key);
+    ~MRedrawnLists();
+    MChoicePoint placeOf(const MMathList& list);
+    // The choices at `places` offered from slot `next` on (up to slot 4); the key's place is passed over.
+    void offer(MExpQuestion* question, int& next, const std::vector<MChoicePoint>& places) const;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};

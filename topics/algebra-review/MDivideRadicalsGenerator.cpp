@@ -335,10 +335,10 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     // problems would hold fewer of the question's numbers than the answer does.
     const Options o = live();
     const std::vector<MExpression> given{numerator, denominator};
-    std::vector<CString> texts{answer.print()};
-    std::vector<MMathList> lists{answer};
+    MRedrawnLists kept(answer);
     const int form = choiceTermsAndRadicals(answer);
-    // One part, the same for every choice, so that no part is held by most wrong choices and the answer alone.
+    // One part, the same for every choice, so that no part is held by most wrong choices and the answer
+    // alone.
     const size_t misread = size_t(getRand(0, 1));
     const auto redraw = [&]() -> std::optional<MChoicePoint> {
         std::vector<MExpression> parts(2);
@@ -354,13 +354,7 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
         const MMathList list = expressionList(wrong);
         if (choiceTermsAndRadicals(list) != form)
             return std::nullopt;
-        const CString text = list.print();
-        const auto at = std::find(texts.begin(), texts.end(), text);
-        if (at != texts.end())
-            return MChoicePoint{at - texts.begin()};
-        texts.push_back(text);
-        lists.push_back(list);
-        return MChoicePoint{static_cast<long long>(texts.size()) - 1};
+        return kept.placeOf(list);
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     const std::vector<MChoicePoint> wrongs =
@@ -368,9 +362,5 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     // A short set is left to the fresh problems.
     if (int(wrongs.size()) < wrongCount)
         return;
-    for (const MChoicePoint& p : wrongs) {
-        if (next <= 4 && p[0] > 0 && size_t(p[0]) < lists.size() &&
-            question->setChoice(next, lists[size_t(p[0])], 0))
-            ++next;
-    }
+    kept.offer(question, next, wrongs);
 }

@@ -278,8 +278,7 @@ void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, in
         return;
     MExpression slots[4];
     std::copy(std::begin(m_slots), std::end(m_slots), slots);
-    std::vector<CString> texts{answer.print()};
-    std::vector<MMathList> lists{answer};
+    MRedrawnLists kept(answer);
     const int form = choiceTermsAndRadicals(answer);
     const QString letters = lettersOf(answer);
     // One factor, the same for every choice: wrong products each misreading a factor of their own would all
@@ -300,13 +299,7 @@ void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, in
         const MMathList list = expressionList(wrong);
         if (choiceTermsAndRadicals(list) != form || lettersOf(list) != letters)
             return std::nullopt;
-        const CString text = list.print();
-        const auto at = std::find(texts.begin(), texts.end(), text);
-        if (at != texts.end())
-            return MChoicePoint{at - texts.begin()};
-        texts.push_back(text);
-        lists.push_back(list);
-        return MChoicePoint{static_cast<long long>(texts.size()) - 1};
+        return kept.placeOf(list);
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     const std::vector<MChoicePoint> wrongs =
@@ -316,11 +309,7 @@ void MMultiplyRadicalsGenerator::offerRedrawnProducts(MExpQuestion* question, in
     // A short set is left to the slips and the drawn products.
     if (int(wrongs.size()) < wrongCount)
         return;
-    for (const MChoicePoint& p : wrongs) {
-        if (next <= 4 && p[0] > 0 && size_t(p[0]) < lists.size() &&
-            question->setChoice(next, lists[size_t(p[0])], 0))
-            ++next;
-    }
+    kept.offer(question, next, wrongs);
 }
 
 MQuestion* MMultiplyRadicalsGenerator::generate()
