@@ -756,7 +756,8 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spacing)
 
 void MDocument::setAnswerRowGap(int gap)
 {
-    gap = std::clamp(gap, -answerRowsClosable(), kMostAnswerRowGap);
+    // Only a closing gap needs the base font measured.
+    gap = gap < 0 ? std::max(gap, -answerRowsClosable()) : std::min(gap, kMostAnswerRowGap);
     if (gap == m_answerRowGap)
         return;
     m_answerRowGap = gap;

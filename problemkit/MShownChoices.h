@@ -26,6 +26,8 @@ class MMathList;
 
 // A choice's place on the key's grid: one whole number per axis.
 using MChoicePoint = std::vector<long long>;
+// A rule read off a whole set's places, the key first.
+using MChoiceSetRule = std::function<bool(const std::vector<MChoicePoint>&)>;
 
 // One axis of the grid: the places a choice may take (lowest..highest, both allowed), and the width of the
 // windows wrong places come from: from (1 - spread) to (1 + spread) times a size in ratio (spread 0.05 to
@@ -81,7 +83,7 @@ struct MChoiceRequest
     std::function<double(const MChoicePoint&)> value;
     // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
     // rounds, and the last set drawn stands where none meets it. Every set without it.
-    std::function<bool(const std::vector<MChoicePoint>&)> keeps;
+    MChoiceSetRule keeps;
     int wrongCount = 4;
 };
 

@@ -1,5 +1,7 @@
 #include "problemkit/MShownChoicesApart.h"
 
+#include "problemkit/MShownChoicesKept.h"
+
 namespace {
 
 // The first wrong place related to the key or to a wrong place before it, or -1.
@@ -23,14 +25,11 @@ std::vector<MChoicePoint> drawShownChoicesApart(const MChoiceRequest& request, c
 {
     if (!related)
         return drawShownChoices(request);
-    // The rounds of one draw try the set again, so the roles and windows are weighed once.
-    MChoiceRequest apart = request;
-    const auto keeps = request.keeps;
-    apart.keeps = [keeps, related](const std::vector<MChoicePoint>& members) {
-        const std::vector<MChoicePoint> wrongs(members.begin() + 1, members.end());
-        return firstRelated(members.front(), wrongs, related) < 0 && (!keeps || keeps(members));
-    };
-    std::vector<MChoicePoint> wrongs = drawShownChoices(apart);
+    std::vector<MChoicePoint> wrongs =
+        drawShownChoicesKeeping(request, [related](const std::vector<MChoicePoint>& members) {
+            const std::vector<MChoicePoint> others(members.begin() + 1, members.end());
+            return firstRelated(members.front(), others, related) < 0;
+        });
     for (int left = int(wrongs.size()); left > 0; --left) {
         const int at = firstRelated(request.key, wrongs, related);
         if (at < 0)

@@ -12,20 +12,17 @@ bool nearlyEqual(double a, double b)
 
 } // namespace
 
-std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps,
-                                                  int rounds)
+std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps)
 {
-    std::vector<MChoicePoint> wrong;
-    for (int round = 0; round < std::max(rounds, 1); ++round) {
-        wrong = drawShownChoices(request);
-        if (!keeps)
-            return wrong;
-        std::vector<MChoicePoint> members{request.key};
-        members.insert(members.end(), wrong.begin(), wrong.end());
-        if (keeps(members))
-            return wrong;
-    }
-    return wrong;
+    if (!keeps)
+        return drawShownChoices(request);
+    // The rounds of one draw try the set again, so the roles and windows are weighed once.
+    MChoiceRequest kept = request;
+    const MChoiceSetRule own = request.keeps;
+    kept.keeps = [own, keeps](const std::vector<MChoicePoint>& members) {
+        return keeps(members) && (!own || own(members));
+    };
+    return drawShownChoices(kept);
 }
 
 MChoiceSetRule keepsClearOfNumbers(const MChoiceRequest& request, const std::vector<double>& numbers)

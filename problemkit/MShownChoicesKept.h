@@ -9,13 +9,9 @@
 #include <functional>
 #include <vector>
 
-// The members' places, the key first.
-using MChoiceSetRule = std::function<bool(const std::vector<MChoicePoint>&)>;
-
-// The wrong places of the first of at most `rounds` draws of `request` whose set `keeps`; the last draw where
-// none does.
-std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps,
-                                                  int rounds = 40);
+// The wrong places of a draw of `request` whose set `keeps` as well as the request's own rule, drawn again
+// within the draw's rounds; the last set drawn where none does.
+std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps);
 
 // The rule that no two members' values differ by one of `numbers` (the half of an area that is a given side
 // beside the area): a relation the question's numbers make with the key more often than between two wrong
