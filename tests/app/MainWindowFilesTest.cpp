@@ -25,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -50,6 +51,24 @@ namespace {
 class FileCommandsTest : public MainWindowFixture
 {
 protected:
+    // The folder goes by decoded names, and a name that is no text decodes to other bytes: such files are
+    // removed by their own bytes first, or the folder stays behind.
+    ~FileCommandsTest() override
+    {
+        const QByteArray top = QFile::encodeName(folder.path());
+        if (DIR* listing = ::opendir(top.constData())) {
+            // The folder holds a handful of files; the cap keeps a changing folder from holding us here.
+            for (int seen = 0; seen < 10000; ++seen) {
+                const dirent* entry = ::readdir(listing);
+                if (!entry)
+                    break;
+                const QByteArray name(entry->d_name);
+                if (QFile::encodeName(QFile::decodeName(name)) != name)
+                    ::unlink((top + '/' + name).constData());
+            }
+            ::closedir(listing);
+        }
+    }
     QString path(const QString& name) const { return folder.filePath(name); }
     // A saved assignment of two questions, the window then made new, moved to a name whose bytes are no
     // UTF-8 text; that name's bytes, or none when the move failed.
