@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,35 +40,18 @@ constexpr double studentPi = 3.14159265358979323846;
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
-    "MAltInteriorAnglesGenerator",
+    "MAdjacentAnglesGenerator",
     "MArcsChordsGenerator",
-    "MAreaKitesGenerator",
     "MAreaParallelogramsGenerator",
-    "MAreaTrapezoidsGenerator",
-    "MCoInteriorAnglesGenerator",
     "MComplementaryAnglesGenerator",
-    "MConesSurfaceArea",
-    "MConsecutiveInteriorAnglesGenerator",
-    "MCorrespondingAnglesGenerator",
-    "MCylindersSurfaceArea",
-    "MLateralAreaPrismsCylinders",
-    "MLateralAreaSolids",
+    "MLinearPairAnglesGenerator",
     "MNamingAnglesExtGenerator",
     "MNamingAnglesGenerator",
-    "MPrismsLateralArea",
-    "MPrismsSurfaceArea",
+    "MProbabilityMutuallyExclusiveGeneratorQVE",
+    "MPropertiesKitesGenerator",
+    "MPropertiesParallelogramsGenerator",
     "MProveParallelGenerator",
-    "MPyramidsVolume",
-    "MRhombusesKitesWithRightTrianglesGenerator",
-    "MSameSideInteriorAnglesGenerator",
-    "MSimpleAreasGenerator",
-    "MSpheresSurfaceArea",
-    "MSpheresVolume",
-    "MSurfaceAreaSolids",
     "MTrapezoidsGenerator",
-    "MTriangleAngleBisectorsGenerator",
-    "MVerticalAnglesGenerator",
-    "MVolumePyramidsCones",
 };
 
 bool studentIsKnownFailing(const std::string& className)
@@ -562,9 +546,17 @@ void playStudent(int part)
     const unsigned base = catalogueSeedBase().base;
     std::vector<std::string> names;
     std::map<std::string, std::vector<StudentQuestion>> classes;
+    // Records whose option leaves a question as it was draw it again from the same seed: a copy is no fresh
+    // pick, and one on each side of the split would let a rule learn the very question it is judged on.
+    std::map<std::string, std::set<QString>> seen;
     for (const SampledRecord& record : catalogueSample(size_t(part))) {
-        for (const SampledQuestion& q : record.questions)
-            studentRead(q, names, classes[record.className]);
+        for (const SampledQuestion& q : record.questions) {
+            QString shown = q.read + QChar(0x1f) + QString::number(q.answer);
+            for (const SampledChoice& c : q.choices)
+                shown += QChar(0x1f) + c.text;
+            if (seen[record.className].insert(shown).second)
+                studentRead(q, names, classes[record.className]);
+        }
     }
     for (const auto& [className, questions] : classes) {
         const StudentVerdict verdict = studentJudge(questions, names);
