@@ -201,6 +201,16 @@ bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& an
         m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
         const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
         placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
+        // An answer that repeats a measure of the figure (the area of a side of 1 is the other side) would be
+        // the choice repeating it far more often than a wrong one is: such figures are drawn again, while
+        // tries are left for the range to give another.
+        if (placed && m_live.questionType == 1 && attempt < maxFigureTries / 2) {
+            const double answer = m_live.findMissingValue == 1 ? m_missingValue : m_area;
+            MMathList shown;
+            shown.append(MMathObject(*m_figure));
+            for (const double label : numbersShownIn(shown))
+                placed = placed && std::fabs(label - answer) > 1e-6;
+        }
     }
     if (!placed) {
         m_figure.reset();

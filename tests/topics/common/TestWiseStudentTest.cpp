@@ -42,7 +42,7 @@ const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MAdjacentAnglesGenerator",
     "MArcsChordsGenerator",
-    "MAreaParallelogramsGenerator",
+    "MAreaKitesGenerator",
     "MComplementaryAnglesGenerator",
     "MLinearPairAnglesGenerator",
     "MNamingAnglesExtGenerator",

@@ -9,6 +9,7 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -642,6 +643,7 @@ TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
                         &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
         *uses[kind] = 1;
         set.m_options = o;
+        set.transferOptionsToDialog();
         for (unsigned n = 1; n <= 40; ++n) {
             const unsigned seed = catalogueSeed(n * 613 + unsigned(kind));
             vnSrand(seed);
@@ -662,4 +664,41 @@ TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
     }
     EXPECT_GT(fives, 10);
     EXPECT_GT(others, 10);
+}
+
+// An answer that repeats a measure of its figure (the area of a side of 1 is the other side) would be the one
+// choice repeating a number of the question: in multiple choice no answer does, whatever the figure, the
+// units or the measure asked.
+TEST(MSimpleAreasGenerator, NoMultipleChoiceAnswerRepeatsAMeasureOfItsFigure)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MSimpleAreasGenerator set;
+    for (const int missing : {0, 1}) {
+        for (const int mix : {0, 2}) {
+            for (int kind = 0; kind < 7; ++kind) {
+                // The smallest numbers, where a side of 1 comes most often.
+                SimpleAreasGeneratorOptions o{1, 0, 0, 0, 0, 0, 0, mix, 0, missing, 0, 0};
+                int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
+                                &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
+                *uses[kind] = 1;
+                set.m_options = o;
+                set.transferOptionsToDialog();
+                for (unsigned n = 1; n <= 40; ++n) {
+                    const unsigned seed =
+                        catalogueSeed(n * 389 + unsigned(kind) * 7 + unsigned(missing + 2 * mix));
+                    vnSrand(seed);
+                    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                    ASSERT_NE(q, nullptr);
+                    MMathList answer;
+                    q->getAnswer(answer);
+                    const std::vector<double> key = numbersShownIn(answer);
+                    ASSERT_FALSE(key.empty());
+                    for (const double label : numbersShownIn(q->getQuestion()))
+                        EXPECT_GT(std::fabs(label - key.front()), 1e-6)
+                            << "kind " << kind << " missing " << missing << " units " << mix << " seed "
+                            << seed << ": the answer " << listText(answer).toStdString() << " is labelled";
+                }
+            }
+        }
+    }
 }
