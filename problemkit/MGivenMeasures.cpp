@@ -35,6 +35,17 @@ bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char 
     return measuresStayPositive(given.data(), int(given.size()), letter, value);
 }
 
+bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char letter, double value,
+                            double limit)
+{
+    for (const MMeasurementData& measure : given) {
+        double at = 0;
+        if (measure.m_value.asDecimal(at, letter, value) && !(at < limit))
+            return false;
+    }
+    return true;
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);

@@ -16,6 +16,9 @@ constexpr int givenMeasureDraws = 60;
 std::vector<MMeasurementData> measuresGivenIn(const MMathList& question, char letter, double answer);
 // True when the value keeps every given measure above 0 (measuresStayPositive over the list).
 bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char letter, double value);
+// True when the value keeps every given measure below `limit` (an angle of a figure below 180).
+bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char letter, double value,
+                            double limit);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);

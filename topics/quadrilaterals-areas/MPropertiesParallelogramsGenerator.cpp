@@ -17,6 +17,8 @@
 #include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
 #include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
+#include <algorithm>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
@@ -339,7 +341,8 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
             MPropertiesQuestionRule rule{m_active.questionType,          questionCode,
                                          m_active.questionMode == 1,     m_activeMeasureKind == 0,
                                          propertiesParallelogramsLength, {}};
-            rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.largestX = std::max(1, m_numberRange);
+            rule.keepsX = propertiesWrongXRule(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
             return rule;
         },

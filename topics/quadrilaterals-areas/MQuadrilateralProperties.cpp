@@ -267,6 +267,24 @@ MMathList wholeLengthList(double value)
     return expressionList(MExpression(long(roundToInt(value))));
 }
 
+std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementData>& given, bool angles,
+                                                 long long largestX)
+{
+    const auto positive = [given](double x) { return givenMeasuresStayPositive(given, 'x', x); };
+    if (!angles)
+        return positive;
+    const auto inFigure = [given, positive](double x) {
+        return positive(x) && givenMeasuresStayBelow(given, 'x', x, 180);
+    };
+    // The answer and four wrong values.
+    int room = 0;
+    for (long long x = 1; x <= std::min(largestX, 1000LL) && room < 5; ++x)
+        room += inFigure(double(x)) ? 1 : 0;
+    if (room < 5)
+        return positive;
+    return inFigure;
+}
+
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
                                       const std::function<MPropertiesQuestionRule()>& rule,
@@ -284,14 +302,14 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
     fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs,
-                          r.givenInWindow, r.halfPairs);
+                          r.givenInWindow, r.halfPairs, r.largestX);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX,
-                           bool supplementPairs, bool givenInWindow, bool halfPairs)
+                           bool supplementPairs, bool givenInWindow, bool halfPairs, long long largestX)
 {
     MMathList answerList;
     const std::vector<double> answerNumbers =
@@ -306,11 +324,13 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     const auto written = [solveForX, isAngle, length](double value) {
         return formatPropertiesAnswer(solveForX, int(std::lround(value)), isAngle, value, length);
     };
-    // An x keeps every given measure above 0; a measure is above 0, and an angle of the figure below 180.
+    // An x is one the problem could have drawn and keeps every given measure above 0; a measure is above 0,
+    // and an angle of the figure below 180.
     const long long key = decimalPlace(answer, places);
-    const long long lowest = solveForX ? std::min(key, 0LL) : 1;
-    const long long highest =
-        std::max(key, isAngle && measure ? 179LL : decimalPlace(measure ? 400 : 60, places));
+    const long long lowest = solveForX ? std::min(key, 1LL) : 1;
+    const long long highest = std::max(key, isAngle && measure ? 179LL
+                                            : solveForX        ? largestX
+                                                               : decimalPlace(400, places));
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
         return showsDecimals(p[0], places) && (!solveForX || !keepsX || keepsX(valueOf(p)));

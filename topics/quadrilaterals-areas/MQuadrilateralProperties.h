@@ -6,6 +6,7 @@
 #include "math/typeset/MMathList.h"
 #include "problemkit/MGivenMeasures.h"
 
+#include <algorithm>
 #include <functional>
 
 class MExpQuestion;
@@ -69,13 +70,14 @@ int otherPairLength(int length, double drawn, double other);
 
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
-// drawn one could; an x only where `keepsX` (when set) allows it. With `supplementPairs` an angle's wrong
-// choices hold a pair summing to 180. A given number other than the answer is offered; with
+// drawn one could; an x only up to `largestX` and where `keepsX` (when set) allows it. With `supplementPairs`
+// an angle's wrong choices hold a pair summing to 180. A given number other than the answer is offered; with
 // `givenInWindow`, beside an answer that repeats one (or always, with `halfPairs`), only where it falls in
 // the window drawn. With `halfPairs` the wrong choices hold a pair of which one is twice the other.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
-                           bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false);
+                           bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false,
+                           long long largestX = 60);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -108,7 +110,14 @@ struct MPropertiesQuestionRule
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
     bool halfPairs = false;
+    // The largest x the problem draws (the smallest is 1): a wrong x beyond every x drawn would never be the
+    // key, so windows reaching past it would hold the key low.
+    long long largestX = 60;
 };
+// The values a wrong x may take beside the measures a figure gives in x: each stays above 0 and, for angles,
+// below 180 where that still leaves a window of values from 1 to largestX; otherwise above 0 only.
+std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementData>& given, bool angles,
+                                                 long long largestX);
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
 // and one shuffle.
@@ -119,7 +128,8 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 
 // A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
 // question), through the set's createProblem and setDirectionsAndDescription. The measures the question
-// gives in x go to the set's `m_givenInX`; no wrong x makes one of them 0 or less.
+// gives in x go to the set's `m_givenInX`; a wrong x is one the set could draw, as propertiesWrongXRule
+// allows.
 template <class Set, class Options>
 MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code)
 {
@@ -135,7 +145,8 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
         [&set, options, isAngle, code] {
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
                                          wholeLengthList,      {}};
-            rule.keepsX = [&set](double x) { return givenMeasuresStayPositive(set.m_givenInX, 'x', x); };
+            rule.largestX = std::max(1, set.m_numberRange);
+            rule.keepsX = propertiesWrongXRule(set.m_givenInX, isAngle, rule.largestX);
             // A number shown beside the one asked is a side or angle of its own size, not a slip's.
             rule.givenInWindow = true;
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;

@@ -419,7 +419,8 @@ MQuestion* MTrapezoidsGenerator::generate()
             MPropertiesQuestionRule rule{m_active.questionType,      questionCode,
                                          m_active.questionMode == 1, m_currentKind == 2 || m_currentKind == 3,
                                          trapezoidsNumber,           {}};
-            rule.keepsX = [this](double x) { return givenMeasuresStayPositive(m_givenInX, 'x', x); };
+            rule.largestX = std::max(1, m_numberRange / 2);
+            rule.keepsX = propertiesWrongXRule(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
             return rule;
         },

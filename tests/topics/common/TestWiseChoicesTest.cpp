@@ -513,8 +513,6 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // passes at several bases.
 const char* const testWiseKnownFailing[] = {
     "MIsoscelesEquilateralTrianglesGenerator * rank: 2nd smallest",
-    "MPropertiesKitesGenerator * rank: smallest",
-    "MPropertiesParallelogramsGenerator * rank: smallest",
     "MRightTriangleSimilarityGenerator * rank: 4th smallest",
     "MSegmentAdditionGenerator * rank: 2nd smallest",
     "MSimilarSolidsGenerator * two-way: the more common answer",

@@ -49,7 +49,6 @@ const char* const studentKnownFailing[] = {
     "MNamingAnglesGenerator",
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
-    "MPropertiesParallelogramsGenerator",
     "MProveParallelGenerator",
     "MTrapezoidsGenerator",
 };

@@ -10,9 +10,11 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -209,4 +211,51 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
                              .isNull());
         }
     }
+}
+
+// Solving for x from angles: every wrong x is one the problem could draw (1 to its largest number) and gives
+// each labelled angle a measure of the figure, so that the answer is the smallest of the choices no more
+// often than it is any other.
+TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    MPropertiesParallelogramsGenerator set;
+    set.m_options = PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 1};
+    set.transferOptionsToDialog();
+    const int questions = 200;
+    int smallest = 0, largest = 0, cramped = 0;
+    for (unsigned n = 1; n <= unsigned(questions); ++n) {
+        const unsigned seed = catalogueSeed(n * 4057 + 17);
+        vnSrand(seed);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const std::vector<MMeasurementData> given = measuresGivenIn(q->getQuestion(), 'x', set.m_xValue);
+        std::vector<int> values;
+        for (const MMathList& choice : shownChoices(*q, 4))
+            values.push_back(listText(choice).toInt());
+        ASSERT_EQ(values.size(), 4u) << "seed " << seed;
+        const int key = values[size_t(q->getAnswerIndex())];
+        EXPECT_EQ(key, set.m_xValue) << "seed " << seed;
+        const auto inFigure = [&given](int x) {
+            return givenMeasuresStayPositive(given, 'x', x) && givenMeasuresStayBelow(given, 'x', x, 180);
+        };
+        int room = 0;
+        for (int x = 1; x <= set.m_numberRange; ++x)
+            room += inFigure(x) ? 1 : 0;
+        for (const int x : values) {
+            EXPECT_GE(x, 1) << "seed " << seed;
+            EXPECT_LE(x, set.m_numberRange) << "seed " << seed;
+            // Where the angles leave too few values, the wrong ones need only keep them above 0.
+            EXPECT_TRUE(room < 5 || inFigure(x)) << "seed " << seed << " x " << x;
+        }
+        cramped += room < 5 ? 1 : 0;
+        smallest += key == *std::min_element(values.begin(), values.end());
+        largest += key == *std::max_element(values.begin(), values.end());
+    }
+    // A blind pick is the smallest 50 times in 200; above 70 happens about once in a thousand runs.
+    EXPECT_LE(smallest, 70);
+    EXPECT_LE(largest, 70);
+    // Most figures leave room.
+    EXPECT_LE(cramped, questions / 2);
 }
