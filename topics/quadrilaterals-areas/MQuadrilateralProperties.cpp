@@ -302,14 +302,15 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
     fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs,
-                          r.givenInWindow, r.halfPairs, r.largestX);
+                          r.givenInWindow, r.halfPairs, r.largestX, r.givenApart);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX,
-                           bool supplementPairs, bool givenInWindow, bool halfPairs, long long largestX)
+                           bool supplementPairs, bool givenInWindow, bool halfPairs, long long largestX,
+                           bool givenApart)
 {
     MMathList answerList;
     const std::vector<double> answerNumbers =
@@ -350,7 +351,13 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
         return std::fabs(value - answer) < 1e-9;
     });
     bool besideGiven = false;
-    if (solveForX) {
+    if (givenApart && !solveForX) {
+        request.allows = [places, valueOf, shownNumbers](const MChoicePoint& p) {
+            return showsDecimals(p[0], places) &&
+                   std::none_of(shownNumbers.begin(), shownNumbers.end(),
+                                [v = valueOf(p)](double shown) { return std::fabs(shown - v) < 1e-9; });
+        };
+    } else if (solveForX) {
         // A given number taken for x stands where a drawn x could.
         for (const double given : numbersShownIn(question->getQuestion())) {
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))

@@ -73,11 +73,12 @@ int otherPairLength(int length, double drawn, double other);
 // drawn one could; an x only up to `largestX` and where `keepsX` (when set) allows it. With `supplementPairs`
 // an angle's wrong choices hold a pair summing to 180. A given number other than the answer is offered; with
 // `givenInWindow`, beside an answer that repeats one (or always, with `halfPairs`), only where it falls in
-// the window drawn. With `halfPairs` the wrong choices hold a pair of which one is twice the other.
+// the window drawn; with `givenApart`, never. With `halfPairs` the wrong choices hold a pair of which one is
+// twice the other.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
                            MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
                            bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false,
-                           long long largestX = 60);
+                           long long largestX = 60, bool givenApart = false);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -110,6 +111,9 @@ struct MPropertiesQuestionRule
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
     bool halfPairs = false;
+    // Whether the answer is never a number the question shows (a midsegment between two bases): a shown
+    // number would then be a wrong choice every time, so none is.
+    bool givenApart = false;
     // The largest x the problem draws (the smallest is 1): a wrong x beyond every x drawn would never be the
     // key, so windows reaching past it would hold the key low.
     long long largestX = 60;

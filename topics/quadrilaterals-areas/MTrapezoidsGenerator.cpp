@@ -422,6 +422,7 @@ MQuestion* MTrapezoidsGenerator::generate()
             rule.largestX = std::max(1, m_numberRange / 2);
             rule.keepsX = propertiesWrongXRule(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
+            rule.givenApart = m_currentKind == 0 || m_currentKind == 1;
             return rule;
         },
         [this](MExpQuestion* question) { setDirectionsAndDescription(question); });

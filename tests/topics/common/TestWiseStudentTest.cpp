@@ -50,7 +50,6 @@ const char* const studentKnownFailing[] = {
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
     "MProveParallelGenerator",
-    "MTrapezoidsGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)

@@ -7,6 +7,8 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MGivenNumberChoices.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -287,4 +289,33 @@ TEST(MTrapezoidsGenerator, WorkerCopyAndSampleSheets)
                                                 QStringLiteral("trapezoids-%1-%2").arg(kind).arg(mode))
                              .isNull());
         }
+}
+
+// A median or a base found from the others is never a number the figure shows, so a shown number as a
+// choice would be wrong every time: none is shown, whatever the seed.
+TEST(MTrapezoidsGenerator, MediansAndBasesShowNoGivenNumberAsAChoice)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    MTrapezoidsGenerator set;
+    for (const int kind : {0, 1}) {
+        set.m_options = TrapezoidsGeneratorOptions{1, 0, kind, 0};
+        set.transferOptionsToDialog();
+        for (unsigned n = 1; n <= 60; ++n) {
+            const unsigned seed = catalogueSeed(n * 2417 + unsigned(kind));
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> shown = numbersShownIn(q->getQuestion());
+            const std::vector<MMathList> choices = shownChoices(*q, 4);
+            ASSERT_EQ(choices.size(), 4u) << "seed " << seed;
+            for (const MMathList& choice : choices) {
+                const std::vector<double> value = numbersShownIn(choice);
+                ASSERT_FALSE(value.empty());
+                for (const double given : shown)
+                    EXPECT_GT(std::fabs(given - value.front()), 1e-9)
+                        << "kind " << kind << " seed " << seed << ": " << listText(choice).toStdString();
+            }
+        }
+    }
 }
