@@ -268,11 +268,11 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
         const double v = static_cast<double>(p[0]) * step;
         return bySide ? v * v : v;
     };
-    // No area of the figure's kind exceeds the largest measures': wrong areas above it would never be the
-    // key.
+    // No area, nor the double of a halved one (the half forgotten), exceeds the product of the largest
+    // measures: wrong areas above it would never be the key. Bounded by the largest halved area, keys in
+    // its upper half could never be the smaller end of a pair, while wrong ones round them could.
     const double largest = getRange();
-    const bool halved = m_shapeKind == 0 || m_shapeKind >= 5;
-    const double most = bySide ? largest : largest * largest / (halved ? 2 : 1);
+    const double most = bySide ? largest : largest * largest;
     const long long key = decimalPlace(bySide ? m_base : m_area, places);
     MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
     request.axes[0].spread = simpleAreasChoiceSpread;

@@ -42,7 +42,6 @@ const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MAdjacentAnglesGenerator",
     "MArcsChordsGenerator",
-    "MAreaKitesGenerator",
     "MComplementaryAnglesGenerator",
     "MLinearPairAnglesGenerator",
     "MNamingAnglesExtGenerator",

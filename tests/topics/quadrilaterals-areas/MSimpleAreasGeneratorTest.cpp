@@ -33,6 +33,15 @@ namespace {
 
 using SimpleAreasGeneratorOptions = MSimpleAreasGenerator::Options;
 
+// The options with only the figure of `kind` (0 triangles ... 6 rhombuses).
+SimpleAreasGeneratorOptions withFigure(SimpleAreasGeneratorOptions o, int kind)
+{
+    int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
+                    &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
+    *uses[kind] = 1;
+    return o;
+}
+
 std::vector<int> figures(const SimpleAreasGeneratorOptions& o)
 {
     return {o.useTriangles,  o.useSquares, o.useRectangles, o.useParallelograms,
@@ -427,10 +436,7 @@ TEST(MSimpleAreasGenerator, Population)
                           missing,
                           0,
                           0};
-                int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
-                                &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
-                *uses[kind] = 1;
-                sets.push_back(o);
+                sets.push_back(withFigure(o, kind));
             }
     sets.push_back(SimpleAreasGeneratorOptions{1, 9, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1});
     sets.push_back(SimpleAreasGeneratorOptions{0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1});
@@ -638,11 +644,7 @@ TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
     MSimpleAreasGenerator set;
     int fives = 0, others = 0;
     for (int kind = 0; kind < 7; ++kind) {
-        SimpleAreasGeneratorOptions o{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
-                        &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
-        *uses[kind] = 1;
-        set.m_options = o;
+        set.m_options = withFigure({1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kind);
         set.transferOptionsToDialog();
         for (unsigned n = 1; n <= 40; ++n) {
             const unsigned seed = catalogueSeed(n * 613 + unsigned(kind));
@@ -677,11 +679,7 @@ TEST(MSimpleAreasGenerator, NoMultipleChoiceAnswerRepeatsAMeasureOfItsFigure)
         for (const int mix : {0, 2}) {
             for (int kind = 0; kind < 7; ++kind) {
                 // The smallest numbers, where a side of 1 comes most often.
-                SimpleAreasGeneratorOptions o{1, 0, 0, 0, 0, 0, 0, mix, 0, missing, 0, 0};
-                int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
-                                &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
-                *uses[kind] = 1;
-                set.m_options = o;
+                set.m_options = withFigure({1, 0, 0, 0, 0, 0, 0, mix, 0, missing, 0, 0}, kind);
                 set.transferOptionsToDialog();
                 for (unsigned n = 1; n <= 40; ++n) {
                     const unsigned seed =
@@ -701,4 +699,58 @@ TEST(MSimpleAreasGenerator, NoMultipleChoiceAnswerRepeatsAMeasureOfItsFigure)
             }
         }
     }
+}
+
+// A halved area's double is the slip (the half forgotten). Were the choices bounded by the largest halved area,
+// keys in its upper half could never be the smaller end of a pair of a double while wrong choices round them
+// could: the key would be the one choice in no pair and far from the rest. Among those keys it is that choice
+// no more often than a blind pick is.
+TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    // At size 4 no measure exceeds 12, so no halved area exceeds 72.
+    const double half = 12 * 12 / 4.0;
+    const auto doubled = [](double a, double b) {
+        const double small = std::min(a, b), large = std::max(a, b);
+        return std::fabs(large - 2 * small) <= 0.025 * large;
+    };
+    MSimpleAreasGenerator set;
+    int picks = 0, hits = 0;
+    for (const int kind : {0, 5, 6}) {
+        set.m_options = withFigure({1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kind);
+        set.transferOptionsToDialog();
+        for (unsigned n = 1; n <= 1500; ++n) {
+            vnSrand(catalogueSeed(n * 7919 + unsigned(kind)));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            std::vector<double> v;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                v.push_back(listText(choice).section(' ', 0, 0).toDouble());
+            const size_t key = size_t(q->getAnswerIndex());
+            if (v.size() < 3 || key >= v.size() || v[key] <= half)
+                continue;
+            // The choices in no pair whose nearest other lies farthest away.
+            std::vector<double> nearest(v.size(), 1e18);
+            std::vector<bool> paired(v.size(), false);
+            for (size_t i = 0; i < v.size(); ++i)
+                for (size_t k = 0; k < v.size(); ++k)
+                    if (i != k) {
+                        nearest[i] = std::min(nearest[i], std::fabs(v[i] - v[k]));
+                        paired[i] = paired[i] || doubled(v[i], v[k]);
+                    }
+            const double farthest = *std::max_element(nearest.begin(), nearest.end());
+            std::vector<size_t> picked;
+            for (size_t i = 0; i < v.size(); ++i)
+                if (!paired[i] && nearest[i] >= farthest - 1e-9)
+                    picked.push_back(i);
+            if (picked.size() != 1)
+                continue;
+            ++picks;
+            hits += picked.front() == key ? 1 : 0;
+        }
+    }
+    ASSERT_GT(picks, 200);
+    // Four choices shown: a blind pick finds the key a quarter of the time.
+    const double lead = (hits - picks / 4.0) / std::sqrt(picks * 3 / 16.0);
+    EXPECT_LT(lead, 4) << hits << " of " << picks << " picks find the key";
 }
