@@ -10,6 +10,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MShownChoices.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
 #include <algorithm>
@@ -128,6 +129,32 @@ MMathList MSegmentAdditionGenerator::getChoice()
     return segmentAdditionNumber(getRandom(1, 3 * m));
 }
 
+MSegmentAdditionGenerator::LengthRange MSegmentAdditionGenerator::askedLengthRange(int m, bool morePoints,
+                                                                                  int target)
+{
+    // Measures 0 AB, 1 BC, 2 CD (AC with three points), 3 AC, 4 BD, 5 AD: the parts each one spans.
+    static const int parts[] = {1, 1, 1, 2, 2, 3};
+    const int spans = morePoints ? parts[std::clamp(target, 0, 5)] : (target == 2 ? 2 : 1);
+    const bool whole = spans == (morePoints ? 3 : 2);
+    // The draws leave one part of the whole at least above half the range (three points: at half).
+    const long wholeLowest = morePoints ? m / 2 + 3 : m / 2 + 1;
+    return {whole ? std::max(long(spans), wholeLowest) : long(spans), long(spans) * m};
+}
+
+void MSegmentAdditionGenerator::addLengthChoices(int& next, MExpQuestion* question)
+{
+    const MExpression* answer = m_answer.getIfJustOneExpression();
+    long value = 0;
+    if (!answer || !answer->isInteger(value))
+        return;
+    // Wrong lengths only where the asked one can fall, or the answer is mostly among the smallest shown.
+    const LengthRange range = askedLengthRange(m_maxNumber, live().morePoints != 0, m_target);
+    const MChoiceRequest request =
+        lineChoiceRequest(value, std::min(value, range.lowest), std::max(value, range.highest));
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return segmentAdditionNumber(long(p[0])); });
+}
+
 void MSegmentAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     addDeferredChoices(next, question, 1, 0);
@@ -182,6 +209,8 @@ MQuestion* MSegmentAdditionGenerator::generate()
     addMandatoryChoices(next, question);
     if (o.problemKind == 1)
         addRankedValuesOfX(next, question);
+    else
+        addLengthChoices(next, question);
     // The fallbacks walk the whole range of the draws, so the choices end distinct; values of x from twice
     // the range below the answer to twice above it, where some keep every given length positive.
     const bool solveForX = o.problemKind == 1;

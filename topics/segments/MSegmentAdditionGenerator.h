@@ -72,6 +72,15 @@ public:
     bool leavesRoomForX() const;
     // The shown wrong values of x, on sides planned within the room the given lengths leave.
     void addRankedValuesOfX(int& next, MExpQuestion* question);
+    // The least and greatest value the asked length (measure `target`) can take at largest length m.
+    struct LengthRange
+    {
+        long lowest;
+        long highest;
+    };
+    static LengthRange askedLengthRange(int m, bool morePoints, int target);
+    // The shown wrong lengths, drawn where the asked length can fall.
+    void addLengthChoices(int& next, MExpQuestion* question);
 
     // Problems and diagrams (MSegmentAdditionGenerator_problems.cpp); each sets m_retryProblem when the
     // attempt must be thrown away.

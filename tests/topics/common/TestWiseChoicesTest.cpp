@@ -514,7 +514,6 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 const char* const testWiseKnownFailing[] = {
     "MIsoscelesEquilateralTrianglesGenerator * rank: 2nd smallest",
     "MRightTriangleSimilarityGenerator * rank: 4th smallest",
-    "MSegmentAdditionGenerator * rank: 2nd smallest",
     "MSimilarSolidsGenerator * two-way: the more common answer",
 };
 

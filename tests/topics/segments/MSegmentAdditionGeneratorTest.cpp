@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "topics/common/ChoiceRankSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -391,6 +392,43 @@ TEST(MSegmentAdditionGenerator, ValuesOfXTakeAnyPlaceAmongTheChoices)
         {"smallest lengths", SegmentAdditionGeneratorOptions{1, 0, 1, 0, 1}},
     };
     expectAnswersAtAnyPlaceForRows<MSegmentAdditionGenerator>(rows, 61, shownChoiceValue, 0.34, 140);
+}
+
+// A length asked for is no more than its parts can make, so wrong lengths past that would be ones the answer
+// never is: every shown length is one the asked measure could be, and the answer takes any place alike.
+TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
+        {"three points, solving for x first", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 2}},
+        {"four points, solving for x first", SegmentAdditionGeneratorOptions{1, 5, 1, 1, 2}},
+        {"three points, numeric", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSegmentAdditionGenerator set;
+        setOptions(set, row.options);
+        for (unsigned n = 1; n <= 40; ++n) {
+            const unsigned seed = catalogueSeed(n * 4099 + 5);
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr) << "seed " << seed;
+            const auto range =
+                MSegmentAdditionGenerator::askedLengthRange(set.m_maxNumber, row.options.morePoints != 0,
+                                                            set.m_target);
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u) << "seed " << seed;
+            for (const MMathList& choice : choices) {
+                bool ok = false;
+                const long v = integerAnswer(choice, ok);
+                EXPECT_TRUE(ok && v >= range.lowest && v <= range.highest) << "seed " << seed << " " << v;
+            }
+        }
+        // The draws leave short parts less likely than long ones, so the answer leans a little high; before,
+        // it was the second smallest of four in nearly half the questions.
+        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 300, catalogueSeed(61)), 0.38, 280);
+    }
 }
 
 TEST(MSegmentAdditionGenerator, SampleSheetsAndWorkerCopies)
