@@ -14,11 +14,13 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/triangles/MIsoscelesEquilateralTrianglesOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MIsoscelesEquilateralTrianglesGenerator, CObject, 1,
@@ -32,6 +34,10 @@ constexpr int isoscelesDiagramDraws = 60;
 constexpr int isoscelesBinomialDraws = 50;
 // Wrong values drawn before the fallbacks finish the choices.
 constexpr int isoscelesChoiceDraws = 200;
+// The least and greatest angle asked for: base angles of the widest apex, and the outside angle of the
+// narrowest.
+constexpr long long isoscelesLeastAngle = 15;
+constexpr long long isoscelesGreatestAngle = 165;
 
 } // namespace
 
@@ -220,6 +226,15 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
                    (o.solveForX ? givenMeasuresStayPositive(m_givenInX, 'x', signedGiven(value))
                                 : value > 0 && (!o.findAngle || value < 180));
         });
+    // Angles round a hidden centre within the measures these figures draw: drawn round the answer, it was
+    // mostly the middle of the choices.
+    if (o.findAngle && !o.solveForX) {
+        const long long key = m_unknownMeasure;
+        const MChoiceRequest request = lineChoiceRequest(key, std::min(key, isoscelesLeastAngle),
+                                                         std::max(key, isoscelesGreatestAngle));
+        offerShownChoices(question, next, drawShownChoices(request),
+                          [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
+    }
     // Fallbacks: values of x beside the answer that keep the given measures above 0, else consecutive values
     // from a floor that suits the kind; the question refuses the answer.
     const long first = !o.solveForX && o.findAngle ? 15 : 1;

@@ -6,9 +6,12 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/common/ChoiceRankSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -459,6 +462,49 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, NoWrongXMakesAGivenMeasureZeroOrLe
                 }
             }
         }
+    }
+}
+
+// Wrong angles come from a window round a hidden centre, not round the answer: beside the given angle copied,
+// the answer is the middle of the three others no more often than either end (drawn round it, in half the
+// questions), and every one is an angle these figures could ask for.
+TEST(MIsoscelesEquilateralTrianglesGenerator, WrongAnglesLeaveTheAnswerAtAnyPlace)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
+        {"one triangle", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 0}},
+        {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
+        {"two triangles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 0, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int threes = 0, middles = 0;
+        for (unsigned n = 1; n <= 300; ++n) {
+            const unsigned seed = catalogueSeed(n * 7919 + 3);
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr) << "seed " << seed;
+            const std::vector<double> given = numbersShownIn(q->getQuestion());
+            const std::vector<double> values = shownChoiceValues(*q);
+            ASSERT_EQ(values.size(), 4u) << "seed " << seed;
+            const double key = values[size_t(q->getAnswerIndex())];
+            std::vector<double> drawn;
+            for (const double v : values) {
+                EXPECT_TRUE(v >= 15 && v <= 165) << "seed " << seed << " " << v;
+                if (v == key || std::find(given.begin(), given.end(), v) == given.end())
+                    drawn.push_back(v);
+            }
+            if (drawn.size() != 3)
+                continue;
+            ++threes;
+            middles += std::count_if(drawn.begin(), drawn.end(), [key](double v) { return v < key; }) == 1;
+        }
+        // A blind pick is the middle in a third of them; drawn round the answer it was in half.
+        EXPECT_GE(threes, 100);
+        EXPECT_LE(middles, 0.42 * threes) << middles << " of " << threes;
     }
 }
 
