@@ -164,7 +164,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MPropertiesCircleGenerator", 30,
          "3b0d18e998a23a5f90be531116717694bf3cd46b6cf7b5c31330171b3aadc844"},
         {"MRightTriangleSimilarityGenerator", 30,
-         "b354f734dc696a22815ec5d0bcdbd1bb03edc50f433c5413946ce846b5293fb7"},
+         "7aef4e1bbf539f55b21f316c6205007ca6674f4d82e0aadc8e79847187a204e3"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.className << " seed " << row.seed);

@@ -8,6 +8,7 @@
 #include "math/engine/MRandomExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MRightTriangles.h"
 #include "ridoreva/elements/MGeometry.h"
@@ -16,8 +17,11 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MRightTriangleSimilarityOptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MRightTriangleSimilarityGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -34,6 +38,17 @@ MMathList rightSimilarityLengthList(const MExpression& length)
 {
     return MMathList(MMathObject(length, 1));
 }
+
+double rightSimilarityListValue(const MMathList& list)
+{
+    const MExpression* length = list.getIfJustOneExpression();
+    return length ? rightSimilarityDecimal(*length) : 0;
+}
+
+// The chance that each length of the figure other than the asked and given ones is a wrong choice.
+constexpr int rightSimilaritySlipChance = 35;
+// Lengths of other triangles drawn for the wrong choices.
+constexpr int rightSimilarityOtherLengths = 60;
 
 } // namespace
 
@@ -312,11 +327,49 @@ void MRightTriangleSimilarityGenerator::addMandatoryChoices(int& next, MExpQuest
         {m_leg1Labelled, m_leg1},           {m_leg2Labelled, m_leg2},         {m_hypSegment1Labelled, m_hypSegment1},
         {m_hypSegment2Labelled, m_hypSegment2}, {m_altitudeLabelled, m_altitude}, {m_hypotenuseLabelled, hypotenuse()},
     };
+    // The figure's other lengths first, each with a chance and in a shuffled order, then lengths of other
+    // triangles: the asked length is often the figure's longest, so the sides of the shown ones round the
+    // answer are planned, or the answer would mostly be the largest choice.
+    std::vector<MMathList> candidates;
     for (const auto& length : lengths) {
-        if (!length.labelled)
-            addDeferredChoice(rightSimilarityLengthList(length.length));
+        if (!length.labelled && meetsChance(rightSimilaritySlipChance))
+            candidates.push_back(rightSimilarityLengthList(length.length));
     }
-    addDeferredChoices(next, question, 4, 35);
+    for (size_t i = candidates.size(); i > 1; --i)
+        std::swap(candidates[i - 1], candidates[size_t(getRandom(0, int(i) - 1))]);
+    const double answer = rightSimilarityDecimal(m_answerValue);
+    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    std::set<double> below, above;
+    const auto count = [&](size_t from) {
+        for (size_t i = from; i < candidates.size(); ++i) {
+            const double value = rightSimilarityListValue(candidates[i]);
+            if (std::fabs(value - answer) > 1e-9)
+                (value < answer ? below : above).insert(value);
+        }
+    };
+    for (int draw = 0; draw < rightSimilarityOtherLengths; ++draw)
+        candidates.push_back(getChoice());
+    count(0);
+    // An answer longer than every length of the triangles this size draws takes lengths of larger ones.
+    if (int(above.size()) < last - next + 1) {
+        const size_t drawn = candidates.size();
+        const int range = m_rangeMax;
+        m_rangeMax = 2 * range;
+        for (int draw = 0; draw < rightSimilarityOtherLengths; ++draw)
+            candidates.push_back(getChoice());
+        m_rangeMax = range;
+        count(drawn);
+    }
+    MChoiceRanks ranks(answer, last - next + 1, int(below.size()), int(above.size()));
+    for (const MMathList& candidate : candidates) {
+        const double value = rightSimilarityListValue(candidate);
+        if (next > last || ranks.full())
+            break;
+        if (ranks.wants(value) && question->setChoice(next, candidate, 0)) {
+            ranks.take(value);
+            ++next;
+        }
+    }
 }
 
 MMathList MRightTriangleSimilarityGenerator::getChoice()

@@ -74,7 +74,10 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer() const;
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The shown wrong choices: the figure's other lengths and lengths of other triangles, as many below the
+    // answer as a uniform draw plans.
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // A length of another triangle of this size.
     MMathList getChoice();
 
     // The figure and its labels.

@@ -512,7 +512,6 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // reported, not failed, since at another seed base a lean may pass by chance; strike it once its class
 // passes at several bases.
 const char* const testWiseKnownFailing[] = {
-    "MRightTriangleSimilarityGenerator * rank: 4th smallest",
     "MSimilarSolidsGenerator * two-way: the more common answer",
 };
 

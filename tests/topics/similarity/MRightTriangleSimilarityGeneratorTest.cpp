@@ -11,6 +11,8 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "problemkit/MRightTriangles.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/common/ChoiceRankSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -232,6 +234,34 @@ TEST(MRightTriangleSimilarityGenerator, Population)
             EXPECT_EQ(texts.size(), 5u);
             EXPECT_EQ(q->getSpaceTrailing(), o.questionType == 1 ? 400 : set.m_spaceTrailing);
         }
+    }
+}
+
+// The asked length is often the figure's longest (the hypotenuse) and its other lengths are wrong choices:
+// the sides of the wrong choices round the answer are planned, and other triangles reach past this one, so
+// that the answer is the largest choice no more often than any other place (before, in over half).
+TEST(MRightTriangleSimilarityGenerator, TheLongestLengthTakesAnyPlaceAmongTheChoices)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    const NamedOptions<RightTriangleSimilarityGeneratorOptions> rows[] = {
+        {"two steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 1}},
+        {"three steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 2}},
+        {"three steps, larger", RightTriangleSimilarityGeneratorOptions{1, 7, 1, 2}},
+        {"radicals", RightTriangleSimilarityGeneratorOptions{1, 7, 0, 1}},
+    };
+    const ChoiceReader read = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
+        return std::make_pair(valueOf(choice), QString());
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRightTriangleSimilarityGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const AnswerPlaces places = answerPlacesAmongChoices(set, 300, catalogueSeed(71), read);
+        // Four choices: a blind pick is the largest in a quarter of them. The smallest leans a little, as no
+        // length is below the least of these triangles.
+        expectAnswerAtAnyPlace(places, 0.40, 290);
+        EXPECT_LE(places.ranks[3], 0.34 * places.questions) << places.ranks[3] << " of " << places.questions;
     }
 }
 
