@@ -110,6 +110,24 @@ void MSimilarSolidsGenerator::exchangeSolids()
 void MSimilarSolidsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
 {
     const Options o = live();
+    // Spheres are all similar, and a changed length can leave two solids similar after all: a question
+    // meant to be dissimilar is drawn again until it is, or "Yes" would be the commoner answer.
+    const bool dissimilar = o.complexity == 0 && meetsChance(50);
+    for (int draw = 0; draw < maxDraws; ++draw) {
+        drawProblem(dissimilar);
+        question = formatQuestion();
+        if (!dissimilar || !similar)
+            break;
+    }
+    answer = formatAnswer();
+    ids[0] = o.complexity;
+    ids[1] = similarSolidsLow32(surfaceArea1 * 1000 + volume1);
+    ids[2] = similarSolidsLow32(surfaceArea1 * 1000 + volume2);
+}
+
+void MSimilarSolidsGenerator::drawProblem(bool dissimilar)
+{
+    const Options o = live();
     term = o.terminology == 1 ? "similarity ratio" : "scale factor";
     units = getRandomUnits();
     solidKind = 0;
@@ -133,17 +151,12 @@ void MSimilarSolidsGenerator::createProblem(MMathList& question, MMathList& answ
     }
     computeSolids();
     similar = 1;
-    if (o.complexity == 0 && meetsChance(50)) {
+    if (dissimilar) {
         similar = 0;
         // Never the scale itself, which would leave the solids similar and "Yes" the commoner answer.
         const SimilarSolidsInt other = scale2 == 1 ? getRandom(2, 3) : scale2 + (meetsChance(50) ? 1 : -1);
         dimB2 = baseDimB * other;
     }
-    question = formatQuestion();
-    answer = formatAnswer();
-    ids[0] = o.complexity;
-    ids[1] = similarSolidsLow32(surfaceArea1 * 1000 + volume1);
-    ids[2] = similarSolidsLow32(surfaceArea1 * 1000 + volume2);
 }
 
 MMathList MSimilarSolidsGenerator::formatQuestion()

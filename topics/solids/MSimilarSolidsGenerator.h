@@ -53,6 +53,8 @@ public:
     MQuestion* generate() override;
 
     void createProblem(MMathList& question, MMathList& answer, int* ids);
+    // One draw of the solids and their lengths; a dissimilar one has a second length changed.
+    void drawProblem(bool dissimilar);
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& count, MExpQuestion* question);
     MMathList formatQuestion();

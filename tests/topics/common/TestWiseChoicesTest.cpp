@@ -511,9 +511,7 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // every seed base fails one record at one base and another at the next. A row that fails nowhere is
 // reported, not failed, since at another seed base a lean may pass by chance; strike it once its class
 // passes at several bases.
-const char* const testWiseKnownFailing[] = {
-    "MSimilarSolidsGenerator * two-way: the more common answer",
-};
+const std::vector<const char*> testWiseKnownFailing = {};
 
 // The row that lets "class record strategy" fail, or null.
 const char* testWiseKnownRow(const std::string& entry)

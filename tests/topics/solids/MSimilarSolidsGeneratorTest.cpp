@@ -588,3 +588,30 @@ TEST(MSimilarSolidsGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(page.isNull());
     }
 }
+
+// "Are they similar?" is answered "No" as often as "Yes": a pair meant to differ that comes out similar
+// (spheres, a changed length that matches after all) is drawn again.
+TEST(MSimilarSolidsGenerator, DecideIfSimilarAnswersNoHalfTheTime)
+{
+    MSimilarSolidsGenerator set;
+    set.m_options = similarOptions(1, 0, 0, 1, 0, 0);
+    set.transferOptionsToDialog();
+    const int questions = 1000;
+    int yes = 0;
+    for (int n = 0; n < questions; ++n) {
+        vnSrand(keyTrickSeedBase() * 2654435761u + unsigned(n) * 7919u + 5u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        MMathList answer;
+        q->getAnswer(answer);
+        const QString text = listText(answer);
+        ASSERT_TRUE(text.startsWith(QStringLiteral("Yes")) || text == QStringLiteral("No"))
+            << text.toStdString();
+        yes += text.startsWith(QStringLiteral("Yes")) ? 1 : 0;
+        // The answer says what the figures show.
+        EXPECT_EQ(set.similar != 0, text.startsWith(QStringLiteral("Yes")));
+    }
+    // Fair: 500 and about 16 either way; above 550 or below 450 happens about once in a thousand runs.
+    EXPECT_GE(yes, 450);
+    EXPECT_LE(yes, 550);
+}
