@@ -273,8 +273,8 @@ std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementD
     const auto positive = [given](double x) { return givenMeasuresStayPositive(given, 'x', x); };
     if (!angles)
         return positive;
-    const auto inFigure = [given, positive](double x) {
-        return positive(x) && givenMeasuresStayBelow(given, 'x', x, 180);
+    const auto inFigure = [given](double x) {
+        return givenMeasuresStayPositive(given, 'x', x) && givenMeasuresStayBelow(given, 'x', x, 180);
     };
     // The answer and four wrong values.
     int room = 0;
@@ -301,17 +301,17 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.length, r.keepsX, r.supplementPairs,
-                          r.givenInWindow, r.halfPairs, r.largestX, r.givenApart);
+    fillPropertiesChoices(question, next, r);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
-void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
-                           MMathList (*length)(double), const std::function<bool(double)>& keepsX,
-                           bool supplementPairs, bool givenInWindow, bool halfPairs, long long largestX,
-                           bool givenApart)
+void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule)
 {
+    const bool solveForX = rule.solveForX;
+    const bool isAngle = rule.isAngle;
+    const auto length = rule.length;
+    const std::function<bool(double)>& keepsX = rule.keepsX;
     MMathList answerList;
     const std::vector<double> answerNumbers =
         question && question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
@@ -330,7 +330,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     const long long key = decimalPlace(answer, places);
     const long long lowest = solveForX ? std::min(key, 1LL) : 1;
     const long long highest = std::max(key, isAngle && measure ? 179LL
-                                            : solveForX        ? largestX
+                                            : solveForX        ? rule.largestX
                                                                : decimalPlace(400, places));
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
@@ -339,23 +339,23 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
     request.value = valueOf;
     // Consecutive angles taken for opposite ones: a pair summing to 180, the answer at either end or in
     // neither, as a given angle and its supplement make.
-    if (isAngle && measure && supplementPairs)
+    if (isAngle && measure && rule.supplementPairs)
         request.slips = {complementSlip(180)};
     // A half taken for the whole or the whole for a half: a pair in a ratio of 2, the answer at either end
     // or in neither, as a given half or whole beside the answer makes.
-    if (measure && halfPairs)
+    if (measure && rule.halfPairs)
         request.slips = {ratioSlip(2, 1)};
     std::vector<MChoicePoint> drawn;
     const std::vector<double> shownNumbers = numbersShownIn(question->getQuestion());
-    const bool repeatsGiven = std::any_of(shownNumbers.begin(), shownNumbers.end(), [answer](double value) {
-        return std::fabs(value - answer) < 1e-9;
-    });
+    const auto isShown = [shownNumbers](double value) {
+        return std::any_of(shownNumbers.begin(), shownNumbers.end(),
+                           [value](double shown) { return std::fabs(shown - value) < 1e-9; });
+    };
+    const bool repeatsGiven = isShown(answer);
     bool besideGiven = false;
-    if (givenApart && !solveForX) {
-        request.allows = [places, valueOf, shownNumbers](const MChoicePoint& p) {
-            return showsDecimals(p[0], places) &&
-                   std::none_of(shownNumbers.begin(), shownNumbers.end(),
-                                [v = valueOf(p)](double shown) { return std::fabs(shown - v) < 1e-9; });
+    if (rule.givenApart && !solveForX) {
+        request.allows = [allows = request.allows, isShown, valueOf](const MChoicePoint& p) {
+            return allows(p) && !isShown(valueOf(p));
         };
     } else if (solveForX) {
         // A given number taken for x stands where a drawn x could.
@@ -363,13 +363,13 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bo
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
                 request.named.push_back({std::llround(given)});
         }
-    } else if (givenInWindow && (halfPairs || repeatsGiven)) {
+    } else if (rule.givenInWindow && (rule.halfPairs || repeatsGiven)) {
         // Named where they fall in the window round a hidden centre, so that a given number beside an
         // answer repeating one is above it as often as below; one in a factor's ratio to the answer would
         // point at it unless such pairs are a slip shown without the answer too.
         std::vector<MChoicePoint> given;
         for (const double value : shownNumbers) {
-            if (shownDecimals(value, 1) <= places && (halfPairs || factorRatio(value, answer) == 0))
+            if (shownDecimals(value, 1) <= places && (rule.halfPairs || factorRatio(value, answer) == 0))
                 given.push_back({decimalPlace(value, places)});
         }
         drawn = drawBesideGiven(request, given);

@@ -68,18 +68,6 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
 // figure's scale, but never `length` itself nor in a factor's ratio to it, and at least 1.
 int otherPairLength(int length, double drawn, double other);
 
-// The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
-// form (x, an angle below 180 or a length above 0, written by `length`), a given number standing where a
-// drawn one could; an x only up to `largestX` and where `keepsX` (when set) allows it. With `supplementPairs`
-// an angle's wrong choices hold a pair summing to 180. A given number other than the answer is offered; with
-// `givenInWindow`, beside an answer that repeats one (or always, with `halfPairs`), only where it falls in
-// the window drawn; with `givenApart`, never. With `halfPairs` the wrong choices hold a pair of which one is
-// twice the other.
-void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle,
-                           MMathList (*length)(double), const std::function<bool(double)>& keepsX = {},
-                           bool supplementPairs = false, bool givenInWindow = false, bool halfPairs = false,
-                           long long largestX = 60, bool givenApart = false);
-
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
 const char* propertiesModeSuffix(int questionMode);
@@ -118,6 +106,11 @@ struct MPropertiesQuestionRule
     // key, so windows reaching past it would hold the key low.
     long long largestX = 60;
 };
+// The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
+// form (x, an angle below 180 or a length above 0, written by the rule's `length`), a given number standing
+// where a drawn one could; an x only up to `largestX` and where `keepsX` (when set) allows it. A given number
+// other than the answer is offered as the rule's fields say.
+void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule);
 // The values a wrong x may take beside the measures a figure gives in x: each stays above 0 and, for angles,
 // below 180 where that still leaves a window of values from 1 to largestX; otherwise above 0 only.
 std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementData>& given, bool angles,
