@@ -493,7 +493,11 @@ MMathList MParallelLinesGenerator::getChoice()
     }
     double v = 0;
     m_answerMeasure.asDecimal(v, 0, 0);
-    if (meetsChance(30))
+    // Where the answer's supplement is shown beside it (the given angle or its linear pair), the wrong
+    // angles gather round either alike, or the one nearer the others would be the answer.
+    const bool supplementShown =
+        m_givenMeasure > 0 && (m_pairMeasure > 0 || std::fabs(m_givenMeasure + v - 180) < 0.5);
+    if (meetsChance(supplementShown ? 50 : 30))
         v = 180 - v;
     long w = 0;
     for (int draw = 0; draw < maxSideDraws; ++draw) {

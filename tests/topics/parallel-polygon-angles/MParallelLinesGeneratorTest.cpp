@@ -21,7 +21,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -71,6 +73,37 @@ void collectParallelLinesLabels(const MShape& shape, std::vector<MLabel*>& out)
             collectParallelLinesLabels(*inner, out);
         else if (auto* label = dynamic_cast<MLabel*>(element))
             out.push_back(label);
+    }
+}
+
+struct ParallelLinesSampleRow
+{
+    const char* name;
+    ParallelLinesGeneratorOptions options;
+};
+
+// Each row's questions at three seed starts from the environment's seed base; `visit` sees each with its row.
+void sampleParallelLinesRows(MParallelLinesGenerator& set, const std::vector<ParallelLinesSampleRow>& rows,
+                             int questions, unsigned offset,
+                             const std::function<void(const ParallelLinesSampleRow&, MExpQuestion&)>& visit,
+                             const std::function<void(const ParallelLinesSampleRow&)>& rowDone)
+{
+    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    for (const ParallelLinesSampleRow& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (const unsigned start : {base + offset, base + 7919u * 1000u, base + 104729u * 1000u}) {
+            for (int n = 0; n < questions; ++n) {
+                vnSrand(start + unsigned(n) * 2654435761u);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                SCOPED_TRACE(testing::Message() << row.name << " seed base " << start << " question " << n);
+                ASSERT_NE(q, nullptr);
+                visit(row, *q);
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
+        }
+        rowDone(row);
     }
 }
 
@@ -380,57 +413,90 @@ TEST(MParallelLinesGenerator, WrongValuesOfXKeepTheAnglesAndNoRankFindsTheKey)
 {
     MeasurementKitScope kit;
     MParallelLinesGenerator set;
-    const struct
-    {
-        const char* name;
-        ParallelLinesGeneratorOptions options;
-    } rows[] = {
-        {"value of x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
-        {"value of x, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 2}},
-        {"x that makes lines parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 5}},
-    };
-    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
-    constexpr int questions = 120;
-    for (const auto& row : rows) {
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        int ranks[5] = {}, counted = 0;
-        for (const unsigned start : {base + 5u, base + 7919u * 1000u, base + 104729u * 1000u}) {
-            for (int n = 0; n < questions; ++n) {
-                vnSrand(start + unsigned(n) * 2654435761u);
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                SCOPED_TRACE(testing::Message() << row.name << " seed base " << start << " question " << n);
-                ASSERT_NE(q, nullptr);
-                double answer = 0;
-                ASSERT_TRUE(set.m_xValue.asDecimal(answer, 0, 0));
-                const auto choices = shownChoices(*q, 5);
-                ASSERT_EQ(choices.size(), 5u);
-                std::vector<double> xs;
-                for (const MMathList& choice : choices) {
-                    bool read = false;
-                    const double x =
-                        listText(choice).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&read);
-                    ASSERT_TRUE(read) << listText(choice).toStdString();
-                    xs.push_back(x);
-                    EXPECT_EQ(x < 0, answer < 0) << x;
-                    EXPECT_GE(std::fabs(x), 2) << x;
-                    for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
-                        double measure = 0;
-                        ASSERT_TRUE(part->asDecimal(measure, 'x', x));
-                        EXPECT_GT(measure, 0) << "x " << x;
-                        EXPECT_LT(measure, 180) << "x " << x;
-                    }
+    int ranks[5] = {}, counted = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"value of x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
+         {"value of x, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 2}},
+         {"x that makes lines parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 5}}},
+        120, 5u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            double answer = 0;
+            ASSERT_TRUE(set.m_xValue.asDecimal(answer, 0, 0));
+            const auto choices = shownChoices(q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            std::vector<double> xs;
+            for (const MMathList& choice : choices) {
+                bool read = false;
+                const double x = listText(choice).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&read);
+                ASSERT_TRUE(read) << listText(choice).toStdString();
+                xs.push_back(x);
+                EXPECT_EQ(x < 0, answer < 0) << x;
+                EXPECT_GE(std::fabs(x), 2) << x;
+                for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
+                    double measure = 0;
+                    ASSERT_TRUE(part->asDecimal(measure, 'x', x));
+                    EXPECT_GT(measure, 0) << "x " << x;
+                    EXPECT_LT(measure, 180) << "x " << x;
                 }
-                int below = 0;
-                for (const double x : xs)
-                    below += x < answer ? 1 : 0;
-                ++ranks[below];
-                ++counted;
             }
-        }
-        // A blind pick is the k-th smallest in a fifth of the questions. The answers' own draw leaves them
-        // somewhat more often at the top of the values that fit (about 30 %); 36 % is a lean of its own.
-        for (int r = 0; r < 5; ++r)
-            EXPECT_LT(ranks[r], 0.36 * counted) << row.name << " rank " << r;
-    }
+            int below = 0;
+            for (const double x : xs)
+                below += x < answer ? 1 : 0;
+            ++ranks[below];
+            ++counted;
+        },
+        [&](const ParallelLinesSampleRow& row) {
+            // A blind pick is the k-th smallest in a fifth of the questions. The answers' own draw leaves
+            // them somewhat more often at the top of the values that fit (about 30 %); 36 % is a lean of its
+            // own.
+            for (int r = 0; r < 5; ++r)
+                EXPECT_LT(ranks[r], 0.36 * counted) << row.name << " rank " << r;
+            std::fill(std::begin(ranks), std::end(ranks), 0);
+            counted = 0;
+        });
+}
+
+// Proving lines parallel, the answer and its supplement are both shown (the given angle and its linear
+// pair): the wrong angles gather round the one as often as round the other, or the one nearer them is the
+// answer. The same holds for a missing angle whose given measure is its supplement.
+TEST(MParallelLinesGenerator, WrongAnglesGatherRoundTheAnswerAndItsShownSupplementAlike)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    int nearAnswer = 0, nearSupplement = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"prove parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 4}},
+         {"prove parallel, busy diagrams", {1, 0, 1, 1, 1, 1, 0, 0, 0, 4}},
+         {"missing angle", {1, 0, 1, 1, 1, 1, 1, 1, 1, 1}}},
+        150, 11u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            double answer = 0;
+            ASSERT_TRUE(set.m_answerMeasure.asDecimal(answer, 0, 0));
+            std::vector<double> others;
+            bool supplementShown = false;
+            for (const MMathList& choice : shownChoices(q, 4)) {
+                const double v = listText(choice).remove(QChar(0x00B0)).toDouble();
+                if (std::fabs(v - answer) < 0.5)
+                    continue;
+                if (std::fabs(v + answer - 180) < 0.5)
+                    supplementShown = true;
+                else
+                    others.push_back(v);
+            }
+            for (const double v : supplementShown ? others : std::vector<double>()) {
+                const double fromAnswer = std::fabs(v - answer), fromSupplement = std::fabs(v + answer - 180);
+                nearAnswer += fromAnswer < fromSupplement ? 1 : 0;
+                nearSupplement += fromSupplement < fromAnswer ? 1 : 0;
+            }
+        },
+        [&](const ParallelLinesSampleRow& row) {
+            const int counted = nearAnswer + nearSupplement;
+            EXPECT_GT(counted, 200) << row.name;
+            EXPECT_LT(std::abs(nearAnswer - nearSupplement), 0.12 * counted)
+                << row.name << ": " << nearAnswer << " nearer the answer, " << nearSupplement
+                << " nearer its supplement";
+            nearAnswer = nearSupplement = 0;
+        });
 }
