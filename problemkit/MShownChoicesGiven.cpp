@@ -9,18 +9,21 @@ namespace {
 // Draws of the set before an answer repeating a given number is left with a set that lacks another.
 const int kGivenRounds = 24;
 
+bool inRequestBounds(const MChoiceRequest& request, const MChoicePoint& p)
+{
+    return p.size() == request.axes.size() &&
+           std::equal(p.begin(), p.end(), request.axes.begin(), [](long long v, const MChoiceAxis& axis) {
+               return v >= axis.lowest && v <= axis.highest;
+           });
+}
+
 } // namespace
 
 std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given)
 {
     std::vector<MChoicePoint> others;
     for (const MChoicePoint& p : given) {
-        const bool inBounds =
-            p.size() == request.axes.size() &&
-            std::equal(p.begin(), p.end(), request.axes.begin(), [](long long v, const MChoiceAxis& axis) {
-                return v >= axis.lowest && v <= axis.highest;
-            });
-        if (inBounds && p != request.key && (!request.allows || request.allows(p)) &&
+        if (inRequestBounds(request, p) && p != request.key && (!request.allows || request.allows(p)) &&
             std::find(others.begin(), others.end(), p) == others.end())
             others.push_back(p);
     }
@@ -43,4 +46,14 @@ std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vec
         places.resize(std::min(places.size(), size_t(std::max(request.wrongCount, 1))));
     }
     return places;
+}
+
+std::vector<MChoicePoint>
+drawRoundKeyOrTwin(MChoiceRequest request, const MChoicePoint& twin,
+                   const std::function<std::vector<MChoicePoint>(const MChoiceRequest&)>& draw)
+{
+    if (inRequestBounds(request, twin) && twin != request.key && (!request.allows || request.allows(twin)) &&
+        vnRand() % 2 == 1)
+        request.key = twin;
+    return draw(request);
 }

@@ -8,9 +8,18 @@
 
 #include "problemkit/MShownChoices.h"
 
+#include <functional>
 #include <vector>
 
 // The wrong places for `request` with the `given` places other than the key that it allows named; where the
 // key is one of them, drawn again (a few rounds) until one of the others is among the places, which then
 // comes first; where no round holds one, one drawn uniformly is put first all the same.
 std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given);
+
+// Where another given number stands beside the key as its match in every reading (the linear pair beside a
+// vertical angle, both given), a window round the key would set that one apart from the rest: `draw` draws
+// the window round the key or round that one alike. Its places may repeat that one, or the key (the
+// question refuses either), as a draw round the key may repeat the key's own slips.
+std::vector<MChoicePoint> drawRoundKeyOrTwin(
+    MChoiceRequest request, const MChoicePoint& twin,
+    const std::function<std::vector<MChoicePoint>(const MChoiceRequest&)>& draw = drawShownChoices);

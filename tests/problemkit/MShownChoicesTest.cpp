@@ -1,4 +1,5 @@
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 
 #include "core/CString.h"
 #include "core/VnRandom.h"
@@ -429,5 +430,35 @@ TEST(MShownChoices, PointSlipsKeepThePromiseOnAPlane)
         // its mirror falling among the others by chance now and then; four deviations either side.
         EXPECT_GT(mirrored, draws * 0.32);
         EXPECT_LT(mirrored, draws * 0.48);
+    }
+}
+
+// A vertical angle of 50 beside its given linear pair of 130: the two wrong angles shown beside them are
+// drawn alike whichever of the two is the key, so that swapping them leaves the set as likely. A window
+// round the key alone is narrower round the acute one (its width goes with the size), which sets fewer
+// wrong angles near a right angle beside an acute key than beside an obtuse one.
+TEST(MShownChoices, AKeyAndAGivenTwinBesideItAreExchangeable)
+{
+    MChoiceRequest request = lineChoiceRequest(50, 30, 150);
+    request.slips = {complementSlip(180)};
+    const MChoicePoint key = {50}, twin = {130};
+    for (const unsigned base : seedBases()) {
+        // The wrong angles shown from 60 to 120, with the key at 50 and, swapped, at 130.
+        int nearRight[2] = {0, 0};
+        const int draws = 4000;
+        for (int side = 0; side < 2; ++side) {
+            request.key = side == 0 ? key : twin;
+            for (int n = 0; n < draws; ++n) {
+                vnSrand(base + unsigned(n));
+                int kept = 0;
+                for (const MChoicePoint& p : drawRoundKeyOrTwin(request, side == 0 ? twin : key)) {
+                    if (p != key && p != twin && kept++ < 2)
+                        nearRight[side] += p[0] >= 60 && p[0] <= 120 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_LT(std::abs(nearRight[0] - nearRight[1]), 0.03 * 2 * draws)
+            << "seed base " << base << ": " << nearRight[0] << " beside 50, " << nearRight[1]
+            << " beside 130";
     }
 }

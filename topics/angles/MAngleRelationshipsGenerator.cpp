@@ -14,6 +14,7 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MShownChoicesApart.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
@@ -555,7 +556,11 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
         request.allows = [given](const MChoicePoint& p) { return p[0] != given; };
         apart = sumRelation(m_relationCode == 2000 ? 90 : 180);
     }
-    offerShownChoices(question, next, drawShownChoicesApart(request, apart), [](const MChoicePoint& p) {
+    const auto drawApart = [&apart](const MChoiceRequest& r) { return drawShownChoicesApart(r, apart); };
+    const std::vector<MChoicePoint> places = m_relationCode == 1000 && m_shownSupplement > 0
+                                                 ? drawRoundKeyOrTwin(request, {m_shownSupplement}, drawApart)
+                                                 : drawApart(request);
+    offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(relationshipDegrees(int(p[0]))));
     });
 }

@@ -40,10 +40,8 @@ constexpr double studentPi = 3.14159265358979323846;
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
-    "MAdjacentAnglesGenerator",
     "MArcsChordsGenerator",
     "MComplementaryAnglesGenerator",
-    "MLinearPairAnglesGenerator",
     "MNamingAnglesExtGenerator",
     "MNamingAnglesGenerator",
     "MProbabilityMutuallyExclusiveGeneratorQVE",
