@@ -753,13 +753,16 @@ TEST_F(PrintTest, WindowPaintsWhileVersionsPrint)
     view->selectQuestionExclusive(
         static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0));
     ASSERT_EQ(view->selectedQuestions().size(), 1);
+    // The view is painted whenever the job turns the event loop, while it prints and while each version's
+    // questions are made; a quick job never shows its progress, so nothing waits for that.
     int painted = 0;
-    auto paint = [&](QWidget*) { painted += view->grab().isNull() ? 0 : 1; };
-    // Each version's new questions show their own progress; the job's comes back after each.
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { painted += view->grab().isNull() ? 0 : 1; });
+    painter.start(10);
     constexpr int versions = 12;
-    ModalAnswers answers(QList<ModalAnswers::Answer>(4 * versions, paint));
     ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), versions,
                                       MAnswerFormat::answerSheet, true, false, 1 | 2));
+    painter.stop();
     EXPECT_GE(painted, versions);
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }
