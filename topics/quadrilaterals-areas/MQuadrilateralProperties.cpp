@@ -273,8 +273,8 @@ std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementD
     const auto positive = [given](double x) { return givenMeasuresStayPositive(given, 'x', x); };
     if (!angles)
         return positive;
-    const auto inFigure = [given](double x) {
-        return givenMeasuresStayPositive(given, 'x', x) && givenMeasuresStayBelow(given, 'x', x, 180);
+    const auto inFigure = [given, positive](double x) {
+        return positive(x) && givenMeasuresStayBelow(given, 'x', x, 180);
     };
     // The answer and four wrong values.
     int room = 0;
@@ -359,7 +359,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         };
     } else if (solveForX) {
         // A given number taken for x stands where a drawn x could.
-        for (const double given : numbersShownIn(question->getQuestion())) {
+        for (const double given : shownNumbers) {
             if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
                 request.named.push_back({std::llround(given)});
         }
