@@ -141,9 +141,14 @@ bool MNamingAnglesGenerator::createProblem(MMathList& question, MMathList& answe
     if (o.complexity == 2) {
         m_diagramLetters.SetAt(0, 'V');
     } else {
-        const char first = m_diagramLetters[0];
-        m_diagramLetters.SetAt(0, m_diagramLetters[1]);
-        m_diagramLetters.SetAt(1, first);
+        // The vertex is one of the run's first three letters and its points the other two, in order: the
+        // middle one, except where the wrong name is to be chosen, where a vertex always between its points
+        // in the alphabet would tell the right names from the wrong one.
+        const int vertex = o.complexity == 1 && o.questionType == 1 ? getRandom(0, 2, 0) : 1;
+        const char at = m_diagramLetters[vertex];
+        for (int i = vertex; i > 0; --i)
+            m_diagramLetters.SetAt(i, m_diagramLetters[i - 1]);
+        m_diagramLetters.SetAt(0, at);
     }
     m_firstAngleNumber = getRandom(1, 5, 0);
     m_numRays = 2;
@@ -299,7 +304,9 @@ void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
         question->getChoice(0, names);
         question->setSpecialFreeResponseAnswer(names);
         const int slip = getRandom(1, 4, 0);
-        static const char* const slips[] = {"1", "2", "012", "021"};
+        // Three letters with the vertex last, not first: a name starting with the vertex would share that
+        // letter with the vertex's own name shown beside it.
+        static const char* const slips[] = {"1", "2", "120", "210"};
         CString wrong;
         for (const char* at = slips[slip - 1]; *at; ++at)
             wrong += s(*at - '0');
@@ -307,8 +314,7 @@ void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
         next = 1;
         // The right name left for last, unshown beside four choices, is a three-letter one, so no two shown
         // name the same angle: the one with a letter in the wrong name's place, which would make the wrong
-        // name the one most alike the others. A wrong name of the vertex and two points still shares its
-        // first letter with the vertex shown, which no choice of the names shown hides.
+        // name the one most alike the others.
         const CString right[] = {s(0), numberText(m_firstAngleNumber), s(1) + s(0) + s(2),
                                  s(2) + s(0) + s(1)};
         static const int leftOut[] = {2, 3, 2, 3};

@@ -369,3 +369,54 @@ TEST(MNamingAnglesGenerator, KeyIsNoMoreAlikeTheOthersThanAWrongName)
         EXPECT_LT(keyTop, 1.5 * perWrong + 20) << keyTop << " against " << perWrong;
     }
 }
+
+// Choosing the wrong name, the letters read without the figure tell it from the right names no more than a
+// blind pick: the vertex is not always the middle one of its three letters in the alphabet, and a wrong name
+// of three letters neither starts with the letter of the vertex's own name nor reads more alike the others
+// than the right name of three letters does.
+TEST(MNamingAnglesGenerator, TheWrongNameIsNotReadFromItsLetters)
+{
+    MNamingAnglesGenerator set;
+    set.setType(8);
+    int questions = 0, vertexBetween = 0, keyMoreAlike = 0, rightMoreAlike = 0;
+    static const QRegularExpression nameOf(QStringLiteral("([A-Z]+|\\d+)"));
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+        vnSrand(keyTrickSeedBase() + seed * 7919u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        if (!q)
+            continue;
+        std::vector<QString> texts, names;
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+            texts.push_back(shownListText(choice));
+            names.push_back(nameOf.match(texts.back()).captured(1));
+        }
+        ASSERT_EQ(texts.size(), 4u);
+        const QString key = names[size_t(q->getAnswerIndex())];
+        QString vertex, right;
+        for (const QString& name : names) {
+            if (name != key && name.size() == 1 && name[0].isLetter())
+                vertex = name;
+            if (name != key && name.size() == 3)
+                right = name;
+        }
+        ASSERT_EQ(vertex.size(), 1) << key.toStdString();
+        ASSERT_EQ(right.size(), 3) << key.toStdString();
+        ++questions;
+        QString letters = right;
+        std::sort(letters.begin(), letters.end());
+        vertexBetween += letters[1] == vertex[0] ? 1 : 0;
+        if (key.size() == 3) {
+            EXPECT_NE(key[0], vertex[0]) << key.toStdString();
+            const auto at = [&](const QString& name) {
+                return likeness(texts, size_t(std::find(names.begin(), names.end(), name) - names.begin()));
+            };
+            keyMoreAlike += at(key) > at(right) ? 1 : 0;
+            rightMoreAlike += at(right) > at(key) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(questions, 500);
+    // A third of the questions, with room for the draw's spread.
+    EXPECT_GT(vertexBetween * 4, questions) << vertexBetween << " of " << questions;
+    EXPECT_LT(vertexBetween * 12, questions * 5) << vertexBetween << " of " << questions;
+    EXPECT_LE(keyMoreAlike, rightMoreAlike + 20) << keyMoreAlike << " against " << rightMoreAlike;
+}

@@ -42,8 +42,6 @@ const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MArcsChordsGenerator",
     "MComplementaryAnglesGenerator",
-    "MNamingAnglesExtGenerator",
-    "MNamingAnglesGenerator",
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
     "MProveParallelGenerator",
