@@ -138,7 +138,17 @@ bool MSimilarTrianglesGenerator::createProblem(MMathList& question, MMathList& a
     m_variableX = MExpression("x");
     m_xValue = getRandom(m_rangeMax / 4, m_rangeMax);
     m_valueOfX = MExpression(long(m_xValue));
-    m_isSimilar = o.problemType > 0 ? 1 : (meetsChance(60) ? 1 : 0);
+    if (o.problemType > 0) {
+        m_isSimilar = 1;
+    } else if (o.questionType == 1) {
+        // "Not similar" stands beside every answer: it is the answer as often as a blind pick finds it.
+        const int shown = !o.stateReason && !o.completeStatement
+                              ? 2
+                              : std::clamp(g.preferences().m_numChoices, 2, o.completeStatement ? 5 : 4);
+        m_isSimilar = getRandom(1, shown, 0) == 1 ? 0 : 1;
+    } else {
+        m_isSimilar = meetsChance(60) ? 1 : 0;
+    }
     dropFigures();
     // The shared-vertex arrangements rename the small triangle's first vertex; a rejected attempt must not
     // leave that name to an arrangement that draws the triangles apart.

@@ -433,6 +433,46 @@ TEST(MSimilarTrianglesGenerator, ReasonWithoutStatementOffersFourChoices)
     }
 }
 
+// Deciding if two triangles are similar, "not similar" is shown beside every answer, so it is the answer as
+// often as a blind pick among the shown choices finds it: no more often for being the one choice unlike the
+// others, and no less where the other choices are "similar" with reasons or statements.
+TEST(MSimilarTrianglesGenerator, NotSimilarIsTheAnswerAsOftenAsABlindPick)
+{
+    const NamedOptions<SimilarTrianglesGeneratorOptions> rows[] = {
+        {"similar or not", {1, 4, 1, 0, 0, 0, 0}},
+        {"with the reason", {1, 4, 1, 0, 1, 0, 0}},
+        {"with the statement", {1, 4, 1, 0, 0, 1, 0}},
+        {"with both", {1, 4, 1, 0, 1, 1, 0}},
+    };
+    const unsigned first = shownChoiceSeedBases({13u})[0];
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSimilarTrianglesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int questions = 0, notSimilar = 0;
+        double blind = 0, spread = 0;
+        for (unsigned seed = first; seed < first + 600; ++seed) {
+            std::unique_ptr<MExpQuestion> q = questionFrom(set, seed * 7919u);
+            ASSERT_NE(q, nullptr);
+            bool shown = false;
+            for (const MMathList& c : shownChoices(*q, q->getNumChoices()))
+                shown = shown || listText(c) == "not similar";
+            EXPECT_TRUE(shown) << seed;
+            MMathList answer;
+            q->getAnswer(answer);
+            notSimilar += listText(answer) == "not similar" ? 1 : 0;
+            const double p = 1.0 / q->getNumChoices();
+            blind += p;
+            spread += p * (1 - p);
+            ++questions;
+        }
+        // Within four standard deviations of a blind pick's count.
+        EXPECT_LT(std::fabs(notSimilar - blind), 4 * std::sqrt(spread))
+            << notSimilar << " of " << questions << " against " << blind;
+    }
+}
+
 TEST(MSimilarTrianglesGenerator, Population)
 {
     MSimilarTrianglesGenerator set;
