@@ -200,13 +200,14 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
         const bool multipleChoice = q && q->getType() == 8;
         SampledQuestion read = multipleChoice ? sampledQuestionRead(*q, seed) : SampledQuestion{};
         if (n < catalogueSampleOpening) {
-            opening.emplace_back();
+            // The question too: two-way choices read alike whatever the option changed.
+            opening.emplace_back(1, read.read);
             for (const SampledChoice& c : read.choices)
                 opening.back().push_back(c.read);
             opening.back().push_back(QString::number(read.answer));
             if (n == catalogueSampleOpening - 1 &&
                 ((defaults && !mixed && opening == *defaults) ||
-                 std::all_of(opening.begin(), opening.end(), [](const auto& c) { return c.size() == 1; })))
+                 std::all_of(opening.begin(), opening.end(), [](const auto& c) { return c.size() == 2; })))
                 return false;
         }
         if (!multipleChoice || read.choices.empty())
