@@ -5,6 +5,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "topics/probability/MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
@@ -110,28 +111,41 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count
         return;
     // Slot 0 gives way to the answer; its count there keeps the wrong counts from repeating it.
     question->setChoice(0, sampleSpaceCountText(count), 0);
-    // Counts changed within the same reach as ever, but on the sides a plan drawn first gives them, so that
-    // the answer is not the middle count; a count in a factor's ratio to the answer (a stage more or fewer
-    // of a power) comes with a pair of wrong counts in that ratio.
-    const long reach = stageCount == 2 ? std::max(10L, std::lround(count / 2.0)) : 5L;
-    const auto near = [&](bool below) {
-        if (below && count <= 1)
-            return 0.0;
-        return double(below ? count - getRandom(1, int(std::min<long>(reach, count - 1)))
-                            : count + getRandom(1, int(reach)));
-    };
-    std::vector<double> named;
-    for (size_t i = sameKind.size(); i > 0; --i) {
-        const size_t pick = size_t(getRandom(0, int(i) - 1));
-        named.push_back(double(sameKind[pick]));
-        sameKind.erase(sameKind.begin() + long(pick));
-    }
     int next = 1;
-    offerRankedFactorErrorChoices(
-        question, next, double(count), named, count - 1, near,
-        [](double value) { return MMathList(sampleSpaceCountText(long(std::lround(value)))); }, 1,
-        maxSlotAttempts,
-        [&](double value) { return value >= 1 && std::fabs(value - double(count)) <= double(reach); });
+    if (stageCount != 2) {
+        // The shown counts make a run of whole counts holding the answer at a place drawn evenly, from 1 to
+        // the most outcomes a story of these stages has: counts past that are never answers, and beside
+        // answers mostly 2 or 3 they would leave the answer the least count.
+        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        const MChoiceWindow run = drawChoiceWindow(count, wrongCount, 1, largestWrittenCount(stageCount));
+        for (long value = run.low; value <= run.high && next <= 4; ++value) {
+            if (value != count && question->setChoice(next, sampleSpaceCountText(value), 0))
+                ++next;
+        }
+    } else {
+        // Counts changed within the same reach as ever, but on the sides a plan drawn first gives them, so
+        // that the answer is not the middle count; a count in a factor's ratio to the answer (a stage more
+        // or fewer of a power) comes with a pair of wrong counts in that ratio.
+        const long reach = std::max(10L, std::lround(count / 2.0));
+        const auto near = [&](bool below) {
+            if (below && count <= 1)
+                return 0.0;
+            return double(below ? count - getRandom(1, int(std::min<long>(reach, count - 1)))
+                                : count + getRandom(1, int(reach)));
+        };
+        std::vector<double> named;
+        for (size_t i = sameKind.size(); i > 0; --i) {
+            const size_t pick = size_t(getRandom(0, int(i) - 1));
+            named.push_back(double(sameKind[pick]));
+            sameKind.erase(sameKind.begin() + long(pick));
+        }
+        offerRankedFactorErrorChoices(
+            question, next, double(count), named, count - 1, near,
+            [](double value) { return MMathList(sampleSpaceCountText(long(std::lround(value)))); }, 1,
+            maxSlotAttempts,
+            [&](double value) { return value >= 1 && std::fabs(value - double(count)) <= double(reach); });
+    }
+    // The slots not shown take changed counts.
     for (int slot = next; slot <= 4; ++slot) {
         bool filled = false;
         for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {

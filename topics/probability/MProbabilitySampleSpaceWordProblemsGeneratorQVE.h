@@ -39,8 +39,8 @@ struct MProbabilitySampleSpaceWordProblemsOptionBlock
 
 // "Sample Spaces and The Fundamental Counting Principle": a story of a random experiment of one, two or
 // many stages; the question asks for its sample space in set notation or for the number of its outcomes.
-// Wrong sample spaces come from a table or from wrong layouts of the pairs; wrong counts are altered
-// counts.
+// Wrong sample spaces come from a table or from wrong layouts of the pairs; wrong counts of one or two
+// stages are the other counts of a run holding the answer, of many stages altered counts.
 class MProbabilitySampleSpaceWordProblemsGeneratorQVE
     : public MTopicGenerator<MModernGenerator<MProbabilitySampleSpaceWordProblemsOptionsQVE>,
                              MProbabilitySampleSpaceWordProblemsOptionBlock,
@@ -78,10 +78,12 @@ public:
     // The live options, as the question-making operations read them.
     int stages() const { return live().m_nStages; }
     int complexity() const { return live().m_nComplexity; }
+    // The most outcomes a one-stage (0) or two-stage (1) scenario has.
+    static int largestWrittenCount(int stageCount);
 
 private:
-    // Wrong counts from slot 0 on: two of `sameKind` (counts of the same rule for other numbers) first, then
-    // counts near the answer.
+    // Wrong counts from slot 0 on: one or two stages a run of counts holding the answer; many stages two of
+    // `sameKind` (counts of the same rule for other numbers) first, then counts near the answer.
     void fillCountChoices(int count, int stageCount, std::vector<long> sameKind);
     // The number of outcomes of a many-stage scenario for its drawn numbers n and m.
     static long manyStageCount(int scenario, int n, int m);

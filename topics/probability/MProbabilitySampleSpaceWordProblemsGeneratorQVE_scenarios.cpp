@@ -742,6 +742,24 @@ int probabilitySampleSpaceElements(MMathList& sampleSpace, bool pairs)
     return count;
 }
 
+// Appends the written sample space of a one- or two-stage scenario; its number of elements.
+int probabilitySampleSpaceWritten(int stageCount, int scenario, MMathList& sampleSpace)
+{
+    if (stageCount == 0) {
+        sampleSpace.appendToLine(0, MMathObject(probabilitySampleSpaceOneStage[scenario - 1].sampleSpace));
+        return probabilitySampleSpaceElements(sampleSpace, false);
+    }
+    const MProbabilitySampleSpaceTwoStage& row = probabilitySampleSpaceTwoStage[scenario - 1];
+    if (row.lines[0]) {
+        for (int i = 0; i < 3; ++i)
+            sampleSpace.appendToLine(i, MMathObject(row.lines[i]));
+    } else {
+        MProbabilitySampleSpaceWordProblemsGeneratorQVE::makeTwoLevelSampleSpace(
+            row.firstLabels, row.secondLabels, sampleSpace, 0);
+    }
+    return probabilitySampleSpaceElements(sampleSpace, true);
+}
+
 long probabilitySampleSpaceFalling(int from, int factors)
 {
     long product = 1;
@@ -807,21 +825,14 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getScenario(CString& story
         scenario = getRand(1, probabilitySampleSpaceOneStageCount);
         const MProbabilitySampleSpaceOneStage& row = probabilitySampleSpaceOneStage[scenario - 1];
         story = probabilitySampleSpaceClubStory(row.story, scenario >= 25 && scenario <= 27);
-        sampleSpace.appendToLine(0, MMathObject(row.sampleSpace));
-        count += probabilitySampleSpaceElements(sampleSpace, false);
+        count += probabilitySampleSpaceWritten(stageCount, scenario, sampleSpace);
         return;
     }
     if (stageCount == 1) {
         scenario = getRand(1, probabilitySampleSpaceTwoStageCount);
         const MProbabilitySampleSpaceTwoStage& row = probabilitySampleSpaceTwoStage[scenario - 1];
         story = probabilitySampleSpaceClubStory(row.story, scenario >= 36 && scenario <= 38);
-        if (row.lines[0]) {
-            for (int i = 0; i < 3; ++i)
-                sampleSpace.appendToLine(i, MMathObject(row.lines[i]));
-        } else {
-            makeTwoLevelSampleSpace(row.firstLabels, row.secondLabels, sampleSpace, 0);
-        }
-        count += probabilitySampleSpaceElements(sampleSpace, true);
+        count += probabilitySampleSpaceWritten(stageCount, scenario, sampleSpace);
         return;
     }
     scenario = getRand(1, probabilitySampleSpaceManyStageCount);
@@ -849,6 +860,21 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getScenario(CString& story
     else
         story.Format(row.story, static_cast<const char*>(words));
     count = int(probabilitySampleSpaceManyCount(scenario, n, m));
+}
+
+int MProbabilitySampleSpaceWordProblemsGeneratorQVE::largestWrittenCount(int stageCount)
+{
+    const auto most = [](int stage, int rows) {
+        int largest = 0;
+        for (int scenario = 1; scenario <= rows; ++scenario) {
+            MMathList sampleSpace;
+            largest = std::max(largest, probabilitySampleSpaceWritten(stage, scenario, sampleSpace));
+        }
+        return largest;
+    };
+    static const int largest[2] = {most(0, probabilitySampleSpaceOneStageCount),
+                                   most(1, probabilitySampleSpaceTwoStageCount)};
+    return largest[stageCount == 0 ? 0 : 1];
 }
 
 long MProbabilitySampleSpaceWordProblemsGeneratorQVE::manyStageCount(int scenario, int n, int m)

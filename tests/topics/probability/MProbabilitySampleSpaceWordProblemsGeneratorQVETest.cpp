@@ -9,6 +9,7 @@
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "problemkit/MFactorErrorChoices.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -672,15 +673,36 @@ TEST(MProbabilitySampleSpaceWordProblemsOptionsQVE, ManyRulePresetsAndForm)
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilitySampleSpaceWordProblemsOptionsQVE").isEmpty());
 }
 
-// Counts changed by up to five either way left the answer the middle count, and a count a third of it was
-// the one pair in a factor's ratio. A coin's two outcomes leave one count below them at most, so the least
-// count shown is the answer in a little over half of the one-stage questions.
+// Many-stage counts changed by up to half either way left the answer the middle count, and a count a third
+// of it was the one pair in a factor's ratio.
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
 {
     MProbabilitySampleSpaceWordProblemsGeneratorQVE set;
-    for (const int stages : {0, 1, 2}) {
-        SCOPED_TRACE(testing::Message() << "stages " << stages);
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 2, 1});
+    EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45, keyTrickSeedBase() + 1), "");
+}
+
+// Nearly every one-stage count is 2 or 3, so wrong counts reaching past the most outcomes any story has
+// (or refused near 1 for a factor's ratio) left the answer the least count shown in over half the questions.
+TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WrongCountsStayWithinTheCountsAStoryCanHave)
+{
+    EXPECT_EQ(Set::largestWrittenCount(0), 6);
+    EXPECT_EQ(Set::largestWrittenCount(1), 12);
+    for (const int stages : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "stages " << stages << ", seed base " << keyTrickSeedBase());
+        MProbabilitySampleSpaceWordProblemsGeneratorQVE set;
         setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, stages, 1});
-        EXPECT_EQ(choiceTricksOverSeeds(set, 200, stages == 0 ? 0.6 : 0.45), "");
+        const unsigned base = keyTrickSeedBase() * 2654435761u + unsigned(stages);
+        for (unsigned n = 0; n < 100; ++n) {
+            vnSrand(base + n * 7919u);
+            std::unique_ptr<MQuestion> made(set.generate());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr);
+            for (const double value : shownChoiceValues(*q)) {
+                EXPECT_GE(value, 1);
+                EXPECT_LE(value, Set::largestWrittenCount(stages));
+            }
+        }
+        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 300, base), 0.42, 300);
     }
 }
