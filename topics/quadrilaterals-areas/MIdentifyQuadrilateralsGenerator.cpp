@@ -236,25 +236,10 @@ MMathList MIdentifyQuadrilateralsGenerator::formatAnswer(int kind, int percent)
 
 void MIdentifyQuadrilateralsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    // The eight kinds' most specific names, in the table's order, are the names of every list.
-    if (m_live.allNamesFlag == 1) {
-        MNameList key(8, false);
-        for (int i = 0; i < identifyQuadrilateralsNameCount(m_currentKind); ++i) {
-            for (int name = 0; name < 8; ++name)
-                key[size_t(name)] = key[size_t(name)] ||
-                                    nameQuadrilateral(name) == identifyQuadrilateralsNames[m_currentKind][i];
-        }
-        for (const MNameList& list : drawShownNameLists(key)) {
-            CString text;
-            for (int name = 0; name < 8; ++name) {
-                if (list[size_t(name)])
-                    text += (text.IsEmpty() ? "" : ", ") + nameQuadrilateral(name);
-            }
-            if (next <= 4 && question->setChoice(next, MMathList(MMathObject(text)), 0))
-                ++next;
-        }
-        return;
-    }
+    // Wrong answers are other kinds' answers, most specific names or full lists alike, so the key is a blind
+    // pick among them: lists of the figure's names with some left out would hold fewer names than the key
+    // as often as lists drawn round it would hold more. A list of another kind is often the key's own with
+    // names forgotten (a square's named as a rhombus's).
     const int flags[] = {m_live.useQuadrilateral,      m_live.useKite,          m_live.useTrapezoid,
                          m_live.useIsoscelesTrapezoid, m_live.useParallelogram, m_live.useRhombus,
                          m_live.useRectangle,          m_live.useSquare};

@@ -7,12 +7,15 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace vn::trigtest;
 
@@ -130,6 +133,45 @@ TEST(MIdentifyQuadrilateralsGenerator, Population)
             EXPECT_EQ(kindOfVertices(p), kind);
         }
     }
+}
+
+TEST(MIdentifyQuadrilateralsGenerator, NameListsTellNotTheKeyByTheirLength)
+{
+    // All names asked, of every kind: a wrong list is another kind's full list, so the fewest or the most
+    // names is the key no more often than a blind pick.
+    MIdentifyQuadrilateralsGenerator set;
+    set.m_options = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    set.transferOptionsToDialog();
+    std::set<QString> lists;
+    for (int kind = 0; kind < 8; ++kind)
+        lists.insert(QString(set.nameAllNames(kind, 100)));
+    const auto names = [](const QString& text) { return int(text.count(QLatin1Char(',')) + 1); };
+    const auto alone = [&](bool fewest) {
+        return [&names, fewest](const KeyTrickChoices& read, const MExpQuestion&) {
+            std::vector<int> counts;
+            for (const QString& text : read.texts)
+                counts.push_back(names(text));
+            const int edge = fewest ? *std::min_element(counts.begin(), counts.end())
+                                    : *std::max_element(counts.begin(), counts.end());
+            return std::count(counts.begin(), counts.end(), edge) == 1
+                       ? int(std::find(counts.begin(), counts.end(), edge) - counts.begin())
+                       : -1;
+        };
+    };
+    const KeyTrick notAKindsList = [&lists](const KeyTrickChoices& read, const MExpQuestion&) {
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            if (!lists.count(read.texts[i]))
+                return int(i);
+        }
+        return -1;
+    };
+    const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 400, 461, {alone(true), alone(false), notAKindsList});
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t == 0 ? "fewest names" : "most names");
+        EXPECT_GT(tallies[size_t(t)].picks, 100);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[size_t(t)])) << keyTrickReport(tallies[size_t(t)]);
+    }
+    EXPECT_EQ(tallies[2].picks, 0) << "a list that is no kind's";
 }
 
 TEST(MIdentifyQuadrilateralsOptions, RulesPresetsAndForms)
