@@ -55,10 +55,12 @@ int MSpecialTrianglesGenerator::getRange() const
 
 void MSpecialTrianglesGenerator::pickSides()
 {
+    // The given side is the one the scale measures: a figure shows a length drawn the same way whichever side
+    // it labels, so no side is likelier than another to be the one whose reading gives simple lengths.
     const MExpression root2 = sqrt(number(2));
     const MExpression root3 = sqrt(number(3));
     if (m_triangleKind == 0) {
-        if (meetsChance(50)) {
+        if (m_givenSide == 1) {
             m_side1 = number(1);
             m_side2 = root2 / number(2);
             m_side3 = root2 / number(2);
@@ -68,13 +70,13 @@ void MSpecialTrianglesGenerator::pickSides()
             m_side3 = number(1);
         }
     } else {
-        switch (getRandWithDistribution(40, 30, 30)) {
-        case 0:
+        switch (m_givenSide) {
+        case 1:
             m_side1 = number(1);
             m_side2 = root3 / number(2);
             m_side3 = number(1) / number(2);
             break;
-        case 1:
+        case 3:
             m_side1 = number(2);
             m_side2 = root3;
             m_side3 = number(1);
@@ -162,8 +164,8 @@ void MSpecialTrianglesGenerator::createProblem(MMathList& question, MMathList& a
 {
     const Options o = live();
     m_triangleKind = o.complexity == 2 ? getRandom(0, 1) : o.complexity;
-    pickSides();
     m_givenSide = getRandom(1, 3);
+    pickSides();
     getRandVarPair(m_unknown1, m_unknown2, nullptr);
     question = formatQuestion();
     answer = formatAnswer(m_answer1, m_answer2);

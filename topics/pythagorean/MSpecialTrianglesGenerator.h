@@ -52,6 +52,7 @@ public:
     // The largest number of the dialog's size position.
     int getRange() const;
     void createProblem(MMathList& question, MMathList& answer, int* ids);
+    // The sides for triangleKind, scaled so that the given side is the drawn scale itself.
     void pickSides();
     // Sets answer1 and answer2.
     MTriangle* getDiagram();

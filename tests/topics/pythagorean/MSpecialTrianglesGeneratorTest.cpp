@@ -13,6 +13,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -229,6 +230,41 @@ TEST(MSpecialTrianglesGenerator, TheAnswerHoldsNoRankOfItsLargestNumber)
             EXPECT_LE(least, blind + 4 * std::sqrt(blind));
             EXPECT_LE(most, blind + 4 * std::sqrt(blind));
         }
+    }
+}
+
+// The trick of the least largest number, the shortest text among its ties: a key read off a simple triangle
+// beside readings that multiply the given side would be it, were the given side's length drawn otherwise for
+// one side than for another.
+TEST(MSpecialTrianglesGenerator, TheSmallestShortestChoiceIsABlindPick)
+{
+    MSpecialTrianglesGenerator set;
+    const KeyTrick smallestShortest = [](const KeyTrickChoices& read, const MExpQuestion&) {
+        std::vector<double> largest;
+        for (const QString& text : read.texts) {
+            const std::vector<double> numbers = vn::shown::numbersInText(text);
+            largest.push_back(numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end()));
+        }
+        const double least = *std::min_element(largest.begin(), largest.end());
+        std::vector<int> ties;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            if (largest[i] != least)
+                continue;
+            if (!ties.empty() && read.texts[i].size() < read.texts[size_t(ties.front())].size())
+                ties.clear();
+            if (ties.empty() || read.texts[i].size() == read.texts[size_t(ties.front())].size())
+                ties.push_back(int(i));
+        }
+        // Ties are broken blindly, so a key tied with its own lengths swapped is found half the time.
+        return ties[size_t(vnRand()) % ties.size()];
+    };
+    for (const int kind : {1}) {
+        SCOPED_TRACE("30-60-90");
+        set.m_options = SpecialTrianglesGeneratorOptions{1, 3, kind};
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTrick(set, 400, 423u + unsigned(kind), smallestShortest);
+        EXPECT_GT(tally.picks, 100);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
