@@ -15,6 +15,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MParallelogram.h"
@@ -26,16 +27,14 @@
 #include "topics/parallel-polygon-angles/MQuadrilateralAnglesOptions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MQuadrilateralAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
-// The answer seldom repeats a given angle: a copied one is offered in half the questions, not in all.
-constexpr int givenCopyPercent = 50;
-
-constexpr int maxQuadrilateralChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int attemptsPerValue = 10;
 
@@ -250,26 +249,38 @@ void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
         });
         return;
     }
-    // The angles these figures draw. Where the answer repeats a given angle (opposite angles of a
-    // parallelogram) another given angle is a wrong choice where it falls among them; elsewhere none is,
-    // or the one choice repeating no given angle would be the answer.
-    MChoiceRequest request =
-        lineChoiceRequest(m_answerMeasure, std::min(30, m_answerMeasure), std::max(150, m_answerMeasure));
-    std::vector<long long> given;
-    for (const double number : numbersShownIn(questionText)) {
-        if (number == std::round(number) && number >= 30 && number <= 150)
-            given.push_back(static_cast<long long>(number));
-    }
-    if (std::find(given.begin(), given.end(), m_answerMeasure) != given.end()) {
-        for (const long long angle : given)
-            request.named.push_back({angle});
-    } else {
-        request.allows = [given](const MChoicePoint& p) {
-            return std::find(given.begin(), given.end(), p[0]) == given.end();
-        };
-    }
+    // Every angle these figures draw lies from 30 to 120: a wrong one beyond would never be the answer.
+    const long long key = m_answerMeasure;
+    MChoiceRequest request = lineChoiceRequest(key, std::min(30LL, key), std::max(120LL, key));
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    offerShownChoices(question, next, drawShownChoices(request),
+    std::vector<MChoicePoint> given;
+    for (const double number : numbersShownIn(questionText)) {
+        const MChoicePoint place{std::llround(number)};
+        if (number == std::round(number) && std::find(given.begin(), given.end(), place) == given.end())
+            given.push_back(place);
+    }
+    std::vector<MChoicePoint> twins;
+    std::copy_if(given.begin(), given.end(), std::back_inserter(twins),
+                 [key](const MChoicePoint& p) { return p[0] != key && p[0] >= 30 && p[0] <= 120; });
+    std::vector<MChoicePoint> places;
+    if (std::find(given.begin(), given.end(), MChoicePoint{key}) == given.end() || twins.empty()) {
+        // Given angles are wrong choices where they fall in the window, as often as the answer repeats one.
+        places = drawBesideGiven(request, given);
+    } else {
+        // The answer repeats a given angle (opposite angles of a parallelogram): another given angle is shown
+        // beside it, the window drawn round either alike, so that neither stands apart as the one repeated.
+        const MChoicePoint twin = twins[size_t(vnRand()) % twins.size()];
+        for (const MChoicePoint& p : given) {
+            if (p != twin && p[0] != key)
+                request.named.push_back(p);
+        }
+        places = drawRoundKeyOrTwin(request, twin, [key, twin](const MChoiceRequest& r) {
+            std::vector<MChoicePoint> drawn = drawBesideGiven(r, {MChoicePoint{key}, twin});
+            std::replace(drawn.begin(), drawn.end(), MChoicePoint{key}, twin);
+            return drawn;
+        });
+    }
+    offerShownChoices(question, next, places,
                       [](const MChoicePoint& p) { return formatAngleMeasureExp(long(p[0]), 1, 12); });
 }
 

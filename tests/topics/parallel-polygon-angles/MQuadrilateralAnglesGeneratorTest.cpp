@@ -9,8 +9,10 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -177,6 +180,32 @@ TEST(MQuadrilateralAnglesGenerator, Population)
         }
     }
     EXPECT_GE(kinds.size(), 5u);
+}
+
+// The one shown choice repeating a given angle is no sign of the key: an answer repeating one (opposite
+// angles of a parallelogram) is shown beside another given angle, and given angles are wrong choices where
+// they fall among the drawn ones.
+TEST(MQuadrilateralAnglesGenerator, TheOneChoiceRepeatingAGivenAngleIsNoSignOfTheKey)
+{
+    MeasurementKitScope kit;
+    MQuadrilateralAnglesGenerator set;
+    set.m_options = QuadrilateralAnglesGeneratorOptions{1, 0};
+    set.transferOptionsToDialog();
+    const KeyTrick repeating = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<double> given = numbersShownIn(q.getQuestion());
+        int found = -1;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (!read.values[i] || std::find(given.begin(), given.end(), *read.values[i]) == given.end())
+                continue;
+            if (found >= 0)
+                return -1;
+            found = int(i);
+        }
+        return found;
+    };
+    const KeyTrickTally tally = playKeyTrick(set, 400, 460, repeating);
+    EXPECT_GE(tally.picks, 40);
+    EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
 }
 
 TEST(MQuadrilateralAnglesOptions, PresetsChangeOnlyTheComplexity)
