@@ -12,6 +12,7 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MLabel.h"
@@ -20,6 +21,7 @@
 #include "ridoreva/elements/MVector.h"
 #include "topics/parallel-polygon-angles/MTriangleAngleSumOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,6 +33,9 @@ namespace {
 constexpr int maxAngleKindDraws = 100;
 constexpr int maxSumChoiceRounds = 300;
 constexpr double smallestArea = 550000;
+// How far apart the labels' boxes must stay, in twips.
+constexpr int labelClearance = 180;
+constexpr int layoutsPerTriangle = 20;
 constexpr double largestArea = 1000000;
 
 // Plain area ratios, not their square roots: the figures have always been sized this way.
@@ -103,6 +108,11 @@ MTriangle* MTriangleAngleSumGenerator::getTriangle(int low, int high) const
         a = roundToNearestMultiple(a, meetsChance(55) ? 5 : 10);
         b = roundToNearestMultiple(b, meetsChance(55) ? 5 : 10);
     }
+    return triangleFromAngles(a, b);
+}
+
+MTriangle* MTriangleAngleSumGenerator::triangleFromAngles(double a, double b)
+{
     auto* triangle = new MTriangle(1000, a, b, 0.0, "");
     triangle->resizeLongestSideTo(1800);
     applyAreaSteps(*triangle);
@@ -187,7 +197,10 @@ MExpression MTriangleAngleSumGenerator::getVarValue(bool solvedFor) const
 
 void MTriangleAngleSumGenerator::createSingleStep()
 {
-    auto triangle = std::unique_ptr<MTriangle>(getTriangle(0, 0));
+    auto triangle = std::unique_ptr<MTriangle>(
+        m_keepAngles ? triangleFromAngles(m_keptAngles[0], m_keptAngles[1]) : getTriangle(0, 0));
+    m_keptAngles[0] = triangle->getAngleMeasure(1);
+    m_keptAngles[1] = triangle->getAngleMeasure(2);
     const MLabel measureLabel;
     const MExpression x("x");
     switch (live().complexity) {
@@ -217,6 +230,8 @@ void MTriangleAngleSumGenerator::createSingleStep()
         const MExpression value = getVarValue(true);
         const long m2 = roundToInt(b2.getMeasure());
         const long m3 = roundToInt(b3.getMeasure());
+        m_firstInterior = roundToInt(triangle->getAngleMeasure(1));
+        m_secondMeasure = int(m2);
         m_answerValue = MExpression(m3);
         CString relation;
         relation.Format("A + B + %i - 180", t);
@@ -229,6 +244,12 @@ void MTriangleAngleSumGenerator::createSingleStep()
         }
         labelAngle(triangle.get(), b2, convertToLabel2(e2, 0, 9));
         labelAngle(triangle.get(), b3, convertToLabel2(e3, 0, 9));
+        // The measures keep their wide clearance; the letter A, outside the vertex whose measure is inside,
+        // only has to stay clear: held to the wide one too, it would keep angle A mostly small.
+        if (triangle->labelsPoorlyPlaced(labelClearance, 0)) {
+            m_retryProblem = 1;
+            break;
+        }
         triangle->labelPoint3(geoLabel("A", 9, 0), 30, 40, 0);
         addDeferredChoice(formatAnswer(MExpression(m2)));
         break;
@@ -345,8 +366,12 @@ bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& a
     m_answerValue = MExpression(0);
     const int complexity = live().complexity;
     bool passed = false;
-    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+    const int attempts = maxProblemAttempts * (complexity == 2 ? layoutsPerTriangle : 1);
+    for (int attempt = 0; attempt < attempts && !passed; ++attempt) {
         m_retryProblem = 0;
+        // A triangle whose labels fit badly is laid out again before another is drawn: drawn again at once,
+        // the angles whose labels fit most easily would be asked far more often than they are drawn.
+        m_keepAngles = complexity == 2 && attempt % layoutsPerTriangle != 0;
         if (m_figure) {
             dropFigure();
             resetQuestionData();
@@ -355,7 +380,8 @@ bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& a
             createMultiStep();
         else
             createSingleStep();
-        passed = !m_retryProblem && m_figure && !m_figure->labelsPoorlyPlaced(180, 0);
+        passed = !m_retryProblem && m_figure &&
+                 !m_figure->labelsPoorlyPlaced(complexity == 2 ? 0 : labelClearance, 0);
     }
     if (!passed) {
         dropFigure();
@@ -428,6 +454,35 @@ MMathList MTriangleAngleSumGenerator::getChoice()
     return formatAnswer(MExpression(candidate));
 }
 
+void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int& next) const
+{
+    // Angle A is drawn evenly from 20° to what leaves the second angle 20°, in fives or off them: wrong
+    // angles from the same range and form keep its rank among them any rank alike.
+    double value = 0;
+    m_answerValue.asDecimal(value, 0, 0);
+    const long long key = std::llround(value);
+    const long long step = key % 5 == 0 ? 5 : 1;
+    long long lowest = std::min<long long>(20, key) / step;
+    long long highest = std::max<long long>(160 - m_firstInterior, key) / step;
+    if (highest - lowest < 5) {
+        // Too few to choose from: down to 10° for either angle, as rounded triangles have.
+        lowest = std::min<long long>(10, key) / step;
+        highest = std::max<long long>(170 - m_firstInterior, key) / step;
+    }
+    MChoiceRequest request = lineChoiceRequest(key / step, lowest, highest);
+    if (step == 1)
+        request.allows = [](const MChoicePoint& p) { return p[0] % 5 != 0; };
+    request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
+    // The second angle's measure, taken for A, is mostly the larger of the two: set beside A always, it would
+    // point at the smaller. It is a wrong choice where it falls among the drawn ones.
+    if (m_secondMeasure != key && m_secondMeasure % step == 0)
+        request.named.push_back({m_secondMeasure / step});
+    const std::vector<MChoicePoint> places = drawShownChoices(request);
+    offerShownChoices(question, next, places, [this, step](const MChoicePoint& p) {
+        return formatAnswer(MExpression(long(p[0] * step)));
+    });
+}
+
 void MTriangleAngleSumGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
 {
     addDeferredChoices(index, question, 1, 0);
@@ -451,7 +506,8 @@ MQuestion* MTriangleAngleSumGenerator::generate()
     m_givenInX =
         o.complexity == 1 ? measuresGivenIn(questionText, 'x', answerValue) : std::vector<MMeasurementData>{};
     int next = 1;
-    addMandatoryChoices(next, question);
+    if (o.complexity != 2)
+        addMandatoryChoices(next, question);
     if (o.complexity == 0) {
         // A third angle is mostly small: wrong angles drawn over 20° to 160° left it among the smallest, so
         // they are laid round it at a place drawn uniformly, in fives where it is one.
@@ -462,6 +518,8 @@ MQuestion* MTriangleAngleSumGenerator::generate()
                 ++next;
         }
     }
+    if (o.complexity == 2)
+        offerAngleAChoices(question, next);
     // Fallbacks: values of x beside the answer that keep the given angles above 0, degrees in the drawn range
     // otherwise.
     fillWrongChoices(

@@ -72,6 +72,8 @@ public:
     // A random triangle with its first angle from low to high (20 to 135 when either is 0); the caller owns
     // it.
     MTriangle* getTriangle(int low, int high) const;
+    // The same from its first two angles, as drawn.
+    static MTriangle* triangleFromAngles(double a, double b);
     // The interior angle at the vertex, its vertical angle or an exterior angle, as the flags and the
     // outside-angles option allow; the extensions these need are added to the triangle.
     MAngle getAngleOrNear(MTriangle* triangle, int vertex, int allowVertical, int allowExtendPrevious,
@@ -90,7 +92,15 @@ public:
     int m_multiStepKind = 0;
     // The angles the question gives in x, which no wrong x may make 0 or less.
     std::vector<MMeasurementData> m_givenInX;
+    // Solving for x, then for angle A: the interior angle at the first vertex and the angle at the second,
+    // whose measure is a wrong choice where it falls among the drawn ones.
+    int m_firstInterior = 0;
+    int m_secondMeasure = 0;
+    // Solving for x, then for angle A: the angles of the triangle being laid out, kept for a few layouts.
+    double m_keptAngles[2] = {0, 0};
+    bool m_keepAngles = false;
 
 private:
     void dropFigure();
+    void offerAngleAChoices(MExpQuestion* question, int& next) const;
 };

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,8 @@ TEST(MTriangleAngleSumGenerator, Population)
             const MMathList shown = q->getQuestion();
             MShape* drawn = listShape(shown);
             ASSERT_NE(drawn, nullptr);
-            EXPECT_FALSE(drawn->labelsPoorlyPlaced(180, 0));
+            // The letter A beside angle A only has to stay clear of the rest.
+            EXPECT_FALSE(drawn->labelsPoorlyPlaced(o.complexity == 2 ? 0 : 180, 0));
             MMathList answer;
             q->getAnswer(answer);
             const double value = triangleAngleSumNumberIn(answer);
@@ -280,6 +282,33 @@ TEST(MTriangleAngleSumGenerator, AThirdAngleTakesAnyRankAmongItsChoices)
             EXPECT_GT(ranks[rank], questions / (2 * int(shownCount))) << "rank " << rank;
             EXPECT_LT(ranks[rank], 3 * questions / (2 * int(shownCount))) << "rank " << rank;
         }
+    }
+}
+
+// Angle A, found after solving for x, is no more often the smallest choice than a blind pick finds it: the
+// letter A beside it does not hold the figure to small angles there, and the wrong angles come from the
+// range A is drawn from, the second angle among them only where it falls.
+TEST(MTriangleAngleSumGenerator, AngleAFoundAfterSolvingIsNotTheSmallestChoice)
+{
+    MeasurementKitScope kit;
+    const KeyTrick smallest = [](const KeyTrickChoices& read, const MExpQuestion&) {
+        int found = -1;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (!read.values[i])
+                return -1;
+            if (found < 0 || *read.values[i] < *read.values[size_t(found)])
+                found = int(i);
+        }
+        return found;
+    };
+    for (const int outside : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "outside " << outside);
+        MTriangleAngleSumGenerator set;
+        set.m_options = TriangleAngleSumGeneratorOptions{1, outside, 2};
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTrick(set, 160, 438 + unsigned(outside), smallest);
+        EXPECT_GE(tally.picks, 150);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
