@@ -9,7 +9,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
-#include "problemkit/MFactorErrorChoices.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCirclesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -289,6 +290,82 @@ void MCirclesGenerator::createChoice(MMathList& list, double& radius, bool below
     list = measureWithUnit(radius);
 }
 
+void MCirclesGenerator::offerCirclesChoices(MExpQuestion* question, int& next)
+{
+    // Every choice is a circle of its own radius, drawn from a window of radii that holds the answer's
+    // circle at a uniformly drawn place (the shared construction), so the answer sits at any rank and
+    // distance from the others alike. The windows are even in the radius, as the drawn radii are, and as
+    // wide as a quarter of the largest radius: slips that change the radius a little land in the same
+    // window, and a far slip (a radius squared or its root) would stand alone beside the answer.
+    const Options& o = m_active;
+    const bool exact = o.rounding == 0;
+    const int most = o.rounding == 2 ? 1 : 0;
+    const double answerShown = shownMeasure(m_baseRadius);
+    const int keyPlaces = exact ? 0 : shownDecimals(answerShown, most);
+    const bool measured = o.givenMeasure == 0;
+    // An exact radius of 2 is never asked for the circumference given the area (or the reverse): both
+    // read 4 pi.
+    const bool areaAndCircumference =
+        (o.givenMeasure == 5 && o.findMeasure == 0) || (o.givenMeasure == 6 && o.findMeasure == 1);
+    double low = std::min(m_baseRadius, measured ? 0.5 : exact && areaAndCircumference ? 3.0 : 2.0);
+    double high = std::max(m_baseRadius, measured ? 4.1 : double(getRange()));
+    // How fast each measure grows with the radius, where it grows slowest.
+    const double slope[] = {2 * M_PI * low, 2 * M_PI, 1, 2};
+    const int find = std::clamp(o.findMeasure, 0, 3);
+    const double textStep = exact ? 0 : keyPlaces == 0 ? 1 : 0.1;
+    // A grid of radii fine enough that every shown value between the bounds has a place.
+    double unit = 1;
+    if (exact) {
+        unit = std::fabs(m_baseRadius - std::round(m_baseRadius)) < 1e-9 ? 1 : 0.1;
+    } else {
+        const double steepest = find == 0 ? 2 * M_PI * high : slope[find];
+        for (int k = 0; k < 7 && steepest * unit > 0.25 * (o.rounding == 1 ? 1 : 0.1); ++k)
+            unit /= 10;
+    }
+    // A diameter twice a shown radius ends in an even digit (and a whole radius gives an even diameter):
+    // every wrong diameter keeps the answer's last digit even or odd.
+    const bool sameParity =
+        !exact && find == 3 && (o.givenMeasure == 0 || o.givenMeasure == 1 || o.givenMeasure == 3);
+    const double perText = exact ? unit : textStep / slope[find] * (sameParity ? 2 : 1);
+    const int members = std::clamp(question->getNumChoices(), 2, 5);
+    // Small sizes hold too few values of the answer's form: the radii then reach above the largest.
+    for (int k = 0; k < 40 && (high - low) / perText < 2.0 * members; ++k)
+        high += perText * members;
+    const auto radiusAt = [unit](const MChoicePoint& p) { return double(p[0]) * unit; };
+    const auto place = [unit](double radius) { return std::llround(radius / unit); };
+    // The place of the answer's own circle: the grid radius nearest that shows the answer.
+    long long key = place(m_baseRadius);
+    for (long long d = 0; d < 200 && !exact; ++d) {
+        if (shownMeasure(radiusAt({key + d})) == answerShown) {
+            key += d;
+            break;
+        }
+        if (shownMeasure(radiusAt({key - d})) == answerShown) {
+            key -= d;
+            break;
+        }
+    }
+    MChoiceRequest request =
+        lineChoiceRequest(key, std::min(key, place(low)), std::max(key, place(high)), members - 1);
+    // A flat scale: windows of one width anywhere between the bounds.
+    const double width = std::max(0.25 * high, 2.0 * members * perText) / unit;
+    request.axes[0].spread = 0.05;
+    request.axes[0].fewest = std::max(std::llround(std::ceil(width / 2.0)),
+                                      std::llround(std::ceil(0.05 * double(request.axes[0].highest))) + 1);
+    const long long keyLast = decimalPlace(answerShown, keyPlaces);
+    request.allows = [=](const MChoicePoint& p) {
+        const double shown = shownMeasure(radiusAt(p));
+        return radiusAt(p) > 0 && shown > 0 && (exact || shownDecimals(shown, most) == keyPlaces) &&
+               (!sameParity || (decimalPlace(shown, keyPlaces) - keyLast) % 2 == 0);
+    };
+    if (!exact)
+        request.text = [=](const MChoicePoint& p) {
+            return CString(std::to_string(decimalPlace(shownMeasure(radiusAt(p)), most)).c_str());
+        };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [&](const MChoicePoint& p) { return measureWithUnit(radiusAt(p)); });
+}
+
 MQuestion* MCirclesGenerator::generate()
 {
     m_active = live();
@@ -341,84 +418,12 @@ MQuestion* MCirclesGenerator::generate()
     m_directions += roundingSentences[o.rounding];
 
     m_baseRadius = m_radius;
-    int attempts = 0;
     int next = 1;
-    MMathList choice;
-    // A doubled or halved radius stands in a factor's ratio to the answer: such a choice is shown only where
-    // no pair in a factor's ratio stands alone. A draw counts once the question has taken it.
-    const int shownSlots = std::clamp(question->getNumChoices(), 2, 5);
-    std::vector<double> shown{measureValue(m_baseRadius)};
-    // The slips mostly enlarge the radius: the sides of the shown wrong choices are drawn first, so that the
-    // answer's rank among them tells nothing. Below the answer lie the smaller radii a slip can give (whole
-    // ones from 2 for exact answers).
-    const double answerShown = shownMeasure(m_baseRadius);
-    std::vector<double> belowValues;
-    for (int k = 1; k <= 10 && o.rounding != 0; ++k) {
-        const double value = shownMeasure(m_baseRadius - k / 10.0);
-        if (m_baseRadius - k / 10.0 > 0 && value > 0 && value < answerShown &&
-            std::find(belowValues.begin(), belowValues.end(), value) == belowValues.end())
-            belowValues.push_back(value);
-    }
-    const int roomBelow = o.rounding == 0 ? std::max(0, int(m_baseRadius) - 2)
-                                          : int(belowValues.size()) + (m_baseRadius > 1 ? 1 : 0);
-    MChoiceRanks ranks(answerShown, shownSlots - 1, roomBelow);
-    double pending = 0;
-    double pendingShown = 0;
-    int pendingSlot = -1;
-    // The choice of the radius, or none where a shown choice would let a factor's ratio stand out or where
-    // its side of the answer is full (not for the fallbacks, which must end the loop).
-    // A whole answer among wrong values all with tenths (or the reverse) is the one of its kind: the last
-    // shown slot then waits for a value of the answer's kind.
-    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
-    int sameKind = 0;
-    const auto settle = [&] {
-        if (pendingSlot >= 0 && next > pendingSlot) {
-            shown.push_back(pending);
-            ranks.take(pendingShown);
-            sameKind += whole(pendingShown) == whole(answerShown) ? 1 : 0;
-        }
-        pendingSlot = -1;
-    };
-    const auto wantsKind = [&] { return next == shownSlots - 1 && sameKind == 0 && shownSlots > 2; };
-    const auto offerable = [&](double radius, const MMathList& offered, bool planned) {
-        settle();
-        if (next >= shownSlots)
-            return offered;
-        std::vector<double> with = shown;
-        with.push_back(measureValue(radius));
-        const double value = shownMeasure(radius);
-        if (factorRatioStandsOut(with) || (planned && !ranks.wants(value)) ||
-            (planned && wantsKind() && whole(value) != whole(answerShown)))
-            return MMathList();
-        pending = with.back();
-        pendingShown = value;
-        pendingSlot = next;
-        return offered;
-    };
+    offerCirclesChoices(question, next);
+    // Bounds too narrow for the set: radii whole steps above the answer's fill the slots.
     fillWrongChoices(
-        question, next, maxChoiceDraws,
-        [&] {
-            m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
-            ++attempts;
-            const bool below =
-                ranks.wants(answerShown - 1e-6) && (!ranks.wants(answerShown + 1e-6) || meetsChance(50));
-            settle();
-            if (wantsKind() && whole(answerShown) && o.rounding != 0 && attempts < baseChangeAttempts) {
-                // Whole radii (or diameters) away give whole radii and diameters.
-                const double change = getRand(1, 3, 0) * (o.findMeasure == 3 ? 0.5 : 1.0);
-                m_radius += below && m_radius - change > 0 ? -change : change;
-                choice = measureWithUnit(m_radius);
-            } else {
-                createChoice(choice, m_radius, below);
-            }
-            return offerable(m_radius, choice, attempts < baseChangeAttempts);
-        },
-        1, 60,
-        [&](long v) {
-            m_radius = m_baseRadius + double(v);
-            const MMathList offered = measureWithUnit(m_radius);
-            return offerable(m_radius, offered, false);
-        });
+        question, next, 0, [] { return MMathList(); }, 1, 60,
+        [this](long v) { return measureWithUnit(m_baseRadius + double(v)); });
     m_radius = m_baseRadius;
     question->scrambleChoices(1);
     return question;

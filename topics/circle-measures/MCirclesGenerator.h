@@ -6,6 +6,7 @@
 
 class MCircle;
 class MCirclesOptions;
+class MExpQuestion;
 class MExpression;
 class MMathList;
 
@@ -62,9 +63,6 @@ public:
     static constexpr double twipsPerCentimetre = 566.9291338582677;
     // Diagrams drawn before the attempt fails and generation counts it.
     static constexpr int maxDiagramAttempts = 60;
-    // Wrong choices drawn in all: after 100 the radius base grows, at the cap fallback values take over.
-    static constexpr int baseChangeAttempts = 100;
-    static constexpr int maxChoiceDraws = 300;
 
     MCirclesGenerator();
     ~MCirclesGenerator() override;
@@ -86,6 +84,8 @@ public:
     MCircle* createWorkShape();
     // With `below` a slip that changes the radius a little makes it smaller.
     void createChoice(MMathList& list, double& radius, bool below = false);
+    // The wrong choices from slot `next` on, for the radius m_baseRadius.
+    void offerCirclesChoices(MExpQuestion* question, int& next);
     // The asked measure of the radius with its unit.
     MMathList measureWithUnit(double radius);
     // The asked measure of a circle of the radius, as a number.

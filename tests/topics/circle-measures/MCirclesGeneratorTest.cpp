@@ -297,20 +297,26 @@ TEST(MCirclesGenerator, Population)
     EXPECT_EQ(questions, int(sets.size()) * 4);
 }
 
-// The slips mostly enlarge the radius; the answer still stands at any rank among the shown choices, and a
-// whole diameter is not the one whole choice.
+// The wrong radii come from a window the answer's radius lies anywhere in, not from slips round it: the
+// answer stands at any rank among the shown choices and at any rank of distance from their mean alike (slips
+// round the answer once put it second farthest from the mean beside a far one), and a whole diameter is not
+// the one whole choice.
 TEST(MCirclesGenerator, AnswersStandAtAnyRankAmongTheChoices)
 {
     MCirclesGenerator set;
     for (const int rounding : {0, 1, 2}) {
         for (const int find : {0, 1, 3}) {
-            SCOPED_TRACE(testing::Message() << "rounding " << rounding << " find " << find);
-            set.m_options = CirclesGeneratorOptions{1, 3, rounding, find, 4, 0};
+            SCOPED_TRACE(testing::Message()
+                         << "rounding " << rounding << " find " << find << " base " << keyTrickSeedBase());
+            set.m_options = CirclesGeneratorOptions{1, 1, rounding, find, 4, 0};
             set.transferOptionsToDialog();
             int ranks[4] = {};
+            int fromMean[4] = {};
+            int untied = 0;
             int loneWhole = 0;
-            for (unsigned seed = 1; seed <= 120; ++seed) {
-                vnSrand(seed * 131 + unsigned(rounding * 7 + find));
+            const int questions = 200;
+            for (unsigned seed = 1; seed <= unsigned(questions); ++seed) {
+                vnSrand(keyTrickSeedBase() * 2654435761u + seed * 131 + unsigned(rounding * 7 + find));
                 std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                 ASSERT_NE(q, nullptr);
                 q->setNumChoices(4);
@@ -320,15 +326,29 @@ TEST(MCirclesGenerator, AnswersStandAtAnyRankAmongTheChoices)
                 ASSERT_EQ(values.size(), 4u);
                 const double key = values[size_t(q->getAnswerIndex())];
                 ranks[std::count_if(values.begin(), values.end(), [key](double v) { return v < key; })]++;
+                // Equal distances (evenly spaced diameters) rank nothing.
+                const double mean = (values[0] + values[1] + values[2] + values[3]) / 4;
+                const auto distance = [mean](double v) { return std::fabs(v - mean); };
+                if (std::count_if(values.begin(), values.end(), [&](double v) {
+                        return std::fabs(distance(v) - distance(key)) < 1e-9;
+                    }) == 1) {
+                    ++untied;
+                    fromMean[std::count_if(values.begin(), values.end(),
+                                           [&](double v) { return distance(v) < distance(key); })]++;
+                }
                 const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
                 const long wholes = std::count_if(values.begin(), values.end(), whole);
                 loneWhole += rounding == 2 && find == 3 && whole(key) && wholes == 1 ? 1 : 0;
                 for (const double v : values)
                     EXPECT_GT(v, 0);
             }
-            for (const int times : ranks) {
-                EXPECT_GT(times, 8);
-                EXPECT_LT(times, 50);
+            for (int rank = 0; rank < 4; ++rank) {
+                EXPECT_GT(ranks[rank], questions / 8) << "rank " << rank;
+                EXPECT_LT(ranks[rank], questions * 2 / 5) << "rank " << rank;
+                if (untied >= questions / 3) {
+                    EXPECT_GT(fromMean[rank], untied / 8) << "distance rank " << rank;
+                    EXPECT_LT(fromMean[rank], untied * 2 / 5) << "distance rank " << rank;
+                }
             }
             EXPECT_LT(loneWhole, 4);
         }
