@@ -63,6 +63,13 @@ bool arcSectorPiMultiple(double coefficient, MExpression& out)
     return false;
 }
 
+// Whether the exact answer, a multiple of pi in lowest terms, shows the radius or the angle as its
+// numerator (a quarter circle of an odd radius r is r pi / 2).
+bool arcSectorRepeatsGiven(long long numerator, long radius, long angle)
+{
+    return numerator == radius || numerator == angle;
+}
+
 } // namespace
 
 MArcSectorGenerator::MArcSectorGenerator()
@@ -80,6 +87,7 @@ void MArcSectorGenerator::Serialize(CArchive& ar)
 
 bool MArcSectorGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
 {
+    const int arcLength = m_active.findSectorArea ? 0 : 1;
     bool drawn = false;
     for (int attempt = 0; attempt < maxProblemAttempts && !drawn; ++attempt) {
         m_sectorRadius = getRand(1, 10, 0) + getRand(1, 10, 0);
@@ -95,13 +103,18 @@ bool MArcSectorGenerator::createProblem(MMathList& question, MMathList& answer, 
         }
         if (m_sectorAngle == 180)
             m_sectorAngle = 135;
+        // Among multiple choices an answer that repeats a number of the question would be the one choice
+        // that does (no wrong choice is let repeat one): such a circle is drawn again.
+        const long long parts = arcSectorPiParts(m_sectorRadius, m_sectorAngle, arcLength);
+        if (m_active.questionType != 0 && !m_active.roundAnswers && attempt + 1 < maxProblemAttempts &&
+            arcSectorRepeatsGiven(parts / std::gcd(parts, 360LL), m_sectorRadius, m_sectorAngle))
+            continue;
         m_unitText = getRandomUnits();
         question = formatQuestion();
         drawn = question.count() > 0;
     }
     if (!drawn)
         return false;
-    const int arcLength = m_active.findSectorArea ? 0 : 1;
     answer = formatAnswer(m_sectorRadius, m_sectorAngle, arcLength, arcLength);
     identity[0] = int(m_sectorRadius);
     identity[1] = int(m_sectorAngle);
@@ -268,17 +281,16 @@ void MArcSectorGenerator::offerArcSectorChoices(MExpQuestion* question, int& nex
         const long long denominator = 360 / std::gcd(parts, 360LL);
         const long long key = parts * denominator / 360;
         request = lineChoiceRequest(key, 1, std::max(key, whole * denominator / 360 - 1));
-        request.allows = [denominator](const MChoicePoint& p) { return std::gcd(p[0], denominator) == 1; };
+        // No numerator repeats the radius or the angle, as the answer's does not.
+        request.allows = [this, denominator](const MChoicePoint& p) {
+            return std::gcd(p[0], denominator) == 1 &&
+                   !arcSectorRepeatsGiven(p[0], m_sectorRadius, m_sectorAngle);
+        };
         valueOf = [denominator](const MChoicePoint& p) { return double(p[0]) / double(denominator); };
         for (const long long named : {otherParts, halfParts}) {
             if (named * denominator % 360 == 0)
                 request.named.push_back({named * denominator / 360});
         }
-        // An answer of whole multiples often repeats the radius (r times pi for 360 / r degrees): the
-        // radius and the angle as multiples join too, so that repeating a given number is no sign of it.
-        for (const long long given :
-             {static_cast<long long>(m_sectorRadius), static_cast<long long>(m_sectorAngle)})
-            request.named.push_back({given * denominator});
     }
     request.axes[0].spread = arcSectorChoiceSpread;
     request.value = valueOf;

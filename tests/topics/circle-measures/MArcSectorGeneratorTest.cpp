@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -348,5 +349,33 @@ TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 7 + unsigned(i), 8, QStringLiteral("arc-sector-%1").arg(i))
                 .isNull());
+    }
+}
+
+// An exact multiple of pi whose numerator is the radius (a quarter circle of an odd radius) or the angle
+// would be the one choice holding a number of the question: among multiple choices no choice, the answer
+// included, holds one.
+TEST(MArcSectorGenerator, NoChoiceRepeatsTheRadiusOrTheAngle)
+{
+    MArcSectorGenerator set;
+    for (const int area : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "area " << area << " base " << keyTrickSeedBase());
+        set.m_options = ArcSectorGeneratorOptions{1, 0, 0, 0, area};
+        set.transferOptionsToDialog();
+        int repeats = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 7919u + unsigned(area));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const ShownSector shown = readSector(q->getQuestion(), false);
+            ASSERT_FALSE(std::isnan(shown.radius));
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                // A lone pi over a denominator (every choice's) has the numerator 1.
+                const QString text = listText(choice);
+                const double numerator = text.startsWith(QLatin1String("PI")) ? 1 : firstNumber(text);
+                repeats += numerator == shown.radius || numerator == shown.degrees ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(repeats, 0);
     }
 }
