@@ -15,12 +15,15 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsOptions.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiStepEquationsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -35,6 +38,8 @@ constexpr int multiStepOutsideTableRange = 13;
 constexpr int maxMultiStepProblemAttempts = 60;
 constexpr int maxMultiStepOverflowRedraws = 60;
 constexpr int maxMultiStepChoiceAttempts = 200;
+// Other equations drawn for the wrong solutions.
+constexpr int multiStepRedraws = 16;
 
 const char* const multiStepDescriptions[] = {
     "Solving Multi-Step Equations Containing Integers",
@@ -160,7 +165,67 @@ double multiStepAnswerValue(const MSolutionSet& solutions)
     return 0;
 }
 
+// The form a student reads off a solution set: the set itself where it is special, else whether the one
+// solution is whole, and with decimals how many places it shows.
+int multiStepSolutionForm(const MSolutionSet& solutions, bool decimals)
+{
+    MExpression x;
+    if (solutions.getMeaning() != MSolutionSet::listed || solutions.count() != 1 ||
+        !solutions.getNumber(0, x))
+        return -1;
+    if (decimals)
+        return solutions.maxNumDecimalPlaces();
+    double v = 0;
+    return x.evaluateAt(0.0, v, 0) && std::isfinite(v) && v == std::floor(v) ? 0 : 1;
+}
+
 } // namespace
+
+bool MMultiStepEquationsGenerator::drawSolvedProblem(const MExpression& variable, bool decimals,
+                                                     int allowedPlaces, MEquation& equation,
+                                                     MSolutionSet& solutions, int* ids)
+{
+    if (!createProblem(variable, equation, ids))
+        return false;
+    if (decimals && equation.maxNumDecimalPlaces() > allowedPlaces)
+        return false;
+    solutions = MSolutionSet();
+    equation.solve(solutions, nullptr, 1);
+    if (decimals) {
+        solutions.toDecimals();
+        if (solutions.maxNumDecimalPlaces() > allowedPlaces)
+            return false;
+    }
+    return true;
+}
+
+void MMultiStepEquationsGenerator::offerRedrawnSolutions(MExpQuestion* question, int& next,
+                                                         const MExpression& variable, bool decimals,
+                                                         int allowedPlaces, const MSolutionSet& answer)
+{
+    // The builders' acceptance tests keep some solutions more than others (a large one where a side must be
+    // large), and a fraction answer is whole now and then: a wrong solution is the solution of another
+    // equation drawn alike, in the answer's form, each weighed so that the answer is any of them alike.
+    const int form = multiStepSolutionForm(answer, decimals);
+    MRedrawnLists kept(solutionSetList(answer));
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        MEquation equation;
+        MSolutionSet solutions;
+        int scratch[6] = {0, 0, 0, 0, 0, 0};
+        if (!drawSolvedProblem(variable, decimals, allowedPlaces, equation, solutions, scratch))
+            return std::nullopt;
+        const int drawnForm = multiStepSolutionForm(solutions, decimals);
+        // A special answer stands beside solutions of any form; the special wrong sets are named apart.
+        if (drawnForm < 0 || (form >= 0 && drawnForm != form))
+            return std::nullopt;
+        return kept.placeOf(solutionSetList(solutions));
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - next;
+    // What the draws leave short is left to the drawn numbers.
+    const std::vector<MChoicePoint> wrongs =
+        drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, multiStepRedraws);
+    kept.offer(question, next, wrongs);
+}
 
 MQuestion* MMultiStepEquationsGenerator::generate()
 {
@@ -175,20 +240,8 @@ MQuestion* MMultiStepEquationsGenerator::generate()
     MSolutionSet solutions;
     int ids[6] = {0, 0, 0, 0, 0, 0};
     bool accepted = false;
-    for (int attempt = 0; attempt < maxMultiStepProblemAttempts && !accepted; ++attempt) {
-        if (!createProblem(variable, equation, ids))
-            continue;
-        if (decimals && equation.maxNumDecimalPlaces() > allowedPlaces)
-            continue;
-        solutions = MSolutionSet();
-        equation.solve(solutions, nullptr, 1);
-        if (decimals) {
-            solutions.toDecimals();
-            if (solutions.maxNumDecimalPlaces() > allowedPlaces)
-                continue;
-        }
-        accepted = true;
-    }
+    for (int attempt = 0; attempt < maxMultiStepProblemAttempts && !accepted; ++attempt)
+        accepted = drawSolvedProblem(variable, decimals, allowedPlaces, equation, solutions, ids);
     if (!accepted)
         return nullptr;
 
@@ -210,10 +263,15 @@ MQuestion* MMultiStepEquationsGenerator::generate()
         if (question->setChoice(next, solutionSetList(all), 0))
             ++next;
     }
+    offerRedrawnSolutions(question, next, variable, decimals, allowedPlaces, solutions);
+    // Drawn numbers in the answer's form: a whole answer among fractions or decimals takes whole ones.
+    const int form = multiStepSolutionForm(solutions, decimals);
+    const int wrongKind = form == 0 ? 3 : kind;
     const MChoiceWindow window = drawChoiceWindow(multiStepAnswerValue(solutions), 2L * r, -2L * r, 2L * r);
     for (int attempt = 0; next <= 4 && attempt < maxMultiStepChoiceAttempts; ++attempt) {
-        const MExpression wrong = multiStepWrongSolution(r, kind, answerPlaces, window);
-        if (question->setChoice(next, solutionSetList(oneSolutionSet(wrong)), 0))
+        const MSolutionSet wrong = oneSolutionSet(multiStepWrongSolution(r, wrongKind, answerPlaces, window));
+        if ((form < 0 || multiStepSolutionForm(wrong, decimals) == form) &&
+            question->setChoice(next, solutionSetList(wrong), 0))
             ++next;
     }
     // Deterministic fill: whole numbers past the drawn range, each a different wrong answer.

@@ -10,6 +10,7 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -301,36 +302,87 @@ TEST(MMultiStepEquationsGenerator, Population)
 }
 
 // A wrong solution in another form than the answer (a mixed number beside the improper fraction the solver
-// writes, three places beside one) gives the answer away: wrong solutions take the answer's form.
+// writes, a fraction beside a whole answer, three places beside one) gives the answer away: every solution
+// shown takes the answer's form.
 TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
 {
+    // Whole or not, and the places shown.
+    const auto formOf = [](const MSolutionSet& solutions, bool& listed) {
+        MExpression x;
+        listed = solutions.getMeaning() == MSolutionSet::listed && solutions.getNumber(0, x);
+        const double v = listed ? numericValue(x) : 0;
+        return std::make_pair(v == std::floor(v), solutions.maxNumDecimalPlaces());
+    };
     MMultiStepEquationsGenerator set;
+    const unsigned base = keyTrickSeedBase();
     for (const int format : {1, 2}) {
-        set.m_options = MultiStepEquationsGeneratorOptions{1, 10, 0, 1, 0, 0, format};
-        set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE(testing::Message() << "format " << format << " seed " << seed);
-            vnSrand(seed * 1303 + unsigned(format));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            if (!q)
-                continue;
-            MMathList answerList;
-            q->getAnswer(answerList);
-            const MSolutionSet* answer = held<MSolutionSet>(answerList);
-            ASSERT_NE(answer, nullptr);
-            const int places = std::max(answer->maxNumDecimalPlaces(), 1);
-            for (const MMathList& choice : shownChoices(*q, 5)) {
-                const MSolutionSet* solutions = held<MSolutionSet>(choice);
-                ASSERT_NE(solutions, nullptr);
-                MExpression x;
-                if (solutions->getMeaning() != MSolutionSet::listed || !solutions->getNumber(0, x))
+        for (const int complexity : {0, 1, 2}) {
+            set.m_options =
+                MultiStepEquationsGeneratorOptions{1, 5 + 5 * (complexity % 2), 0, complexity, 0, 1, format};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 30; ++seed) {
+                SCOPED_TRACE(testing::Message() << "format " << format << " complexity " << complexity
+                                                << " seed " << seed << " base " << base);
+                vnSrand(base * 7919u + seed * 1303u + unsigned(format * 3 + complexity));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                if (!q)
                     continue;
-                EXPECT_FALSE(x.isMixedNumber()) << QString(x.print()).toStdString();
-                if (format == 2) {
-                    EXPECT_LE(solutions->maxNumDecimalPlaces(), places) << QString(x.print()).toStdString();
+                MMathList answerList;
+                q->getAnswer(answerList);
+                const MSolutionSet* answer = held<MSolutionSet>(answerList);
+                ASSERT_NE(answer, nullptr);
+                bool answerListed = false;
+                const auto answerForm = formOf(*answer, answerListed);
+                for (const MMathList& choice : shownChoices(*q, 5)) {
+                    const MSolutionSet* solutions = held<MSolutionSet>(choice);
+                    ASSERT_NE(solutions, nullptr);
+                    MExpression x;
+                    bool listed = false;
+                    const auto form = formOf(*solutions, listed);
+                    if (!listed || !solutions->getNumber(0, x))
+                        continue;
+                    EXPECT_FALSE(x.isMixedNumber()) << QString(x.print()).toStdString();
+                    if (answerListed) {
+                        EXPECT_EQ(form, answerForm) << QString(x.print()).toStdString() << " beside "
+                                                    << QString(answer->print()).toStdString();
+                    }
                 }
             }
         }
+    }
+}
+
+// The builders keep some solutions more than others (a large one where a side must be large): wrong solutions
+// drawn by another rule would leave the answer the shortest choice.
+TEST(MMultiStepEquationsGenerator, LengthDoesNotTellTheAnswer)
+{
+    const auto shortest = [](const KeyTrickChoices& read, const MExpQuestion&) {
+        int best = -1;
+        bool tied = false;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            const int length = int(read.texts[i].size());
+            if (best < 0 || length < int(read.texts[size_t(best)].size())) {
+                best = int(i);
+                tied = false;
+            } else if (length == int(read.texts[size_t(best)].size())) {
+                tied = true;
+            }
+        }
+        return tied ? -1 : best;
+    };
+    const NamedOptions<MultiStepEquationsGeneratorOptions> rows[] = {
+        {"integers", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 0}},
+        {"fractions", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 1}},
+        {"decimals", MultiStepEquationsGeneratorOptions{1, 5, 2, 0, 0, 1, 2}},
+    };
+    MMultiStepEquationsGenerator set;
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTrick(set, 100, ++salt, shortest);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
