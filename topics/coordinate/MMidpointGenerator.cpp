@@ -175,9 +175,83 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
     return true;
 }
 
+bool MMidpointGenerator::offerMidpointChoices(MExpQuestion* question, const MOrderedPair& a,
+                                              const MOrderedPair& b, long bound)
+{
+    double given[4] = {0, 0, 0, 0};
+    int k = 0;
+    for (const MExpression* v : {&a.m_x, &a.m_y, &b.m_x, &b.m_y}) {
+        if (!v->asDecimal(given[k], 0, 0) || !(std::fabs(given[k]) <= double(bound)))
+            return false;
+        ++k;
+    }
+    // Places are halves of the data's last decimal on each axis (of a whole, for whole data): the midpoint
+    // of such data is a whole number of them or a half, as the key is, and so is every wrong point. A point
+    // of another form, or one beside it, would stand apart.
+    double steps[2] = {1, 1};
+    MChoicePoint key(2);
+    for (int axis = 0; axis < 2; ++axis) {
+        const int places = std::max(shownDecimals(given[axis], 3), shownDecimals(given[2 + axis], 3));
+        steps[axis] = std::pow(10.0, -places) / 2;
+        key[size_t(axis)] = std::llround((given[axis] + given[2 + axis]) / 2 / steps[axis]);
+    }
+    const auto onPlaces = [&steps](double x, double y) -> std::optional<MChoicePoint> {
+        const MChoicePoint p = {std::llround(x / steps[0]), std::llround(y / steps[1])};
+        if (std::fabs(double(p[0]) * steps[0] - x) > 1e-9 || std::fabs(double(p[1]) * steps[1] - y) > 1e-9)
+            return std::nullopt;
+        return p;
+    };
+    const std::optional<MChoicePoint> endpointA = onPlaces(given[0], given[1]);
+    const std::optional<MChoicePoint> endpointB = onPlaces(given[2], given[3]);
+    if (!endpointA || !endpointB)
+        return false;
+    MChoiceRequest request = lineChoiceRequest(0, 0, 0);
+    request.key = key;
+    request.axes.clear();
+    for (int axis = 0; axis < 2; ++axis) {
+        const long long reach = std::llround(double(bound) / steps[axis]);
+        request.axes.push_back(lineChoiceRequest(0, -reach, reach).axes[0]);
+    }
+    request.allows = [key, endpointA, endpointB](const MChoicePoint& p) {
+        return p != *endpointA && p != *endpointB && (p[0] - key[0]) % 2 == 0 && (p[1] - key[1]) % 2 == 0;
+    };
+    // Half the difference instead of half the sum: the key less the second endpoint, shown as a pair with
+    // the key at either end. Going from the first endpoint through the second, and each point's own
+    // coordinates averaged, are no relation of the key: they stand where a wrong point could, unless they
+    // share a coordinate with the key (a vertical segment), which no two drawn points do as often.
+    request.slips.push_back(offsetSlip({-(*endpointB)[0], -(*endpointB)[1]}));
+    for (const std::optional<MChoicePoint>& named :
+         {onPlaces(2 * given[2] - given[0], 2 * given[3] - given[1]),
+          onPlaces((given[0] + given[1]) / 2, (given[2] + given[3]) / 2)}) {
+        if (named && (*named)[0] != key[0] && (*named)[1] != key[1])
+            request.named.push_back(*named);
+    }
+    const bool whole = steps[0] == 0.5 && steps[1] == 0.5;
+    const auto coordinate = [whole, &steps](long long place, int axis) {
+        return whole ? number(long(place)) / number(2) : MExpression(MNumber(double(place) * steps[axis], 0));
+    };
+    const auto pairOf = [this, &coordinate](const MChoicePoint& p) {
+        return MMathList(MMathObject(inAnswerForm(coordinate(p[0], 0), coordinate(p[1], 1))));
+    };
+    int next = 1;
+    offerShownChoices(question, next, drawShownChoices(request), pairOf);
+    // Only a bound too small for four other points leaves slots: steps from the answer fill them.
+    for (long long n = 1; next <= 4 && n <= 40; ++n) {
+        const MChoicePoint p = {key[0] + (n % 2 ? 2 : -2) * ((n + 1) / 2), key[1]};
+        if (request.allows(p) && question->setChoice(next, pairOf(p), 0))
+            ++next;
+    }
+    return true;
+}
+
 void MMidpointGenerator::addChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b)
 {
-    if (live().complexity != 0 && live().complexity != 1 && offerEndpointChoices(question, a, b))
+    const Options o = live();
+    if (o.complexity != 0 && o.complexity != 1 && offerEndpointChoices(question, a, b))
+        return;
+    // The graph's points lie within 5; whole or decimal data within the bound of the size of numbers.
+    if ((o.complexity == 1 && offerMidpointChoices(question, a, b, 5)) ||
+        (o.complexity == 0 && o.numberFormat != 1 && offerMidpointChoices(question, a, b, getRange())))
         return;
     const MExpression two = number(2);
     const MExpression& ax = a.m_x;

@@ -9,16 +9,21 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MOrderedPair.h"
+#include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -106,9 +111,10 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
         {0, "(21/2,41/2)", {"(7,12)", "(-11/2,-21/2)", "(11/2,51/2)"}},
         {1, "(2.5,4.5)", {"(7,12)", "(-1.5,-2.5)", "(1.5,5.5)"}},
     };
+    // Fraction data may come out whole: their wrong answers are the formulas' own, in order.
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answerForm);
-        set.m_options = MidpointGeneratorOptions{1, 3, 0, row.answerForm, 0};
+        set.m_options = MidpointGeneratorOptions{1, 3, 1, row.answerForm, 0};
         set.transferOptionsToDialog();
         const MOrderedPair midpoint =
             set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
@@ -122,6 +128,33 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(pairText(shown[size_t(k) + 1]), row.wrong[k]) << k;
     }
+
+    // Whole data: the wrong midpoints take the key's halves on each axis, so going from (1, 2) through (4, 7)
+    // to (7, 12) is never shown, and half the difference (-1.5, -2.5) stands as a pair with the key.
+    set.m_options = MidpointGeneratorOptions{1, 3, 0, 1, 0};
+    set.transferOptionsToDialog();
+    int halfDifferences = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed + 7919u * keyTrickSeedBase());
+        MExpQuestion midpoint;
+        midpoint.setNumChoices(5);
+        midpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(5L) / MExpression(2L),
+                                                           MExpression(9L) / MExpression(2L))),
+                           1);
+        set.addChoices(&midpoint, midpointPair(1, 2), midpointPair(4, 7));
+        const auto shown = shownChoices(midpoint, 5);
+        ASSERT_EQ(shown.size(), 5u);
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const MOrderedPair* pair = orderedPairAt(shown[i], 0);
+            ASSERT_NE(pair, nullptr);
+            double x = 0, y = 0;
+            ASSERT_TRUE(values(*pair, x, y));
+            EXPECT_TRUE(x - std::floor(x) == 0.5 && y - std::floor(y) == 0.5) << pairText(shown[i]).toStdString();
+            halfDifferences += pairText(shown[i]) == "(-1.5,-2.5)" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(halfDifferences, 4);
 
     // The endpoint from (1, 2) through the midpoint (4, 7) is (7, 12): its wrong endpoints are whole points,
     // none a given one, as whole data give.
@@ -259,6 +292,81 @@ TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
             EXPECT_LT(byY[r], 0.3 * counted);
             EXPECT_LT(byApart[r], 0.3 * counted);
         }
+    }
+}
+
+// The slips of the midpoint share a coordinate with it where the data meet (a vertical segment, an endpoint
+// on an axis), and the drawn wrong points took another form than the key's on an axis: the key was the one
+// choice agreeing with most choices at every place of its text, or of the commonest form.
+TEST(MMidpointGenerator, NoPlaceOfTheTextFindsTheMidpoint)
+{
+    // Runs of digits and the text between them.
+    const auto placesOf = [](const QString& text) {
+        std::vector<QString> places;
+        QString run;
+        for (int i = 0; i < text.size(); ++i) {
+            run += text[i];
+            if (i + 1 == text.size() || text[i].isDigit() != text[i + 1].isDigit()) {
+                places.push_back(run.trimmed());
+                run.clear();
+            }
+        }
+        return places;
+    };
+    const auto majority = [&placesOf](const KeyTrickChoices& read, const MExpQuestion&) {
+        std::vector<std::vector<QString>> places;
+        for (const QString& text : read.texts)
+            places.push_back(placesOf(text));
+        std::vector<bool> agrees(places.size(), true);
+        bool decided = false;
+        for (size_t at = 0; at < places[0].size(); ++at) {
+            std::map<QString, int> held;
+            for (const auto& p : places) {
+                if (p.size() != places[0].size())
+                    return -1;
+                ++held[p[at]];
+            }
+            int most = 0, second = 0;
+            QString value;
+            for (const auto& [text, times] : held) {
+                second = times > most ? most : std::max(second, times);
+                value = times > most ? text : value;
+                most = std::max(most, times);
+            }
+            if (most < 2 || most == second || most == int(places.size()))
+                continue;
+            decided = true;
+            for (size_t i = 0; i < places.size(); ++i)
+                agrees[i] = agrees[i] && places[i][at] == value;
+        }
+        if (!decided || std::count(agrees.begin(), agrees.end(), true) != 1)
+            return -1;
+        return int(std::find(agrees.begin(), agrees.end(), true) - agrees.begin());
+    };
+    const auto commonestShape = [](const KeyTrickChoices& read, const MExpQuestion&) {
+        std::map<QString, std::vector<int>> shapes;
+        for (size_t i = 0; i < read.texts.size(); ++i)
+            shapes[QString(read.texts[i]).replace(QRegularExpression("[0-9]+"), "#")].push_back(int(i));
+        // The one choice of the commonest shape where it holds two of the four and the others differ.
+        const auto& [shape, members] = *std::max_element(
+            shapes.begin(), shapes.end(), [](const auto& x, const auto& y) { return x.second.size() < y.second.size(); });
+        return shapes.size() == 3 && members.size() == 2 ? members[size_t(vnRand()) % 2] : -1;
+    };
+    const NamedOptions<MidpointGeneratorOptions> rows[] = {
+        {"whole data", {1, 3, 0, 0, 0}},
+        {"whole data, a decimal", {1, 3, 0, 1, 0}},
+        {"graph", {1, 3, 0, 1, 1}},
+        {"decimal data", {1, 3, 2, 0, 0}},
+    };
+    MMidpointGenerator set;
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 300, ++salt, {majority, commonestShape});
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the majority: " << keyTrickReport(tallies[0]);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the commonest shape: " << keyTrickReport(tallies[1]);
     }
 }
 
