@@ -139,8 +139,9 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
         vnSrand(seed + 7919u * keyTrickSeedBase());
         MExpQuestion midpoint;
         midpoint.setNumChoices(5);
-        midpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(5L) / MExpression(2L),
-                                                           MExpression(9L) / MExpression(2L))),
+        midpoint.setChoice(0,
+                           MMathObject(set.inAnswerForm(MExpression(5L) / MExpression(2L),
+                                                        MExpression(9L) / MExpression(2L))),
                            1);
         set.addChoices(&midpoint, midpointPair(1, 2), midpointPair(4, 7));
         const auto shown = shownChoices(midpoint, 5);
@@ -150,7 +151,8 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
             ASSERT_NE(pair, nullptr);
             double x = 0, y = 0;
             ASSERT_TRUE(values(*pair, x, y));
-            EXPECT_TRUE(x - std::floor(x) == 0.5 && y - std::floor(y) == 0.5) << pairText(shown[i]).toStdString();
+            EXPECT_TRUE(x - std::floor(x) == 0.5 && y - std::floor(y) == 0.5)
+                << pairText(shown[i]).toStdString();
             halfDifferences += pairText(shown[i]) == "(-1.5,-2.5)" ? 1 : 0;
         }
     }
@@ -348,8 +350,9 @@ TEST(MMidpointGenerator, NoPlaceOfTheTextFindsTheMidpoint)
         for (size_t i = 0; i < read.texts.size(); ++i)
             shapes[QString(read.texts[i]).replace(QRegularExpression("[0-9]+"), "#")].push_back(int(i));
         // The one choice of the commonest shape where it holds two of the four and the others differ.
-        const auto& [shape, members] = *std::max_element(
-            shapes.begin(), shapes.end(), [](const auto& x, const auto& y) { return x.second.size() < y.second.size(); });
+        const auto& [shape, members] =
+            *std::max_element(shapes.begin(), shapes.end(),
+                              [](const auto& x, const auto& y) { return x.second.size() < y.second.size(); });
         return shapes.size() == 3 && members.size() == 2 ? members[size_t(vnRand()) % 2] : -1;
     };
     const NamedOptions<MidpointGeneratorOptions> rows[] = {
@@ -364,9 +367,11 @@ TEST(MMidpointGenerator, NoPlaceOfTheTextFindsTheMidpoint)
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 300, ++salt, {majority, commonestShape});
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 300, ++salt, {majority, commonestShape});
         EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the majority: " << keyTrickReport(tallies[0]);
-        EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the commonest shape: " << keyTrickReport(tallies[1]);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[1]))
+            << "the commonest shape: " << keyTrickReport(tallies[1]);
     }
 }
 
