@@ -235,8 +235,10 @@ MQuestion* MMeasuringLengthGenerator::generate()
     const long long key = roundToInt(m_measurement / m_roundingUnit);
     MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(key, highest));
     request.axes[0].spread = measuringLengthChoiceSpread;
+    // No factor's ratio is kept out: a short range (seven whole centimeters) holds no set without one, and
+    // the places nearest the key then held its half far more often than its double. Drawn alike round a
+    // hidden centre, a pair in a ratio holds the key no more often than any two choices.
     const double unit = m_roundingUnit;
-    request.value = [unit](const MChoicePoint& p) { return static_cast<double>(p[0]) * unit; };
     const auto format = [this, unit](const MChoicePoint& p) {
         const double measurement = measuringLengthClean(static_cast<double>(p[0]) * unit);
         return formatAnswer(measurement, m_maxError, 100 * m_maxError / measurement);

@@ -7,6 +7,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -317,6 +319,32 @@ TEST(MMeasuringLengthGenerator, EndsOfAShortRangeAreWrongChoicesToo)
     }
     EXPECT_GT(keyAtEnd, 0);
     EXPECT_GE(wrongAtEnd, 2 * keyAtEnd);
+}
+
+// Seven whole centimeters hold no set of choices without a factor's ratio: kept out as long as it could be,
+// the ratio came with the key's half far more often than with its double.
+TEST(MMeasuringLengthGenerator, NoFactorPairTellsTheKey)
+{
+    const auto factorTwo = [](double a, double b) {
+        return std::fabs(std::max(a, b) - 2 * std::min(a, b)) < 1e-9;
+    };
+    const MeasuringLengthGeneratorOptions rows[] = {
+        {1, 2, 0, 0, 0, 0, 0}, {1, 2, 0, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}};
+    unsigned salt = 0;
+    for (const MeasuringLengthGeneratorOptions& options : rows) {
+        SCOPED_TRACE(testing::Message() << "units " << options.units << " size " << options.problemSize);
+        std::unique_ptr<MMeasuringLengthGenerator> set(measuringSet(options));
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(*set, 300, ++salt,
+                          {[&](const KeyTrickChoices& read, const MExpQuestion&) {
+                               return memberOfTheOnePair(read, factorTwo, true);
+                           },
+                           [&](const KeyTrickChoices& read, const MExpQuestion&) {
+                               return memberOfTheOnePair(read, factorTwo, false);
+                           }});
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the larger: " << keyTrickReport(tallies[0]);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the smaller: " << keyTrickReport(tallies[1]);
+    }
 }
 
 TEST(MMeasuringLengthGenerator, WorkerCopyAndSampleSheets)
