@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidpointGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -27,6 +28,8 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidpointGenerator, CObject, 1, CRuntimeClass:
 namespace {
 
 constexpr int midpointRanges[] = {4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000};
+// Fraction data are read up to this denominator.
+constexpr long maxDenominator = 1000;
 
 MExpression number(long value)
 {
@@ -179,20 +182,39 @@ bool MMidpointGenerator::offerMidpointChoices(MExpQuestion* question, const MOrd
                                               const MOrderedPair& b, long bound)
 {
     double given[4] = {0, 0, 0, 0};
+    // Drawn fractions may pass the bound a little; the midpoints lie within the data.
+    double reachValue = double(bound);
     int k = 0;
     for (const MExpression* v : {&a.m_x, &a.m_y, &b.m_x, &b.m_y}) {
-        if (!v->asDecimal(given[k], 0, 0) || !(std::fabs(given[k]) <= double(bound)))
+        if (!v->asDecimal(given[k], 0, 0) || !(std::fabs(given[k]) < 1e6))
             return false;
+        reachValue = std::max(reachValue, std::ceil(std::fabs(given[k])));
         ++k;
     }
-    // Places are halves of the data's last decimal on each axis (of a whole, for whole data): the midpoint
-    // of such data is a whole number of them or a half, as the key is, and so is every wrong point. A point
-    // of another form, or one beside it, would stand apart.
+    // Places are halves of the data's unit on each axis (a whole, a last decimal, a common denominator): the
+    // midpoint of such data is a whole number of units or a half, as the key is, and so is every wrong
+    // point. A point of another form, or one beside it, would stand apart.
+    // The data's unit on an axis: a power of ten for decimals, the least common denominator for fractions.
+    const bool decimals = live().numberFormat == 2;
+    const auto denominator = [decimals](double v) -> long {
+        if (decimals)
+            return long(std::llround(std::pow(10.0, shownDecimals(v, 3))));
+        for (long q = 1; q <= maxDenominator; ++q) {
+            if (std::fabs(v * double(q) - std::round(v * double(q))) < 1e-9)
+                return q;
+        }
+        return 0;
+    };
+    long units[2] = {1, 1};
     double steps[2] = {1, 1};
     MChoicePoint key(2);
     for (int axis = 0; axis < 2; ++axis) {
-        const int places = std::max(shownDecimals(given[axis], 3), shownDecimals(given[2 + axis], 3));
-        steps[axis] = std::pow(10.0, -places) / 2;
+        const long p = denominator(given[axis]);
+        const long q = denominator(given[2 + axis]);
+        if (p == 0 || q == 0)
+            return false;
+        units[axis] = 2 * std::lcm(p, q);
+        steps[axis] = 1.0 / double(units[axis]);
         key[size_t(axis)] = std::llround((given[axis] + given[2 + axis]) / 2 / steps[axis]);
     }
     const auto onPlaces = [&steps](double x, double y) -> std::optional<MChoicePoint> {
@@ -209,7 +231,7 @@ bool MMidpointGenerator::offerMidpointChoices(MExpQuestion* question, const MOrd
     request.key = key;
     request.axes.clear();
     for (int axis = 0; axis < 2; ++axis) {
-        const long long reach = std::llround(double(bound) / steps[axis]);
+        const long long reach = std::llround(reachValue / steps[axis]);
         request.axes.push_back(lineChoiceRequest(0, -reach, reach).axes[0]);
     }
     request.allows = [key, endpointA, endpointB](const MChoicePoint& p) {
@@ -226,9 +248,10 @@ bool MMidpointGenerator::offerMidpointChoices(MExpQuestion* question, const MOrd
         if (named && (*named)[0] != key[0] && (*named)[1] != key[1])
             request.named.push_back(*named);
     }
-    const bool whole = steps[0] == 0.5 && steps[1] == 0.5;
-    const auto coordinate = [whole, &steps](long long place, int axis) {
-        return whole ? number(long(place)) / number(2) : MExpression(MNumber(double(place) * steps[axis], 0));
+    const bool whole = units[0] == 2 && units[1] == 2;
+    const auto coordinate = [whole, decimals, &units, &steps](long long place, int axis) {
+        return decimals && !whole ? MExpression(MNumber(double(place) * steps[axis], 0))
+                                  : number(long(place)) / number(units[axis]);
     };
     const auto pairOf = [this, &coordinate](const MChoicePoint& p) {
         return MMathList(MMathObject(inAnswerForm(coordinate(p[0], 0), coordinate(p[1], 1))));
@@ -249,9 +272,9 @@ void MMidpointGenerator::addChoices(MExpQuestion* question, const MOrderedPair& 
     const Options o = live();
     if (o.complexity != 0 && o.complexity != 1 && offerEndpointChoices(question, a, b))
         return;
-    // The graph's points lie within 5; whole or decimal data within the bound of the size of numbers.
+    // The graph's points lie within 5; drawn data within the bound of the size of numbers.
     if ((o.complexity == 1 && offerMidpointChoices(question, a, b, 5)) ||
-        (o.complexity == 0 && o.numberFormat != 1 && offerMidpointChoices(question, a, b, getRange())))
+        (o.complexity == 0 && offerMidpointChoices(question, a, b, getRange())))
         return;
     const MExpression two = number(2);
     const MExpression& ax = a.m_x;

@@ -63,10 +63,10 @@ public:
     // data can give, none a given point, the two ends of the segment taken for each other and the step from
     // the endpoint to the midpoint taken for the answer shown as pairs. False for fractions.
     bool offerEndpointChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b);
-    // The wrong midpoints where the data are whole or decimals within `bound`: points of the key's form (on
-    // each axis a whole number of the data's last decimal, or a half of one, as the key), none a given point,
-    // half the difference shown as a pair with the key, the other slips where a wrong point could stand.
-    // False for data it cannot place.
+    // The wrong midpoints of data within `bound`: points of the key's form (on each axis a whole number of
+    // the data's unit, a last decimal or a common denominator, or a half of one, as the key), none a given
+    // point, half the difference shown as a pair with the key, the other slips where a wrong point could
+    // stand. False for data it cannot place.
     bool offerMidpointChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b,
                               long bound);
     // Simplified, as decimals to thousandths under "A decimal", quotients as mixed numbers.

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,27 +107,14 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
     {
         int answerForm;
         const char* answer;
-        const char* wrong[3];
-    } rows[] = {
-        {0, "(21/2,41/2)", {"(7,12)", "(-11/2,-21/2)", "(11/2,51/2)"}},
-        {1, "(2.5,4.5)", {"(7,12)", "(-1.5,-2.5)", "(1.5,5.5)"}},
-    };
-    // Fraction data may come out whole: their wrong answers are the formulas' own, in order.
+    } rows[] = {{0, "(21/2,41/2)"}, {1, "(2.5,4.5)"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answerForm);
-        set.m_options = MidpointGeneratorOptions{1, 3, 1, row.answerForm, 0};
+        set.m_options = MidpointGeneratorOptions{1, 3, 0, row.answerForm, 0};
         set.transferOptionsToDialog();
         const MOrderedPair midpoint =
             set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
         EXPECT_EQ(pairText(MMathList(MMathObject(midpoint))), row.answer);
-        MExpQuestion question;
-        question.setNumChoices(5);
-        question.setChoice(0, MMathObject(midpoint), 1);
-        set.addChoices(&question, midpointPair(1, 2), midpointPair(4, 7));
-        const auto shown = shownChoices(question, 5);
-        ASSERT_EQ(shown.size(), 5u);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(pairText(shown[size_t(k) + 1]), row.wrong[k]) << k;
     }
 
     // Whole data: the wrong midpoints take the key's halves on each axis, so going from (1, 2) through (4, 7)
@@ -356,9 +344,8 @@ TEST(MMidpointGenerator, NoPlaceOfTheTextFindsTheMidpoint)
         return shapes.size() == 3 && members.size() == 2 ? members[size_t(vnRand()) % 2] : -1;
     };
     const NamedOptions<MidpointGeneratorOptions> rows[] = {
-        {"whole data", {1, 3, 0, 0, 0}},
-        {"whole data, a decimal", {1, 3, 0, 1, 0}},
-        {"graph", {1, 3, 0, 1, 1}},
+        {"whole data", {1, 3, 0, 0, 0}},   {"whole data, a decimal", {1, 3, 0, 1, 0}},
+        {"graph", {1, 3, 0, 1, 1}},        {"fraction data", {1, 3, 1, 0, 0}},
         {"decimal data", {1, 3, 2, 0, 0}},
     };
     MMidpointGenerator set;
@@ -372,6 +359,58 @@ TEST(MMidpointGenerator, NoPlaceOfTheTextFindsTheMidpoint)
         EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the majority: " << keyTrickReport(tallies[0]);
         EXPECT_FALSE(keyTrickBeatsChance(tallies[1]))
             << "the commonest shape: " << keyTrickReport(tallies[1]);
+    }
+}
+
+// Data of one unit on an axis (a whole, a last decimal, a common denominator) give a midpoint of whole units
+// or halves there: every wrong midpoint takes the key's, as a drawn point of another form would stand apart.
+TEST(MMidpointGenerator, WrongMidpointsTakeTheKeysUnits)
+{
+    // The least denominator, or power of ten for decimal data.
+    const auto unitOf = [](double v, bool decimals) {
+        for (long q = 1; q <= 1000; q = decimals ? q * 10 : q + 1) {
+            if (std::fabs(v * double(q) - std::round(v * double(q))) < 1e-9)
+                return q;
+        }
+        return 0L;
+    };
+    const NamedOptions<MidpointGeneratorOptions> rows[] = {
+        {"whole data", {1, 3, 0, 0, 0}},
+        {"fraction data", {1, 3, 1, 0, 0}},
+        {"decimal data", {1, 3, 2, 0, 0}},
+    };
+    MMidpointGenerator set;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (int n = 0; n < 60; ++n) {
+            SCOPED_TRACE(testing::Message() << row.name << " question " << n);
+            vnSrand(keyTrickSeedBase() * 7919u + unsigned(n) * 104729u + 11u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList shown = q->getQuestion();
+            const MOrderedPair* a = orderedPairAt(shown, 0);
+            const MOrderedPair* b = orderedPairAt(shown, 2);
+            double given[4] = {0, 0, 0, 0};
+            ASSERT_TRUE(a && b && values(*a, given[0], given[1]) && values(*b, given[2], given[3]));
+            const auto choices = shownChoices(*q, 5);
+            const MOrderedPair* key = orderedPairAt(choices[size_t(q->getAnswerIndex())], 0);
+            double keyAt[2] = {0, 0};
+            ASSERT_TRUE(key && values(*key, keyAt[0], keyAt[1]));
+            for (const MMathList& choice : choices) {
+                const MOrderedPair* pair = orderedPairAt(choice, 0);
+                double at[2] = {0, 0};
+                ASSERT_TRUE(pair && values(*pair, at[0], at[1]));
+                for (int axis = 0; axis < 2; ++axis) {
+                    // Halves of the unit, counted from the key: a whole number of units apart.
+                    const bool decimals = row.options.numberFormat == 2;
+                    const double halves = 2.0 * double(std::lcm(unitOf(given[axis], decimals),
+                                                                unitOf(given[2 + axis], decimals)));
+                    const double apart = (at[axis] - keyAt[axis]) * halves / 2;
+                    EXPECT_NEAR(apart, std::round(apart), 1e-6) << pairText(choice).toStdString();
+                }
+            }
+        }
     }
 }
 
