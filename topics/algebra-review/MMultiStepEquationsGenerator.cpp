@@ -15,15 +15,12 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
-#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsOptions.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
-#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiStepEquationsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -38,8 +35,6 @@ constexpr int multiStepOutsideTableRange = 13;
 constexpr int maxMultiStepProblemAttempts = 60;
 constexpr int maxMultiStepOverflowRedraws = 60;
 constexpr int maxMultiStepChoiceAttempts = 200;
-// Other equations drawn for the wrong solutions.
-constexpr int multiStepRedraws = 16;
 
 const char* const multiStepDescriptions[] = {
     "Solving Multi-Step Equations Containing Integers",
@@ -199,34 +194,6 @@ bool MMultiStepEquationsGenerator::drawSolvedProblem(const MExpression& variable
     return true;
 }
 
-void MMultiStepEquationsGenerator::offerRedrawnSolutions(MExpQuestion* question, int& next,
-                                                         const MExpression& variable, bool decimals,
-                                                         int allowedPlaces, const MSolutionSet& answer)
-{
-    // The builders' acceptance tests keep some solutions more than others (a large one where a side must be
-    // large), and a fraction answer is whole now and then: a wrong solution is the solution of another
-    // equation drawn alike, in the answer's form, each weighed so that the answer is any of them alike.
-    const int form = multiStepSolutionForm(answer, decimals);
-    MRedrawnLists kept(solutionSetList(answer));
-    const auto redraw = [&]() -> std::optional<MChoicePoint> {
-        MEquation equation;
-        MSolutionSet solutions;
-        int scratch[6] = {0, 0, 0, 0, 0, 0};
-        if (!drawSolvedProblem(variable, decimals, allowedPlaces, equation, solutions, scratch))
-            return std::nullopt;
-        const int drawnForm = multiStepSolutionForm(solutions, decimals);
-        // A special answer stands beside solutions of any form; the special wrong sets are named apart.
-        if (drawnForm < 0 || (form >= 0 && drawnForm != form))
-            return std::nullopt;
-        return kept.placeOf(solutionSetList(solutions));
-    };
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - next;
-    // What the draws leave short is left to the drawn numbers.
-    const std::vector<MChoicePoint> wrongs =
-        drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, multiStepRedraws);
-    kept.offer(question, next, wrongs);
-}
-
 MQuestion* MMultiStepEquationsGenerator::generate()
 {
     const Options o = live();
@@ -263,7 +230,6 @@ MQuestion* MMultiStepEquationsGenerator::generate()
         if (question->setChoice(next, solutionSetList(all), 0))
             ++next;
     }
-    offerRedrawnSolutions(question, next, variable, decimals, allowedPlaces, solutions);
     // Drawn numbers in the answer's form: a whole answer among fractions or decimals takes whole ones.
     const int form = multiStepSolutionForm(solutions, decimals);
     const int wrongKind = form == 0 ? 3 : kind;

@@ -6,7 +6,6 @@
 #include <climits>
 
 class MEquation;
-class MExpQuestion;
 class MExpression;
 class MSolutionSet;
 class MMultiStepEquationsOptions;
@@ -66,6 +65,4 @@ private:
     // places.
     bool drawSolvedProblem(const MExpression& variable, bool decimals, int allowedPlaces, MEquation& equation,
                            MSolutionSet& solutions, int* ids);
-    void offerRedrawnSolutions(MExpQuestion* question, int& next, const MExpression& variable, bool decimals,
-                               int allowedPlaces, const MSolutionSet& answer);
 };

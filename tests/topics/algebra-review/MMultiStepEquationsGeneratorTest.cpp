@@ -352,8 +352,8 @@ TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
     }
 }
 
-// The builders keep some solutions more than others (a large one where a side must be large): wrong solutions
-// drawn by another rule would leave the answer the shortest choice.
+// A fraction answer is whole now and then: a fraction beside it, or a whole number beside a fraction, would
+// leave the answer the shortest choice.
 TEST(MMultiStepEquationsGenerator, LengthDoesNotTellTheAnswer)
 {
     const auto shortest = [](const KeyTrickChoices& read, const MExpQuestion&) {
