@@ -14,7 +14,7 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MShownChoicesApart.h"
-#include "problemkit/MShownChoicesGiven.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
@@ -231,12 +231,69 @@ void MAngleRelationshipsGenerator::drawVerticalAngleDiagram()
     modifyDiagram();
     m_angleA = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
     m_angleB = MAngle(horizontal->getPoint1(), o, diagonal->getPoint1(), 0);
-    // A measure found among choices that show it and its supplement is the acute one of the two as often as
-    // the obtuse one, so that pair's order tells nothing: the obtuse pair is marked half the time.
-    if (m_problemOptions.complexity == 1 && m_problemOptions.questionType == 1 && meetsChance(50)) {
-        m_angleA = MAngle(diagonal->getPoint2(), o, horizontal->getPoint1(), 0);
-        m_angleB = MAngle(diagonal->getPoint1(), o, horizontal->getPoint2(), 0);
+    m_relationCode = 1000;
+}
+
+bool MAngleRelationshipsGenerator::showsMeasuresAround() const
+{
+    const int r = m_relationship;
+    return m_problemOptions.complexity == 1 && m_problemOptions.questionType == 1 &&
+           (r == 3 || (r >= 5 && r <= 7));
+}
+
+bool MAngleRelationshipsGenerator::shownMeasuresApart() const
+{
+    std::vector<int> all = m_shownBeside;
+    all.push_back(m_answerMeasure);
+    std::sort(all.begin(), all.end());
+    return all.size() == 4 && std::adjacent_find(all.begin(), all.end()) == all.end();
+}
+
+void MAngleRelationshipsGenerator::drawVerticalFanDiagram()
+{
+    // Four lines through O part the half-turn into four angles of 30° or more, no two alike; a is any of
+    // them alike and b the one across from it, so the four measures shown are the key and its wrong choices
+    // alike.
+    int parts[4] = {33, 41, 49, 57};
+    for (int round = 0; round < maxRelationshipDraws; ++round) {
+        int cuts[3] = {getRandom(0, 60), getRandom(0, 60), getRandom(0, 60)};
+        std::sort(cuts, cuts + 3);
+        const int drawn[4] = {30 + cuts[0], 30 + cuts[1] - cuts[0], 30 + cuts[2] - cuts[1], 90 - cuts[2]};
+        bool distinct = true;
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                distinct = distinct && drawn[i] != drawn[j];
+        if (distinct) {
+            std::copy(drawn, drawn + 4, parts);
+            break;
+        }
     }
+    const double s = m_diagramSize;
+    const MPoint o(0, 0);
+    std::vector<MLineSegment*> lines;
+    int direction = 0;
+    for (int k = 0; k < 4; ++k) {
+        const MPoint v = relationshipRayEnd(direction, s);
+        CString name;
+        name.Format("Fan Line %i", k + 1);
+        auto* line = m_diagram->addElement(MLineSegment(MPoint(-v.x, -v.y), v, name));
+        line->addOutwardArrowAtP1(1.0, 0);
+        line->addOutwardArrowAtP2(1.0, 0);
+        lines.push_back(line);
+        direction += parts[k];
+    }
+    modifyDiagram();
+    std::vector<MPoint> ends;
+    for (MLineSegment* line : lines)
+        ends.push_back(line->getPoint2());
+    for (MLineSegment* line : lines)
+        ends.push_back(line->getPoint1());
+    m_fanWedges.clear();
+    for (size_t k = 0; k < 8; ++k)
+        m_fanWedges.push_back(MAngle(ends[k], o, ends[(k + 1) % 8], 0));
+    const int place = getRandom(0, 3);
+    m_angleA = m_fanWedges[size_t(place)];
+    m_angleB = m_fanWedges[size_t(place + 4)];
     m_relationCode = 1000;
 }
 
@@ -265,11 +322,18 @@ void MAngleRelationshipsGenerator::drawAdjacentAngleDiagram()
 void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
 {
     const double s = m_diagramSize;
-    const int a = getRandom(30, 90);
-    auto* figure = new MParallelAndTransversal(2, 0.6 * s, 0, 2.2 * s, a, "Transversal Diagram");
-    figure->addParallelMarks(1, -1.0, 1.0, 0);
-    m_diagram->addElement(figure);
-    if (!m_problemOptions.simpleDiagrams && a >= 51 && meetsChance(75)) {
+    MLineSegment* secondLine = nullptr;
+    MParallelAndTransversal* figure = nullptr;
+    if (showsMeasuresAround()) {
+        figure = addTwoTransversals(secondLine);
+    } else {
+        figure =
+            new MParallelAndTransversal(2, 0.6 * s, 0, 2.2 * s, getRandom(30, 90), "Transversal Diagram");
+        figure->addParallelMarks(1, -1.0, 1.0, 0);
+        m_diagram->addElement(figure);
+    }
+    const int a = int(figure->getAngleMeasure(2) + 0.5);
+    if (!secondLine && !m_problemOptions.simpleDiagrams && a >= 51 && meetsChance(75)) {
         MLineSegment* transversal = figure->getTransversal();
         transversal->translate(-400, 0);
         const double xT = transversal->getPoint2().x;
@@ -309,6 +373,55 @@ void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
     }
     m_angleA = figure->getAngle(first);
     m_angleB = figure->getAngle(second);
+    m_secondAngles.clear();
+    if (secondLine) {
+        // Two angles side by side where the second transversal crosses a line: its measure and supplement.
+        const MLineSegment* line = figure->getParallelLine(getRandom(1, 2));
+        MPoint crossing(0, 0);
+        doIntersect(*line, *secondLine, crossing);
+        const MPoint end = meetsChance(50) ? secondLine->getPoint2() : secondLine->getPoint1();
+        m_secondAngles.push_back(MAngle(line->getPoint1(), crossing, end, 0));
+        m_secondAngles.push_back(MAngle(end, crossing, line->getPoint2(), 0));
+    }
+}
+
+MParallelAndTransversal* MAngleRelationshipsGenerator::addTwoTransversals(MLineSegment*& second)
+{
+    // Both transversals' angles are drawn alike and either stands left, so the pair of supplements beside a
+    // and the second transversal's pair are alike too; their crossings keep apart, and the two never look
+    // parallel.
+    const double s = m_diagramSize;
+    int angleT = 40;
+    int angleS = 89;
+    for (int round = 0; round < maxRelationshipDraws; ++round) {
+        const int t = getRandom(40, 89);
+        const int u = getRandom(40, 89);
+        if (std::abs(t - u) >= 12) {
+            angleT = t;
+            angleS = u;
+            break;
+        }
+    }
+    const auto halfRun = [s](int degrees) { return 0.3 * s / std::tan(degreesToRadians(degrees)); };
+    const double margin = 0.3 * s;
+    const double gap = 0.45 * s;
+    const double length = 2 * margin + gap + 2 * halfRun(angleT) + 2 * halfRun(angleS);
+    const bool firstLeft = meetsChance(50);
+    const double leftRun = halfRun(firstLeft ? angleT : angleS);
+    const double left = margin + leftRun;
+    const double right = length - margin - halfRun(firstLeft ? angleS : angleT);
+    auto* figure = new MParallelAndTransversal(2, 0.6 * s, 0, length, angleT, "Transversal Diagram");
+    figure->getTransversal()->translate((firstLeft ? left : right) - length / 2, 0);
+    figure->addParallelMarks(1, (margin + 2 * leftRun + gap / 2) / length, 1.0, 0);
+    m_diagram->addElement(figure);
+    const MPoint centre(firstLeft ? right : left, -0.3 * s);
+    const MVector half = MVector(double(angleS)) * (0.6 * s / std::sin(degreesToRadians(angleS)));
+    second = m_diagram->addElement(MLineSegment(MPoint(centre.x - half.x, centre.y - half.y),
+                                                MPoint(centre.x + half.x, centre.y + half.y),
+                                                "Second Transversal"));
+    second->addOutwardArrowAtP1(1.0, 0);
+    second->addOutwardArrowAtP2(1.0, 0);
+    return figure;
 }
 
 double MAngleRelationshipsGenerator::labelGap(const MAngle& angle) const
@@ -378,16 +491,34 @@ void MAngleRelationshipsGenerator::finishFindMeasureQuestion(MMathObject& answer
     }
     const double gap = labelGap(m_angleA);
     labelMarkedAngles(relationshipLabel(relationshipDegrees(a)), relationshipLabel("b"), gap, gap);
-    // Equal angles: the one measure given is the answer, and no wrong choice could repeat a number of the
-    // figure. The angle beside a, which a wrong choice gives, is shown too (all four alike at 90°).
-    m_shownSupplement = 0;
-    if (m_relationCode == 1000 && m_problemOptions.questionType == 1 && a != 90) {
-        MAngle beside = m_angleA;
-        MPoint& ray = meetsChance(50) ? beside.pointOnRay1 : beside.pointOnRay2;
-        ray = MPoint(2 * beside.vertex.x - ray.x, 2 * beside.vertex.y - ray.y);
-        m_diagram->labelInsideAngle(relationshipLabel(relationshipDegrees(180 - a)), beside, gap, 60,
-                                    "Supplement Label", 1);
-        m_shownSupplement = 180 - a;
+    // Equal angles: the one measure given is the answer. Three other measures are shown too, each a wrong
+    // choice, so that the key is no more often than they among the choices repeating the figure's numbers:
+    // the fan's other angles of a's half-turn, or the angle beside a and the second transversal's two.
+    m_shownBeside.clear();
+    if (showsMeasuresAround()) {
+        std::vector<MAngle> beside;
+        if (!m_fanWedges.empty()) {
+            const auto at = std::find(m_fanWedges.begin(), m_fanWedges.end(), m_angleA);
+            const size_t half = at - m_fanWedges.begin() < 4 ? 0 : 4;
+            for (size_t k = half; k < half + 4; ++k) {
+                if (m_fanWedges[k] != m_angleA)
+                    beside.push_back(m_fanWedges[k]);
+            }
+        } else {
+            MAngle supplement = m_angleA;
+            MPoint& ray = meetsChance(50) ? supplement.pointOnRay1 : supplement.pointOnRay2;
+            ray = MPoint(2 * supplement.vertex.x - ray.x, 2 * supplement.vertex.y - ray.y);
+            beside.push_back(supplement);
+            beside.insert(beside.end(), m_secondAngles.begin(), m_secondAngles.end());
+        }
+        for (size_t k = 0; k < beside.size(); ++k) {
+            CString name;
+            name.Format("Beside Label %i", int(k + 1));
+            const int measure = relationshipRounded(beside[k]);
+            m_diagram->labelInsideAngle(relationshipLabel(relationshipDegrees(measure)), beside[k], gap, 60,
+                                        name, 1);
+            m_shownBeside.push_back(measure);
+        }
     }
     shown = a;
     m_answerMeasure = b;
@@ -472,7 +603,9 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
     m_diagramSize = sizes[o.complexity];
     for (int round = 0; round < maxRelationshipDrawings; ++round) {
         m_diagram->removeAll();
-        m_shownSupplement = 0;
+        m_shownBeside.clear();
+        m_fanWedges.clear();
+        m_secondAngles.clear();
         ids[0] = ids[1] = ids[2] = ids[3] = 0;
         switch (m_relationship) {
         case 1:
@@ -482,7 +615,10 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
             drawSupplementaryAngleDiagram();
             break;
         case 3:
-            drawVerticalAngleDiagram();
+            if (showsMeasuresAround())
+                drawVerticalFanDiagram();
+            else
+                drawVerticalAngleDiagram();
             break;
         case 4:
             drawAdjacentAngleDiagram();
@@ -502,8 +638,9 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
         case 1:
             finishFindMeasureQuestion(answer, ids[3]);
             // An answer equal to the one measure given (90° each way, 45° and 45°) is the only choice
-            // repeating it: drawn again.
-            finished = o.questionType != 1 || m_shownSupplement > 0 || m_answerMeasure != ids[3];
+            // repeating it, and equal angles show four measures apart: drawn again.
+            finished = o.questionType != 1 ||
+                       (showsMeasuresAround() ? shownMeasuresApart() : m_answerMeasure != ids[3]);
             break;
         default:
             finished = finishSolvingQuestion(answer, ids[3]);
@@ -542,11 +679,18 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     MChoiceRelation apart;
     if (m_relationCode == 1000) {
-        // The one measure given is the answer; the angle beside it, shown too, is its supplement, as other
-        // pairs of wrong measures are.
-        if (m_shownSupplement > 0 &&
-            question->setChoice(next, MMathList(MMathObject(relationshipDegrees(m_shownSupplement))), 0))
-            ++next;
+        // The one measure given is the answer; the other measures shown come first, in a drawn order, and a
+        // window round any of the four alike gives the rest.
+        std::vector<int> shown = m_shownBeside;
+        for (size_t i = 0; i + 1 < shown.size(); ++i)
+            std::swap(shown[i], shown[i + size_t(vnRand()) % (shown.size() - i)]);
+        for (const int measure : shown) {
+            if (question->setChoice(next, MMathList(MMathObject(relationshipDegrees(measure))), 0))
+                ++next;
+        }
+        const size_t centre = size_t(vnRand()) % (shown.size() + 1);
+        if (centre > 0 && shown[centre - 1] >= lowest && shown[centre - 1] <= highest)
+            request.key = {shown[centre - 1]};
         request.slips = {complementSlip(180)};
     } else {
         // The key's complement or supplement is the measure given, which no choice repeats: so no two
@@ -557,9 +701,7 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
         apart = sumRelation(m_relationCode == 2000 ? 90 : 180);
     }
     const auto drawApart = [&apart](const MChoiceRequest& r) { return drawShownChoicesApart(r, apart); };
-    const std::vector<MChoicePoint> places = m_relationCode == 1000 && m_shownSupplement > 0
-                                                 ? drawRoundKeyOrTwin(request, {m_shownSupplement}, drawApart)
-                                                 : drawApart(request);
+    const std::vector<MChoicePoint> places = drawApart(request);
     offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(relationshipDegrees(int(p[0]))));
     });

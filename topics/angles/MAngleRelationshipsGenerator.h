@@ -5,11 +5,15 @@
 #include "ridoreva/elements/MAngle.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MAngleRelationshipsOptions;
 class MExpQuestion;
 class MMathObject;
 class MShape;
 class MLabel;
+class MLineSegment;
+class MParallelAndTransversal;
 
 // The options as one block, in archive and dialog order.
 struct MAngleRelationshipsOptionBlock
@@ -89,6 +93,12 @@ public:
     void drawVerticalAngleDiagram();
     void drawAdjacentAngleDiagram();
     void drawParallelAndTransversalDiagram();
+    // Equal angles found among choices: a figure showing four measures, each one a choice.
+    bool showsMeasuresAround() const;
+    // Whether the key and the other measures shown are four, no two alike.
+    bool shownMeasuresApart() const;
+    void drawVerticalFanDiagram();
+    MParallelAndTransversal* addTwoTransversals(MLineSegment*& second);
     void finishNameRelationshipQuestion(MMathObject& answer);
     void finishFindMeasureQuestion(MMathObject& answer, int& shown);
     bool finishSolvingQuestion(MMathObject& answer, int& x);
@@ -120,8 +130,12 @@ public:
     MAngle m_thirdAngle;
     int m_xValue = 0;
     int m_answerMeasure = 0;
-    // Complexity 1 in multiple choice: the measure shown beside angle a of an equal pair, or 0.
-    int m_shownSupplement = 0;
+    // Complexity 1 in multiple choice, equal angles: the other measures the figure shows, and the angles
+    // they are shown in (the fan's eight wedges in turn, or the supplement of a and the second transversal's
+    // two angles).
+    std::vector<int> m_shownBeside;
+    std::vector<MAngle> m_fanWedges;
+    std::vector<MAngle> m_secondAngles;
     MShape* m_diagram = nullptr;
     // The live options, read once when a problem starts.
     Options m_problemOptions;

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -39,6 +41,18 @@ void load(MAngleRelationshipsGenerator& set, QByteArray bytes)
 {
     CArchive ar(&bytes, CArchive::load);
     set.Serialize(ar);
+}
+
+// Only the one relationship, at the given complexity and question type.
+void setOnly(MAngleRelationshipsGenerator& set, int relationship, int complexity, int questionType)
+{
+    AngleRelationshipsGeneratorOptions o;
+    for (int k = 1; k <= 8; ++k)
+        o.flags()[k - 1] = k == relationship ? 1 : 0;
+    o.complexity = complexity;
+    o.questionType = questionType;
+    set.m_options = o;
+    set.transferOptionsToDialog();
 }
 
 TEST(MAngleRelationshipsGenerator, ArchiveBytesVersionsAndRecord)
@@ -371,7 +385,10 @@ TEST(MAngleRelationshipsGenerator, AdjacentMeasureShowsTheReflexAngle)
 // With equal angles the one measure written is the answer; the angle beside a, written too, is what a wrong
 // choice repeats, so that taking the choice that repeats a number of the figure finds nothing. Elsewhere
 // the answer is never the one measure written where choices are shown.
-TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
+// Equal angles found among choices: besides a, the figure shows three more measures (the fan's other angles
+// of a's half-turn, or the supplement beside a and the second transversal's two), each one a choice, so the
+// key is one of four choices repeating the figure's numbers, never one of two. Other questions show none.
+TEST(MAngleRelationshipsGenerator, EqualAnglesShowThreeMoreMeasuresAndOfferThem)
 {
     const struct
     {
@@ -384,22 +401,17 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
                 {"corresponding", 6, 1, true},
                 {"alternate exterior", 7, 1, true},
                 {"vertical, free response", 3, 0, false},
+                {"corresponding, free response", 6, 0, false},
                 {"linear pair", 2, 1, false},
                 {"complementary", 1, 1, false},
                 {"adjacent", 4, 1, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MAngleRelationshipsGenerator set;
-        AngleRelationshipsGeneratorOptions o;
-        for (int k = 1; k <= 8; ++k)
-            o.flags()[k - 1] = k == row.relationship ? 1 : 0;
-        o.complexity = 1;
-        o.questionType = row.questionType;
-        set.m_options = o;
-        set.transferOptionsToDialog();
+        setOnly(set, row.relationship, 1, row.questionType);
         int offered = 0;
         for (unsigned seed = 1; seed <= 120; ++seed) {
-            vnSrand(seed * 31);
+            vnSrand(keyTrickSeedBase() + seed * 31);
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
@@ -408,24 +420,90 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
             ASSERT_NE(diagram, nullptr);
             EXPECT_FALSE(diagram->labelsPoorlyPlaced(0, 0));
             const int a = q->getID()[4];
-            auto* beside = dynamic_cast<MLabel*>(diagram->getElement("Supplement Label", 0));
+            std::vector<QString> figure{QString::number(a) + QChar(0x00B0)};
+            for (int k = 1; k <= 3; ++k) {
+                auto* label =
+                    dynamic_cast<MLabel*>(diagram->getElement(QStringLiteral("Beside Label %1").arg(k), 0));
+                if (label)
+                    figure.push_back(listText(label->m_content));
+            }
             if (!row.beside) {
-                EXPECT_EQ(beside, nullptr);
+                EXPECT_EQ(figure.size(), 1u);
                 if (row.questionType == 1)
                     EXPECT_NE(set.m_answerMeasure, a);
                 continue;
             }
-            ASSERT_NE(beside, nullptr);
-            const QString supplement = QString::number(180 - a) + QChar(0x00B0);
-            EXPECT_NE(a, 90);
-            EXPECT_EQ(listText(beside->m_content), supplement);
-            bool shown = false;
-            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
-                shown = shown || listText(choice) == supplement;
-            EXPECT_TRUE(shown);
+            ASSERT_EQ(figure.size(), 4u);
+            EXPECT_EQ(set.m_answerMeasure, a);
+            std::vector<QString> choices;
+            for (const MMathList& choice : shownChoices(*q, 4))
+                choices.push_back(listText(choice));
+            for (const QString& measure : figure) {
+                const int degrees = measure.chopped(1).toInt();
+                EXPECT_GT(degrees, 0);
+                EXPECT_LT(degrees, 180);
+                EXPECT_EQ(std::count(choices.begin(), choices.end(), measure), 1) << measure.toStdString();
+                EXPECT_EQ(std::count(figure.begin(), figure.end(), measure), 1) << measure.toStdString();
+            }
+            // The transversal's supplement beside a.
+            if (row.relationship != 3)
+                EXPECT_EQ(figure[1], QString::number(180 - a) + QChar(0x00B0));
             ++offered;
         }
         EXPECT_EQ(offered, row.beside ? 120 : 0);
+    }
+}
+
+// Equal angles found among choices: a pair of choices summing to 180 holds the key no more often than two
+// wrong choices: the fan's angles make no such pair, and a transversal's supplement beside a comes with the
+// second transversal's pair, the key either of its pair alike.
+TEST(MAngleRelationshipsGenerator, EqualAnglesMakeNoSupplementPairOfTheKeyAlone)
+{
+    const struct
+    {
+        const char* name;
+        int relationship;
+        bool pairs;
+    } rows[] = {{"vertical", 3, false},
+                {"alternate interior", 5, true},
+                {"corresponding", 6, true},
+                {"alternate exterior", 7, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MAngleRelationshipsGenerator set;
+        setOnly(set, row.relationship, 1, 1);
+        constexpr int questions = 160;
+        int keyUpper = 0, keyLower = 0;
+        for (unsigned seed = 1; seed <= unsigned(questions); ++seed) {
+            vnSrand(keyTrickSeedBase() * 7919u + seed * 53);
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, 4);
+            ASSERT_EQ(choices.size(), 4u);
+            std::vector<int> measures;
+            for (const MMathList& choice : choices)
+                measures.push_back(listText(choice).chopped(1).toInt());
+            const int key = q->getAnswerIndex();
+            int keyPairs = 0, wrongPairs = 0;
+            for (int i = 0; i < 4; ++i) {
+                for (int j = i + 1; j < 4; ++j) {
+                    if (measures[size_t(i)] + measures[size_t(j)] != 180)
+                        continue;
+                    if (i == key || j == key) {
+                        ++keyPairs;
+                        const int other = measures[size_t(i == key ? j : i)];
+                        (measures[size_t(key)] > other ? keyUpper : keyLower) += 1;
+                    } else {
+                        ++wrongPairs;
+                    }
+                }
+            }
+            EXPECT_EQ(keyPairs, row.pairs ? 1 : 0);
+            EXPECT_EQ(wrongPairs, row.pairs ? 1 : 0);
+        }
+        // Either end alike: four standard deviations of a fair count.
+        EXPECT_LE(std::abs(keyUpper - keyLower), row.pairs ? 4 * int(std::sqrt(questions)) : 0);
     }
 }
 
@@ -635,13 +713,7 @@ TEST(MAngleRelationshipsGenerator, MeasuresFormNoPairOfTheGivenSumAndFitTheFigur
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MAngleRelationshipsGenerator set;
-        AngleRelationshipsGeneratorOptions o;
-        for (int k = 1; k <= 8; ++k)
-            o.flags()[k - 1] = k == row.relationship ? 1 : 0;
-        o.complexity = 1;
-        o.questionType = 1;
-        set.m_options = o;
-        set.transferOptionsToDialog();
+        setOnly(set, row.relationship, 1, 1);
         for (unsigned seed = 1; seed <= 150; ++seed) {
             vnSrand(seed * 7 + 3);
             SCOPED_TRACE(testing::Message() << "seed " << seed);
