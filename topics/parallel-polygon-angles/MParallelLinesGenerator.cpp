@@ -39,8 +39,10 @@ constexpr int maxParallelChoiceRounds = 300;
 // Measures stand this far into their angle, so that they keep a visible gap from both lines.
 constexpr double parallelLabelDistance = 80;
 constexpr int maxSideDraws = 100;
-// Values of x walked either side of the answer for those that fit the figure.
-constexpr long long maxXReach = 400;
+// A value-of-x question shows a run of this many whole values of x within smallestX..largestX.
+constexpr long long xRunLength = 5;
+constexpr long long smallestX = 2;
+constexpr long long largestX = 12;
 constexpr unsigned int greyLabel = 0x7D7D7D;
 
 MExpression drawXValue()
@@ -49,6 +51,15 @@ MExpression drawXValue()
     if (meetsChance(25))
         value = -value;
     return MExpression(value);
+}
+
+// The answer of a value-of-x question: a run's start uniform within 2..12 and a place in it uniform, so
+// that each value is the answer as often as the runs holding it are many.
+MExpression drawXInRun()
+{
+    const long long x =
+        getRandom(int(smallestX), int(largestX - xRunLength + 1)) + getRandom(0, int(xRunLength - 1));
+    return MExpression(long(meetsChance(25) ? -x : x));
 }
 
 int drawTransversalAngle(int problemKind)
@@ -244,8 +255,10 @@ void MParallelLinesGenerator::labelAngles()
             keep = getRandom(1, 2);
         MExpression pA;
         MExpression pB;
-        if (!assembleAlgebraicParts(MExpression("x"), m_xValue, MExpression(mA), MExpression(mB), pA, pB, 0,
-                                    relation, keep)) {
+        if (m_problemKind == 2)
+            assembleValueOfXParts(mA, mB, keep, pA, pB);
+        else if (!assembleAlgebraicParts(MExpression("x"), m_xValue, MExpression(mA), MExpression(mB), pA, pB,
+                                         0, relation, keep)) {
             m_labelsAmbiguous = 1;
             return;
         }
@@ -303,7 +316,9 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
     const int marks = getRandom(1, 2);
     m_problemKind = o.complexity <= 3 ? o.complexity : o.complexity == 4 ? 1 : 2;
     m_lineLetters = "uvw";
-    m_xValue = drawXValue();
+    const bool valueOfX = o.complexity == 2 || o.complexity == 5;
+    if (!valueOfX)
+        m_xValue = drawXValue();
     m_transversalAngle = drawTransversalAngle(m_problemKind);
     m_lineCount = 2;
     double gap2 = 0;
@@ -323,7 +338,7 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         m_partB = MExpression(0);
         m_hasDistractorRay = 0;
         m_hasDistractorLine = 0;
-        if (attempt >= 10)
+        if (attempt >= 10 && !valueOfX)
             m_xValue = drawXValue();
         if (attempt >= 20)
             m_transversalAngle = drawTransversalAngle(m_problemKind);
@@ -359,15 +374,12 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
             }
         }
         pickAll();
+        // Solving for x, x is drawn with the angles it is to give.
+        if (valueOfX && (attempt == 0 || attempt >= 10))
+            m_xValue = drawXInRun();
         labelAngles();
         passed =
             !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
-        // Labels whose x gives the figure's angles at only a value or two leave no wrong values that do.
-        long long lowest = 0, highest = 0;
-        if (passed && o.questionType == 1 && (o.complexity == 2 || o.complexity == 5)) {
-            fittingXRun(drawnRange, lowest, highest);
-            passed = highest - lowest + 1 >= 5;
-        }
     }
     if (!passed) {
         dropFigure();
@@ -513,37 +525,58 @@ MMathList MParallelLinesGenerator::getChoice()
     return list;
 }
 
-bool MParallelLinesGenerator::wrongXFitsFigure(long long x, XFit fit) const
+bool MParallelLinesGenerator::wrongXFitsFigure(long long x) const
 {
-    double answer = 0;
-    m_xValue.asDecimal(answer, 0, 0);
-    if (std::llabs(x) < 2 || std::llabs(x) > 12 || (answer < 0) != (x < 0))
-        return false;
-    for (const MExpression* part : {&m_partA, &m_partB}) {
-        double drawn = 0, measure = 0;
-        if (!part->asDecimal(drawn, 'x', answer) || !part->asDecimal(measure, 'x', double(x)) ||
-            !(measure > 0 && measure < 180))
-            return false;
-        // The transversal is drawn at 45 to 135 degrees, so every angle the figure shows is.
-        if (fit != anyMeasure && (measure < 45 || measure > 135))
-            return false;
-        if (fit == drawnSide && ((drawn < 90 && !(measure < 90)) || (drawn > 90 && !(measure > 90))))
-            return false;
-    }
-    return true;
+    return x >= m_xRunLow && x < m_xRunLow + xRunLength && angleMeasureAt(m_partA, double(x)) &&
+           angleMeasureAt(m_partB, double(x));
 }
 
-void MParallelLinesGenerator::fittingXRun(XFit fit, long long& lowest, long long& highest) const
+void MParallelLinesGenerator::assembleValueOfXParts(long measureA, long measureB, int& keep,
+                                                    MExpression& partA, MExpression& partB) const
 {
     double answer = 0;
     m_xValue.asDecimal(answer, 0, 0);
     const long long key = std::llround(answer);
-    // The values that fit are one run of whole numbers (each bound is linear in x) round the answer.
-    lowest = highest = key;
-    while (lowest > key - maxXReach && wrongXFitsFigure(lowest - 1, fit))
-        --lowest;
-    while (highest < key + maxXReach && wrongXFitsFigure(highest + 1, fit))
-        ++highest;
+    // Slopes of 1 or steeper than any x shown, gentle enough that every x within a run's length keeps the
+    // angle above 0 and below 180, and constants none of the shown values either where one allows: so no
+    // choice repeats a number of the labels, the answer no more than the others.
+    const auto slopes = [&](long measure, long taken) {
+        const long steepest = (std::min(measure, 180 - measure) - 1) / long(xRunLength - 1);
+        std::vector<long> clear;
+        for (long k = 1; k <= steepest; ++k) {
+            const long long c = measure - k * key;
+            if (k != taken && (k == 1 || k > largestX) && (c == 0 || std::llabs(c) > largestX))
+                clear.push_back(k);
+        }
+        return clear;
+    };
+    // Two angles written in x need two slopes; where the figure's angles leave one, one angle is its measure.
+    std::vector<long> slopesA;
+    for (const long k : slopes(measureA, 0)) {
+        if (keep == 2 || !slopes(measureB, k).empty())
+            slopesA.push_back(k);
+    }
+    if (keep != 1 && slopesA.empty())
+        keep = getRandom(1, 2);
+    const MExpression x("x");
+    const auto part = [&](long measure, const std::vector<long>& from) {
+        // Never empty: a slope of 1 always leaves a constant above any x shown.
+        const long k = from.empty() ? 1 : from[size_t(getRandom(0, int(from.size()) - 1))];
+        const MExpression term = MExpression(k) * x;
+        const MExpression constant(long(measure - k * key));
+        MExpression e = meetsChance(90) ? term + constant : constant + term;
+        e.realSimplifyExpression(600, nullptr);
+        return std::make_pair(k, e);
+    };
+    long taken = 0;
+    if (keep != 1) {
+        const auto [k, e] = part(measureA, keep == 2 ? slopes(measureA, 0) : slopesA);
+        taken = k;
+        partA = e;
+    } else {
+        partA = MExpression(measureA);
+    }
+    partB = keep == 2 ? MExpression(measureB) : part(measureB, slopes(measureB, taken)).second;
 }
 
 void MParallelLinesGenerator::offerValueOfXChoices(MExpQuestion* question, int& next)
@@ -551,17 +584,14 @@ void MParallelLinesGenerator::offerValueOfXChoices(MExpQuestion* question, int& 
     double answer = 0;
     m_xValue.asDecimal(answer, 0, 0);
     const long long key = std::llround(answer);
-    long long lowest = key, highest = key;
-    for (const XFit fit : {drawnSide, drawnRange, anyMeasure}) {
-        m_wrongXFit = fit;
-        fittingXRun(fit, lowest, highest);
-        // Five values hold the answer and four wrong ones.
-        if (highest - lowest + 1 >= 5)
-            break;
-    }
-    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
-    request.allows = [this](const MChoicePoint& p) { return wrongXFitsFigure(p[0], m_wrongXFit); };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    // The run shown is drawn only now, among those within 2..12 that hold the answer: as the answer was
+    // drawn, every run and every place in it come up alike.
+    const long long size = std::llabs(key);
+    const long long low = getRandom(int(std::max(smallestX, size - xRunLength + 1)),
+                                    int(std::min(largestX - xRunLength + 1, size)));
+    m_xRunLow = key < 0 ? -(low + xRunLength - 1) : low;
+    MChoiceRequest request = lineChoiceRequest(key, m_xRunLow, m_xRunLow + xRunLength - 1);
+    request.allows = [this](const MChoicePoint& p) { return wrongXFitsFigure(p[0]); };
     offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
         return MMathList(MMathObject(MExpression(long(p[0])), 0));
     });
@@ -609,7 +639,7 @@ MQuestion* MParallelLinesGenerator::generate()
             [this, valueOfX](long value) {
                 // Values of x outwards from 0 (0, -1, 1, -2, ...) that fit the figure.
                 const long x = (value - 12) / 2 * ((value - 12) % 2 != 0 ? 1 : -1);
-                if (valueOfX && !wrongXFitsFigure(x, m_wrongXFit))
+                if (valueOfX && !wrongXFitsFigure(x))
                     return MMathList();
                 MMathList fallback(MMathObject(MExpression(valueOfX ? x : value + 20), 0));
                 if (!valueOfX)

@@ -90,20 +90,14 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
-    // How closely a wrong x keeps the labelled angles: on the side of 90 degrees the figure draws each and
-    // from 45 to 135 (where the transversal is drawn), from 45 to 135 only, or above 0 and below 180.
-    enum XFit
-    {
-        drawnSide,
-        drawnRange,
-        anyMeasure
-    };
-    // Whether x is a value a wrong choice may take: of the answer's sign and never 0 or 1 across, as every
-    // answer is, giving each labelled angle a measure that fits.
-    bool wrongXFitsFigure(long long x, XFit fit) const;
-    // The run of whole values round the answer's x that fit the figure.
-    void fittingXRun(XFit fit, long long& lowest, long long& highest) const;
-    // The wrong values of x from slot `next` on, drawn by the shared construction among the values that fit.
+    // Whether x is one of the five values of x the choices show (of the answer's sign, never 0 or 1 across).
+    bool wrongXFitsFigure(long long x) const;
+    // The labels k·x + c of a value-of-x question: the part `keep` names stays its plain measure.
+    // Sets keep where the figure's angles leave no two slopes.
+    void assembleValueOfXParts(long measureA, long measureB, int& keep, MExpression& partA,
+                               MExpression& partB) const;
+    // The wrong values of x from slot `next` on: the shown run of five but the answer, by the shared
+    // construction.
     void offerValueOfXChoices(MExpQuestion* question, int& next);
     // Whether the labelled part is a measure above 0° and below `below` at this x.
     static bool angleMeasureAt(const MExpression& part, double x, double below = 180);
@@ -133,8 +127,8 @@ public:
     double m_givenMeasure = -1;
     // The given angle's linear pair, shown beside it where the lines are to be proved parallel; -1 none.
     double m_pairMeasure = -1;
-    // How the wrong values of x keep the labelled angles: as closely as five values can.
-    XFit m_wrongXFit = drawnSide;
+    // The lowest of the five whole values of x a value-of-x question shows, the answer among them.
+    long long m_xRunLow = 2;
 
 private:
     void dropFigure();

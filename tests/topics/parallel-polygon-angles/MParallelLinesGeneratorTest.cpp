@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
@@ -419,7 +420,7 @@ TEST(MParallelLinesGenerator, WrongValuesOfXKeepTheAnglesAndNoRankFindsTheKey)
         {{"value of x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
          {"value of x, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 2}},
          {"x that makes lines parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 5}}},
-        120, 5u,
+        300, 5u,
         [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
             double answer = 0;
             ASSERT_TRUE(set.m_xValue.asDecimal(answer, 0, 0));
@@ -447,14 +448,48 @@ TEST(MParallelLinesGenerator, WrongValuesOfXKeepTheAnglesAndNoRankFindsTheKey)
             ++counted;
         },
         [&](const ParallelLinesSampleRow& row) {
-            // A blind pick is the k-th smallest in a fifth of the questions. The answers' own draw leaves
-            // them somewhat more often at the top of the values that fit (about 30 %); 36 % is a lean of its
-            // own.
-            for (int r = 0; r < 5; ++r)
-                EXPECT_LT(ranks[r], 0.36 * counted) << row.name << " rank " << r;
+            // A blind pick is the k-th smallest in a fifth of the questions. Wrong values once lay round
+            // the answer within what fitted the labels, which left it the largest in about 30 %.
+            for (int r = 0; r < 5; ++r) {
+                EXPECT_LT(ranks[r], 0.25 * counted) << row.name << " rank " << r;
+                EXPECT_GT(ranks[r], 0.15 * counted) << row.name << " rank " << r;
+            }
             std::fill(std::begin(ranks), std::end(ranks), 0);
             counted = 0;
         });
+}
+
+// The labels once took slopes near the figure's angle over x, so that "9x + 10" beside an answer of 9 or
+// 10 named it among the choices (a fifth of the answers, an eighth of the wrong values).
+TEST(MParallelLinesGenerator, NoValueOfXShownRepeatsANumberOfTheLabels)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    int questions = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"value of x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
+         {"alternate interior", {1, 0, 0, 1, 0, 0, 0, 0, 1, 2}},
+         {"consecutive interior, busy diagrams", {1, 0, 0, 0, 0, 1, 0, 0, 0, 2}},
+         {"x that makes lines parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 5}}},
+        100, 3u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            std::set<int> numbers;
+            static const QRegularExpression digits(QStringLiteral("\\d+"));
+            for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
+                for (auto it = digits.globalMatch(QString(part->print())); it.hasNext();)
+                    numbers.insert(it.next().captured().toInt());
+            }
+            for (const MMathList& choice : shownChoices(q, 5)) {
+                const int x = std::abs(listText(choice).replace(QChar(0x2212), QLatin1Char('-')).toInt());
+                EXPECT_EQ(numbers.count(x), 0u)
+                    << "x " << x << " beside " << QString(set.m_partA.print()).toStdString() << " and "
+                    << QString(set.m_partB.print()).toStdString();
+            }
+            ++questions;
+        },
+        [](const ParallelLinesSampleRow&) {});
+    EXPECT_EQ(questions, 4 * 3 * 100);
 }
 
 // Proving lines parallel, the answer and its supplement are both shown (the given angle and its linear
