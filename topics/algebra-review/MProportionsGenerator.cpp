@@ -35,6 +35,8 @@ constexpr int proportionsOutsideTableRange = 13;
 constexpr int maxProportionsPartRedraws = 500;
 constexpr int maxProportionsProblemAttempts = 200;
 constexpr int maxProportionsChoiceRounds = 200;
+// Far beyond any window round an answer, in the answer's places.
+constexpr long long proportionsChoiceReach = 1LL << 40;
 
 MMathList proportionsSetList(const MSolutionSet& set)
 {
@@ -172,7 +174,7 @@ bool MProportionsGenerator::createProblem(MEquation& equation, MSolutionSet& ans
 }
 
 void MProportionsGenerator::offerProportionsChoices(MExpQuestion* question, int& next, double value,
-                                                    bool decimals, bool mayNegate, int r)
+                                                    bool decimals, bool mayNegate)
 {
     // Wrong solutions in the answer's form: decimals of its places, or fractions of its denominator in
     // lowest terms (whole numbers for a whole answer); on its side of zero unless negatives may be shown.
@@ -189,7 +191,9 @@ void MProportionsGenerator::offerProportionsChoices(MExpQuestion* question, int&
             return;
     }
     const long long key = std::llround(value * double(denominator));
-    const long long reach = std::max(std::llabs(key), 2LL * r * denominator);
+    // No bound from the range or the answer on the far side: an answer beyond twice the range would set it
+    // and always be the largest shown. The windows keep wrong solutions within a fraction of the answer.
+    const long long reach = std::max(std::llabs(key), proportionsChoiceReach);
     MChoiceRequest request =
         lineChoiceRequest(key, mayNegate || key < 0 ? -reach : 1, mayNegate || key > 0 ? reach : -1);
     request.axes[0].spread = 0.25;
@@ -227,8 +231,7 @@ MQuestion* MProportionsGenerator::generate()
     const bool mayNegate = o.complexity > 0 || o.allowNegativeFractions;
     int next = 1;
     if (answer.count() == 1)
-        offerProportionsChoices(question, next, value, o.answerFormat == 1 || o.numberFormat == 1, mayNegate,
-                                r);
+        offerProportionsChoices(question, next, value, o.answerFormat == 1 || o.numberFormat == 1, mayNegate);
     // Only a set of two solutions, or bounds too narrow, leave slots: drawn values and whole numbers fill
     // them, on the answer's side of zero.
     const long low = value >= 0 ? 1 : -r;

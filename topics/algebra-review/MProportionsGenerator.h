@@ -59,7 +59,7 @@ public:
     void AssertValid() const override;
     // The wrong solutions of a one-solution answer from slot `next` on.
     void offerProportionsChoices(MExpQuestion* question, int& next, double value, bool decimals,
-                                 bool mayNegate, int r);
+                                 bool mayNegate);
     MQuestion* generate() override;
 
     // r for the size index; 13 outside the table.

@@ -8,6 +8,8 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "math/typeset/MMathObject.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MProportionsOptions.h"
@@ -228,9 +230,11 @@ TEST(MProportionsGenerator, Population)
                 ASSERT_NE(wrong, nullptr);
                 const double w = numberOf(*wrong, ok);
                 ASSERT_TRUE(ok);
-                // Drawn values lie no further from 0 than the answer or twice the range; the last
-                // fallbacks are whole numbers up to 8 past the range.
-                EXPECT_TRUE(std::fabs(w) <= std::max(std::fabs(x), 2.0 * r) + 1e-9 || std::fabs(w) <= r + 8.0)
+                // Drawn values lie no further from 0 than twice the answer, twice the range or the 16
+                // whole numbers the windows take near 0; the last fallbacks are whole numbers up to 8 past
+                // the range.
+                EXPECT_TRUE(std::fabs(w) <= std::max({2 * std::fabs(x), 2.0 * r, 16.0}) + 1e-9 ||
+                            std::fabs(w) <= r + 8.0)
                     << w << " for " << x;
                 if (!mayNegate && live.answerFormat == 1) {
                     EXPECT_TRUE(x >= 0 ? w > 0 : w < 0) << w << " for " << x;
@@ -293,6 +297,49 @@ TEST(MProportionsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
         {"binomials, large numbers", ProportionsGeneratorOptions{1, 7, 0, 1, 3, 1, 1}},
     };
     expectAnswersAtAnyPlaceForRows<MProportionsGenerator>(rows, 23, solutionSetChoiceValue, 0.4, 120);
+}
+
+// An answer far beyond twice the range (7 / n = 2 / 9 at range 10 solves to 31.5) is the largest shown, or
+// the most negative, no more often than any other member of the set.
+TEST(MProportionsGenerator, AnswerBeyondTheRangeIsNotTheFarthestFromZero)
+{
+    const struct
+    {
+        const char* name;
+        double value;
+        bool decimals;
+        bool mayNegate;
+    } rows[] = {
+        {"a decimal", 31.5, true, false},
+        {"a whole number", 45, false, false},
+        {"a fraction", 127.0 / 3.0, false, false},
+        {"a negative decimal", -36.25, true, true},
+    };
+    MProportionsGenerator set;
+    const unsigned base = keyTrickSeedBase();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int farthest = 0;
+        int questions = 0;
+        for (unsigned n = 0; n < 200; ++n) {
+            vnSrand(base * 2654435761u + n * 7919u + 1u);
+            MExpQuestion q;
+            MSolutionSet answer;
+            answer.append(MExpression(row.value));
+            q.setChoice(0, MMathList(MMathObject(answer)), 1);
+            int next = 1;
+            set.offerProportionsChoices(&q, next, row.value, row.decimals, row.mayNegate);
+            ASSERT_EQ(next, 5);
+            const std::vector<double> values = shownChoiceValues(q, solutionSetChoiceValue);
+            ASSERT_GE(values.size(), 4u);
+            ++questions;
+            farthest += std::all_of(values.begin() + 1, values.end(),
+                                    [&](double v) { return std::fabs(v) < std::fabs(values[0]); })
+                            ? 1
+                            : 0;
+        }
+        EXPECT_LT(farthest, questions * 2 / 5) << farthest << " of " << questions;
+    }
 }
 
 TEST(MProportionsOptions, RulesPresetsAndForm)
