@@ -160,36 +160,47 @@ void MSegmentAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     addDeferredChoices(next, question, 1, 0);
 }
 
-void MSegmentAdditionGenerator::addRankedValuesOfX(int& next, MExpQuestion* question)
+void MSegmentAdditionGenerator::addValuesOfX(int& next, MExpQuestion* question)
 {
-    // Wrong x may not make a given length 0 or less, which often leaves little room on one side of the
-    // answer: the sides of the shown values are planned within the room the lengths leave, so that the
-    // answer is not mostly the smallest.
+    // The given lengths leave little room below the answer (a few values keep them all positive), and
+    // windows round the answer with sides planned in that room left it mostly the choice nearest the mean.
+    // The wrong values are instead a run of consecutive values of x (0 passed over, as x is never 0) with
+    // the answer at a place in it drawn uniformly among those the lengths allow: the run looks the same
+    // whichever member is the answer, so neither rank nor spacing tells it. The run is as long as the
+    // choices shown (the room drawn for x lets four take any place); a slot not shown takes a fallback.
     const long answer = long(m_xValue);
-    const int m = m_maxNumber;
-    const int reach = 4 * m;
-    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    const int below = roomKeepingMeasures(m_givenInX, 'x', answer, -1, reach);
-    const int above = roomKeepingMeasures(m_givenInX, 'x', answer, 1, reach);
-    MChoiceRanks ranks(double(answer), last - next + 1, below, above);
-    const auto offer = [&](long value) {
-        if (next > last || !ranks.wants(double(value)) ||
-            !givenMeasuresStayPositive(m_givenInX, 'x', double(value)) ||
-            !question->setChoice(next, segmentAdditionNumber(value), 0))
-            return;
-        ranks.take(double(value));
-        ++next;
+    const int runLength = std::clamp(question->getNumChoices(), 2, 5);
+    const auto neighbours = [&](long direction) {
+        std::vector<long> values;
+        for (long v = answer + direction; int(values.size()) < runLength - 1; v += direction) {
+            if (v == 0)
+                continue;
+            if (!givenMeasuresStayPositive(m_givenInX, 'x', double(v)))
+                break;
+            values.push_back(v);
+        }
+        return values;
     };
-    // Values drawn evenly in a window that holds the answer at any place the room allows, so that the
-    // answer is not the one nearest the middle either.
-    const MChoiceWindow window = drawChoiceWindow(
-        double(answer), std::max(4L, std::min(long(m), long(below) + above)), answer - below, answer + above);
-    for (int round = 0; round < segmentAdditionChoiceRounds && next <= last && !ranks.full(); ++round)
-        offer(window.low + getRandom(0, int(window.high - window.low)));
-    // Sides the draws left short take the values nearest the answer there.
-    for (long step = 1; step <= reach && next <= last && !ranks.full(); ++step) {
-        offer(answer - step);
-        offer(answer + step);
+    const std::vector<long> below = neighbours(-1);
+    const std::vector<long> above = neighbours(1);
+    const int wrong = runLength - 1;
+    std::vector<int> places;
+    for (int under = 0; under <= wrong; ++under) {
+        if (under <= int(below.size()) && wrong - under <= int(above.size()))
+            places.push_back(under);
+    }
+    std::vector<long> run;
+    if (places.empty()) {
+        run = below;
+        run.insert(run.end(), above.begin(), above.end());
+    } else {
+        const int under = places[size_t(getRandom(0, int(places.size()) - 1))];
+        run.assign(below.begin(), below.begin() + under);
+        run.insert(run.end(), above.begin(), above.begin() + (wrong - under));
+    }
+    for (const long value : run) {
+        if (next <= 4 && question->setChoice(next, segmentAdditionNumber(value), 0))
+            ++next;
     }
 }
 
@@ -208,7 +219,7 @@ MQuestion* MSegmentAdditionGenerator::generate()
     int next = 1;
     addMandatoryChoices(next, question);
     if (o.problemKind == 1)
-        addRankedValuesOfX(next, question);
+        addValuesOfX(next, question);
     else
         addLengthChoices(next, question);
     // The fallbacks walk the whole range of the draws, so the choices end distinct; values of x from twice

@@ -70,8 +70,8 @@ public:
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // Whether the given lengths leave wrong values of x room on both sides of the answer.
     bool leavesRoomForX() const;
-    // The shown wrong values of x, on sides planned within the room the given lengths leave.
-    void addRankedValuesOfX(int& next, MExpQuestion* question);
+    // The wrong values of x: the answer's neighbours in a run that keeps the given lengths positive.
+    void addValuesOfX(int& next, MExpQuestion* question);
     // The least and greatest value the asked length (measure `target`) can take at largest length m.
     struct LengthRange
     {

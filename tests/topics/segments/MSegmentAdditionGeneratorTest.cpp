@@ -394,6 +394,61 @@ TEST(MSegmentAdditionGenerator, ValuesOfXTakeAnyPlaceAmongTheChoices)
     expectAnswersAtAnyPlaceForRows<MSegmentAdditionGenerator>(rows, 61, shownChoiceValue, 0.34, 140);
 }
 
+// The given lengths leave little room below the answer, and windows with sides planned within it packed the
+// wrong values below the answer and spread those above: the choice alone nearest the mean of the shown
+// values was the answer in four of ten questions where it was the third smallest. Whatever its rank, the
+// choice nearest the mean is the answer no more often than another choice of that rank.
+TEST(MSegmentAdditionGenerator, ValuesOfXNearestTheMeanAreNoLikelierTheAnswer)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
+        {"three points", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 1}},
+        {"four points", SegmentAdditionGeneratorOptions{1, 3, 0, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSegmentAdditionGenerator set;
+        setOptions(set, row.options);
+        int picks[5] = {0, 0, 0, 0, 0};
+        int hits[5] = {0, 0, 0, 0, 0};
+        for (unsigned n = 1; n <= 400; ++n) {
+            vnSrand(catalogueSeed(n * 6007 + 11));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownChoiceValues(*q);
+            if (values.size() < 3)
+                continue;
+            double mean = 0;
+            for (const double v : values)
+                mean += v / double(values.size());
+            int nearest = -1;
+            bool alone = true;
+            for (int i = 0; i < int(values.size()); ++i) {
+                const double gap = std::fabs(values[size_t(i)] - mean);
+                if (nearest >= 0 && std::fabs(gap - std::fabs(values[size_t(nearest)] - mean)) < 1e-9) {
+                    alone = false;
+                } else if (nearest < 0 || gap < std::fabs(values[size_t(nearest)] - mean)) {
+                    nearest = i;
+                    alone = true;
+                }
+            }
+            if (!alone)
+                continue;
+            const int rank = std::min(answerRankAmong(values, nearest), 4);
+            ++picks[rank];
+            hits[rank] += nearest == q->getAnswerIndex() ? 1 : 0;
+        }
+        for (int rank = 0; rank < 5; ++rank) {
+            if (picks[rank] >= 30) {
+                EXPECT_LE(hits[rank], 0.36 * picks[rank])
+                    << "the choice alone nearest the mean, of rank " << rank << ", is the answer in "
+                    << hits[rank] << " of " << picks[rank] << " questions";
+            }
+        }
+    }
+}
+
 // A length asked for is no more than its parts can make, so wrong lengths past that would be ones the answer
 // never is: every shown length is one the asked measure could be, and the answer takes any place alike.
 TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
