@@ -13,14 +13,17 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoices.h"
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsOptions.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiStepEquationsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -34,7 +37,6 @@ constexpr int multiStepOutsideTableRange = 13;
 // caps turn a run of such draws into a failed attempt, which generation counts and retries.
 constexpr int maxMultiStepProblemAttempts = 60;
 constexpr int maxMultiStepOverflowRedraws = 60;
-constexpr int maxMultiStepChoiceAttempts = 200;
 
 const char* const multiStepDescriptions[] = {
     "Solving Multi-Step Equations Containing Integers",
@@ -132,14 +134,9 @@ bool MMultiStepEquationsGenerator::createProblem(const MExpression& variable, ME
 
 namespace {
 
-// A wrong solution written as the solver writes answers: a mixed number as its improper fraction, a decimal
-// to no more places than the answer has (at least one), so that no choice stands out by its form. It is
-// moved by a whole number into the window round the answer, so that the answer is no likelier than a wrong
-// solution to stand in the middle of the choices.
-MExpression multiStepWrongSolution(int range, int kind, int answerPlaces, const MChoiceWindow& window)
+// A number as the solver writes answers: a mixed number as its improper fraction.
+MExpression multiStepImproper(MExpression value)
 {
-    const int places = kind == 1 ? std::max(answerPlaces, 1) : 0;
-    MExpression value = movedIntoWindow(getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places), window);
     if (value.isMixedNumber()) {
         const MNumber mixed = value.term.getCoef();
         const long numerator = int(mixed.getNumerator());
@@ -149,29 +146,65 @@ MExpression multiStepWrongSolution(int range, int kind, int answerPlaces, const 
     return value;
 }
 
-// The answer's value for placing the window: the one solution, else the middle of the drawn range.
-double multiStepAnswerValue(const MSolutionSet& solutions)
+// A solution's place on the grid of its form: steps of its last decimal, or of its denominator in lowest
+// terms (1 for a whole number); false where it is no number the grid holds.
+bool multiStepPlace(double value, bool decimals, int places, long long& place, long long& denominator)
 {
-    MExpression first;
-    double value = 0;
-    if (solutions.getMeaning() == MSolutionSet::listed && solutions.count() == 1 &&
-        solutions.getNumber(0, first) && first.evaluateAt(0.0, value, 0) && std::isfinite(value))
-        return value;
-    return 0;
+    denominator = 1;
+    if (decimals) {
+        for (int i = 0; i < places; ++i)
+            denominator *= 10;
+    } else {
+        while (denominator < 10000 &&
+               std::fabs(value * double(denominator) - std::round(value * double(denominator))) > 1e-7)
+            ++denominator;
+    }
+    place = std::llround(value * double(denominator));
+    return denominator < 10000 && std::fabs(value) < 1e9;
 }
 
-// The form a student reads off a solution set: the set itself where it is special, else whether the one
-// solution is whole, and with decimals how many places it shows.
-int multiStepSolutionForm(const MSolutionSet& solutions, bool decimals)
+// Wrong solutions from the shared construction, in the answer's form and from the answer's own range,
+// whose whole part lies within `range` (r, or 2r for two distributions on both sides): wrong ones reaching
+// further left the answer the choice nearest 0 of its sign, and a bound at the answer would leave it the
+// farthest. A set that lists no one number (no solution, all reals) stands beside a drawn number of the
+// kind, shown with the wrong ones.
+void offerMultiStepSolutions(MExpQuestion* question, int& next, const MSolutionSet& solutions, bool decimals,
+                             int kind, int r, int range)
 {
     MExpression x;
-    if (solutions.getMeaning() != MSolutionSet::listed || solutions.count() != 1 ||
-        !solutions.getNumber(0, x))
-        return -1;
-    if (decimals)
-        return solutions.maxNumDecimalPlaces();
-    double v = 0;
-    return x.evaluateAt(0.0, v, 0) && std::isfinite(v) && v == std::floor(v) ? 0 : 1;
+    double value = 0;
+    int places = solutions.maxNumDecimalPlaces();
+    const bool listed = solutions.getMeaning() == MSolutionSet::listed && solutions.count() == 1 &&
+                        solutions.getNumber(0, x) && x.evaluateAt(0.0, value, 0) && std::isfinite(value);
+    if (!listed) {
+        const MExpression standIn = multiStepImproper(getRandom(-r, r, kind, 0, 0, 0, decimals ? 1 : 0));
+        if (!standIn.evaluateAt(0.0, value, 0) || !std::isfinite(value))
+            return;
+        places = shownDecimals(value, 3);
+        if (question->setChoice(next, solutionSetList(oneSolutionSet(standIn)), 0))
+            ++next;
+    }
+    long long key = 0;
+    long long denominator = 1;
+    if (!multiStepPlace(value, decimals, places, key, denominator))
+        return;
+    const long long whole = (long long)range * denominator;
+    const long long reach = std::max(std::llabs(key), denominator == 1 ? whole : whole + denominator - 1);
+    MChoiceRequest request = lineChoiceRequest(key, -reach, reach);
+    // Even over the whole range, as the answers are.
+    request.axes[0].fewest = std::max(4LL, (long long)std::ceil(request.axes[0].spread * double(reach)));
+    request.allows = [decimals, places, denominator](const MChoicePoint& p) {
+        return decimals ? showsDecimals(p[0], places) : std::gcd(std::llabs(p[0]), denominator) == 1;
+    };
+    const auto solution = [decimals, denominator](const MChoicePoint& p) {
+        const MExpression number =
+            denominator == 1 ? MExpression(long(p[0]))
+            : decimals
+                ? MExpression(round(double(p[0]) / double(denominator), int(denominator)))
+                : simplifiedIn(MExpression(long(p[0])) / MExpression(long(denominator)), SIQUOTIENTOFSUMS);
+        return solutionSetList(oneSolutionSet(number));
+    };
+    offerShownChoices(question, next, drawShownChoices(request), solution);
 }
 
 } // namespace
@@ -220,7 +253,6 @@ MQuestion* MMultiStepEquationsGenerator::generate()
     question->setQuestion(MMathList(MMathObject(equation)));
     question->setChoice(0, solutionSetList(solutions), 1);
 
-    const int answerPlaces = solutions.maxNumDecimalPlaces();
     int next = 1;
     if (meetsChance(20) && question->setChoice(next, solutionSetList(MSolutionSet()), 0))
         ++next;
@@ -230,16 +262,8 @@ MQuestion* MMultiStepEquationsGenerator::generate()
         if (question->setChoice(next, solutionSetList(all), 0))
             ++next;
     }
-    // Drawn numbers in the answer's form: a whole answer among fractions or decimals takes whole ones.
-    const int form = multiStepSolutionForm(solutions, decimals);
-    const int wrongKind = form == 0 ? 3 : kind;
-    const MChoiceWindow window = drawChoiceWindow(multiStepAnswerValue(solutions), 2L * r, -2L * r, 2L * r);
-    for (int attempt = 0; next <= 4 && attempt < maxMultiStepChoiceAttempts; ++attempt) {
-        const MSolutionSet wrong = oneSolutionSet(multiStepWrongSolution(r, wrongKind, answerPlaces, window));
-        if ((form < 0 || multiStepSolutionForm(wrong, decimals) == form) &&
-            question->setChoice(next, solutionSetList(wrong), 0))
-            ++next;
-    }
+    offerMultiStepSolutions(question, next, solutions, decimals, kind, r,
+                            o.complexity == 2 && o.variableOnBothSides ? 2 * r : r);
     // Deterministic fill: whole numbers past the drawn range, each a different wrong answer.
     for (long n = 2L * r + 1; next <= 4 && n < 2L * r + 20; ++n) {
         if (question->setChoice(next, solutionSetList(oneSolutionSet(MExpression(n))), 0))

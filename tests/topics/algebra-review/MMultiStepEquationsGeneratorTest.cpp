@@ -352,6 +352,44 @@ TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
     }
 }
 
+// The builders solve every equation for a number whose whole part lies within r (2r with two distributions
+// on both sides): wrong solutions reaching twice as far left the answer the choice nearest 0 of its sign, so
+// that the last of its form in alphabetical order (the one whose first digit is largest) was mostly the
+// answer. Every shown solution lies in the answers' range.
+TEST(MMultiStepEquationsGenerator, WrongSolutionsComeFromTheAnswersRange)
+{
+    const NamedOptions<MultiStepEquationsGeneratorOptions> rows[] = {
+        {"integers", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 0}},
+        {"both sides, large numbers", MultiStepEquationsGeneratorOptions{1, 12, 2, 2, 1, 1, 0}},
+        {"fractions", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 1}},
+        {"decimals", MultiStepEquationsGeneratorOptions{1, 0, 2, 0, 1, 1, 2}},
+    };
+    MMultiStepEquationsGenerator set;
+    const unsigned base = keyTrickSeedBase();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const double range =
+            set.getRange() * (row.options.complexity == 2 && row.options.variableOnBothSides ? 2 : 1);
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(base * 7919u + seed * 1301u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                const MSolutionSet* solutions = held<MSolutionSet>(choice);
+                ASSERT_NE(solutions, nullptr);
+                MExpression x;
+                if (solutions->getMeaning() == MSolutionSet::listed && solutions->getNumber(0, x)) {
+                    EXPECT_LT(std::trunc(std::fabs(numericValue(x))), range + 0.5)
+                        << QString(x.print()).toStdString() << " seed " << seed;
+                }
+            }
+        }
+    }
+}
+
 // A fraction answer is whole now and then: a fraction beside it, or a whole number beside a fraction, would
 // leave the answer the shortest choice.
 TEST(MMultiStepEquationsGenerator, LengthDoesNotTellTheAnswer)
