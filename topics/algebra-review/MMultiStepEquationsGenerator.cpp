@@ -166,8 +166,10 @@ bool multiStepPlace(double value, bool decimals, int places, long long& place, l
 // Wrong solutions from the shared construction, in the answer's form and from the answer's own range,
 // whose whole part lies within `range` (r, or 2r for two distributions on both sides): wrong ones reaching
 // further left the answer the choice nearest 0 of its sign, and a bound at the answer would leave it the
-// farthest. A set that lists no one number (no solution, all reals) stands beside a drawn number of the
-// kind, shown with the wrong ones.
+// farthest. The windows are the construction's own, a share of the size round a hidden centre, not the whole
+// range: answers with the variable on both sides are fractions of large terms near 0, which wrong ones
+// drawn over the range would leave the shortest and the nearest 0. A set that lists no one number (no
+// solution, all reals) stands beside a drawn number of the kind, shown with the wrong ones.
 void offerMultiStepSolutions(MExpQuestion* question, int& next, const MSolutionSet& solutions, bool decimals,
                              int kind, int r, int range)
 {
@@ -191,8 +193,6 @@ void offerMultiStepSolutions(MExpQuestion* question, int& next, const MSolutionS
     const long long whole = (long long)range * denominator;
     const long long reach = std::max(std::llabs(key), denominator == 1 ? whole : whole + denominator - 1);
     MChoiceRequest request = lineChoiceRequest(key, -reach, reach);
-    // Even over the whole range, as the answers are.
-    request.axes[0].fewest = std::max(4LL, (long long)std::ceil(request.axes[0].spread * double(reach)));
     request.allows = [decimals, places, denominator](const MChoicePoint& p) {
         return decimals ? showsDecimals(p[0], places) : std::gcd(std::llabs(p[0]), denominator) == 1;
     };
