@@ -9,13 +9,18 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
@@ -26,6 +31,109 @@ namespace {
 constexpr int circleSegmentsChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int circleSegmentsAttemptsPerValue = 10;
+
+// The width of the window wrong values come from, as a share of the key: room for values moved off the
+// figure's numbers.
+constexpr double circleSegmentsWindowShare = 0.8;
+// How far a wrong value repeating a number of the figure looks for a free value on its side of the key.
+constexpr long circleSegmentsMoveReach = 64;
+
+// A whole number of 4 or more that is a square, a cube or a higher power: the figures' products make many
+// keys such (16, 32), few wrong values round them.
+bool circleSegmentsIsPower(long n)
+{
+    for (long base = 2; base * base <= n; ++base) {
+        long power = base * base;
+        while (power < n)
+            power *= base;
+        if (power == n)
+            return true;
+    }
+    return false;
+}
+
+// `count` wrong values drawn evenly in a window holding the key at a uniformly drawn place at or above
+// `lowest`, `allows` met: the key takes any rank alike, whatever lengths the figures favour (a window round
+// a hidden centre would leave the many short keys the shortest choice). A mark the key seldom has and a
+// wrong value by chance (repeating a number of the figure) would tell the key, as would one it has more
+// often than they (a power): a wrong value with a mark the key lacks moves to the nearest free value on its
+// side of the key, and where the key has one and no wrong value does, the nearest value with it takes the
+// place of a wrong value on its side, so that the key is one of two choices alike.
+std::vector<long> circleSegmentsWrongValues(long key, long lowest, const std::vector<long>& given,
+                                            const std::function<bool(long)>& allows, int count)
+{
+    const long fewest = std::max(3L, long(count));
+    const long width = std::clamp(std::lround(circleSegmentsWindowShare * double(key)), fewest,
+                                  std::max(fewest, key - lowest));
+    const MChoiceWindow window = drawChoiceWindow(double(key), width, lowest, key + width);
+    std::vector<long> pool;
+    for (long v = window.low; v <= window.high; ++v)
+        if (v != key && v >= lowest && allows(v))
+            pool.push_back(v);
+    std::vector<long> wrongs;
+    while (int(wrongs.size()) < count && !pool.empty()) {
+        const auto at = pool.begin() + getRandom(0, int(pool.size()) - 1);
+        wrongs.push_back(*at);
+        pool.erase(at);
+    }
+    const std::function<bool(long)> marks[] = {
+        [&given](long v) { return std::find(given.begin(), given.end(), v) != given.end(); },
+        circleSegmentsIsPower};
+    const auto lacksKeysMarks = [&](long v) {
+        return std::all_of(std::begin(marks), std::end(marks),
+                           [&](const std::function<bool(long)>& has) { return has(key) || !has(v); });
+    };
+    // A value moved or put in is in no factor's ratio to the key: moves would often make one (5 beside 10
+    // where 6 to 9 are taken).
+    const auto free = [&](long v) {
+        return v != key && v >= lowest && allows(v) && lacksKeysMarks(v) &&
+               std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end() &&
+               !inShownFactorRatio(double(v), double(key));
+    };
+    std::vector<long> partners;
+    for (const auto& has : marks) {
+        if (!has(key) || std::any_of(wrongs.begin(), wrongs.end(), has))
+            continue;
+        std::optional<long> partner;
+        for (long d = 1; d <= circleSegmentsMoveReach && !partner; ++d)
+            for (const long v : {key - d, key + d})
+                if (!partner && has(v) && free(v))
+                    partner = v;
+        if (!partner)
+            continue;
+        // A wrong value on its side of the key gives way, so that the key's rank stays as drawn; where none
+        // is, another does.
+        const auto other = [&](long w) {
+            return std::find(partners.begin(), partners.end(), w) == partners.end();
+        };
+        auto side = std::find_if(wrongs.begin(), wrongs.end(),
+                                 [&](long w) { return (w > key) == (*partner > key) && other(w); });
+        if (side == wrongs.end())
+            side = std::find_if(wrongs.begin(), wrongs.end(), other);
+        if (int(wrongs.size()) < count)
+            wrongs.push_back(*partner);
+        else if (side != wrongs.end())
+            *side = *partner;
+        partners.push_back(*partner);
+    }
+    for (long& w : wrongs) {
+        if (lacksKeysMarks(w))
+            continue;
+        const bool above = w > key;
+        for (long d = 1; d <= circleSegmentsMoveReach; ++d) {
+            const long nearer = w - d, farther = w + d;
+            if ((nearer > key) == above && free(nearer)) {
+                w = nearer;
+                break;
+            }
+            if ((farther > key) == above && free(farther)) {
+                w = farther;
+                break;
+            }
+        }
+    }
+    return wrongs;
+}
 
 const char* const tangentSecantRelation = "A*A-B*(B+C)";
 const char* const chordsRelation = "A*B-C*D";
@@ -65,25 +173,26 @@ MQuestion* MCircleSegmentsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    // Lengths are laid round the answer so that its place in their spread tells nothing; so are other values
-    // of x, in 0..12 where they leave every length given in x positive.
+    // Lengths, or other values of x where they leave every length given in x positive.
     const bool nearLength = choicesNearLength();
     m_givenInX = nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', xValue());
-    std::vector<double> values;
-    if (nearLength)
-        values = createRankedChoices(double(m_answerLength), 5 - next, 1, 0.4, 2, 100, 1);
-    else
-        for (const long x : rankedValuesKeepingMeasures(m_givenInX, 'x', xValue(), 5 - next, 1.0, -1, 13))
-            values.push_back(double(x));
-    size_t used = 0;
+    const long key = nearLength ? m_answerLength : xValue();
+    std::vector<long> given;
+    for (const double number : numbersShownIn(questionText))
+        if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
+            given.push_back(std::lround(number));
+    const auto allows = [this](long value) {
+        return givenMeasuresStayPositive(m_givenInX, 'x', double(value));
+    };
+    long lowest = 1;
+    while (lowest < key && !allows(lowest))
+        ++lowest;
+    for (const long value : circleSegmentsWrongValues(key, lowest, given, allows, 5 - next))
+        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(MExpression(value), 0)), 0))
+            ++next;
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
     fillWrongChoices(
-        question, next, circleSegmentsChoiceRounds,
-        [&] {
-            return used < values.size() ? MMathList(MMathObject(MExpression(roundToInt(values[used++])), 0))
-                                        : getChoice();
-        },
-        1, 200,
+        question, next, circleSegmentsChoiceRounds, [&] { return getChoice(); }, 1, 200,
         [this](long value) {
             if (!givenMeasuresStayPositive(m_givenInX, 'x', double(value)))
                 return MMathList();

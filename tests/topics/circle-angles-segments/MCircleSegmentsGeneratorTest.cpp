@@ -11,7 +11,9 @@
 #include "document/MExpQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MCircleSegmentsOptions.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -464,5 +467,81 @@ TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 29, 6, QStringLiteral("circle-segments-%1").arg(complexity))
                 .isNull());
+    }
+}
+
+// A student who reads the lengths offered finds the key no more often than a blind pick: not by its rank
+// (the figures favour short keys, and bounds near them left it the shortest or the second), not as the one
+// choice repeating no number the figure shows (wrong lengths near the key fell on the figure's others), and
+// not as the one power among them (the figures' products make many keys squares or powers of 2).
+TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
+{
+    MeasurementKitScope kit;
+    const auto power = [](double v) {
+        const long n = std::lround(v);
+        for (long base = 2; base * base <= n; ++base)
+            for (long p = base * base; p <= n; p *= base)
+                if (p == n)
+                    return true;
+        return false;
+    };
+    const auto repeatsShown = [](const MExpQuestion& q, const std::optional<double>& v) {
+        const std::vector<double> shown = numbersShownIn(q.getQuestion());
+        return v &&
+               std::any_of(shown.begin(), shown.end(), [&v](double g) { return std::fabs(g - *v) < 1e-9; });
+    };
+    std::vector<KeyTrick> tricks;
+    for (int rank = 0; rank < 4; ++rank)
+        tricks.push_back([rank](const KeyTrickChoices& read, const MExpQuestion&) {
+            std::vector<std::pair<double, int>> order;
+            for (size_t i = 0; i < read.values.size(); ++i)
+                if (read.values[i])
+                    order.emplace_back(*read.values[i], int(i));
+            std::sort(order.begin(), order.end());
+            return order.size() == 4 ? order[size_t(rank)].second : -1;
+        });
+    // The first choice repeating no shown number, where another repeats one.
+    tricks.push_back([repeatsShown](const KeyTrickChoices& read, const MExpQuestion& q) {
+        int pick = -1, repeating = 0;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (repeatsShown(q, read.values[i]))
+                ++repeating;
+            else if (pick < 0)
+                pick = int(i);
+        }
+        return repeating > 0 ? pick : -1;
+    });
+    // The one power among the choices.
+    tricks.push_back([power](const KeyTrickChoices& read, const MExpQuestion&) {
+        int pick = -1, powers = 0;
+        for (size_t i = 0; i < read.values.size(); ++i)
+            if (read.values[i] && power(*read.values[i])) {
+                ++powers;
+                pick = int(i);
+            }
+        return powers == 1 ? pick : -1;
+    });
+    const char* const names[] = {"the shortest",
+                                 "the second shortest",
+                                 "the third shortest",
+                                 "the longest",
+                                 "a length repeating no shown number",
+                                 "the one power"};
+    const struct
+    {
+        int solveOrMeasure, complexity, expressions;
+    } rows[] = {{1, 0, 0}, {1, 2, 2}, {0, 2, 0}, {0, 0, 1}};
+    MCircleSegmentsGenerator set;
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        set.m_options = CircleSegmentsGeneratorOptions{};
+        set.m_options.solveOrMeasure = rows[row].solveOrMeasure;
+        set.m_options.complexityChoice = rows[row].complexity;
+        set.m_options.xExpressionsChoice = rows[row].expressions;
+        set.m_options.allowPseudoQuadratic = 1;
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 200, unsigned(row) + 11, tricks);
+        for (size_t t = 0; t < tallies.size(); ++t)
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t]))
+                << "row " << row << ", " << names[t] << ": " << keyTrickReport(tallies[t]);
     }
 }
