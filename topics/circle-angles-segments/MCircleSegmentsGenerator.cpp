@@ -90,32 +90,6 @@ std::vector<long> circleSegmentsWrongValues(long key, long lowest, const std::ve
                std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end() &&
                !inShownFactorRatio(double(v), double(key));
     };
-    std::vector<long> partners;
-    for (const auto& has : marks) {
-        if (!has(key) || std::any_of(wrongs.begin(), wrongs.end(), has))
-            continue;
-        std::optional<long> partner;
-        for (long d = 1; d <= circleSegmentsMoveReach && !partner; ++d)
-            for (const long v : {key - d, key + d})
-                if (!partner && has(v) && free(v))
-                    partner = v;
-        if (!partner)
-            continue;
-        // A wrong value on its side of the key gives way, so that the key's rank stays as drawn; where none
-        // is, another does.
-        const auto other = [&](long w) {
-            return std::find(partners.begin(), partners.end(), w) == partners.end();
-        };
-        auto side = std::find_if(wrongs.begin(), wrongs.end(),
-                                 [&](long w) { return (w > key) == (*partner > key) && other(w); });
-        if (side == wrongs.end())
-            side = std::find_if(wrongs.begin(), wrongs.end(), other);
-        if (int(wrongs.size()) < count)
-            wrongs.push_back(*partner);
-        else if (side != wrongs.end())
-            *side = *partner;
-        partners.push_back(*partner);
-    }
     for (long& w : wrongs) {
         if (lacksKeysMarks(w))
             continue;
@@ -131,6 +105,32 @@ std::vector<long> circleSegmentsWrongValues(long key, long lowest, const std::ve
                 break;
             }
         }
+    }
+    // The key's marks come in after the moves, so that none moves off again.
+    const auto sharesKeysMark = [&](long w) {
+        return std::any_of(std::begin(marks), std::end(marks),
+                           [&](const std::function<bool(long)>& has) { return has(key) && has(w); });
+    };
+    for (const auto& has : marks) {
+        if (!has(key) || std::any_of(wrongs.begin(), wrongs.end(), has))
+            continue;
+        std::optional<long> partner;
+        for (long d = 1; d <= circleSegmentsMoveReach && !partner; ++d)
+            for (const long v : {key - d, key + d})
+                if (!partner && has(v) && free(v))
+                    partner = v;
+        if (!partner)
+            continue;
+        // A wrong value on its side of the key gives way, so that the key's rank stays as drawn; where none
+        // is, another does.
+        auto side = std::find_if(wrongs.begin(), wrongs.end(),
+                                 [&](long w) { return (w > key) == (*partner > key) && !sharesKeysMark(w); });
+        if (side == wrongs.end())
+            side = std::find_if(wrongs.begin(), wrongs.end(), [&](long w) { return !sharesKeysMark(w); });
+        if (int(wrongs.size()) < count)
+            wrongs.push_back(*partner);
+        else if (side != wrongs.end())
+            *side = *partner;
     }
     return wrongs;
 }
