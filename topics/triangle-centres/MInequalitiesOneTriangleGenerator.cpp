@@ -23,6 +23,8 @@
 #include "topics/triangle-centres/MInequalitiesOneTriangleOptions.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInequalitiesOneTriangleGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int inequalityRanges[] = {10, 14, 18, 25, 35, 50, 75, 100, 200, 500};
 constexpr int isoscelesWishTries = 98;
+constexpr int maxChoiceDraws = 100;
 
 bool equalValues(double a, double b, bool exact)
 {
@@ -229,38 +232,52 @@ MMathList MInequalitiesOneTriangleGenerator::formatAnswer() const
 void MInequalitiesOneTriangleGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     const bool sides = live().examine == 0;
-    const int chance = isIsosceles() ? 99 : 15;
+    // Every answer three values can give, by form: the six orders, the two smallest alike or the two
+    // largest alike at each place, all alike.
+    static const int patterns[][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 2, 1},
+                                      {3, 1, 2}, {1, 1, 2}, {2, 1, 1}, {1, 2, 1}, {2, 2, 1},
+                                      {1, 2, 2}, {2, 1, 2}, {1, 1, 1}};
+    constexpr int patternCount = int(std::size(patterns));
+    const auto formOf = [](int pattern) { return pattern < 6 ? 0 : pattern < 12 ? 1 : 2; };
+    const MMathList key = formatAnswer();
     // The patterns go through formatAnswer; the question's own values come back afterwards.
     double keptSides[3];
     long keptAngles[3];
     std::copy(m_sideValues, m_sideValues + 3, keptSides);
     std::copy(m_angleMeasures, m_angleMeasures + 3, keptAngles);
-    const auto offer = [&](double a, double b, double c) {
-        const double pattern[] = {a, b, c};
+    std::vector<MMathList> texts;
+    bool used[patternCount] = {};
+    for (int p = 0; p < patternCount; ++p) {
         for (int i = 0; i < 3; ++i) {
             if (sides)
-                m_sideValues[i] = pattern[i];
+                m_sideValues[i] = patterns[p][i];
             else
-                m_angleMeasures[i] = long(pattern[i]);
+                m_angleMeasures[i] = patterns[p][i];
         }
-        addDeferredChoice(formatAnswer());
-    };
-    offer(1, 2, 3);
-    offer(1, 3, 2);
-    offer(2, 1, 3);
-    offer(2, 3, 1);
-    offer(3, 2, 1);
-    offer(3, 1, 2);
-    if (meetsChance(chance))
-        offer(1, 1, 2);
-    if (meetsChance(chance))
-        offer(2, 1, 1);
-    if (meetsChance(chance))
-        offer(1, 2, 1);
-    if (meetsChance(5))
-        offer(1, 1, 1);
+        texts.push_back(formatAnswer());
+        used[p] = texts.back() == key;
+    }
     std::copy(keptSides, keptSides + 3, m_sideValues);
     std::copy(keptAngles, keptAngles + 3, m_angleMeasures);
+    // Each wrong choice takes a form as often as the answers of the topic do (about 83 in 100 orders, 15
+    // with two alike, 2 all alike), whatever the key's form: a set's forms then tell nothing of which of
+    // its members is the key.
+    int chosen = 0;
+    for (int draw = 0; draw < maxChoiceDraws && chosen < 3; ++draw) {
+        const int roll = getRandom(1, 200);
+        const int form = roll <= 166 ? 0 : roll <= 197 ? 1 : 2;
+        std::vector<int> free;
+        for (int p = 0; p < patternCount; ++p) {
+            if (!used[p] && formOf(p) == form)
+                free.push_back(p);
+        }
+        if (free.empty())
+            continue;
+        const int p = free[size_t(getRandom(0, int(free.size()) - 1))];
+        used[p] = true;
+        addDeferredChoice(texts[size_t(p)]);
+        ++chosen;
+    }
     addDeferredChoices(next, question, 2, 0);
 }
 
@@ -307,8 +324,7 @@ MQuestion* MInequalitiesOneTriangleGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    // The six orderings always give at least five texts other than the answer, so every slot fills; no
-    // empty choice is ever offered.
+    // Orders never run out (six against three slots), so every slot fills; no empty choice is ever offered.
     addMandatoryChoices(next, question);
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -11,6 +11,7 @@
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MShownLengths.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -212,6 +214,62 @@ TEST(MInequalitiesOneTriangleGenerator, Population)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
             }
         }
+    }
+}
+
+namespace {
+
+// The form of an answer as a student reads it off the page: all alike, two grouped first or last, or none
+// grouped.
+QString inequalityAnswerForm(const QString& text)
+{
+    if (text.contains(QStringLiteral("equal")))
+        return QStringLiteral("all");
+    const int semicolon = int(text.indexOf(QChar(';')));
+    if (semicolon < 0)
+        return QStringLiteral("none");
+    return text.indexOf(QStringLiteral(" and ")) < semicolon ? QStringLiteral("first")
+                                                             : QStringLiteral("last");
+}
+
+} // namespace
+
+// The one choice of a form is the key no more often than a blind pick finds it, for each form: an isosceles
+// key's grouping, whichever two it joins, stands among wrong choices grouped alike.
+TEST(MInequalitiesOneTriangleGenerator, NoFormAloneTellsTheKey)
+{
+    MInequalitiesOneTriangleGenerator set;
+    const char* const forms[] = {"none", "first", "last", "all"};
+    std::vector<KeyTrick> loneForms;
+    for (const char* form : forms) {
+        loneForms.push_back([form](const KeyTrickChoices& read, const MExpQuestion&) {
+            int found = -1;
+            for (size_t i = 0; i < read.texts.size(); ++i) {
+                if (inequalityAnswerForm(read.texts[i]) == QLatin1String(form))
+                    found = found == -1 ? int(i) : -2;
+            }
+            return found;
+        });
+    }
+    const struct
+    {
+        const char* name;
+        InequalitiesOneTriangleGeneratorOptions options;
+    } rows[] = {
+        {"order the sides", {1, 3, 0, 0, 0, 0, 1, 1}},
+        {"largest and smallest side", {1, 3, 0, 0, 0, 0, 1, 0}},
+        {"order the angles", {1, 1, 0, 1, 0, 0, 0, 1}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 600, 431u + ++salt, loneForms);
+        for (size_t f = 0; f < tallies.size(); ++f) {
+            SCOPED_TRACE(std::string(row.name) + ", the one choice of the form " + forms[f]);
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[f])) << keyTrickReport(tallies[f]);
+        }
+        EXPECT_GT(tallies[1].picks + tallies[2].picks, 40) << row.name;
     }
 }
 
