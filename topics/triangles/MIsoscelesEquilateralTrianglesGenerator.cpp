@@ -15,6 +15,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -226,6 +227,19 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
                    (o.solveForX ? givenMeasuresStayPositive(m_givenInX, 'x', signedGiven(value))
                                 : value > 0 && (!o.findAngle || value < 180));
         });
+    // A side asked is the leg given: lengths round a hidden centre, the given base among them, so that the
+    // key is not the one choice repeating a length of the figure. An equilateral's 60° stands apart.
+    if (!o.findAngle && !o.solveForX) {
+        const long long key = m_unknownMeasure;
+        MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, 2LL * m_maxNumber));
+        std::vector<MChoicePoint> given;
+        for (const double number : numbersShownIn(questionList)) {
+            if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
+                given.push_back({std::llround(number)});
+        }
+        offerShownChoices(question, next, drawBesideGiven(request, given),
+                          [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
+    }
     // Angles round a hidden centre within the measures these figures draw: drawn round the answer, it was
     // mostly the middle of the choices.
     if (o.findAngle && !o.solveForX) {

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -340,7 +341,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
                     // Drawn wrong lengths, or the other length or angle the figure shows.
                     if (!labelWithText(*figure, QString::number(wrong)) &&
                         !labelWithText(*figure, QString::asprintf("%g\u00B0", wrong))) {
-                        EXPECT_GE(wrong, 5);
+                        EXPECT_GE(wrong, 1);
                         EXPECT_LE(wrong, 10);
                     }
                 }
@@ -423,6 +424,45 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheAnswerIsNotTheOneNumberTheFigur
             if (!findAngle)
                 EXPECT_GT(seconds, size == 0 ? 30 : 50);
         }
+    }
+}
+
+// A side asked repeats the leg given, and the base given is shown beside it from the same window: the repeat
+// in the middle of the choices is the key no more often than a blind pick between the two repeats finds it
+// (wrong lengths drawn in the leg's range put the leg there). The legs are mostly the shorter sides of the
+// figures drawn, so that the smaller repeat is mostly the key; an equilateral's 60° is the one other number
+// it gives, and stands apart.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheRepeatAmidTheDrawnLengthsIsNoKey)
+{
+    const KeyTrick middleRepeat = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<double> given = numbersShownIn(q.getQuestion());
+        if (read.values.size() != 5 || std::find(given.begin(), given.end(), 60.0) != given.end())
+            return -1;
+        int found = -1, repeats = 0;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (!read.values[i])
+                return -1;
+            const double v = *read.values[i];
+            const auto below = std::count_if(read.values.begin(), read.values.end(),
+                                             [v](const auto& w) { return w && *w < v; });
+            const bool repeat =
+                std::any_of(given.begin(), given.end(), [v](double g) { return std::fabs(g - v) < 1e-9; });
+            repeats += repeat ? 1 : 0;
+            if (repeat && below == 2)
+                found = int(i);
+        }
+        return repeats == 2 ? found : -1;
+    };
+    unsigned salt = 0;
+    for (const int size : {3, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, size, 0, 0, 0, 1, 0};
+        set.transferOptionsToDialog();
+        KeyTrickTally tally = playKeyTrick(set, 500, 611u + ++salt, middleRepeat);
+        tally.blind = 0.5 * tally.picks;
+        EXPECT_GT(tally.picks, 60);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
