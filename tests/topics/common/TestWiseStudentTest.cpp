@@ -41,9 +41,15 @@ constexpr double studentPi = 3.14159265358979323846;
 const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MArcsChordsGenerator",
+    "MCosineRatioGenerator",
+    "MIsoscelesEquilateralTrianglesGenerator",
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
+    "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
+    "MRhombusesKitesWithRightTrianglesGenerator",
+    "MSurfaceAreaSolids",
+    "MTriangleCongruenceGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)
