@@ -49,11 +49,20 @@ std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vec
 }
 
 std::vector<MChoicePoint>
-drawRoundKeyOrTwin(MChoiceRequest request, const MChoicePoint& twin,
+drawRoundKeyOrTwin(MChoiceRequest request, const std::vector<MChoicePoint>& twins,
                    const std::function<std::vector<MChoicePoint>(const MChoiceRequest&)>& draw)
 {
-    if (inRequestBounds(request, twin) && twin != request.key && (!request.allows || request.allows(twin)) &&
-        vnRand() % 2 == 1)
-        request.key = twin;
+    std::vector<MChoicePoint> centres;
+    for (const MChoicePoint& twin : twins) {
+        if (inRequestBounds(request, twin) && twin != request.key &&
+            (!request.allows || request.allows(twin)) &&
+            std::find(centres.begin(), centres.end(), twin) == centres.end())
+            centres.push_back(twin);
+    }
+    if (!centres.empty()) {
+        const size_t pick = size_t(vnRand()) % (centres.size() + 1);
+        if (pick > 0)
+            request.key = centres[pick - 1];
+    }
     return draw(request);
 }

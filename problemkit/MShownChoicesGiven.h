@@ -16,10 +16,10 @@
 // comes first; where no round holds one, one drawn uniformly is put first all the same.
 std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given);
 
-// Where another given number stands beside the key as its match in every reading (the linear pair beside a
-// vertical angle, both given), a window round the key would set that one apart from the rest: `draw` draws
-// the window round the key or round that one alike. Its places may repeat that one, or the key (the
-// question refuses either), as a draw round the key may repeat the key's own slips.
+// Where other given numbers stand beside the key as its matches in every reading (the linear pair beside a
+// vertical angle, both given), a window round the key would set them apart from the rest: `draw` draws the
+// window round the key or round any of them that the request allows, alike. Its places may repeat them, or
+// the key (the question refuses either), as a draw round the key may repeat the key's own slips.
 std::vector<MChoicePoint> drawRoundKeyOrTwin(
-    MChoiceRequest request, const MChoicePoint& twin,
+    MChoiceRequest request, const std::vector<MChoicePoint>& twins,
     const std::function<std::vector<MChoicePoint>(const MChoiceRequest&)>& draw = drawShownChoices);

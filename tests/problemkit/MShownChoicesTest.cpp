@@ -451,7 +451,8 @@ TEST(MShownChoices, AKeyAndAGivenTwinBesideItAreExchangeable)
             for (int n = 0; n < draws; ++n) {
                 vnSrand(base + unsigned(n));
                 int kept = 0;
-                for (const MChoicePoint& p : drawRoundKeyOrTwin(request, side == 0 ? twin : key)) {
+                for (const MChoicePoint& p :
+                     drawRoundKeyOrTwin(request, std::vector<MChoicePoint>{side == 0 ? twin : key})) {
                     if (p != key && p != twin && kept++ < 2)
                         nearRight[side] += p[0] >= 60 && p[0] <= 120 ? 1 : 0;
                 }

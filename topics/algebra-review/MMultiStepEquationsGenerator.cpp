@@ -209,24 +209,6 @@ void offerMultiStepSolutions(MExpQuestion* question, int& next, const MSolutionS
 
 } // namespace
 
-bool MMultiStepEquationsGenerator::drawSolvedProblem(const MExpression& variable, bool decimals,
-                                                     int allowedPlaces, MEquation& equation,
-                                                     MSolutionSet& solutions, int* ids)
-{
-    if (!createProblem(variable, equation, ids))
-        return false;
-    if (decimals && equation.maxNumDecimalPlaces() > allowedPlaces)
-        return false;
-    solutions = MSolutionSet();
-    equation.solve(solutions, nullptr, 1);
-    if (decimals) {
-        solutions.toDecimals();
-        if (solutions.maxNumDecimalPlaces() > allowedPlaces)
-            return false;
-    }
-    return true;
-}
-
 MQuestion* MMultiStepEquationsGenerator::generate()
 {
     const Options o = live();
@@ -240,8 +222,20 @@ MQuestion* MMultiStepEquationsGenerator::generate()
     MSolutionSet solutions;
     int ids[6] = {0, 0, 0, 0, 0, 0};
     bool accepted = false;
-    for (int attempt = 0; attempt < maxMultiStepProblemAttempts && !accepted; ++attempt)
-        accepted = drawSolvedProblem(variable, decimals, allowedPlaces, equation, solutions, ids);
+    for (int attempt = 0; attempt < maxMultiStepProblemAttempts && !accepted; ++attempt) {
+        if (!createProblem(variable, equation, ids))
+            continue;
+        if (decimals && equation.maxNumDecimalPlaces() > allowedPlaces)
+            continue;
+        solutions = MSolutionSet();
+        equation.solve(solutions, nullptr, 1);
+        if (decimals) {
+            solutions.toDecimals();
+            if (solutions.maxNumDecimalPlaces() > allowedPlaces)
+                continue;
+        }
+        accepted = true;
+    }
     if (!accepted)
         return nullptr;
 

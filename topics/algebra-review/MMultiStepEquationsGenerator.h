@@ -7,7 +7,6 @@
 
 class MEquation;
 class MExpression;
-class MSolutionSet;
 class MMultiStepEquationsOptions;
 
 // The options of "Solving Multi-Step Equations" as one block, in archive order (the number format last).
@@ -59,10 +58,4 @@ public:
     bool createProblem(const MExpression& variable, MEquation& equation, int* ids);
     // Solving a = b would need a whole number beyond 32 bits.
     static bool solveWouldOverflow(const MExpression& a, const MExpression& b);
-
-private:
-    // One equation drawn and solved as a question's; false where its numbers or its solution have too many
-    // places.
-    bool drawSolvedProblem(const MExpression& variable, bool decimals, int allowedPlaces, MEquation& equation,
-                           MSolutionSet& solutions, int* ids);
 };

@@ -14,6 +14,7 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MShownChoicesApart.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -678,19 +679,17 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     MChoiceRelation apart;
+    std::vector<MChoicePoint> twins;
     if (m_relationCode == 1000) {
         // The one measure given is the answer; the other measures shown come first, in a drawn order, and a
         // window round any of the four alike gives the rest.
         std::vector<int> shown = m_shownBeside;
-        for (size_t i = 0; i + 1 < shown.size(); ++i)
-            std::swap(shown[i], shown[i + size_t(vnRand()) % (shown.size() - i)]);
+        scramble(shown.data(), int(shown.size()));
         for (const int measure : shown) {
             if (question->setChoice(next, MMathList(MMathObject(relationshipDegrees(measure))), 0))
                 ++next;
+            twins.push_back({measure});
         }
-        const size_t centre = size_t(vnRand()) % (shown.size() + 1);
-        if (centre > 0 && shown[centre - 1] >= lowest && shown[centre - 1] <= highest)
-            request.key = {shown[centre - 1]};
         request.slips = {complementSlip(180)};
     } else {
         // The key's complement or supplement is the measure given, which no choice repeats: so no two
@@ -701,7 +700,8 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
         apart = sumRelation(m_relationCode == 2000 ? 90 : 180);
     }
     const auto drawApart = [&apart](const MChoiceRequest& r) { return drawShownChoicesApart(r, apart); };
-    const std::vector<MChoicePoint> places = drawApart(request);
+    const std::vector<MChoicePoint> places =
+        m_relationCode == 1000 ? drawRoundKeyOrTwin(request, twins, drawApart) : drawApart(request);
     offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(relationshipDegrees(int(p[0]))));
     });

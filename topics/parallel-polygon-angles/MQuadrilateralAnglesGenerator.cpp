@@ -274,11 +274,12 @@ void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
             if (p != twin && p[0] != key)
                 request.named.push_back(p);
         }
-        places = drawRoundKeyOrTwin(request, twin, [key, twin](const MChoiceRequest& r) {
-            std::vector<MChoicePoint> drawn = drawBesideGiven(r, {MChoicePoint{key}, twin});
-            std::replace(drawn.begin(), drawn.end(), MChoicePoint{key}, twin);
-            return drawn;
-        });
+        places = drawRoundKeyOrTwin(
+            request, std::vector<MChoicePoint>{twin}, [key, twin](const MChoiceRequest& r) {
+                std::vector<MChoicePoint> drawn = drawBesideGiven(r, {MChoicePoint{key}, twin});
+                std::replace(drawn.begin(), drawn.end(), MChoicePoint{key}, twin);
+                return drawn;
+            });
     }
     offerShownChoices(question, next, places,
                       [](const MChoicePoint& p) { return formatAngleMeasureExp(long(p[0]), 1, 12); });
