@@ -48,7 +48,6 @@ const char* const studentKnownFailing[] = {
     "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
     "MRhombusesKitesWithRightTrianglesGenerator",
-    "MSurfaceAreaSolids",
     "MTriangleCongruenceGenerator",
 };
 
@@ -545,11 +544,15 @@ void playStudent(int part)
     std::vector<std::string> names;
     std::map<std::string, std::vector<StudentQuestion>> classes;
     // Records whose option leaves a question as it was draw it again from the same seed: a copy is no fresh
-    // pick, and one on each side of the split would let a rule learn the very question it is judged on.
+    // pick, and one on each side of the split would let a rule learn the very question it is judged on. An
+    // option that changes only the wording (the figure's measures told in words) makes a copy too, so a copy
+    // is the same seed's numbers and choices, whatever the words round them.
     std::map<std::string, std::set<QString>> seen;
     for (const SampledRecord& record : catalogueSample(size_t(part))) {
         for (const SampledQuestion& q : record.questions) {
-            QString shown = q.read + QChar(0x1f) + QString::number(q.answer);
+            QString shown = QString::number(q.seed) + QChar(0x1f) + QString::number(q.answer);
+            for (const double g : q.given)
+                shown += QChar(0x1f) + QString::number(g, 'g', 12);
             for (const SampledChoice& c : q.choices)
                 shown += QChar(0x1f) + c.text;
             if (seen[record.className].insert(shown).second)
