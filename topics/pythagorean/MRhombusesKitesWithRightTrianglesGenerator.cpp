@@ -9,7 +9,6 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
-#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MRhombusesKitesWithRightTrianglesGenerator, CObject, 1,
@@ -36,6 +36,27 @@ MExpression rhombusKiteRootThree(int k)
 MMathList rhombusKiteAngleChoice(double degrees)
 {
     return formatAngleMeasureExp(degrees, 1, 12);
+}
+
+// A length of the special triangles as a place: (n, 0) for n, (n, 1) for n√3.
+std::optional<MChoicePoint> rhombusKitePlace(double length)
+{
+    const double n = std::round(length / std::sqrt(3.0));
+    if (n >= 1 && std::fabs(n * std::sqrt(3.0) - length) < 1e-6)
+        return MChoicePoint{std::llround(n), 1};
+    if (length >= 1 && std::fabs(length - std::round(length)) < 1e-9)
+        return MChoicePoint{std::llround(length), 0};
+    return std::nullopt;
+}
+
+double rhombusKitePlaceValue(const MChoicePoint& p)
+{
+    return double(p[0]) * (p[1] == 1 ? std::sqrt(3.0) : 1.0);
+}
+
+MMathList rhombusKitePlaceText(const MChoicePoint& p)
+{
+    return MMathList(MMathObject(p[1] == 1 ? rhombusKiteRootThree(int(p[0])) : MExpression(long(p[0])), 0));
 }
 
 } // namespace
@@ -75,6 +96,9 @@ bool MRhombusesKitesWithRightTrianglesGenerator::createProblem(MMathList& questi
             line = MMathList();
         m_answerValue = unsetAnswer;
         m_exactAnswer = MExpression(0);
+        m_givenLengths.clear();
+        m_lengthAbove = 0;
+        m_lengthBelow = 0;
         drawDiagram();
         drawn = m_figure && !m_figure->labelsPoorlyPlaced(20, 0);
     }
@@ -145,41 +169,8 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
     double value = m_answerValue;
     if (m_exactAnswer != MExpression(0) && !m_exactAnswer.asDecimal(value, 0, 0))
         return;
-    // Where the question gives the answer's whole number n of the special triangles, its other form n√3
-    // is shown: the answer is then not the one choice repeating a given number.
-    const std::vector<double> shown = numbersShownIn(question->getQuestion());
-    const bool wholeAnswer = std::fabs(value - std::round(value)) < 1e-9;
-    if (live().complexity == 1 && m_exactAnswer == MExpression(0) && wholeAnswer && next <= 4 &&
-        std::any_of(shown.begin(), shown.end(), [value](double g) { return std::fabs(g - value) < 1e-9; }) &&
-        question->setChoice(next, MMathList(MMathObject(rhombusKiteRootThree(int(std::lround(value))), 0)),
-                            0))
-        ++next;
-    if (m_exactAnswer != MExpression(0)) {
-        // An exact length of the special triangles is n or n√3, a place (n, 0 or 1); the slip of the √3, n
-        // for n√3 or n√3 for n, is a pair of the construction, the answer at either end alike.
-        const double n = std::round(value / std::sqrt(3.0));
-        const bool root = std::fabs(n * std::sqrt(3.0) - value) < 1e-6;
-        const long long k = root ? std::llround(n) : std::llround(value);
-        if (k < 1 || (!root && std::fabs(value - std::round(value)) > 1e-9))
-            return;
-        MChoiceRequest request;
-        request.key = {k, root ? 1 : 0};
-        request.axes = {MChoiceAxis{1, std::max(60LL, 2 * k)}, MChoiceAxis{0, 1, 0.4, 4}};
-        request.slips = {offsetSlip({0, 1})};
-        // The answer's number given: its other form is shown, as above.
-        if (std::any_of(shown.begin(), shown.end(),
-                        [k](double g) { return std::fabs(g - double(k)) < 1e-9; })) {
-            MMathList other(MMathObject(root ? MExpression(long(k)) : rhombusKiteRootThree(int(k)), 0));
-            if (next <= 4 && question->setChoice(next, std::move(other), 0))
-                ++next;
-        }
-        request.value = [](const MChoicePoint& p) {
-            return double(p[0]) * (p[1] == 1 ? std::sqrt(3.0) : 1.0);
-        };
-        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
-            return MMathList(
-                MMathObject(p[1] == 1 ? rhombusKiteRootThree(int(p[0])) : MExpression(long(p[0])), 0));
-        });
+    if (live().complexity == 1) {
+        offerSpecialLengthChoices(question, next, value);
         return;
     }
     // An angle in the answer's tenths, within an angle of the figure; a length in the answer's decimals.
@@ -199,6 +190,54 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
         return MMathList(MMathObject(
             std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v)) : MExpression(v), 0));
     });
+}
+
+void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQuestion* question, int& next,
+                                                                           double value) const
+{
+    const std::optional<MChoicePoint> key = rhombusKitePlace(value);
+    if (!key)
+        return;
+    MChoiceRequest request;
+    request.key = *key;
+    request.axes = {MChoiceAxis{1, std::max(60LL, 2 * (*key)[0])}, MChoiceAxis{0, 1, 0.4, 4}};
+    // The slip of the √3, n for n√3 or n√3 for n: a pair of the construction, the key at either end alike.
+    request.slips = {offsetSlip({0, 1})};
+    const double above = m_lengthAbove;
+    const double below = m_lengthBelow;
+    request.allows = [above, below](const MChoicePoint& p) {
+        const double v = rhombusKitePlaceValue(p);
+        return v > above + 1e-6 && (below <= 0 || v < below - 1e-6);
+    };
+    request.value = rhombusKitePlaceValue;
+    const auto shows = [&](const MChoicePoint& p) {
+        if (p != request.key && request.allows(p) && next <= 4 &&
+            question->setChoice(next, rhombusKitePlaceText(p), 0))
+            ++next;
+    };
+    std::vector<MChoicePoint> given;
+    for (const double length : m_givenLengths) {
+        if (const std::optional<MChoicePoint> place = rhombusKitePlace(length))
+            given.push_back(*place);
+    }
+    const bool keysNumberGiven =
+        std::any_of(given.begin(), given.end(), [&key](const MChoicePoint& p) { return p[0] == (*key)[0]; });
+    if (keysNumberGiven) {
+        // The key's number is given: its other form shares it, so the key is not the one choice holding it.
+        shows({(*key)[0], 1 - (*key)[1]});
+    } else if (!given.empty()) {
+        // Without the key, the two forms of the given number are shown as often as the key shares it (half
+        // the rhombuses' variants, a third of the kites', seldom the longer kites'), where the figure allows
+        // both, so that such a pair holds the key little more often than any two choices do.
+        const int percent = m_shape == 0 ? 100 : m_shape == 1 ? 50 : 0;
+        const MChoicePoint plain{given.front()[0], 0};
+        const MChoicePoint root{given.front()[0], 1};
+        if (meetsChance(percent) && request.allows(plain) && request.allows(root)) {
+            shows(plain);
+            shows(root);
+        }
+    }
+    offerShownChoices(question, next, drawShownChoices(request), rhombusKitePlaceText);
 }
 
 MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()

@@ -6,6 +6,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MPolygon;
 class MRhombusesKitesWithRightTrianglesOptions;
@@ -60,6 +62,8 @@ public:
     // n or n√3 (the slip of the √3 a pair among them), an angle in tenths or a length in the answer's
     // decimals.
     void offerShownChoicesOf(MExpQuestion* question, int& next) const;
+    // The special triangles' wrong lengths n or n√3, beside a pair sharing a given number.
+    void offerSpecialLengthChoices(MExpQuestion* question, int& next, double value) const;
     MMathList formatQuestion();
     MMathList formatAnswer() const;
 
@@ -91,6 +95,12 @@ public:
     // The integer 0 when the answer is the number m_answerValue.
     MExpression m_exactAnswer;
     int m_variant = 0;
+    // The given lengths as numbers, in the order given, for the wrong choices that share their numbers.
+    std::vector<double> m_givenLengths;
+    // Bounds a wrong length must keep on its face (0: none): a leg below its given hypotenuse, a part below
+    // its given whole, a side above its given half diagonal.
+    double m_lengthAbove = 0;
+    double m_lengthBelow = 0;
 
 private:
     void dropFigure();

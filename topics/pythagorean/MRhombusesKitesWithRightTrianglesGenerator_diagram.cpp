@@ -61,6 +61,9 @@ void MRhombusesKitesWithRightTrianglesGenerator::setGiven(int line, const CStrin
                                                           const MExpression& value)
 {
     m_given[line - 1] = formatSegmentMeasureWithMeasurement(letters, value, CString());
+    double length = 0;
+    if (value.asDecimal(length, 0, 0))
+        m_givenLengths.push_back(length);
 }
 
 void MRhombusesKitesWithRightTrianglesGenerator::setGiven(int line, const CString& letters, double value)
@@ -232,6 +235,9 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentSpecialTrian
     }
     m_answerValue = value;
     m_variant += 10 * g;
+    double side = 0;
+    if (f == 2 && h.asDecimal(side, 0, 0))
+        m_lengthBelow = g == 1 ? 2 * side : side;
     if (meetsChance(50)) {
         setGivenAngle(3, pts(letterB, letterC, letterD), 2 * alpha);
     } else {
@@ -360,6 +366,16 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentSpecialTrian
         askHalfOrWholeDiagonal();
         break;
     }
+    double side = 0, leg = 0, shortLeg = 0;
+    h.asDecimal(side, 0, 0);
+    l.asDecimal(leg, 0, 0);
+    s.asDecimal(shortLeg, 0, 0);
+    if (r <= 1)
+        m_lengthBelow = m_exactAnswer == twoS ? 2 * side : side;
+    else if (r == 2)
+        m_lengthAbove = leg;
+    else if (r == 4)
+        m_lengthAbove = shortLeg;
     setSpecialKiteAngle(alpha);
 }
 
@@ -420,6 +436,18 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentSpecialTrian
         setGiven(2, pts(letterA, letterC), whole);
         askSegment(pts(letterC, letterE));
         m_exactAnswer = x;
+    }
+    // AC is AE and CE together, and AE a leg below the hypotenuse AB.
+    double side = 0, far = 0, diagonal = 0;
+    h.asDecimal(side, 0, 0);
+    x.asDecimal(far, 0, 0);
+    whole.asDecimal(diagonal, 0, 0);
+    if (f % 2 == 0) {
+        m_lengthAbove = far;
+        m_lengthBelow = f == 0 ? far + side : 0;
+    } else {
+        m_lengthBelow = diagonal;
+        m_lengthAbove = f == 1 ? diagonal - side : 0;
     }
     setSpecialKiteAngle(alpha);
 }

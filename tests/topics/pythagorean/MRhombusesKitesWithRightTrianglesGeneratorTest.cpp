@@ -9,6 +9,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,13 @@
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,58 @@ bool labelUntil(Generator& set, int variant, Label label)
             return true;
     }
     return false;
+}
+
+// The bounds a wrong length keeps on its face, without solving the figure: a leg below a given hypotenuse
+// and a side above a given leg, a part below its given whole, a diagonal below two given sides, the kite's
+// AC below CE and the hypotenuse AB together. Letters are named by their place in `letters` (A to D the
+// vertices, E the crossing); only the kite of the extra step has AE and CE apart.
+std::pair<double, double> faceBounds(const QString& letters, const QString& asked,
+                                     const std::vector<ShownMeasure>& given)
+{
+    const auto code = [&letters](const QString& segment) {
+        QString named;
+        for (const QChar c : segment)
+            named += QChar(char16_t('A' + letters.indexOf(c)));
+        std::sort(named.begin(), named.end());
+        return named;
+    };
+    static const std::set<QString> legs = {"AE", "BE", "DE"};
+    const QString a = code(asked);
+    double low = 0;
+    double high = HUGE_VAL;
+    std::map<QString, double> known;
+    for (const ShownMeasure& m : given) {
+        if (m.letters.size() == 2)
+            known[code(m.letters)] = m.value;
+    }
+    for (const auto& [g, v] : known) {
+        if (g == "AB") {
+            if (legs.count(a))
+                high = std::min(high, v);
+            if (a == "BD")
+                high = std::min(high, 2 * v);
+        }
+        if (a == "AB") {
+            if (legs.count(g))
+                low = std::max(low, v);
+            if (g == "BD")
+                low = std::max(low, v / 2);
+        }
+        const bool part = a.contains('E') && g.size() == 2 && !g.contains('E') &&
+                          g.contains(a[0] == 'E' ? a[1] : a[0]) && (g == "AC" || g == "BD");
+        const bool whole = g.contains('E') && !a.contains('E') && a.contains(g[0] == 'E' ? g[1] : g[0]) &&
+                           (a == "AC" || a == "BD");
+        if (part)
+            high = std::min(high, v);
+        if (whole)
+            low = std::max(low, v);
+    }
+    if (a == "AC" && known.count("AB") && known.count("CE"))
+        high = std::min(high, known["AB"] + known["CE"]);
+    if (a == "CE" && known.count("AB") && known.count("AC"))
+        low = std::max(low, known["AC"] - known["AB"]);
+    return {low, high};
 }
 
 } // namespace
@@ -209,7 +265,8 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
         const RhombusesKitesWithRightTrianglesGeneratorOptions o = set.m_options;
         std::set<int> shapes;
         for (unsigned seed = 1; seed <= 40; ++seed) {
-            vnSrand(seed * 571 + unsigned(o.shapeKind) * 31 + unsigned(o.complexity));
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 571 + unsigned(o.shapeKind) * 31 +
+                    unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             SCOPED_TRACE(testing::Message() << "seed " << seed << " shape " << o.shapeKind << " complexity "
                                             << o.complexity << " type " << o.questionType << " drawn "
@@ -298,17 +355,29 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
             const auto choices = shownChoices(*q, 5);
             const int answerIndex = q->getAnswerIndex();
-            const bool exact = !(set.m_exactAnswer == MExpression(0));
-            // Every wrong choice is of the answer's kind: a length above 0 (n or n√3 in the special triangles
-            // or an exact answer), an angle in tenths, a whole length not far past the answer.
+            std::vector<ShownMeasure> givenMeasures;
+            for (const MMathList& line : set.m_given)
+                givenMeasures.push_back(shownMeasure(line));
+            const auto [low, high] = faceBounds(set.m_letters, asked.letters, givenMeasures);
+            if (o.complexity != 2) {
+                EXPECT_GT(answerValue, low);
+                EXPECT_LT(answerValue, high);
+            }
+            // Every wrong choice is of the answer's kind: in the special triangles n or n√3, within what
+            // the givens leave a length on its face; an angle in tenths; a whole length not far past the
+            // answer.
             for (int i = 0; i < 5; ++i) {
                 if (i == answerIndex)
                     continue;
-                const double wrong = shownValue(editText(choices[size_t(i)]));
-                const bool otherForm =
-                    o.complexity == 1 && !exact && std::fabs(wrong - answerValue * std::sqrt(3.0)) < 1e-2;
-                if (exact || otherForm) {
-                    EXPECT_GT(wrong, 0);
+                const QString text = editText(choices[size_t(i)]);
+                const double wrong = shownValue(text);
+                if (o.complexity == 1) {
+                    SCOPED_TRACE(text.toStdString());
+                    const double n = std::round(wrong / std::sqrt(3.0));
+                    EXPECT_TRUE(wrong == std::round(wrong) || std::fabs(wrong - n * std::sqrt(3.0)) < 1e-9);
+                    EXPECT_GE(wrong, 1);
+                    EXPECT_GT(wrong, low + 1e-9);
+                    EXPECT_LT(wrong, high - 1e-9);
                 } else if (o.complexity == 2) {
                     // An angle in tenths, as the answer is rounded.
                     EXPECT_NE(wrong, std::round(wrong));
@@ -324,6 +393,52 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
         EXPECT_EQ(shapes.size(), o.shapeKind == 3 ? 3u : 1u);
+    }
+}
+
+// Where a length given shares its number with the key (n√3 given, n asked), its other form is shown beside
+// the key; the two forms of a given number are shown between two wrong lengths too, so that such a pair does
+// not always hold the key: in the rhombus about as often as any two choices do, in the kite as often as the
+// bounds of its legs and sides leave room for.
+TEST(MRhombusesKitesWithRightTrianglesGenerator, PairOfAGivenNumberHoldsTheKeyAsAnyTwo)
+{
+    Generator set;
+    const double root3 = std::sqrt(3.0);
+    const struct
+    {
+        int shape;
+        double most;
+    } cases[] = {{0, 0.7}, {1, 0.9}};
+    for (const auto& [shape, most] : cases) {
+        SCOPED_TRACE(shape);
+        set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, shape, 1};
+        set.transferOptionsToDialog();
+        int pairs = 0;
+        int holdingKey = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 7919u + unsigned(shape));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, 5);
+            std::vector<double> values;
+            for (const MMathList& choice : choices)
+                values.push_back(shownValue(editText(choice)));
+            const auto shown = [&values](double v) {
+                return std::any_of(values.begin(), values.end(),
+                                   [v](double c) { return std::fabs(c - v) < 1e-9; });
+            };
+            for (const double length : set.m_givenLengths) {
+                const double n = std::fabs(length - std::round(length)) < 1e-9 ? length : length / root3;
+                if (!shown(n) || !shown(n * root3))
+                    continue;
+                ++pairs;
+                const double key = values[size_t(q->getAnswerIndex())];
+                holdingKey += std::fabs(key - n) < 1e-9 || std::fabs(key - n * root3) < 1e-9 ? 1 : 0;
+                break;
+            }
+        }
+        EXPECT_GT(pairs, 100);
+        EXPECT_LT(holdingKey, most * pairs) << holdingKey << " of " << pairs;
     }
 }
 
