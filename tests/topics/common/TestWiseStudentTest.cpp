@@ -47,7 +47,6 @@ const char* const studentKnownFailing[] = {
     "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",
     "MProveParallelGenerator",
-    "MRhombusesKitesWithRightTrianglesGenerator",
     "MTriangleCongruenceGenerator",
 };
 
