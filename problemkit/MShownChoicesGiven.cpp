@@ -1,13 +1,18 @@
 #include "problemkit/MShownChoicesGiven.h"
 
+#include "core/CString.h"
 #include "core/VnRandom.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
 // Draws of the set before an answer repeating a given number is left with a set that lacks another.
 const int kGivenRounds = 24;
+// Places looked at for a pair beside a related given number.
+const long long kPairPlaces = 4096;
 
 bool inRequestBounds(const MChoiceRequest& request, const MChoicePoint& p)
 {
@@ -65,4 +70,65 @@ drawRoundKeyOrTwin(MChoiceRequest request, const std::vector<MChoicePoint>& twin
             request.key = centres[pick - 1];
     }
     return draw(request);
+}
+
+std::vector<MChoicePoint> drawPairBesideGiven(const MChoiceRequest& request, const MChoicePoint& given,
+                                              const MChoiceSlip& slip,
+                                              const std::vector<MChoiceRelation>& seen)
+{
+    if (request.axes.size() != 1 || request.key.size() != 1 || given.size() != 1 || !slip.forward)
+        return {};
+    const auto shows = [&request](const MChoicePoint& p) {
+        return inRequestBounds(request, p) && (!request.allows || request.allows(p));
+    };
+    const auto alike = [&request](const MChoicePoint& a, const MChoicePoint& b) {
+        return request.text ? request.text(a) == request.text(b) : a == b;
+    };
+    const auto related = [&seen](const MChoicePoint& a, const MChoicePoint& b, size_t r) {
+        return seen[r](a, b) || seen[r](b, a);
+    };
+    const MChoicePoint& key = request.key;
+    // Candidate pairs by the count of their places below the key.
+    std::array<std::vector<std::pair<MChoicePoint, MChoicePoint>>, 3> byCount;
+    const long long lowest = request.axes[0].lowest;
+    const long long last = std::min(request.axes[0].highest, lowest + kPairPlaces);
+    for (long long x = lowest; x <= last; ++x) {
+        const MChoicePoint low{x};
+        const std::optional<MChoicePoint> high = slip.forward(low);
+        if (!high || (*high)[0] <= x || !shows(low) || !shows(*high))
+            continue;
+        const std::array<MChoicePoint, 4> set{key, given, low, *high};
+        bool fits = true;
+        for (size_t i = 0; i < set.size() && fits; ++i) {
+            for (size_t k = i + 1; k < set.size() && fits; ++k) {
+                fits = !alike(set[i], set[k]);
+                const bool pairs = (i == 0 && k == 1) || (i == 2 && k == 3);
+                for (size_t r = 0; r < seen.size() && fits; ++r)
+                    fits = related(set[i], set[k], r) == (pairs && related(key, given, r));
+            }
+        }
+        if (fits)
+            byCount[size_t((x < key[0] ? 1 : 0) + ((*high)[0] < key[0] ? 1 : 0))].push_back({low, *high});
+    }
+    // Each count a third; an end the bounds rule out (no pair of a sum lies wholly on one side of its half)
+    // passes its share to the other end, as keys on the other side rule out that one.
+    std::array<int, 3> thirds{};
+    for (size_t c = 0; c < byCount.size(); ++c)
+        thirds[c] = byCount[c].empty() ? 0 : 1;
+    if (thirds[1] != 0 && thirds[0] != thirds[2]) {
+        thirds[0] *= 2;
+        thirds[2] *= 2;
+    }
+    int draw = thirds[0] + thirds[1] + thirds[2];
+    if (draw == 0)
+        return {};
+    draw = int(vnRand() % unsigned(draw));
+    size_t count = 0;
+    while (draw >= thirds[count])
+        draw -= thirds[count++];
+    const auto& pairs = byCount[count];
+    const auto& [low, high] = pairs[size_t(vnRand()) % pairs.size()];
+    if (vnRand() % 2 == 0)
+        return {low, high};
+    return {high, low};
 }

@@ -7,6 +7,7 @@
 // swapping the key with it leaves the set as likely.
 
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesApart.h"
 
 #include <functional>
 #include <vector>
@@ -23,3 +24,16 @@ std::vector<MChoicePoint> drawBesideGiven(MChoiceRequest request, const std::vec
 std::vector<MChoicePoint> drawRoundKeyOrTwin(
     MChoiceRequest request, const std::vector<MChoicePoint>& twins,
     const std::function<std::vector<MChoicePoint>(const MChoiceRequest&)>& draw = drawShownChoices);
+
+// Where the key stands to a given number shown beside it in a relation a student sees (the given angle
+// twice the key, its supplement), that pair would be the one in the relation and the key its one member
+// that is no given number: a pair of wrong places in the same relation stands beside it. `slip` maps the
+// pair's lower place to its upper one; the pair stands in each of the `seen` relations exactly where the key
+// and the given number do, and no other two of the four in any, so that the key is exchangeable with the
+// pair's member on its side. The key lies below none, one or both of the pair a third of the time each; an
+// end the bounds rule out for this key (a sum's pair always straddles its half) passes its third to the
+// other end, as keys on the other side rule out that one. The pair is drawn uniformly among those of the
+// count drawn. One axis; places beyond 4096 from the lowest are not looked at. Empty where no pair fits.
+std::vector<MChoicePoint> drawPairBesideGiven(const MChoiceRequest& request, const MChoicePoint& given,
+                                              const MChoiceSlip& slip,
+                                              const std::vector<MChoiceRelation>& seen);

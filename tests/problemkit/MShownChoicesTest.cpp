@@ -463,3 +463,67 @@ TEST(MShownChoices, AKeyAndAGivenTwinBesideItAreExchangeable)
             << " beside 130";
     }
 }
+
+// A key in a relation to the given number shown beside it: the pair of wrong places stands in the same
+// relations as the two, no other two of the four in any, and the key lies below none, one or both of the
+// pair a third of the time each, an end the bounds rule out passing its third to the other end.
+TEST(MShownChoices, APairBesideARelatedGivenNumberMatchesItAndLeavesTheKeyAtAnyRank)
+{
+    const MChoiceRelation twice = [](const MChoicePoint& a, const MChoicePoint& b) {
+        return b[0] == 2 * a[0];
+    };
+    const std::vector<MChoiceRelation> seen = {twice, sumRelation(180)};
+    const struct
+    {
+        const char* name;
+        long long key;
+        long long given;
+        long long highest;
+        MChoiceSlip slip;
+        // The share of draws with the key above 0, 1 and 2 of the pair; all 0 where no pair fits.
+        std::vector<double> counts;
+    } rows[] = {
+        {"half the given", 40, 80, 165, ratioSlip(2, 1), {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {"twice the given, no room above", 100, 50, 165, ratioSlip(2, 1), {0, 1.0 / 3, 2.0 / 3}},
+        {"the given's supplement", 70, 110, 165, complementSlip(180), {2.0 / 3, 1.0 / 3, 0}},
+        {"no pair in the bounds", 20, 40, 29, ratioSlip(2, 1), {0, 0, 0}},
+        {"both relations at once", 60, 120, 165, ratioSlip(2, 1), {0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MChoiceRequest request = lineChoiceRequest(row.key, 15, row.highest);
+        for (const unsigned base : seedBases()) {
+            SCOPED_TRACE(testing::Message() << "seed base " << base);
+            std::vector<int> counts(3, 0);
+            const int draws = 3000;
+            for (int n = 0; n < draws; ++n) {
+                vnSrand(base + unsigned(n));
+                const std::vector<MChoicePoint> pair =
+                    drawPairBesideGiven(request, {row.given}, row.slip, seen);
+                if (pair.empty())
+                    continue;
+                ASSERT_EQ(pair.size(), 2u);
+                const long long low = std::min(pair[0][0], pair[1][0]),
+                                high = std::max(pair[0][0], pair[1][0]);
+                ASSERT_EQ(row.slip.forward({low}), std::optional<MChoicePoint>(MChoicePoint{high}));
+                const std::vector<long long> set = {row.key, row.given, low, high};
+                for (size_t i = 0; i < set.size(); ++i) {
+                    EXPECT_GE(set[i], 15);
+                    EXPECT_LE(set[i], row.highest);
+                    for (size_t k = i + 1; k < set.size(); ++k) {
+                        EXPECT_NE(set[i], set[k]);
+                        const bool pairs = (i == 0 && k == 1) || (i == 2 && k == 3);
+                        for (const MChoiceRelation& r : seen) {
+                            const bool related = r({set[i]}, {set[k]}) || r({set[k]}, {set[i]});
+                            const bool keys = r({row.key}, {row.given}) || r({row.given}, {row.key});
+                            EXPECT_EQ(related, pairs && keys) << set[i] << " " << set[k];
+                        }
+                    }
+                }
+                ++counts[size_t((low < row.key ? 1 : 0) + (high < row.key ? 1 : 0))];
+            }
+            for (size_t c = 0; c < counts.size(); ++c)
+                EXPECT_NEAR(double(counts[c]) / draws, row.counts[c], 0.04) << "key above " << c;
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesApart.h"
 #include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MShape.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MIsoscelesEquilateralTrianglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -39,6 +41,72 @@ constexpr int isoscelesChoiceDraws = 200;
 // narrowest.
 constexpr long long isoscelesLeastAngle = 15;
 constexpr long long isoscelesGreatestAngle = 165;
+
+// The relations a student reads between two shown angles: a factor's ratio (to a hundredth of the larger,
+// so that 101 still reads as twice 50 but 77 not as three times 26), a sum of 90 or 180, a difference that
+// is the given angle. Each takes the smaller angle first.
+std::vector<MChoiceRelation> isoscelesSeenRelations(long long given)
+{
+    std::vector<MChoiceRelation> seen;
+    for (const double factor : {2.0, 3.0, 4.0, 8.0, 3.14159265358979})
+        seen.push_back([factor](const MChoicePoint& a, const MChoicePoint& b) {
+            const double small = double(a[0]), large = double(b[0]);
+            return small > 0 && large > small && std::fabs(large - factor * small) <= 0.01 * large;
+        });
+    seen.push_back(sumRelation(90));
+    seen.push_back(sumRelation(180));
+    seen.push_back([given](const MChoicePoint& a, const MChoicePoint& b) { return b[0] - a[0] == given; });
+    return seen;
+}
+
+// The slip of a relation of isoscelesSeenRelations that a pair of wrong angles can show; none for a
+// ratio of pi or the given difference.
+std::optional<MChoiceSlip> isoscelesPairSlip(size_t relation)
+{
+    static const long long factors[] = {2, 3, 4, 8};
+    if (relation < 4)
+        return ratioSlip(factors[relation], 1);
+    if (relation == 5 || relation == 6)
+        return complementSlip(relation == 5 ? 90 : 180);
+    return std::nullopt;
+}
+
+// The wrong angles of an angle asked, drawn within the measures these figures draw.
+MChoiceRequest isoscelesAngleRequest(long long key)
+{
+    return lineChoiceRequest(key, std::min(key, isoscelesLeastAngle), std::max(key, isoscelesGreatestAngle));
+}
+
+// The one angle a question gives, where the key stands in a relation a student sees to it, and the pair of
+// wrong angles that matches the two; the pair is empty where one relation is not all they share (twice the
+// given angle also differs from it by the given angle itself), since no pair of wrong angles can show both.
+struct IsoscelesRelatedGiven
+{
+    long long number = 0;
+    std::vector<MChoicePoint> pair;
+};
+
+std::optional<IsoscelesRelatedGiven> isoscelesRelatedGiven(long long key, const MMathList& question)
+{
+    const std::vector<double> given = numbersShownIn(question);
+    if (given.size() != 1 || std::fabs(given[0] - std::round(given[0])) > 1e-9 ||
+        std::llround(given[0]) == key)
+        return std::nullopt;
+    const long long number = std::llround(given[0]);
+    const std::vector<MChoiceRelation> seen = isoscelesSeenRelations(number);
+    std::vector<size_t> shared;
+    for (size_t r = 0; r < seen.size(); ++r) {
+        if (seen[r]({key}, {number}) || seen[r]({number}, {key}))
+            shared.push_back(r);
+    }
+    if (shared.empty())
+        return std::nullopt;
+    IsoscelesRelatedGiven related{number, {}};
+    if (const std::optional<MChoiceSlip> slip =
+            shared.size() == 1 ? isoscelesPairSlip(shared[0]) : std::nullopt)
+        related.pair = drawPairBesideGiven(isoscelesAngleRequest(key), {number}, *slip, seen);
+    return related;
+}
 
 } // namespace
 
@@ -219,14 +287,27 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         const double turned = o.solveForX && m_unknownMeasure < 0 ? -value : value;
         return !o.solveForX || givenMeasuresStayPositive(m_givenInX, 'x', turned) ? turned : value;
     };
-    offerGivenNumberChoice(
-        question, next,
-        [this, signedGiven](double value) { return formatAnswer(std::lround(signedGiven(value))); },
-        [this, o, signedGiven](double value) {
-            return std::fabs(value - std::round(value)) < 1e-9 &&
-                   (o.solveForX ? givenMeasuresStayPositive(m_givenInX, 'x', signedGiven(value))
-                                : value > 0 && (!o.findAngle || value < 180));
-        });
+    // An angle asked in a relation a student sees to the one angle given (its half, its supplement, an
+    // exterior angle twice a base angle) would be the one choice related to the given angle copied: that copy
+    // stands beside a pair of wrong angles in the same relation, or, where no pair can match the two, is not
+    // shown.
+    const std::optional<IsoscelesRelatedGiven> related =
+        o.findAngle && !o.solveForX ? isoscelesRelatedGiven(m_unknownMeasure, questionList) : std::nullopt;
+    if (related && !related->pair.empty()) {
+        if (question->setChoice(next, formatAnswer(long(related->number)), 0))
+            ++next;
+        offerShownChoices(question, next, related->pair,
+                          [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
+    } else if (!related) {
+        offerGivenNumberChoice(
+            question, next,
+            [this, signedGiven](double value) { return formatAnswer(std::lround(signedGiven(value))); },
+            [this, o, signedGiven](double value) {
+                return std::fabs(value - std::round(value)) < 1e-9 &&
+                       (o.solveForX ? givenMeasuresStayPositive(m_givenInX, 'x', signedGiven(value))
+                                    : value > 0 && (!o.findAngle || value < 180));
+            });
+    }
     // A side asked is the leg given: lengths round a hidden centre, the given base among them, so that the
     // key is not the one choice repeating a length of the figure. An equilateral's 60° stands apart.
     if (!o.findAngle && !o.solveForX) {
@@ -244,8 +325,10 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
     // mostly the middle of the choices.
     if (o.findAngle && !o.solveForX) {
         const long long key = m_unknownMeasure;
-        const MChoiceRequest request = lineChoiceRequest(key, std::min(key, isoscelesLeastAngle),
-                                                         std::max(key, isoscelesGreatestAngle));
+        MChoiceRequest request = isoscelesAngleRequest(key);
+        // The related given angle left out is not drawn back in by chance.
+        if (related && related->pair.empty())
+            request.allows = [number = related->number](const MChoicePoint& p) { return p[0] != number; };
         offerShownChoices(question, next, drawShownChoices(request),
                           [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
     }

@@ -42,7 +42,6 @@ const char* const studentKnownFailing[] = {
     "MASAAASGenerator",
     "MArcsChordsGenerator",
     "MCosineRatioGenerator",
-    "MIsoscelesEquilateralTrianglesGenerator",
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",

@@ -522,7 +522,9 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, WrongAnglesLeaveTheAnswerAtAnyPlac
         set.m_options = row.options;
         set.transferOptionsToDialog();
         int threes = 0, middles = 0;
-        for (unsigned n = 1; n <= 300; ++n) {
+        // Enough questions that a third stands well clear of the bound: the questions whose given angle is
+        // not copied (it would pair with the key alone) leave the count.
+        for (unsigned n = 1; n <= 600; ++n) {
             const unsigned seed = catalogueSeed(n * 7919 + 3);
             vnSrand(seed);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -543,8 +545,67 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, WrongAnglesLeaveTheAnswerAtAnyPlac
             middles += std::count_if(drawn.begin(), drawn.end(), [key](double v) { return v < key; }) == 1;
         }
         // A blind pick is the middle in a third of them; drawn round the answer it was in half.
-        EXPECT_GE(threes, 100);
+        EXPECT_GE(threes, 200);
         EXPECT_LE(middles, 0.42 * threes) << middles << " of " << threes;
+    }
+}
+
+// An angle asked in a relation to the one angle given (its half, its supplement, twice a base angle outside
+// the apex) with the given angle copied beside it: a student who takes the one choice not repeating the
+// given number that stands in a factor's ratio, a sum of 90 or 180, or the given difference to another
+// choice finds the key no more often than a blind pick.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheKeyIsNotTheOneChoiceRelatedToTheGivenAngle)
+{
+    // Questions whose key stands in such a relation to the given angle, so that the trick has them to read.
+    int related = 0;
+    const KeyTrick loneRelated = [&related](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<double> given = numbersShownIn(q.getQuestion());
+        const auto isGiven = [&given](double v) {
+            return std::any_of(given.begin(), given.end(), [v](double g) { return std::fabs(g - v) < 1e-9; });
+        };
+        const auto inRelation = [&given](double a, double b) {
+            const double small = std::min(a, b), large = std::max(a, b);
+            for (const double factor : {2.0, 3.0, 4.0, 8.0}) {
+                if (small > 0 && std::fabs(large - factor * small) <= 0.01 * large)
+                    return true;
+            }
+            return a + b == 90 || a + b == 180 ||
+                   std::any_of(given.begin(), given.end(), [&](double g) { return large - small == g; });
+        };
+        const size_t key = size_t(q.getAnswerIndex());
+        if (key < read.values.size() && read.values[key] && given.size() == 1 &&
+            given[0] != *read.values[key])
+            related += inRelation(*read.values[key], given[0]) ? 1 : 0;
+        int found = -1, count = 0;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (!read.values[i])
+                return -1;
+            if (isGiven(*read.values[i]))
+                continue;
+            bool paired = false;
+            for (size_t k = 0; k < read.values.size(); ++k)
+                paired = paired || (k != i && read.values[k] && inRelation(*read.values[i], *read.values[k]));
+            if (paired) {
+                found = int(i);
+                ++count;
+            }
+        }
+        return count == 1 ? found : -1;
+    };
+    const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
+        {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
+        {"two triangles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 0, 1}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        related = 0;
+        const KeyTrickTally tally = playKeyTrick(set, 600, 733u + ++salt, loneRelated);
+        EXPECT_GT(related, 60);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
