@@ -21,24 +21,22 @@ double arcsChordsTenth(double x)
     return round(x, 10);
 }
 
-// The whole distance from the centre written on a zero-steps figure whose answer is `answer`: the drawn
-// length rounded, moved to the nearest whole value that differs from the answer, stays below it where the
-// answer is a radius (the hypotenuse of the right triangle it closes), and stands in no factor's ratio to
-// it. Every set of choices shows it beside the answer, and such a pair would point at one of its ends.
-long zeroStepsDistance(double drawn, long answer, bool belowAnswer)
+// The whole half chord written beside a zero-steps figure's radius `longer`: the drawn length rounded, moved
+// to the nearest whole value of 2 or more below `longer` that stands in no factor's ratio to it. Every set of
+// choices shows both, and such a pair would point at one of its ends.
+long zeroStepsShorter(double drawn, long longer)
 {
-    const long start = std::max(1L, std::lround(drawn));
+    const long start = std::max(2L, std::lround(drawn));
     const auto fits = [&](long d) {
-        return d >= 1 && d != answer && (!belowAnswer || d < answer) &&
-               !inShownFactorRatio(double(d), double(answer));
+        return d >= 2 && d < longer && !inShownFactorRatio(double(d), double(longer));
     };
-    for (long step = 0; step <= 2 * answer + 2; ++step) {
+    for (long step = 0; step <= 2 * longer + 2; ++step) {
         for (const long d : {start - step, start + step}) {
             if (fits(d))
                 return d;
         }
     }
-    return belowAnswer ? std::max(1L, std::min(start, answer - 1)) : start;
+    return std::max(2L, std::min(start, longer - 1));
 }
 
 } // namespace
@@ -132,39 +130,32 @@ void MArcsChordsGenerator::getDiagramType0()
     addSegment(m_segmentOM);
     m_circle->addRightAngleBracket(m_pointO, m_pointM, m_pointA, 1.0, 255, CString());
     const int variant = getRandom(1, 2);
-    double scale = 0;
-    int n = 0;
+    // Two whole numbers are written, a radius and a half chord, the one asked for and the other, in the
+    // same draw: so the answer is the longer of the two (a radius) as often as the shorter (a half chord).
+    const long radius = getRandom(3, m_maxMeasure);
+    const long half =
+        zeroStepsShorter(m_segmentAM->getLength() / m_segmentOA->getLength() * double(radius), radius);
+    const double scale = m_segmentOA->getLength() / double(radius);
+    MLineSegment* halves[] = {m_segmentAM, m_segmentMB};
+    if (meetsChance(50))
+        std::swap(halves[0], halves[1]);
+    const bool onA = meetsChance(50);
+    MLineSegment* const radii[] = {onA ? m_segmentOA : m_segmentOB, onA ? m_segmentOB : m_segmentOA};
+    const auto radiusSide = [this](const MLineSegment* segment) { return segment == m_segmentOB ? 0 : 1; };
+    addSegment(radii[0]);
+    labelSegment(halves[0], double(half), 1);
     if (variant == 1) {
-        n = getRandom(2, m_maxMeasure);
-        m_answerLength = n;
-        scale = m_segmentAM->getLength() / n;
-        if (meetsChance(50)) {
-            labelSegment(m_segmentAM, n, 1);
-            labelSegmentX(m_segmentMB, 1);
-        } else {
-            labelSegment(m_segmentMB, n, 1);
-            labelSegmentX(m_segmentAM, 1);
-        }
+        m_answerLength = double(half);
+        labelSegmentX(halves[1], 1);
+        labelSegment(radii[0], double(radius), radiusSide(radii[0]));
     } else {
-        addSegment(m_segmentOA);
-        addSegment(m_segmentOB);
-        n = getRandom(2, m_maxMeasure);
-        m_answerLength = n;
-        scale = m_segmentOA->getLength() / n;
-        if (meetsChance(50)) {
-            labelSegment(m_segmentOA, n, 1);
-            labelSegmentX(m_segmentOB, 0);
-        } else {
-            labelSegment(m_segmentOB, n, 0);
-            labelSegmentX(m_segmentOA, 1);
-        }
+        addSegment(radii[1]);
+        m_answerLength = double(radius);
+        labelSegment(radii[0], double(radius), radiusSide(radii[0]));
+        labelSegmentX(radii[1], radiusSide(radii[1]));
     }
     m_otherMeasureShown = false;
     addExtraSegments(scale, 50);
-    // The answer repeats a given number: the distance from the centre is given too, whole as the answer is,
-    // so that a wrong choice of the answer's form can repeat a given number as well.
-    labelSegment(m_segmentOM, double(zeroStepsDistance(m_segmentOM->getLength() / scale, n, variant == 2)),
-                 0);
 }
 
 void MArcsChordsGenerator::getDiagramType1()

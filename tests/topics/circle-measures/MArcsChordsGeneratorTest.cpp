@@ -258,20 +258,27 @@ TEST(MArcsChordsGenerator, WorkedNumbersFollowTheWrittenLabels)
         set.m_circle = nullptr;
     }
 
-    // Zero steps with n = 5 on a half chord at 60 degrees: an extra labelled OA shows 5.8.
+    // Zero steps asking a half chord beside a radius OA of 11 at 60 degrees: the half chord 9.5 moves to the
+    // nearest whole 10, and an extra labelled MT shows 11 (1 - cos 60) = 5.5.
     MArcsChordsGenerator set;
     set.m_options = ArcsChordsGeneratorOptions{0, 0};
     set.transferOptionsToDialog();
     const unsigned seed =
-        seedFor({{25, 35}, {6, 14}, {1, 2}, {2, 20}, {-1, 50}, {-1, 50}, {-1, 50}}, {30, -1, 1, 5, -1, 1, 1});
+        seedFor({{25, 35}, {6, 14}, {1, 2}, {3, 20}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}},
+                {30, -1, 1, 11, -1, 1, 0, 1, 1});
     ASSERT_NE(seed, 0u);
     vnSrand(seed);
     set.getDiagram();
+    EXPECT_EQ(set.m_halfAngle, 60);
+    const auto onlyLabel = [](const MLineSegment* segment) {
+        const auto labels = segment->findElementsByType<MLabel>();
+        return labels.size() == 1 ? listText(labels[0]->m_content) : QString();
+    };
     ASSERT_TRUE(set.m_circle->hasElement(set.m_segmentOA));
-    const auto oaLabels = set.m_segmentOA->findElementsByType<MLabel>();
-    ASSERT_EQ(oaLabels.size(), 1);
-    EXPECT_EQ(listText(oaLabels[0]->m_content), "5.8");
-    EXPECT_EQ(set.m_answerLength, 5);
+    EXPECT_EQ(onlyLabel(set.m_segmentOA), "11");
+    ASSERT_TRUE(set.m_circle->hasElement(set.m_segmentMT));
+    EXPECT_EQ(onlyLabel(set.m_segmentMT), "5.5");
+    EXPECT_EQ(set.m_answerLength, 10);
     delete set.m_circle;
     set.m_circle = nullptr;
 }
@@ -284,6 +291,9 @@ TEST(MArcsChordsGenerator, Population)
                                   "Arcs and Chords: Pythagorean Theorem + One Step"};
     const ArcsChordsGeneratorOptions sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1},  {0, 2},
                                                {1, 2}, {0, 3}, {1, 3}, {7, 12}, {-3, -8}};
+    // With zero steps the answer is the longer of the whole numbers written, or the shorter, about as often.
+    int zeroStepsLonger = 0;
+    int zeroStepsShorter = 0;
     for (const ArcsChordsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -358,6 +368,11 @@ TEST(MArcsChordsGenerator, Population)
                 EXPECT_TRUE(written(value));
                 EXPECT_TRUE(std::any_of(labels.numbers.begin(), labels.numbers.end(),
                                         [value](const auto& label) { return label.second != value; }));
+                const bool longer =
+                    std::all_of(labels.numbers.begin(), labels.numbers.end(), [value](const auto& label) {
+                        return label.second != std::round(label.second) || label.second <= value;
+                    });
+                ++(longer ? zeroStepsLonger : zeroStepsShorter);
             }
             if (written(value)) {
                 int repeating = 0;
@@ -367,6 +382,8 @@ TEST(MArcsChordsGenerator, Population)
             }
         }
     }
+    EXPECT_GE(zeroStepsLonger, 40);
+    EXPECT_GE(zeroStepsShorter, 40);
 }
 
 TEST(MArcsChordsOptions, DefaultsPresetsAndForm)
