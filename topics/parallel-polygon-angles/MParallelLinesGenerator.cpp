@@ -19,6 +19,7 @@
 #include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MParallelLinesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -68,6 +71,42 @@ int drawTransversalAngle(int problemKind)
     if (meetsChance(problemKind <= 1 ? 10 : 80))
         angle = roundToInt(roundToNearestMultiple(angle, meetsChance(50) ? 10 : 5));
     return angle;
+}
+
+double cotangent(int degrees)
+{
+    return 1 / std::tan(degreesToRadians(degrees));
+}
+
+// Whether a second transversal at `second` beside the first at `first` looks parallel to neither it nor its
+// mirror image, repeats none of its measures and leans near enough to it that the two do not meet close
+// beyond the lines. The rule reads both alike.
+bool transversalsApart(int first, int second)
+{
+    return std::abs(second - first) >= 12 && std::abs(second + first - 180) >= 4 && first != 90 &&
+           second != 90 && std::fabs(cotangent(second) - cotangent(first)) <= 0.45;
+}
+
+// The transversal's angle and, where a second one is asked, its angle (0 where the draws find none): both
+// drawn again until they keep apart, so that either is drawn as the other is.
+std::pair<int, int> drawTransversalAngles(int problemKind, bool second)
+{
+    int first = drawTransversalAngle(problemKind);
+    for (int draw = 0; second && draw < maxSideDraws; ++draw) {
+        const int other = drawTransversalAngle(problemKind);
+        if (transversalsApart(first, other))
+            return {first, other};
+        first = drawTransversalAngle(problemKind);
+    }
+    return {first, 0};
+}
+
+// How far the second transversal stands from the first along the lines: their crossings of the band the
+// lines span keep apart, with room for the measures between them.
+double secondTransversalOffset(double spread, int first, int second)
+{
+    const auto run = [spread](int angle) { return spread / 2 * std::fabs(cotangent(angle)); };
+    return run(first) + run(second) + 650;
 }
 
 // At the size of the figure's other labels, as the expression labels beside it are.
@@ -306,7 +345,50 @@ void MParallelLinesGenerator::labelAngles()
         const MAngle pair = m_figure->getAngle(((givenAngle - 1) ^ 1) + 1);
         checkLabelAmbiguous(m_figure->labelInsideAngle(angleMeasureLabel(MExpression(long(m_pairMeasure))),
                                                        pair, parallelLabelDistance, '<', "", 0));
+        // Still the choices holding the figure's numbers would be the answer's pair: a second transversal,
+        // drawn as the first, shows another pair, so that all four choices are measures of the figure and
+        // the answer's pair is either alike.
+        if (m_secondAngle > 0 && !addSecondTransversal())
+            m_labelsAmbiguous = 1;
     }
+}
+
+bool MParallelLinesGenerator::addSecondTransversal()
+{
+    const MLineSegment* first = m_figure->getTransversal();
+    const MLineSegment* top = m_figure->getParallelLine(1);
+    const MLineSegment* bottom = m_figure->getParallelLine(m_lineCount);
+    if (!first || !top || !bottom)
+        return false;
+    // The figure may have turned: the lines' own direction sets the frame the angles are drawn in.
+    const MVector along = MVector(top->getPoint1(), top->getPoint2()).asUnitVector();
+    const MVector up = along.rotate(90);
+    const MVector across(bottom->getPoint1(), top->getPoint1());
+    const double spread = std::fabs(across.x * up.x + across.y * up.y);
+    const double s = degreesToRadians(m_secondAngle);
+    const double t = degreesToRadians(m_transversalAngle);
+    const double offset = secondTransversalOffset(spread, m_transversalAngle, m_secondAngle);
+    const MPoint centre = first->getMidpoint() + along * (meetsChance(50) ? offset : -offset);
+    const double length = first->getLength() - spread / std::sin(t) + spread / std::sin(s);
+    const MVector half = (along * std::cos(s) + up * std::sin(s)) * (length / 2);
+    MLineSegment* second = m_figure->addElement(MLineSegment(centre - half, centre + half, ""));
+    second->addOutwardArrowAtP1(1.0, 0);
+    second->addOutwardArrowAtP2(1.0, 0);
+    const MLineSegment* line = m_figure->getParallelLine(meetsChance(50) ? m_crossingA : m_crossingB);
+    MPoint crossing(0, 0);
+    if (!line || !doIntersect(*line, *second, crossing))
+        return false;
+    const MPoint end = meetsChance(50) ? second->getPoint1() : second->getPoint2();
+    const MAngle angles[] = {MAngle(line->getPoint1(), crossing, end, 0),
+                             MAngle(end, crossing, line->getPoint2(), 0)};
+    for (const MAngle& angle : angles) {
+        const long measure = roundToInt(angle.getMeasure());
+        if (!m_figure->labelInsideAngle(angleMeasureLabel(MExpression(measure)), angle, parallelLabelDistance,
+                                        '<', "", 0))
+            return false;
+    }
+    m_secondMeasure = roundToInt(angles[0].getMeasure());
+    return true;
 }
 
 bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -319,7 +401,8 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
     const bool valueOfX = o.complexity == 2 || o.complexity == 5;
     if (!valueOfX)
         m_xValue = drawXValue();
-    m_transversalAngle = drawTransversalAngle(m_problemKind);
+    const bool proving = o.complexity == 4;
+    std::tie(m_transversalAngle, m_secondAngle) = drawTransversalAngles(m_problemKind, proving);
     m_lineCount = 2;
     double gap2 = 0;
     double length = 2400;
@@ -334,6 +417,7 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         m_labelsAmbiguous = 0;
         m_givenMeasure = -1;
         m_pairMeasure = -1;
+        m_secondMeasure = -1;
         m_partA = MExpression(0);
         m_partB = MExpression(0);
         m_hasDistractorRay = 0;
@@ -341,8 +425,12 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         if (attempt >= 10 && !valueOfX)
             m_xValue = drawXValue();
         if (attempt >= 20)
-            m_transversalAngle = drawTransversalAngle(m_problemKind);
-        m_figure = new MParallelAndTransversal(m_lineCount, gap1, gap2, length, m_transversalAngle, "");
+            std::tie(m_transversalAngle, m_secondAngle) = drawTransversalAngles(m_problemKind, proving);
+        // The lines run on to hold the second transversal beside the first on either side.
+        const double spread = gap1 + (m_lineCount == 3 ? gap2 : 0);
+        const double run =
+            m_secondAngle > 0 ? 2 * secondTransversalOffset(spread, m_transversalAngle, m_secondAngle) : 0;
+        m_figure = new MParallelAndTransversal(m_lineCount, gap1, gap2, length + run, m_transversalAngle, "");
         if (o.complexity >= 1 && o.complexity <= 3)
             m_figure->addParallelMarks(marks, -1, 1, 255);
         if (!o.simpleDiagramsOnly) {
@@ -628,11 +716,27 @@ MQuestion* MParallelLinesGenerator::generate()
             std::vector<double> given = {m_givenMeasure};
             if (m_pairMeasure > 0)
                 given.push_back(m_pairMeasure);
-            offerGivenNumberChoice(question, next, answerValue, given, [](double measure) {
+            const auto degrees = [](double measure) {
                 MMathList list(MMathObject(MExpression(long(std::lround(measure))), 0));
                 list.append(MMathObject("\u00B0"));
                 return list;
-            });
+            };
+            if (m_secondMeasure > 0) {
+                // Every other measure of the figure is a wrong choice, in a drawn order.
+                std::vector<double> others = {m_secondMeasure, 180 - m_secondMeasure};
+                for (const double g : given) {
+                    if (std::fabs(g - answerValue) > 0.5)
+                        others.push_back(g);
+                }
+                for (size_t i = others.size(); i > 1; --i)
+                    std::swap(others[i - 1], others[size_t(getRandom(0, int(i) - 1))]);
+                for (const double g : others) {
+                    if (next <= 4 && question->setChoice(next, degrees(g), 0))
+                        ++next;
+                }
+            } else {
+                offerGivenNumberChoice(question, next, answerValue, given, degrees);
+            }
         }
         fillWrongChoices(
             question, next, valueOfX ? 0 : maxParallelChoiceRounds, [this] { return getChoice(); }, 13, 200,

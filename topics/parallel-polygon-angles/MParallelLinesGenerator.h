@@ -86,6 +86,8 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void pickAll();
     void labelAngles();
+    // The second transversal beside the first, its pair of angles at u or v labelled; false where none fits.
+    bool addSecondTransversal();
     void checkLabelAmbiguous(MLabel* placedLabel);
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
@@ -127,6 +129,10 @@ public:
     double m_givenMeasure = -1;
     // The given angle's linear pair, shown beside it where the lines are to be proved parallel; -1 none.
     double m_pairMeasure = -1;
+    // Proving lines parallel, a second transversal drawn as the first one is (0: none), and the measure it
+    // makes with u or v, shown with its linear pair; -1 none.
+    int m_secondAngle = 0;
+    double m_secondMeasure = -1;
     // The lowest of the five whole values of x a value-of-x question shows, the answer among them.
     long long m_xRunLow = 2;
 

@@ -44,7 +44,6 @@ const char* const studentKnownFailing[] = {
     "MProbabilityMutuallyExclusiveGeneratorQVE",
     "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",
-    "MProveParallelGenerator",
     "MTriangleCongruenceGenerator",
 };
 

@@ -535,3 +535,51 @@ TEST(MParallelLinesGenerator, WrongAnglesGatherRoundTheAnswerAndItsShownSuppleme
             nearAnswer = nearSupplement = 0;
         });
 }
+
+// Proving lines parallel, the choices holding the figure's numbers were the answer and its linear pair, one
+// of two. A second transversal drawn as the first shows another pair, and the four choices are the figure's
+// four measures: the answer's pair is the one farther from a right angle as often as the other, and, in
+// the simple figures the preset draws, the answer the smaller of its pair as often as the larger.
+TEST(MParallelLinesGenerator, ProvingChoicesAreTheFiguresFourMeasuresAlike)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    int counted = 0, withoutSecond = 0, fartherPair = 0, smallerOfPair = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"prove parallel", {1, 0, 1, 1, 1, 1, 0, 0, 1, 4}},
+         {"prove parallel, busy diagrams", {1, 0, 1, 1, 1, 1, 0, 0, 0, 4}}},
+        200, 13u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            ++counted;
+            if (set.m_secondMeasure < 0) {
+                ++withoutSecond;
+                return;
+            }
+            double answer = 0;
+            ASSERT_TRUE(set.m_answerMeasure.asDecimal(answer, 0, 0));
+            const double second = set.m_secondMeasure;
+            std::vector<double> shown;
+            for (const MMathList& choice : shownChoices(q, 4))
+                shown.push_back(listText(choice).remove(QChar(0x00B0)).toDouble());
+            std::sort(shown.begin(), shown.end());
+            std::vector<double> measures = {set.m_givenMeasure, 180 - set.m_givenMeasure, second,
+                                            180 - second};
+            std::sort(measures.begin(), measures.end());
+            EXPECT_EQ(shown, measures);
+            EXPECT_TRUE(std::fabs(answer - set.m_givenMeasure) < 0.5 ||
+                        std::fabs(answer - set.m_pairMeasure) < 0.5)
+                << answer;
+            fartherPair += std::fabs(answer - 90) > std::fabs(second - 90) ? 1 : 0;
+            smallerOfPair += answer < 90 ? 1 : 0;
+        },
+        [&](const ParallelLinesSampleRow& row) {
+            const int paired = counted - withoutSecond;
+            EXPECT_LT(withoutSecond, 0.05 * counted) << row.name;
+            EXPECT_NEAR(fartherPair, 0.5 * paired, 0.07 * paired) << row.name;
+            if (row.options.simpleDiagramsOnly) {
+                EXPECT_NEAR(smallerOfPair, 0.5 * paired, 0.07 * paired) << row.name;
+            }
+            counted = withoutSecond = fartherPair = smallerOfPair = 0;
+        });
+}
