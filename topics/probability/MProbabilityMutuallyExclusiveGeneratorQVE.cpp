@@ -9,6 +9,10 @@
 #include "topics/probability/MProbabilityMutuallyExclusiveOptionsQVE.h"
 #include "topics/probability/MProbabilityRows.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilityMutuallyExclusiveGeneratorQVE, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
@@ -116,6 +120,29 @@ void mutuallyExclusiveStatements(int form, const MProbabilityMutuallyExclusiveOp
     }
 }
 
+// Draws of a verdict's problem before the last one is taken.
+constexpr int maxVerdictDraws = 200;
+
+double decimalOf(const MExpression& e)
+{
+    double v = 0;
+    e.asDecimal(v, 0, 0);
+    return v;
+}
+
+// A verdict's problem has P(A) and P(B) that both kinds allow and, for overlapping events, P(A and B) =
+// P(A)P(B): each kind has one problem per pair, so neither repeats more often over a long sheet, where
+// repeats are left out and the other verdict would be the answer more often.
+bool onVerdictPairs(const MProbabilityModel& model)
+{
+    const double a = decimalOf(model.probability_A());
+    const double b = decimalOf(model.probability_B());
+    const double joint = decimalOf(model.probability_A_and_B());
+    const double slack = 1e-9;
+    return a + b <= 0.9 + slack && a * b <= std::min(a, b) - 0.1 + slack &&
+           (joint == 0 || std::fabs(joint - a * b) < slack);
+}
+
 } // namespace
 
 MProbabilityMutuallyExclusiveGeneratorQVE::MProbabilityMutuallyExclusiveGeneratorQVE()
@@ -156,19 +183,26 @@ int MProbabilityMutuallyExclusiveGeneratorQVE::createNumericProblem(MMathList& q
             form = rule == 0 ? getRand(4, 6) : rule + 6;
     }
     MProbabilityModel::Type type = MProbabilityModel::MutuallyExclusive;
+    // Their answer is always 0: a wrong answer is what the asked probability would be were the events to
+    // overlap, a value such as the other kinds of question have for their answers.
+    const bool overlapInstead = (form == 7 || form == 8) && !identity;
     if (form <= 3)
         type =
             meetsChance(50) ? MProbabilityModel::MutuallyExclusive : MProbabilityModel::NotMutuallyExclusive;
-    else if (form >= 9)
+    else if (form >= 9 || overlapInstead)
         type = MProbabilityModel::NotMutuallyExclusive;
-    const MProbabilityModel model(type, o.numberFormat, o.notation, MExpression("A"), MExpression("B"));
+    std::unique_ptr<MProbabilityModel> drawn;
+    for (int round = 0; round < maxVerdictDraws; ++round) {
+        drawn = std::make_unique<MProbabilityModel>(type, o.numberFormat, o.notation, MExpression("A"),
+                                                    MExpression("B"));
+        if (form > 3 || onVerdictPairs(*drawn))
+            break;
+    }
+    const MProbabilityModel& model = *drawn;
     MProbabilityRows rows(model, question);
     mutuallyExclusiveStatements(form, o, rows);
     if (form <= 3)
         answer = formatAnswer(type, MExpression(0));
-    else if ((form == 7 || form == 8) && !identity)
-        // Their answer is always 0: a wrong answer takes a fresh problem's P(A) instead.
-        answer = formatAnswer(type, model.probability_A());
     else
         answer = formatAnswer(type, rows.asked());
     MProbabilityRows::writeIdentity(model, form, identity);

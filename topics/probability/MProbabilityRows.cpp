@@ -91,16 +91,21 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
                                        const std::function<MMathList()>& draw, bool zeroAnswers, bool planned)
 {
     int next = 1;
-    // A whole probability (P(A and B) of exclusive events is 0) would stand alone among fractions: the other
-    // one is offered beside it.
     MMathList answer;
     question->getChoice(0, answer);
     const MExpression* value = answer.getIfJustOneExpression();
     double whole = 0.5;
     const bool valued = value && value->asDecimal(whole, 0, 0);
-    if (valued && (whole == 0 || whole == 1) &&
-        question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0))
+    if (zeroAnswers) {
+        // Where some answers are 0, the one 0 among the choices was the key however it was drawn: every
+        // question shows it, so it is the key no more often than answers of 0 are asked.
+        if (valued && whole != 0 && question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
+            ++next;
+    } else if (valued && (whole == 0 || whole == 1) &&
+               question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0)) {
+        // A whole probability would stand alone among fractions: the other one is offered beside it.
         ++next;
+    }
     if ((zeroAnswers || planned) && valued)
         planWrongValues(question, next, whole, numberFormat, draw, zeroAnswers);
     fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
@@ -193,8 +198,8 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
             offered = valueOf(choice);
     }
     // The shown wrong values lie on the sides of a plan drawn first, so that the answer's rank among them
-    // tells nothing. Where answers of 0 are asked they are the least of any choices, so another answer has
-    // a shown value below it, or the least value would be the answer more often than not.
+    // tells nothing. Where answers of 0 are asked, 0 is the least of every question's choices, so another
+    // answer has it below and the plan places the others.
     int roomBelow = answer > 0 ? shown : 0;
     int roomAbove = answer >= 1 ? 0 : answer > 0 && zeroAnswers ? shown - 1 : shown;
     if (std::isfinite(offered)) {

@@ -55,10 +55,10 @@ public:
     // A verdict question offers exactly its two words.
     static void offerBothVerdicts(MExpQuestion* question, const MMathList& otherWord);
     // Choices 1 to 4 from fresh problems' answers, the shown ones on the sides of a rank plan drawn first,
-    // then, at the cap, the multiples of 1/20 not yet offered, written like the answer; an answer of 0 or 1
-    // has the other of the two among them. With `zeroAnswers` or `planned` the shown ones lie on the sides
-    // of a rank plan drawn first, one of them a given probability; with `zeroAnswers` an answer above 0 has
-    // a shown value below it.
+    // then, at the cap, the multiples of 1/20 not yet offered, written like the answer. With `zeroAnswers`
+    // 0 is among every question's choices, else an answer of 0 or 1 has the other of the two among them.
+    // With `zeroAnswers` or `planned` the shown ones lie on the sides of a rank plan drawn first, one of
+    // them a given probability.
     static void fillWrongValues(MExpQuestion* question, int numberFormat,
                                 const std::function<MMathList()>& draw, bool zeroAnswers = false,
                                 bool planned = false);

@@ -14,8 +14,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,29 +146,104 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
     EXPECT_EQ(verdicts, (std::set<QString>{"Mutually exclusive", "Not mutually exclusive"}));
 }
 
-// Forms whose answer is always 0 take their wrong answers from fresh problems' P(A): distinct values, and
-// beside them 1, so that 0 is not the one whole number among fractions.
+// Forms whose answer is always 0 take their wrong answers from overlapping events' same probability:
+// distinct values above 0 and below 1, since 1 beside the 0 would be a choice never the key, and for
+// P(A and B) mostly products, as the other kinds' answers are, not the twentieths P(A) is.
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValues)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
+    int wrong = 0, twentieths = 0;
     for (int format = 0; format <= 1; ++format) {
-        set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, format, 0, 1, 0, 1, 0, 0};
-        set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 10; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            EXPECT_EQ(q->getID()[1], 7);
-            MMathList answer;
-            q->getAnswer(answer);
-            EXPECT_EQ(listText(answer), "0");
-            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
-            int ones = 0;
-            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
-                ones += listText(choice) == "1" ? 1 : 0;
-            EXPECT_EQ(ones, 1) << "seed " << seed;
+        for (const int rule : {5, 6}) {
+            ProbabilityMutuallyExclusiveGeneratorQVEOptions o{1, format, 0, 1, 0, 0, 0, 0};
+            o.*(rule == 5 ? &ProbabilityMutuallyExclusiveGeneratorQVEOptions::andRule
+                          : &ProbabilityMutuallyExclusiveGeneratorQVEOptions::conditionalRule) = 1;
+            set.m_options = o;
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << "format " << format << " rule " << rule << " seed " << seed);
+                vnSrand(seed);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                EXPECT_EQ(q->getID()[1], rule == 5 ? 7 : 8);
+                MMathList answer;
+                q->getAnswer(answer);
+                EXPECT_EQ(listText(answer), "0");
+                EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                    if (choice.count() == 1 && listText(choice) != "0") {
+                        const double v = expressionValue(choice[0]->extractExpression());
+                        EXPECT_GT(v, 0);
+                        EXPECT_LT(v, 1);
+                        wrong += rule == 5 ? 1 : 0;
+                        twentieths += rule == 5 && std::fabs(v * 20 - std::round(v * 20)) < 1e-9 ? 1 : 0;
+                    }
+                }
+            }
         }
     }
+    EXPECT_LT(twentieths, wrong / 2) << "of " << wrong;
+}
+
+// Where some answers are 0, a 0 shown only then would be the key wherever it is shown: every question of a
+// value shows it, whatever the rules and the format.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, EveryValueQuestionShowsZero)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    const struct
+    {
+        const char* name;
+        ProbabilityMutuallyExclusiveGeneratorQVEOptions options;
+    } rows[] = {
+        {"sums, fractions", {1, 0, 0, 1, 1, 0, 0, 0}},
+        {"sums and products, decimals, complements", {1, 1, 0, 1, 1, 1, 0, 1}},
+        {"products alone, decimals", {1, 1, 1, 1, 0, 1, 0, 0}},
+        {"overlapping events, fractions", {1, 0, 0, 2, 1, 0, 0, 0}},
+        {"overlapping events, decimals, complements", {1, 1, 1, 2, 1, 0, 0, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 389);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            int zeros = 0;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                zeros += listText(choice) == "0" ? 1 : 0;
+            EXPECT_EQ(zeros, 1) << "seed " << seed * 389;
+        }
+    }
+}
+
+// Exclusive events have one problem per pair P(A), P(B) and overlapping ones had several: a long sheet,
+// which leaves repeats out, made "Not mutually exclusive" the answer more often. Both verdicts are drawn
+// over the same pairs, the overlapping ones with P(A and B) = P(A)P(B).
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, VerdictsAreDrawnOverTheSamePairs)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, 0, 0, 0, 1, 1, 1, 1};
+    set.transferOptionsToDialog();
+    const std::vector<Model> space = sampleSpace(true, true, true);
+    std::set<std::pair<int, int>> pairs[2];
+    for (unsigned seed = 1; seed <= 1500; ++seed) {
+        vnSrand(seed * 131);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const int* id = q->getID();
+        const auto fits = fittingModels(readStatements(q->getQuestion()), space);
+        const auto model = std::find_if(fits.begin(), fits.end(), [id](const Model& m) {
+            return signatures(m) == std::vector<int>{id[2], id[3], id[4]};
+        });
+        ASSERT_NE(model, fits.end()) << listText(q->getQuestion()).toStdString();
+        const bool exclusive = model->rule == Joint::exclusive;
+        EXPECT_TRUE(exclusive || model->independent()) << listText(q->getQuestion()).toStdString();
+        pairs[exclusive ? 1 : 0].insert({model->n, model->m});
+    }
+    EXPECT_EQ(pairs[0], pairs[1]);
+    EXPECT_EQ(pairs[0].size(), 56u);
 }
 
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkerCopyAndSampleSheets)
