@@ -127,12 +127,26 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
     if (complexity == 0) {
         offerBothVerdicts(question, otherVerdict(type));
     } else {
+        std::vector<double> given;
+        for (const auto& shown : shownProbabilities(statements))
+            given.push_back(shown.first);
         fillWrongValues(
             question, numberFormat,
-            [&makeProblem] {
+            [&makeProblem, &given, zeroAnswers] {
                 MMathList scratchQuestion;
                 MMathList scratchAnswer;
-                makeProblem(scratchQuestion, scratchAnswer, nullptr);
+                // The answer is worked from the given probabilities and shares their numbers: with 0 among
+                // the choices, a wrong value from a problem sharing none would leave the answer the one
+                // choice between the 0 and a given number repeated.
+                for (int round = 0; round < (zeroAnswers ? maxSharingDraws : 1); ++round) {
+                    scratchQuestion = MMathList();
+                    makeProblem(scratchQuestion, scratchAnswer, nullptr);
+                    const auto shown = shownProbabilities(scratchQuestion);
+                    if (std::any_of(shown.begin(), shown.end(), [&given](const auto& p) {
+                            return std::find(given.begin(), given.end(), p.first) != given.end();
+                        }))
+                        break;
+                }
                 return scratchAnswer;
             },
             zeroAnswers, planned);

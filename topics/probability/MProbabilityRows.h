@@ -22,6 +22,8 @@ public:
 
     // Wrong answers drawn from fresh problems before the fallbacks close the choices.
     static constexpr int maxWrongAnswerDraws = 300;
+    // Fresh problems drawn for one wrong answer until one shares a given probability with the question.
+    static constexpr int maxSharingDraws = 3;
 
     MProbabilityRows(const MProbabilityModel& model, MMathList& question);
     ~MProbabilityRows();
