@@ -132,13 +132,16 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
             given.push_back(shown.first);
         fillWrongValues(
             question, numberFormat,
-            [&makeProblem, &given, zeroAnswers] {
+            [&makeProblem, &given, zeroAnswers, sharedDraws = 0]() mutable {
                 MMathList scratchQuestion;
                 MMathList scratchAnswer;
                 // The answer is worked from the given probabilities and shares their numbers: with 0 among
                 // the choices, a wrong value from a problem sharing none would leave the answer the one
                 // choice between the 0 and a given number repeated.
-                for (int round = 0; round < (zeroAnswers ? maxSharingDraws : 1); ++round) {
+                // Past the first draws the plan wants a value fresh problems seldom give, and sharing would
+                // only slow the search.
+                const bool share = zeroAnswers && sharedDraws++ < maxSharedDraws;
+                for (int round = 0; round < (share ? maxSharingDraws : 1); ++round) {
                     scratchQuestion = MMathList();
                     makeProblem(scratchQuestion, scratchAnswer, nullptr);
                     const auto shown = shownProbabilities(scratchQuestion);

@@ -24,6 +24,8 @@ public:
     static constexpr int maxWrongAnswerDraws = 300;
     // Fresh problems drawn for one wrong answer until one shares a given probability with the question.
     static constexpr int maxSharingDraws = 3;
+    // The draws of one question that look for a problem sharing a given probability.
+    static constexpr int maxSharedDraws = 24;
 
     MProbabilityRows(const MProbabilityModel& model, MMathList& question);
     ~MProbabilityRows();
