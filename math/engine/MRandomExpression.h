@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CString;
 class MExpression;
 
@@ -33,6 +35,8 @@ extern const int kPythagoreanTriples[kPythagoreanTripleCount][3];
 // maxSize below 6 counts as 5): with even odds a scale k of up to maxSize / 5 is drawn first, then a table
 // row whose hypotenuse fits maxSize / k, then a further whole scale that still fits.
 void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxSize);
+// The chance of each table row, in table order, that the draw above takes for maxSize, whatever its scale.
+std::vector<double> rightTriangleTripleChances(int maxSize);
 // The sides of a random right triangle, some possibly square roots: with percentIntegral percent a
 // Pythagorean triple, otherwise an integer hypotenuse and leg, two integer legs, or one integer leg and an
 // irrational hypotenuse. Sizes grow with maxSize; the legs come in either order.

@@ -5,6 +5,8 @@
 #include "core/VnRandom.h"
 #include "core/VnText.h"
 #include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MRandomExpression.h"
@@ -12,6 +14,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MRandomPicks.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -75,11 +78,82 @@ MMathList MFindTrigRatiosGenerator::quotientList(long numerator, long denominato
     return MMathList(MMathObject(quotient, 0));
 }
 
+MFindTrigRatiosGenerator::ReducedTriangle MFindTrigRatiosGenerator::reducedTriangle(long legA, long legB,
+                                                                                    long hypotenuse)
+{
+    const long common = std::max<long>(1, std::gcd(std::gcd(legA, legB), hypotenuse));
+    return ReducedTriangle{{std::min(legA, legB) / common, std::max(legA, legB) / common},
+                           hypotenuse / common};
+}
+
+bool MFindTrigRatiosGenerator::drawOtherShape()
+{
+    // The draw's chances p of the shapes; the other shape b of a question's a takes the weight
+    // p(b) (1 / (1 - 2 p(a)) + 1 / (1 - 2 p(b))), so that the pair is as likely either way round while the
+    // question's triangle keeps the draw's own chances (no shape takes half of them).
+    static const std::vector<double> chances = rightTriangleTripleChances(50);
+    const ReducedTriangle asked = reducedTriangle(m_adjacentSide, m_oppositeSide, m_hypotenuse);
+    int shape = 0;
+    while (shape < kPythagoreanTripleCount &&
+           (kPythagoreanTriples[shape][0] != asked.legs[0] || kPythagoreanTriples[shape][1] != asked.legs[1]))
+        ++shape;
+    if (shape == kPythagoreanTripleCount || *std::max_element(chances.begin(), chances.end()) >= 0.5)
+        return false;
+    const auto lean = [](double p) { return 1.0 / (1.0 - 2.0 * p); };
+    unsigned weights[kPythagoreanTripleCount] = {};
+    for (int row = 0; row < kPythagoreanTripleCount; ++row) {
+        const double p = chances[size_t(row)];
+        weights[row] =
+            row == shape ? 0u : unsigned(std::lround(1e6 * p * (lean(chances[size_t(shape)]) + lean(p))));
+    }
+    const int other = getRandWithWeights(weights, kPythagoreanTripleCount);
+    const int* t = kPythagoreanTriples[other];
+    m_otherTriangles = {reducedTriangle(t[0], t[1], t[2])};
+    return other != shape;
+}
+
+bool MFindTrigRatiosGenerator::drawTriangles(int otherCount)
+{
+    const auto drawShape = [] {
+        int legA = 0, legB = 0, hypotenuse = 0;
+        getRandomRightTriangleSides(legA, legB, hypotenuse, 50);
+        return reducedTriangle(legA, legB, hypotenuse);
+    };
+    for (int draw = 0; draw < maxTriangleDraws; ++draw) {
+        getRandomRightTriangleSides(m_adjacentSide, m_oppositeSide, m_hypotenuse, 50);
+        if (meetsChance(50))
+            std::swap(m_oppositeSide, m_adjacentSide);
+        std::vector<ReducedTriangle> drawn{reducedTriangle(m_adjacentSide, m_oppositeSide, m_hypotenuse)};
+        if (otherCount == 1 && drawOtherShape()) {
+            drawn.push_back(m_otherTriangles[0]);
+        } else {
+            // Two others: the question's triangle is drawn again with them whenever two share a shape, never
+            // the others alone, so that the key's triangle is any shape as often as a wrong one's.
+            for (int other = 0; other < otherCount; ++other)
+                drawn.push_back(drawShape());
+            bool distinct = true;
+            for (const ReducedTriangle& t : drawn)
+                distinct = distinct && std::count(drawn.begin(), drawn.end(), t) == 1;
+            if (!distinct)
+                continue;
+        }
+        // Choices left unshown (four of five) take one more triangle, drawn without that care.
+        for (int extra = 0; extra < maxTriangleDraws && drawn.size() < 3; ++extra) {
+            const ReducedTriangle t = drawShape();
+            if (std::find(drawn.begin(), drawn.end(), t) == drawn.end())
+                drawn.push_back(t);
+        }
+        m_otherTriangles.assign(drawn.begin() + 1, drawn.end());
+        return true;
+    }
+    return false;
+}
+
 bool MFindTrigRatiosGenerator::createTriangleProblem(MMathList& question, MMathList& answer, int* ids)
 {
-    getRandomRightTriangleSides(m_adjacentSide, m_oppositeSide, m_hypotenuse, 50);
-    if (meetsChance(50))
-        std::swap(m_oppositeSide, m_adjacentSide);
+    // Five choices take two more triangles, fewer one.
+    if (!drawTriangles(std::clamp(g.preferences().m_numChoices, 2, 5) == 5 ? 2 : 1))
+        return false;
     std::unique_ptr<MTriangle> triangle(newTrigRightTriangle(m_hypotenuse, m_adjacentSide, m_oppositeSide));
     const char* letters = "ABC";
     char asked = 'A';
@@ -147,41 +221,30 @@ void MFindTrigRatiosGenerator::offerAngleChoices(MExpQuestion* question, int& ne
 void MFindTrigRatiosGenerator::offerTriangleChoices(MExpQuestion* question, int& next) const
 {
     // The key is a quotient of one of a handful of right triangles in lowest terms, so a wrong quotient is
-    // the asked ratio of another triangle drawn as the question's is, and every triangle shows both of its
+    // the asked ratio of another triangle drawn with the question's, and every triangle shows both of its
     // quotients of the asked kind (the cofunction, or the reciprocal for a tangent) as the key's does: the
-    // key is then one of pairs alike, of the key's form, and a sine or cosine stays below 1.
-    struct Reduced
-    {
-        long legs[2];
-        long hypotenuse;
-    };
-    const auto reduce = [](long legA, long legB, long hypotenuse) {
-        const long common = std::max<long>(1, std::gcd(std::gcd(legA, legB), hypotenuse));
-        return Reduced{{std::min(legA, legB) / common, std::max(legA, legB) / common}, hypotenuse / common};
-    };
+    // key is then one of pairs alike, of the key's form, and a sine or cosine stays below 1. An odd count
+    // leaves one triangle a single quotient, the key as often as each shown wrong one.
     const bool tangent = !asksSineOrCosine();
-    const auto quotient = [tangent](const Reduced& t, int leg) {
+    const auto quotient = [tangent](const ReducedTriangle& t, int leg) {
         return tangent ? std::make_pair(t.legs[leg], t.legs[1 - leg])
                        : std::make_pair(t.legs[leg], t.hypotenuse);
     };
-    const Reduced key = reduce(m_oppositeSide, m_adjacentSide, m_hypotenuse);
+    const ReducedTriangle key = reducedTriangle(m_oppositeSide, m_adjacentSide, m_hypotenuse);
     // The key's numerator is the shorter leg or the longer (the legs are never equal).
     const bool cosine = m_ratioCode == 1;
     const int keyLeg =
         (cosine ? m_adjacentSide : m_oppositeSide) > (cosine ? m_oppositeSide : m_adjacentSide);
-    std::vector<std::pair<long, long>> wrongs{quotient(key, 1 - keyLeg)};
-    std::vector<Reduced> seen{key};
-    for (int draw = 0; draw < maxTriangleDraws && wrongs.size() < 4; ++draw) {
-        int legA = 0, legB = 0, hypotenuse = 0;
-        getRandomRightTriangleSides(legA, legB, hypotenuse, 50);
-        const Reduced t = reduce(legA, legB, hypotenuse);
-        if (std::any_of(seen.begin(), seen.end(), [&t](const Reduced& s) { return s.legs[0] == t.legs[0]; }))
-            continue;
-        seen.push_back(t);
+    const int shown = std::clamp(question->getNumChoices(), 2, 5);
+    const bool keyAlone = shown % 2 == 1 && getRand(0, shown - 1) == 0;
+    std::vector<std::pair<long, long>> wrongs;
+    for (const ReducedTriangle& t : m_otherTriangles) {
         const int first = meetsChance(50) ? 0 : 1;
         wrongs.push_back(quotient(t, first));
         wrongs.push_back(quotient(t, 1 - first));
     }
+    // The pair left a single quotient is the last shown one's, so a partner put last stays unshown.
+    wrongs.insert(keyAlone ? wrongs.end() : wrongs.begin(), quotient(key, 1 - keyLeg));
     for (const auto& [top, bottom] : wrongs) {
         if (next <= 4 && question->setChoice(next, quotientList(top, bottom), 0))
             ++next;

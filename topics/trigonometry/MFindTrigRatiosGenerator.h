@@ -3,6 +3,8 @@
 #include "document/MGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MFindTrigRatiosOptions;
 class MMathList;
@@ -53,8 +55,20 @@ public:
     using Options = MFindTrigRatiosOptionBlock;
     // Triangles drawn again while their labels collide, and wrong answers drawn, before giving up.
     static constexpr int maxFigureTries = 60;
-    // Triangles drawn for the wrong quotients before the fallback takes over.
+    // Draws of the question's triangle with the others before a figure try is given up.
     static constexpr int maxTriangleDraws = 200;
+
+    // A right triangle in lowest terms, the shorter leg first.
+    struct ReducedTriangle
+    {
+        long legs[2];
+        long hypotenuse;
+        bool operator==(const ReducedTriangle& o) const
+        {
+            return legs[0] == o.legs[0] && legs[1] == o.legs[1] && hypotenuse == o.hypotenuse;
+        }
+    };
+    static ReducedTriangle reducedTriangle(long legA, long legB, long hypotenuse);
 
     MFindTrigRatiosGenerator();
     ~MFindTrigRatiosGenerator() override;
@@ -67,9 +81,16 @@ public:
     void createAngleProblem(MMathList& question, MMathList& answer, int* ids);
     // False when the triangle's labels collide.
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
+    // The question's sides and the other triangles, no two of one shape; false when none such came up
+    // within the cap.
+    bool drawTriangles(int otherCount);
+    // The one other triangle of a question's, by weights that make the pair exchangeable; false where the
+    // draw's chances allow none such (one shape taking half of them).
+    bool drawOtherShape();
     // The wrong values of an angle problem, by the shared construction: the ratio of other angles.
     void offerAngleChoices(MExpQuestion* question, int& next) const;
-    // The wrong values of a triangle problem: the quotients of other triangles, in pairs.
+    // The wrong values of a triangle problem: the key's cofunction or reciprocal and the quotients of the
+    // other triangles, in pairs.
     void offerTriangleChoices(MExpQuestion* question, int& next) const;
     // A sine or a cosine is asked: no choice may be above 1.
     bool asksSineOrCosine() const;
@@ -82,6 +103,8 @@ public:
     int m_oppositeSide = 0;
     int m_adjacentSide = 0;
     int m_hypotenuse = 0;
+    // The triangles whose quotients are the wrong values of a triangle problem.
+    std::vector<ReducedTriangle> m_otherTriangles;
     // The options the question in hand reads.
     Options m_live;
 };

@@ -204,17 +204,33 @@ const int kPythagoreanTriples[kPythagoreanTripleCount][3] = {
     {56, 783, 785}, {57, 176, 185}, {60, 91, 109},  {60, 221, 229}, {60, 899, 901}, {65, 72, 97},
 };
 
+namespace {
+
+// The limit the triple draw works to, and the table rows whose hypotenuse fits a reach.
+int tripleDrawLimit(int maxSize)
+{
+    return maxSize < 6 ? 5 : maxSize;
+}
+
+int triplesWithin(int reach)
+{
+    int eligible = 0;
+    for (const auto& row : kPythagoreanTriples)
+        eligible += row[2] <= reach;
+    return eligible;
+}
+
+} // namespace
+
 void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxSize)
 {
-    const int limit = maxSize < 6 ? 5 : maxSize;
+    const int limit = tripleDrawLimit(maxSize);
     const int chance = vnRand();
     int scale = 1;
     if (limit >= 10 && chance % 100 < 50)
         scale = vnRand() % (limit / 5) + 1;
     const int reach = limit / scale;
-    int eligible = 0;
-    for (const auto& row : kPythagoreanTriples)
-        eligible += row[2] <= reach;
+    const int eligible = triplesWithin(reach);
     const int pick = eligible >= 2 ? vnRand() % eligible : 0;
     const int* chosen = kPythagoreanTriples[0];
     for (int i = 0, seen = 0; i < kPythagoreanTripleCount; ++i) {
@@ -228,6 +244,31 @@ void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxS
     legA = chosen[0] * scale;
     legB = chosen[1] * scale;
     hypotenuse = chosen[2] * scale;
+}
+
+std::vector<double> rightTriangleTripleChances(int maxSize)
+{
+    std::vector<double> chances(kPythagoreanTripleCount, 0.0);
+    const int limit = tripleDrawLimit(maxSize);
+    // A first scale: the rows that fit take its weight evenly, or the first row alone where fewer than two
+    // fit.
+    const auto share = [&chances](double weight, int reach) {
+        const int eligible = triplesWithin(reach);
+        if (eligible < 2) {
+            chances[0] += weight;
+            return;
+        }
+        for (int i = 0; i < kPythagoreanTripleCount; ++i)
+            chances[size_t(i)] += kPythagoreanTriples[i][2] <= reach ? weight / eligible : 0.0;
+    };
+    if (limit < 10) {
+        share(1.0, limit);
+        return chances;
+    }
+    share(0.5, limit);
+    for (int scale = 1; scale <= limit / 5; ++scale)
+        share(0.5 / (limit / 5), limit / scale);
+    return chances;
 }
 
 void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpression& hypotenuse, int maxSize,

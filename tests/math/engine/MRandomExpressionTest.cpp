@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -321,6 +322,36 @@ TEST(MRandomExpression, IntegerTriplesArePythagorean)
             ASSERT_LE(a, b);
             ASSERT_LE(c, std::max(limit, 5));
             ASSERT_EQ(long(a) * a + long(b) * b, long(c) * c) << "seed " << seed;
+        }
+    }
+}
+
+// The chances the draw is said to take each table row with are the shares it takes them in.
+TEST(MRandomExpression, TripleChancesAreTheDrawsShares)
+{
+    constexpr int draws = 20000;
+    for (int limit : {5, 8, 30, 50, 100}) {
+        SCOPED_TRACE(limit);
+        const std::vector<double> chances = rightTriangleTripleChances(limit);
+        ASSERT_EQ(chances.size(), size_t(kPythagoreanTripleCount));
+        double total = 0;
+        for (const double c : chances)
+            total += c;
+        EXPECT_NEAR(total, 1.0, 1e-9);
+        std::vector<int> counts(kPythagoreanTripleCount, 0);
+        vnSrand(unsigned(limit) * 7919u + 3u);
+        for (int n = 0; n < draws; ++n) {
+            int a = 0, b = 0, c = 0;
+            getRandomRightTriangleSides(a, b, c, limit);
+            const int common = std::gcd(a, b);
+            for (int row = 0; row < kPythagoreanTripleCount; ++row)
+                counts[size_t(row)] +=
+                    kPythagoreanTriples[row][0] == a / common && kPythagoreanTriples[row][1] == b / common;
+        }
+        for (int row = 0; row < kPythagoreanTripleCount; ++row) {
+            const double p = chances[size_t(row)];
+            EXPECT_NEAR(counts[size_t(row)] / double(draws), p, 4.5 * std::sqrt(p * (1 - p) / draws) + 1e-9)
+                << "row " << row;
         }
     }
 }

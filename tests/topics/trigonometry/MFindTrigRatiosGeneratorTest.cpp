@@ -6,8 +6,12 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/MRandomExpression.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
@@ -18,6 +22,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -341,6 +347,104 @@ TEST(MFindTrigRatiosGenerator, SinesAndCosinesShownAreBelowOneInTheKeysForm)
                 if (int(i) != q->getAnswerIndex())
                     EXPECT_GT(value, 0) << text.toStdString();
             }
+        }
+    }
+}
+
+namespace {
+
+// The shape of right triangle, in lowest terms, whose asked quotient a shown choice is: its row in the table
+// of those with a hypotenuse up to 50, or -1.
+int findTrigRatiosShapeOf(const QString& text, bool tangent)
+{
+    static const int shapes[][3] = {{3, 4, 5},   {5, 12, 13},  {7, 24, 25}, {8, 15, 17},
+                                    {9, 40, 41}, {12, 35, 37}, {20, 21, 29}};
+    static const QRegularExpression fraction(QStringLiteral("^(\\d+)\\s*/\\s*(\\d+)$"));
+    const QRegularExpressionMatch read = fraction.match(text);
+    const double value =
+        read.hasMatch() ? read.captured(1).toDouble() / read.captured(2).toDouble() : text.toDouble();
+    for (int s = 0; s < int(std::size(shapes)); ++s) {
+        const int* t = shapes[s];
+        const double quotients[] = {double(t[0]) / t[2], double(t[1]) / t[2], double(t[0]) / t[1],
+                                    double(t[1]) / t[0]};
+        for (int q = tangent ? 2 : 0; q < (tangent ? 4 : 2); ++q) {
+            if (std::fabs(value - quotients[q]) < 6e-5)
+                return s;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// A triangle's key comes from each shape of the draw, the favoured 3-4-5 too, as often as a shown wrong
+// quotient does, and where an odd count leaves one triangle a single quotient the key is that one as often
+// as any shown choice is.
+TEST(MFindTrigRatiosGenerator, KeysTriangleIsAnyShownTrianglesShape)
+{
+    struct Preference
+    {
+        int saved = g.preferences().m_numChoices;
+        ~Preference() { g.preferences().m_numChoices = saved; }
+    } preference;
+    const struct
+    {
+        const char* name;
+        FindTrigRatiosGeneratorOptions options;
+        int choices;
+    } rows[] = {{"exact cosines of four", {1, 0, 0, 1, 0, 1, 0}, 4},
+                {"exact sines of four", {1, 0, 1, 0, 0, 1, 0}, 4},
+                {"rounded tangents of four", {1, 1, 0, 0, 1, 1, 0}, 4},
+                {"exact cosines of five", {1, 0, 0, 1, 0, 1, 0}, 5},
+                {"rounded sines of three", {1, 1, 1, 0, 0, 1, 0}, 3}};
+    const unsigned base = keyTrickSeedBase();
+    MFindTrigRatiosGenerator set;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.name << ", seed base " << base);
+        g.preferences().m_numChoices = row.choices;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        // Per shape, the key's share less the shown choices' share, summed with its square.
+        std::map<int, std::pair<double, double>> lean;
+        int questions = 0, alone = 0, favoured = 0;
+        for (unsigned n = 0; n < 900; ++n) {
+            std::unique_ptr<MExpQuestion> q(makeQuestion(set, base * 2654435761u + n * 7919u + 11u));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            ASSERT_EQ(int(choices.size()), row.choices);
+            std::map<int, int> shown;
+            std::vector<int> shapeOf;
+            for (const MMathList& choice : choices) {
+                shapeOf.push_back(findTrigRatiosShapeOf(listText(choice), row.options.useTangent == 1));
+                ASSERT_GE(shapeOf.back(), 0) << listText(choice).toStdString();
+                ++shown[shapeOf.back()];
+            }
+            const int key = shapeOf[size_t(q->getAnswerIndex())];
+            for (int s = 0; s < 7; ++s) {
+                const double x = (s == key ? 1.0 : 0.0) - double(shown[s]) / row.choices;
+                lean[s].first += x;
+                lean[s].second += x * x;
+            }
+            ++questions;
+            alone += shown[key] == 1 ? 1 : 0;
+            favoured += key == 0 ? 1 : 0;
+        }
+        for (const auto& [shape, sums] : lean) {
+            if (sums.second > 0) {
+                EXPECT_LT(std::fabs(sums.first) / std::sqrt(sums.second), 4.5)
+                    << "shape " << shape << ": the key's share exceeds the shown by " << sums.first;
+            }
+        }
+        // Two choices apiece from each triangle, bar one when the count is odd.
+        const double expected = row.choices % 2 == 1 ? double(questions) / row.choices : 0;
+        const double spread = std::sqrt(questions / double(row.choices) * (1 - 1.0 / row.choices));
+        EXPECT_LT(std::fabs(alone - expected), 4.5 * spread + 0.5)
+            << alone << " keys alone of their triangle in " << questions;
+        // Up to four choices the question's triangle keeps the draw's own chances, the 3-4-5 too.
+        if (row.choices <= 4) {
+            const double p = rightTriangleTripleChances(50)[0];
+            EXPECT_LT(std::fabs(favoured - p * questions), 4.5 * std::sqrt(questions * p * (1 - p)))
+                << favoured << " questions of 3-4-5 triangles in " << questions;
         }
     }
 }
