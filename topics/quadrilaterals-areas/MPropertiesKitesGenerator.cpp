@@ -67,6 +67,7 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
     m_answerValue = -99;
     m_variable = MExpression("x");
     m_xValue = 0;
+    m_lengths = MLengthsBesideAnswer();
     m_letters = drawQuadrilateralLetters(1);
     m_activeQuestionMode = m_active.questionMode;
     const int mode = m_activeQuestionMode;
@@ -105,6 +106,8 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
     identity[3] = m_activeQuestionMode != 0 ? m_xValue : 0;
     identity[4] = angles[0];
     identity[5] = angles[1];
+    for (const int wrong : m_lengths.wrong)
+        addDeferredChoice(wholeLengthList(wrong));
     question = formatQuestion();
     answer = formatAnswer(isAngle);
     return true;
@@ -219,16 +222,19 @@ void MPropertiesKitesGenerator::labelForFindBisectedAngle()
     const int q = roundToInt(lower.getMeasure());
     const int mode = m_activeQuestionMode;
     if (mode == 0) {
-        k.labelAngleWithMeasure(upper, p, 1, 1);
-        k.labelInsideAngle(quadrilateralUnknownLabel(), lower, 50, '<', CString(), 0);
         // The half of the other end angle as well: taking it for the asked half is the kite's slip, and the
-        // answer is then not the one number shown.
-        const MAngle otherEnd(k.getPoint(2), v1, v3, 0);
-        const int r = roundToInt(otherEnd.getMeasure());
-        k.labelAngleWithMeasure(otherEnd, r, 1, 1);
+        // answer is then not the one number shown. Either end's angle is asked alike, so that the answer is
+        // either of the two numbers shown alike.
+        const MAngle otherUpper(k.getPoint(2), v1, v3, 0);
+        const MAngle otherLower(v3, v1, k.getPoint(4), 0);
+        const int r = roundToInt(otherUpper.getMeasure());
+        const bool atV3 = meetsChance(50);
+        k.labelAngleWithMeasure(atV3 ? upper : otherUpper, atV3 ? p : r, 1, 1);
+        k.labelInsideAngle(quadrilateralUnknownLabel(), atV3 ? lower : otherLower, 50, '<', CString(), 0);
+        k.labelAngleWithMeasure(atV3 ? otherUpper : upper, atV3 ? r : p, 1, 1);
         if (r == p || factorRatio(r, p) != 0)
             m_redrawNeeded = 1;
-        m_answerValue = p;
+        m_answerValue = atV3 ? p : r;
         return;
     }
     m_labelRelation = "A-B";
@@ -256,11 +262,21 @@ void MPropertiesKitesGenerator::labelForFindSegmentIdenticalBecauseOfSymmetry()
     const int mode = m_activeQuestionMode;
     m_answerValue = length;
     if (mode == 0) {
-        k.labelSideWithMeasure(1, length, 0.1, 0);
-        k.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
-        // A side of the other pair, to the figure's scale: taking it is the slip of pairing the wrong sides.
-        k.labelSideWithMeasure(
-            2, otherPairLength(length, k.getSide(1)->getLength(), k.getSide(2)->getLength()), 0.1, 0);
+        // A side of the other pair as well: taking it is the slip of pairing the wrong sides. It is one of
+        // the wrong lengths, drawn alike, so that the answer is not told from it by where it lies among
+        // them; the asked pair is the one the figure draws longer where the answer is the longer length.
+        // Drawn once a problem, so that the figures redrawn for labels that fit choose none of them.
+        if (m_lengths.wrong.empty())
+            m_lengths = drawLengthsBesideAnswer(length, false);
+        const MLengthsBesideAnswer& lengths = m_lengths;
+        m_answerValue = lengths.answer;
+        const int other = lengths.wrong.front();
+        const bool askedLonger = lengths.answer > other;
+        const bool firstLonger = k.getSide(1)->getLength() > k.getSide(2)->getLength();
+        const int given = askedLonger == firstLonger ? 1 : 2;
+        k.labelSideWithMeasure(given, lengths.answer, 0.1, 0);
+        k.labelSide(given == 1 ? 4 : 3, quadrilateralUnknownLabel(), 0, 40, 0);
+        k.labelSideWithMeasure(given == 1 ? 2 : 1, other, 0.1, 0);
     } else if (mode == 1) {
         k.labelSideWithMeasure(1, length, 0.1, 0);
         if (!k.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, 1, length, 1, 0))

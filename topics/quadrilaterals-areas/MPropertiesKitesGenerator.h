@@ -5,6 +5,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
     int m_xValue = 0;
     // The measures the question gives in x, read once the problem stands.
     std::vector<MMeasurementData> m_givenInX;
+    // The answer and wrong lengths of a numeric problem whose given lengths are the answer and the first.
+    MLengthsBesideAnswer m_lengths;
     int m_activeQuestionMode = 0;
     MMathList m_givenLine1;
     MMathList m_givenLine2;

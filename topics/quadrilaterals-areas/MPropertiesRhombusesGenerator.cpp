@@ -74,6 +74,7 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
     m_answerValue = -99;
     m_variable = MExpression("x");
     m_xValue = 0;
+    m_lengths = MLengthsBesideAnswer();
     m_letters = drawQuadrilateralLetters(1);
     m_activeQuestionMode = m_active.questionMode;
     const int properties = m_active.propertiesRequired == 2 ? getRand(0, 1) : m_active.propertiesRequired;
@@ -85,7 +86,6 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
         m_kind = properties == 1 ? 4 : getRand(5, 6);
 
     m_variant = 0;
-    m_halfDiagonal = meetsChance(50);
     const bool passed = drawPropertiesProblemWithin(
         maxProblemAttempts,
         [this] {
@@ -110,11 +110,8 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
     identity[3] = angles[0];
     identity[4] = angles[1];
     identity[5] = m_variant;
-    // Beside the given length offered, wrong lengths either side of the answer at a drawn rank: the given
-    // diagonal stands above a side, and lengths of 6 to 24 above a small one.
-    m_wrongLengths.clear();
-    if (m_activeQuestionMode == 0 && !isAngle)
-        m_wrongLengths = createRankedChoices(m_answerValue, 4, 1, 0.6, 0, 4 * m_numberRange + 1, 0);
+    for (const int wrong : m_lengths.wrong)
+        addDeferredChoice(wholeLengthList(wrong));
     question = formatQuestion();
     answer = formatAnswer(isAngle);
     return true;
@@ -313,29 +310,29 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     const int n = getNumberForAns();
     const int side = adjacent ? (pickRandomTrue(0, 1, 0, 1) == 1 ? 1 : 3) : 2;
     if (m_activeQuestionMode == 0) {
-        r.labelSideWithMeasure(side, n, 0.1, 0);
+        // A diagonal as well, so that the answer is not the one number shown. It is one of the wrong lengths,
+        // drawn alike, so that the answer is not told from it by where it lies among them: a longer one is
+        // the whole longer diagonal (longer than a side, shorter than two), a shorter one half of it.
+        // Drawn once a problem, so that the figures redrawn for labels that fit choose none of them.
+        if (m_lengths.wrong.empty())
+            m_lengths = drawLengthsBesideAnswer(n, true);
+        const MLengthsBesideAnswer& lengths = m_lengths;
+        const int other = lengths.wrong.front();
+        r.labelSideWithMeasure(side, lengths.answer, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
-        // A diagonal to the figure's scale as well, so that the answer is not the one number shown: the
-        // shorter whole, in a figure where it is longer than a side, or, with both drawn, half the longer
-        // (shorter than a side), so that the answer is the smaller of the two as often as the larger.
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
         const bool longer13 = dist(v1, v3) >= dist(v2, v4);
         const MPoint longerFrom = longer13 ? v1 : v2, longerTo = longer13 ? v3 : v4;
         const MPoint shorterFrom = longer13 ? v2 : v1, shorterTo = longer13 ? v4 : v3;
-        const bool half = m_halfDiagonal;
-        if (!half && dist(shorterFrom, shorterTo) <= r.getSide(side)->getLength())
-            m_redrawNeeded = 1;
-        MLineSegment* labelled =
-            new MLineSegment(half ? longerFrom : shorterFrom, half ? longerTo : shorterTo, CString());
+        auto* labelled = new MLineSegment(longerFrom, longerTo, CString());
         r.addElement(labelled);
-        if (half) {
+        if (other < lengths.answer) {
             r.addElement(new MLineSegment(shorterFrom, shorterTo, CString()));
             labelled = new MLineSegment(longerFrom, r.getCenter(), CString());
             r.addElement(labelled);
         }
-        labelled->labelSideWithMeasure(
-            1, otherPairLength(n, r.getSide(side)->getLength(), labelled->getLength()), 0.1, 0);
-        m_answerValue = n;
+        labelled->labelSideWithMeasure(1, other, 0.1, 0);
+        m_answerValue = lengths.answer;
         m_variant = 1;
     } else if (m_activeQuestionMode == 1) {
         r.labelSideWithMeasure(side, n, 0.1, 0);

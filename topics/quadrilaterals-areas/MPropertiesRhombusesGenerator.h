@@ -5,6 +5,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
 #include <vector>
 
@@ -88,8 +89,8 @@ public:
     int m_xValue = 0;
     // The measures the question gives in x, read once the problem stands.
     std::vector<MMeasurementData> m_givenInX;
-    // Wrong lengths of a numeric question laid round the answer at a drawn rank, taken from the back.
-    mutable std::vector<double> m_wrongLengths;
+    // The answer and wrong lengths of a numeric problem whose given lengths are the answer and the first.
+    MLengthsBesideAnswer m_lengths;
     int m_activeQuestionMode = 0;
     MMathList m_givenLine1;
     MMathList m_givenLine2;
@@ -99,8 +100,6 @@ public:
     MLineSegment* m_diagonal13 = nullptr;
     MLineSegment* m_diagonal24 = nullptr;
     int m_variant = 0;
-    // Whether a numeric side problem labels half a diagonal (else a whole one), drawn once per problem.
-    bool m_halfDiagonal = false;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
     // The kind asking a half or the whole of a bisected diagonal.

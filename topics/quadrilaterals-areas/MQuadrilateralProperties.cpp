@@ -213,21 +213,22 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
     }
 }
 
-int otherPairLength(int length, double drawn, double other)
+MLengthsBesideAnswer drawLengthsBesideAnswer(int drawn, bool belowDouble)
 {
-    int value = drawn > 0 ? roundToInt(length * other / drawn) : length + 1;
-    // Steps away from the length on the side the drawing puts it, then the other way.
-    const int step = other < drawn ? -1 : 1;
-    for (int tries = 0; tries < 8 && (value < 1 || value == length || factorRatio(value, length) != 0);
-         ++tries)
-        value += value < 1 ? 1 : step;
-    if (value < 1 || value == length || factorRatio(value, length) != 0) {
-        // The next length up in no factor's ratio (a length of 1 stands in one to 2, 3, 4 and 8).
-        value = length + 1;
-        for (int tries = 0; tries < 8 && factorRatio(value, length) != 0; ++tries)
-            ++value;
+    MChoiceRequest request = lineChoiceRequest(drawn, 1, 400);
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    if (belowDouble) {
+        request.keeps = [](const std::vector<MChoicePoint>& set) {
+            const auto [low, high] = std::minmax_element(set.begin(), set.end());
+            return (*high)[0] < 2 * (*low)[0];
+        };
     }
-    return value;
+    MLengthsBesideAnswer out{drawn, {}};
+    for (const MChoicePoint& p : drawShownChoices(request))
+        out.wrong.push_back(int(p[0]));
+    if (!out.wrong.empty() && meetsChance(50))
+        std::swap(out.answer, out.wrong.front());
+    return out;
 }
 
 const char* propertiesModeSuffix(int questionMode)
@@ -306,6 +307,32 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     return question;
 }
 
+namespace {
+
+// Draws of the set before one lacking a given number is kept.
+constexpr int quadrilateralPropertiesGivenRounds = 24;
+
+// The wrong places with every given place named, drawn again (a few rounds) until all of them are among the
+// set, which then shows them first.
+std::vector<MChoicePoint> drawWithGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given)
+{
+    request.named.insert(request.named.end(), given.begin(), given.end());
+    std::vector<MChoicePoint> places;
+    for (int round = 0; round < quadrilateralPropertiesGivenRounds; ++round) {
+        places = drawShownChoices(request);
+        if (std::all_of(given.begin(), given.end(), [&places](const MChoicePoint& p) {
+                return std::find(places.begin(), places.end(), p) != places.end();
+            }))
+            break;
+    }
+    std::stable_partition(places.begin(), places.end(), [&given](const MChoicePoint& p) {
+        return std::find(given.begin(), given.end(), p) != given.end();
+    });
+    return places;
+}
+
+} // namespace
+
 void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule)
 {
     const bool solveForX = rule.solveForX;
@@ -373,6 +400,20 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
                 given.push_back({decimalPlace(value, places)});
         }
         drawn = drawBesideGiven(request, given);
+        besideGiven = true;
+    } else if (rule.givenInWindow) {
+        // An answer repeating no given number beside others: they are wrong choices together, lying among
+        // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the
+        // choices repeating given numbers hold the answer no more often than a blind pick.
+        std::vector<MChoicePoint> given;
+        for (const double value : shownNumbers) {
+            const MChoicePoint p{decimalPlace(value, places)};
+            if (shownDecimals(value, 1) <= places && factorRatio(value, answer) == 0 && p[0] >= lowest &&
+                p[0] <= highest && request.allows(p) &&
+                std::find(given.begin(), given.end(), p) == given.end())
+                given.push_back(p);
+        }
+        drawn = drawWithGiven(request, given);
         besideGiven = true;
     } else {
         // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal

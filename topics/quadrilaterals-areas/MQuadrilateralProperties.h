@@ -27,7 +27,7 @@ CString drawQuadrilateralLetters(int extra);
 bool drawPropertiesProblemWithin(int attempts, const std::function<void()>& reset,
                                  const std::function<void()>& newX, const std::function<bool()>& draw);
 // What each attempt of the parallelogram, rhombus and kite topics starts from: no target, no redraw asked,
-// no given lines.
+// no given lines, no wrong lengths drawn with the problem.
 template <class Set>
 void clearPropertiesAttempt(Set& set)
 {
@@ -64,9 +64,19 @@ MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& 
 double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, int lower, int atV2,
                                 MMathList& name);
 
-// The whole length of a side drawn `other` long, where one drawn `drawn` long is labelled `length`: to the
-// figure's scale, but never `length` itself nor in a factor's ratio to it, and at least 1.
-int otherPairLength(int length, double drawn, double other);
+// An answer that repeats a given length beside another given length the problem may still choose (a side
+// of the other pair, a diagonal), and the wrong lengths: the shared construction's set round a hidden
+// centre for the `drawn` length, shuffled, and either of the drawn length and the set's first member the
+// answer alike, the other the first wrong length and the other given length. So the two given lengths are
+// members alike, whatever the drawn length's own spread (its range, the labels that fit), and the answer's
+// rank stays any rank alike. `belowDouble` keeps every member below twice every other, so that a diagonal
+// shown beside a side stays shorter than two sides whichever of them is the answer.
+struct MLengthsBesideAnswer
+{
+    int answer = 0;
+    std::vector<int> wrong;
+};
+MLengthsBesideAnswer drawLengthsBesideAnswer(int drawn, bool belowDouble);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.

@@ -157,6 +157,27 @@ TEST(MPropertiesKitesGenerator, BisectedDiagonalHalfPairsNotOnlyTheAnswers)
     EXPECT_GE(withAnswer, questions / 8) << "pairs without the answer " << withoutAnswer;
 }
 
+// A side asked beside a side of the other pair, or a half end angle beside the other end's half: either
+// number shown is the answer alike.
+TEST(MPropertiesKitesGenerator, GivenPairEitherWay)
+{
+    MeasurementKitScope kit;
+    // Segments without diagonals, angles with them.
+    const PropertiesKitesGeneratorOptions cases[] = {{1, 1, 1, 0}, {1, 0, 0, 0}};
+    for (const PropertiesKitesGeneratorOptions& options : cases) {
+        SCOPED_TRACE(testing::Message() << "measure " << options.measureKind);
+        MPropertiesKitesGenerator set;
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        expectGivenPairAlike(
+            [&set](int i) {
+                vnSrand(keyTrickSeedBase() + unsigned(i) * 131u + 3u);
+                return static_cast<MExpQuestion*>(set.generate());
+            },
+            100);
+    }
+}
+
 TEST(MPropertiesKitesOptions, PresetsAndForm)
 {
     MPropertiesKitesGenerator set;

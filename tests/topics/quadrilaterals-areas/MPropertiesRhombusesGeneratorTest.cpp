@@ -87,6 +87,26 @@ TEST(MPropertiesRhombusesGenerator, GivenDiagonalEitherSideOfTheSide)
     EXPECT_GE(above, questions / 4) << "below " << below;
 }
 
+// A side asked beside a side and a diagonal, adjacent or opposite: either number shown is the answer alike,
+// and the diagonal is a shown wrong choice.
+TEST(MPropertiesRhombusesGenerator, GivenPairEitherWay)
+{
+    MeasurementKitScope kit;
+    const int properties[] = {1, 0};
+    for (const int required : properties) {
+        SCOPED_TRACE(testing::Message() << "properties " << required);
+        MPropertiesRhombusesGenerator set;
+        set.m_options = PropertiesRhombusesGeneratorOptions{1, required, 1, 0};
+        set.transferOptionsToDialog();
+        expectGivenPairAlike(
+            [&set](int i) {
+                vnSrand(keyTrickSeedBase() + unsigned(i) * 137u + 9u);
+                return static_cast<MExpQuestion*>(set.generate());
+            },
+            100);
+    }
+}
+
 TEST(MPropertiesRhombusesGenerator, Population)
 {
     MeasurementKitScope kit;

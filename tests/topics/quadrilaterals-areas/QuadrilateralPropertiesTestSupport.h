@@ -3,6 +3,7 @@
 #include "core/VnNumeric.h"
 #include "document/MExpQuestion.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -360,6 +363,40 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
             EXPECT_NEAR(inHalves(letters, shownLetters(shown.askedName), answerValue), half, 1e-9);
         }
     }
+}
+
+// Numeric questions whose answer repeats one of the two numbers shown: the other is a shown wrong choice,
+// and the answer is the larger of the two as often as the smaller, so that neither the choices repeating a
+// given number nor the pair's order points at it. `make` draws question i; at least a quarter must be such.
+inline void expectGivenPairAlike(const std::function<MExpQuestion*(int)>& make, int questions)
+{
+    int paired = 0;
+    int larger = 0;
+    int otherShown = 0;
+    for (int i = 0; i < questions; ++i) {
+        std::unique_ptr<MExpQuestion> q(make(i));
+        ASSERT_NE(q, nullptr);
+        MMathList answerList;
+        q->getAnswer(answerList);
+        const std::vector<double> answer = numbersShownIn(answerList);
+        const std::vector<double> shown = numbersShownIn(q->getQuestion());
+        if (answer.empty() || shown.size() != 2 || (shown[0] != answer[0] && shown[1] != answer[0]))
+            continue;
+        const double other = shown[0] == answer[0] ? shown[1] : shown[0];
+        ASSERT_NE(other, answer[0]);
+        ++paired;
+        larger += answer[0] > other ? 1 : 0;
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            MMathList choice;
+            q->getChoice(c, choice);
+            const std::vector<double> numbers = numbersShownIn(choice);
+            otherShown += c != q->getAnswerIndex() && !numbers.empty() && numbers.front() == other ? 1 : 0;
+        }
+    }
+    ASSERT_GE(paired, questions / 4);
+    EXPECT_EQ(otherShown, paired);
+    EXPECT_GE(larger, paired * 35 / 100) << "of " << paired;
+    EXPECT_LE(larger, paired * 65 / 100) << "of " << paired;
 }
 
 } // namespace vn::quadtest
