@@ -158,23 +158,30 @@ TEST(MPropertiesKitesGenerator, BisectedDiagonalHalfPairsNotOnlyTheAnswers)
 }
 
 // A side asked beside a side of the other pair, or a half end angle beside the other end's half: either
-// number shown is the answer alike.
+// number shown is the answer alike; the side, a length the problem chooses, lies amid the choices as any
+// choice does.
 TEST(MPropertiesKitesGenerator, GivenPairEitherWay)
 {
     MeasurementKitScope kit;
+    struct Case
+    {
+        PropertiesKitesGeneratorOptions options;
+        int questions;
+        bool amidOthers;
+    };
     // Segments without diagonals, angles with them.
-    const PropertiesKitesGeneratorOptions cases[] = {{1, 1, 1, 0}, {1, 0, 0, 0}};
-    for (const PropertiesKitesGeneratorOptions& options : cases) {
-        SCOPED_TRACE(testing::Message() << "measure " << options.measureKind);
+    const Case cases[] = {{{1, 1, 1, 0}, 300, true}, {{1, 0, 0, 0}, 200, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "measure " << c.options.measureKind);
         MPropertiesKitesGenerator set;
-        set.m_options = options;
+        set.m_options = c.options;
         set.transferOptionsToDialog();
         expectGivenPairAlike(
             [&set](int i) {
                 vnSrand(keyTrickSeedBase() + unsigned(i) * 131u + 3u);
                 return static_cast<MExpQuestion*>(set.generate());
             },
-            100);
+            c.questions, c.amidOthers);
     }
 }
 

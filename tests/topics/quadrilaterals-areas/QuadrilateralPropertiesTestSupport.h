@@ -368,11 +368,15 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
 // Numeric questions whose answer repeats one of the two numbers shown: the other is a shown wrong choice,
 // and the answer is the larger of the two as often as the smaller, so that neither the choices repeating a
 // given number nor the pair's order points at it. `make` draws question i; at least a quarter must be such.
-inline void expectGivenPairAlike(const std::function<MExpQuestion*(int)>& make, int questions)
+// `amidOthers`: the answer is also the smallest or largest choice as often as any choice of four is (half
+// the time, within 8 points), not held amid them by a window drawn round it alone.
+inline void expectGivenPairAlike(const std::function<MExpQuestion*(int)>& make, int questions,
+                                 bool amidOthers = false)
 {
     int paired = 0;
     int larger = 0;
     int otherShown = 0;
+    int answerAtEnd = 0;
     for (int i = 0; i < questions; ++i) {
         std::unique_ptr<MExpQuestion> q(make(i));
         ASSERT_NE(q, nullptr);
@@ -386,17 +390,26 @@ inline void expectGivenPairAlike(const std::function<MExpQuestion*(int)>& make, 
         ASSERT_NE(other, answer[0]);
         ++paired;
         larger += answer[0] > other ? 1 : 0;
+        std::vector<double> values;
         for (int c = 0; c < q->getNumChoices(); ++c) {
             MMathList choice;
             q->getChoice(c, choice);
             const std::vector<double> numbers = numbersShownIn(choice);
             otherShown += c != q->getAnswerIndex() && !numbers.empty() && numbers.front() == other ? 1 : 0;
+            if (!numbers.empty())
+                values.push_back(numbers.front());
         }
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        answerAtEnd += answer[0] == *low || answer[0] == *high ? 1 : 0;
     }
     ASSERT_GE(paired, questions / 4);
     EXPECT_EQ(otherShown, paired);
     EXPECT_GE(larger, paired * 35 / 100) << "of " << paired;
     EXPECT_LE(larger, paired * 65 / 100) << "of " << paired;
+    if (amidOthers) {
+        EXPECT_GE(answerAtEnd, paired * 42 / 100) << "of " << paired;
+        EXPECT_LE(answerAtEnd, paired * 58 / 100) << "of " << paired;
+    }
 }
 
 } // namespace vn::quadtest
