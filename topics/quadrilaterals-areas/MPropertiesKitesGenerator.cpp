@@ -267,7 +267,7 @@ void MPropertiesKitesGenerator::labelForFindSegmentIdenticalBecauseOfSymmetry()
         // them; the asked pair is the one the figure draws longer where the answer is the longer length.
         // Drawn once a problem, so that the figures redrawn for labels that fit choose none of them.
         if (m_lengths.wrong.empty())
-            m_lengths = drawLengthsBesideAnswer(length, false);
+            m_lengths = drawLengthsBesideAnswer([length] { return length; }, false);
         const MLengthsBesideAnswer& lengths = m_lengths;
         m_answerValue = lengths.answer;
         const int other = lengths.wrong.front();

@@ -311,26 +311,23 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     const int side = adjacent ? (pickRandomTrue(0, 1, 0, 1) == 1 ? 1 : 3) : 2;
     if (m_activeQuestionMode == 0) {
         // A diagonal as well, so that the answer is not the one number shown. It is one of the wrong lengths,
-        // drawn alike, so that the answer is not told from it by where it lies among them: a longer one is
-        // the whole longer diagonal (longer than a side, shorter than two), a shorter one half of it.
-        // Drawn once a problem, so that the figures redrawn for labels that fit choose none of them.
+        // drawn alike, so that the answer is not told from it by where it lies among them: the longer whole
+        // diagonal where it is the longer length, else the shorter (the figure is not drawn to its numbers,
+        // so that no figure redrawn chooses which), and every choice above half of it, so that each is a
+        // side such a diagonal can have. Drawn once a problem, so that the figures redrawn for labels that
+        // fit choose none of the lengths.
         if (m_lengths.wrong.empty())
-            m_lengths = drawLengthsBesideAnswer(n, true);
+            m_lengths = drawLengthsBesideAnswer([this] { return getNumberForAns(); }, true);
         const MLengthsBesideAnswer& lengths = m_lengths;
         const int other = lengths.wrong.front();
         r.labelSideWithMeasure(side, lengths.answer, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
+        const bool longer = other > lengths.answer;
         const bool longer13 = dist(v1, v3) >= dist(v2, v4);
-        const MPoint longerFrom = longer13 ? v1 : v2, longerTo = longer13 ? v3 : v4;
-        const MPoint shorterFrom = longer13 ? v2 : v1, shorterTo = longer13 ? v4 : v3;
-        auto* labelled = new MLineSegment(longerFrom, longerTo, CString());
+        const bool along13 = longer == longer13;
+        auto* labelled = new MLineSegment(along13 ? v1 : v2, along13 ? v3 : v4, CString());
         r.addElement(labelled);
-        if (other < lengths.answer) {
-            r.addElement(new MLineSegment(shorterFrom, shorterTo, CString()));
-            labelled = new MLineSegment(longerFrom, r.getCenter(), CString());
-            r.addElement(labelled);
-        }
         labelled->labelSideWithMeasure(1, other, 0.1, 0);
         m_answerValue = lengths.answer;
         m_variant = 1;

@@ -213,19 +213,38 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
     }
 }
 
-MLengthsBesideAnswer drawLengthsBesideAnswer(int drawn, bool belowDouble)
+namespace {
+
+// Lengths drawn again before a set with a member twice another or more stands.
+constexpr int quadrilateralPropertiesLengthDraws = 24;
+
+bool belowDoubleOfEach(const std::vector<MChoicePoint>& set)
 {
-    MChoiceRequest request = lineChoiceRequest(drawn, 1, 400);
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    if (belowDouble) {
-        request.keeps = [](const std::vector<MChoicePoint>& set) {
-            const auto [low, high] = std::minmax_element(set.begin(), set.end());
-            return (*high)[0] < 2 * (*low)[0];
-        };
+    const auto [low, high] = std::minmax_element(set.begin(), set.end());
+    return set.empty() || (*high)[0] < 2 * (*low)[0];
+}
+
+} // namespace
+
+MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLength, bool belowDouble)
+{
+    MLengthsBesideAnswer out;
+    for (int draw = 0; draw < quadrilateralPropertiesLengthDraws; ++draw) {
+        out.answer = drawLength();
+        MChoiceRequest request = lineChoiceRequest(out.answer, 1, 400);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        if (belowDouble)
+            request.keeps = belowDoubleOfEach;
+        std::vector<MChoicePoint> set = drawShownChoices(request);
+        out.wrong.clear();
+        for (const MChoicePoint& p : set)
+            out.wrong.push_back(int(p[0]));
+        // A rule on the whole set, so a length drawn again leaves the answer a member alike; small lengths,
+        // whose windows are wide for their size, rarely keep it.
+        set.push_back(request.key);
+        if (!belowDouble || belowDoubleOfEach(set))
+            break;
     }
-    MLengthsBesideAnswer out{drawn, {}};
-    for (const MChoicePoint& p : drawShownChoices(request))
-        out.wrong.push_back(int(p[0]));
     if (!out.wrong.empty() && meetsChance(50))
         std::swap(out.answer, out.wrong.front());
     return out;

@@ -66,17 +66,18 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
 
 // An answer that repeats a given length beside another given length the problem may still choose (a side
 // of the other pair, a diagonal), and the wrong lengths: the shared construction's set round a hidden
-// centre for the `drawn` length, shuffled, and either of the drawn length and the set's first member the
+// centre for a length from `drawLength`, shuffled, and either of that length and the set's first member the
 // answer alike, the other the first wrong length and the other given length. So the two given lengths are
 // members alike, whatever the drawn length's own spread (its range, the labels that fit), and the answer's
-// rank stays any rank alike. `belowDouble` keeps every member below twice every other, so that a diagonal
-// shown beside a side stays shorter than two sides whichever of them is the answer.
+// rank stays any rank alike. `belowDouble` keeps every member below twice every other (a set that breaks
+// it is drawn again from a fresh length, a few times), so that each choice is a side a diagonal shown
+// beside it can have whichever of them is the answer.
 struct MLengthsBesideAnswer
 {
     int answer = 0;
     std::vector<int> wrong;
 };
-MLengthsBesideAnswer drawLengthsBesideAnswer(int drawn, bool belowDouble);
+MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLength, bool belowDouble);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.

@@ -107,6 +107,36 @@ TEST(MPropertiesRhombusesGenerator, GivenPairEitherWay)
     }
 }
 
+// Every choice beside a given diagonal is a side such a diagonal can have: longer than half of it.
+TEST(MPropertiesRhombusesGenerator, EveryChoiceASideOfTheGivenDiagonal)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 2, 1, 0};
+    set.transferOptionsToDialog();
+    int checked = 0;
+    for (int i = 0; i < 200; ++i) {
+        vnSrand(keyTrickSeedBase() + unsigned(i) * 139u + 1u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        if (set.m_kind != 4 && set.m_kind != 6)
+            continue;
+        MMathList answer;
+        q->getAnswer(answer);
+        const double side = numbersShownIn(answer).front();
+        const std::vector<double> shown = numbersShownIn(q->getQuestion());
+        ASSERT_EQ(shown.size(), 2u);
+        const double diagonal = shown[0] == side ? shown[1] : shown[0];
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            MMathList choice;
+            q->getChoice(c, choice);
+            EXPECT_GT(2 * numbersShownIn(choice).front(), diagonal) << "diagonal " << diagonal;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 60);
+}
+
 TEST(MPropertiesRhombusesGenerator, Population)
 {
     MeasurementKitScope kit;
