@@ -312,7 +312,7 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     if (m_activeQuestionMode == 0) {
         // A diagonal as well, so that the answer is not the one number shown. It is one of the wrong lengths,
         // drawn alike, so that the answer is not told from it by where it lies among them: the longer whole
-        // diagonal where it is the longer length, else the shorter (the figure is not drawn to its numbers,
+        // diagonal where its length makes it so, else the shorter (the figure is not drawn to its numbers,
         // so that no figure redrawn chooses which), and every choice above half of it, so that each is a
         // side such a diagonal can have. Drawn once a problem, so that the figures redrawn for labels that
         // fit choose none of the lengths.
@@ -323,7 +323,8 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
         r.labelSideWithMeasure(side, lengths.answer, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
-        const bool longer = other > lengths.answer;
+        // A diagonal is the longer of the two where it is more than a side times the square root of 2.
+        const bool longer = double(other) * other > 2.0 * lengths.answer * lengths.answer;
         const bool longer13 = dist(v1, v3) >= dist(v2, v4);
         const bool along13 = longer == longer13;
         auto* labelled = new MLineSegment(along13 ? v1 : v2, along13 ? v3 : v4, CString());

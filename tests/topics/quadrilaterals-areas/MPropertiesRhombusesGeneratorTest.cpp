@@ -9,6 +9,7 @@
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <QtWidgets/QRadioButton>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -132,6 +134,24 @@ TEST(MPropertiesRhombusesGenerator, EveryChoiceASideOfTheGivenDiagonal)
             q->getChoice(c, choice);
             EXPECT_GT(2 * numbersShownIn(choice).front(), diagonal) << "diagonal " << diagonal;
         }
+        // The figure is not drawn to its numbers, but the diagonal labelled is the longer one drawn exactly
+        // where its number makes it the longer: above a side times the square root of 2.
+        const MMathList shownQuestion = q->getQuestion();
+        const vn::quadtest::ShownQuadrilateral read = vn::quadtest::readQuestion(shownQuestion);
+        ASSERT_NE(read.figure, nullptr);
+        ASSERT_EQ(read.vertices.size(), 4u);
+        double drawnDiagonal = 0;
+        for (size_t i = 4; i < read.segments.size(); ++i) {
+            for (const MLabel* label : read.segments[i]->findElementsByType<MLabel>()) {
+                if (listText(label->m_content).trimmed() == QString::number(diagonal))
+                    drawnDiagonal = dist(read.segments[i]->getPoint1(), read.segments[i]->getPoint2());
+            }
+        }
+        ASSERT_GT(drawnDiagonal, 0) << "diagonal " << diagonal;
+        const double longest =
+            std::max(dist(read.vertices[0], read.vertices[2]), dist(read.vertices[1], read.vertices[3]));
+        EXPECT_EQ(drawnDiagonal > longest - 1e-6, diagonal * diagonal > 2 * side * side)
+            << "side " << side << ", diagonal " << diagonal;
         ++checked;
     }
     EXPECT_GE(checked, 60);
