@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleCongruenceGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -32,8 +34,125 @@ constexpr int maxFigureAttempts = 40;
 constexpr int maxChoiceRounds = 200;
 // Draws of an extra wrong-answer code; far more than the few codes ever need.
 constexpr int maxCandidateDraws = 200;
+// The statements an information question can make: one or two pairs of sides or of angles.
+constexpr int maxStatements = 12;
 
 constexpr int methodCount = 9;
+// Rounds of the weights that give every possible key the same share of the shown sets; they settle long
+// before.
+constexpr int weightRounds = 200;
+
+// Methods that a figure proving one also proves: by its right angle HL and LL give SSS, LL gives SAS and HA
+// gives AAS; by the leg beside or opposite its marked angle LA gives ASA or AAS. Two of them never show
+// together, whichever is the key, so that one missing says nothing of the other being right.
+bool methodsOverlap(int a, int b)
+{
+    static const int pairs[][2] = {{5, 1}, {6, 1}, {6, 2}, {7, 3}, {8, 3}, {8, 4}};
+    return std::any_of(std::begin(pairs), std::end(pairs),
+                       [a, b](const int* p) { return (p[0] == a && p[1] == b) || (p[0] == b && p[1] == a); });
+}
+
+bool holds(unsigned mask, int code)
+{
+    return (mask >> code & 1u) != 0;
+}
+
+int codeCount(unsigned mask)
+{
+    int count = 0;
+    for (; mask; mask &= mask - 1)
+        ++count;
+    return count;
+}
+
+struct WeightedMethodSet
+{
+    unsigned codes = 0;
+    double weight = 0;
+};
+
+// The sets of `size` codes from `keys` (the codes that can be the key) and `fills` (wrong on every
+// figure) with no overlapping pair and as many keys as their keys allow, weighted so that each key lies in
+// the same share of them.
+std::vector<WeightedMethodSet> methodSets(unsigned keys, unsigned fills, int size)
+{
+    std::vector<WeightedMethodSet> sets;
+    int mostKeys[methodCount] = {};
+    for (unsigned codes = 0; codes < (1u << methodCount); ++codes) {
+        if (codeCount(codes) != size || (codes & ~(keys | fills)) != 0)
+            continue;
+        bool overlaps = false;
+        for (int a = 0; a < methodCount && !overlaps; ++a) {
+            for (int b = a + 1; b < methodCount && !overlaps; ++b)
+                overlaps = holds(codes, a) && holds(codes, b) && methodsOverlap(a, b);
+        }
+        if (overlaps)
+            continue;
+        sets.push_back({codes, 1});
+        for (int k = 0; k < methodCount; ++k) {
+            if (holds(codes & keys, k))
+                mostKeys[k] = std::max(mostKeys[k], codeCount(codes & keys));
+        }
+    }
+    // A set holds as many possible keys as the key among them that allows the fewest: a key beside fills
+    // where other keys could stand would be one of the few that can be right.
+    sets.erase(std::remove_if(sets.begin(), sets.end(),
+                              [&](const WeightedMethodSet& s) {
+                                  int least = methodCount;
+                                  for (int k = 0; k < methodCount; ++k)
+                                      least = holds(s.codes & keys, k) ? std::min(least, mostKeys[k]) : least;
+                                  return codeCount(s.codes & keys) < least;
+                              }),
+               sets.end());
+    double factor[methodCount];
+    std::fill(std::begin(factor), std::end(factor), 1.0);
+    for (int round = 0; round < weightRounds && !sets.empty(); ++round) {
+        double total = 0, share[methodCount] = {};
+        for (WeightedMethodSet& s : sets) {
+            s.weight = 1;
+            for (int k = 0; k < methodCount; ++k)
+                s.weight *= holds(s.codes & keys, k) ? factor[k] : 1.0;
+            total += s.weight;
+            for (int k = 0; k < methodCount; ++k)
+                share[k] += holds(s.codes, k) ? s.weight : 0;
+        }
+        double mean = 0;
+        int counted = 0;
+        for (int k = 0; k < methodCount; ++k) {
+            if (holds(keys, k) && share[k] > 0) {
+                mean += share[k] / total;
+                ++counted;
+            }
+        }
+        mean /= std::max(1, counted);
+        for (int k = 0; k < methodCount; ++k) {
+            if (holds(keys, k) && share[k] > 0)
+                factor[k] *= std::sqrt(mean / (share[k] / total));
+        }
+    }
+    return sets;
+}
+
+// A uniform draw in [0, 1).
+double unitDraw()
+{
+    return vnRand() / (double(VN_RAND_MAX) + 1);
+}
+
+// The shares of an information question's answer forms (a pair of sides, two pairs of sides, a pair of
+// angles, two pairs of angles) for each method code, as its case diagram draws them.
+constexpr int formCount = 4;
+constexpr double answerFormShares[methodCount][formCount] = {
+    {0, 0, 0, 0},
+    {1, 0, 0, 0},                       // SSS: the third side
+    {2.0 / 3, 0, 1.0 / 3, 0},           // SAS
+    {0, 2.0 / 18, 11.0 / 18, 5.0 / 18}, // AAS
+    {1.0 / 3, 0, 2.0 / 3, 0},           // ASA
+    {2.0 / 3, 1.0 / 3, 0, 0},           // HL
+    {1, 0, 0, 0},                       // LL
+    {5.0 / 6, 0, 0, 1.0 / 6},           // HA
+    {0, 1.0 / 2, 0, 1.0 / 2},           // LA
+};
 
 } // namespace
 
@@ -201,60 +320,67 @@ MMathList MTriangleCongruenceGenerator::formatAnswer(int count, const MMathList*
     return list;
 }
 
-std::array<int, 9> MTriangleCongruenceGenerator::methodCandidates() const
+std::vector<int> MTriangleCongruenceGenerator::wrongMethodOrder(int shown)
 {
     const Options o = live();
-    std::array<int, methodCount> c = {1, o.includeSSS, o.includeSAS, o.includeAAS, o.includeASA,
-                                      o.includeHL, o.includeLL, o.includeHA, o.includeLA};
-    // With its right angle an HL figure also gives SSS, an LL figure SAS and SSS, an HA figure AAS: never
-    // offer those as wrong.
-    const auto excluded = [&](int v) {
-        return (m_method == 5 && v == 1) || (m_method == 6 && (v == 1 || v == 2)) || (m_method == 7 && v == 3);
-    };
-    for (int v = 1; v <= 8; ++v) {
-        if (excluded(v))
-            c[size_t(v)] = 0;
+    unsigned keys = 1, fills = 0;
+    for (int code = 1; code <= 8; ++code)
+        keys |= o.includes(code) ? 1u << code : 0u;
+    // Never-right fills are methods of the kinds of triangle on (right ones when no oblique method is).
+    const bool oblique = (keys & 0x1Eu) != 0;
+    const bool right = (keys & 0x1E0u) != 0;
+    for (int code = 1; code <= 8; ++code) {
+        if (!holds(keys, code) && (code <= 4 ? oblique : right || !oblique))
+            fills |= 1u << code;
     }
+    // What else this figure proves.
+    unsigned proven = 0;
     if (m_alternateMethod >= 1 && m_alternateMethod <= 8)
-        c[size_t(m_alternateMethod)] = 0;
-    int set = int(std::count(c.begin(), c.end(), 1));
-    for (int draw = 0; set < 5 && draw < maxCandidateDraws; ++draw) {
-        const bool oblique = c[1] || c[2] || c[3] || c[4];
-        const bool right = c[5] || c[6] || c[7] || c[8];
-        const int v = oblique ? getRandom(1, right ? 8 : 4) : getRandom(5, 8);
-        if (excluded(v) || c[size_t(v)] || v == m_alternateMethod)
-            continue;
-        c[size_t(v)] = 1;
-        ++set;
-    }
-    return c;
-}
+        proven |= 1u << m_alternateMethod;
+    for (int code = 0; code < methodCount; ++code)
+        proven |= methodsOverlap(m_method, code) ? 1u << code : 0u;
 
-std::vector<int> MTriangleCongruenceGenerator::wrongMethodOrder()
-{
-    const Options o = live();
-    const std::array<int, methodCount> c = methodCandidates();
-    // The texts that can be a key of these options come first, so the texts shown are the same kinds in
-    // every question and each is the key as often; a method that is never right fills only what is left.
-    std::vector<int> keys, never;
-    for (int code = 0; code < methodCount; ++code) {
-        if (c[size_t(code)] && code != m_method)
-            (code == 0 || o.includes(code) ? keys : never).push_back(code);
+    std::vector<WeightedMethodSet> sets = methodSets(keys, fills, std::clamp(shown, 2, 5));
+    double total = 0;
+    for (WeightedMethodSet& s : sets) {
+        if (!holds(s.codes, m_method) || (s.codes & proven) != 0)
+            s.weight = 0;
+        total += s.weight;
     }
-    scramble(keys.data(), int(keys.size()));
-    scramble(never.data(), int(never.size()));
-    keys.insert(keys.end(), never.begin(), never.end());
-    return keys;
+    unsigned chosen = 0;
+    double at = unitDraw() * total;
+    for (const WeightedMethodSet& s : sets) {
+        if (s.weight <= 0)
+            continue;
+        chosen = s.codes;
+        at -= s.weight;
+        if (at < 0)
+            break;
+    }
+    std::vector<int> first, rest;
+    for (int code = 0; code < methodCount; ++code) {
+        if (code == m_method || holds(proven, code))
+            continue;
+        (holds(chosen, code) ? first : rest).push_back(code);
+    }
+    // Without a set (a figure proving more than the sets allow) the possible answers come first.
+    if (chosen == 0)
+        std::stable_partition(rest.begin(), rest.end(), [&](int code) { return holds(keys, code); });
+    scramble(first.data(), int(first.size()));
+    if (chosen != 0)
+        scramble(rest.data(), int(rest.size()));
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
 }
 
 MMathList MTriangleCongruenceGenerator::getChoice()
 {
     if (informationMode()) {
-        const bool single = meetsChance(m_possibilityCount == 1 ? 70 : 30);
-        return single ? getSinglePossibilityChoice() : getTwoPossibilityChoice();
+        const std::vector<MMathList> statements = wrongStatements(1);
+        return statements.empty() ? MMathList() : statements.front();
     }
-    const std::array<int, methodCount> c = methodCandidates();
-    return formatAnswer(pickRandomTrue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    const std::vector<int> codes = wrongMethodOrder(5);
+    return codes.empty() ? MMathList() : formatAnswer(codes[size_t(getRandom(0, int(codes.size()) - 1))]);
 }
 
 bool MTriangleCongruenceGenerator::isAnswerPossibility(bool side, int part) const
@@ -268,39 +394,100 @@ bool MTriangleCongruenceGenerator::isAnswerPossibility(bool side, int part) cons
     return false;
 }
 
-MMathList MTriangleCongruenceGenerator::getSinglePossibilityChoice()
+bool MTriangleCongruenceGenerator::isGivenByFigure(bool side, int part) const
 {
-    for (int draw = 0; draw < maxCandidateDraws; ++draw) {
-        const int p = getRandom(1, 3);
-        const bool sides = meetsChance(50);
-        if (isAnswerPossibility(sides, p))
-            continue;
-        const MMathList first = sides ? nameSide(1, p) : nameAngle(1, p);
-        const MMathList second = sides ? nameSide(2, p) : nameAngle(2, p);
-        return formatAnswer(1, &first, &second);
+    if (part < 1 || part > 3 || m_firstLetters.GetLength() < 3 || m_secondLetters.GetLength() < 3)
+        return false;
+    const auto at = [](const CString& letters, int k) { return letters[(k - 1) % 3]; };
+    // Both right angles are marked.
+    if (!side && part == 1 && m_method >= 5 && m_method <= 8)
+        return true;
+    if (side) {
+        const char a = at(m_firstLetters, part), b = at(m_firstLetters, part + 1);
+        const char c = at(m_secondLetters, part), d = at(m_secondLetters, part + 1);
+        return (a == c && b == d) || (a == d && b == c);
     }
-    return MMathList();
+    int shared = 0;
+    for (int k = 1; k <= 3; ++k)
+        shared += m_secondLetters.Find(at(m_firstLetters, k)) >= 0 ? 1 : 0;
+    // Triangles meeting at one point make vertical angles there; sharing a side, they only lie side by side.
+    return shared == 1 && at(m_firstLetters, part) == at(m_secondLetters, part);
 }
 
-MMathList MTriangleCongruenceGenerator::getTwoPossibilityChoice()
+MMathList MTriangleCongruenceGenerator::statement(bool sides, int first, int second) const
 {
-    for (int draw = 0; draw < maxCandidateDraws; ++draw) {
-        int positions[] = {1, 2, 3};
-        scramble(positions, 3);
-        const int p = std::min(positions[0], positions[1]);
-        const int q = std::max(positions[0], positions[1]);
-        const bool sides = meetsChance(50);
-        // "Either pair" is enough as soon as one of them is.
-        if (isAnswerPossibility(sides, p) || isAnswerPossibility(sides, q))
-            continue;
-        const auto name = [&](int triangle, int part) {
-            return sides ? nameSide(triangle, part) : nameAngle(triangle, part);
-        };
-        const MMathList first[] = {name(1, p), name(1, q)};
-        const MMathList second[] = {name(2, p), name(2, q)};
-        return formatAnswer(2, first, second);
+    const auto name = [&](int triangle, int part) {
+        return sides ? nameSide(triangle, part) : nameAngle(triangle, part);
+    };
+    const MMathList firsts[] = {name(1, first), name(1, second)};
+    const MMathList seconds[] = {name(2, first), name(2, second)};
+    return formatAnswer(second ? 2 : 1, firsts, seconds);
+}
+
+std::vector<MMathList> MTriangleCongruenceGenerator::wrongStatements(int count)
+{
+    const Options o = live();
+    double shares[formCount] = {};
+    double total = 0;
+    for (int code = 1; code <= 8; ++code) {
+        for (int f = 0; f < formCount && o.includes(code); ++f) {
+            shares[f] += answerFormShares[code][f];
+            total += answerFormShares[code][f];
+        }
     }
-    return MMathList();
+    std::vector<MMathList> out;
+    if (total <= 0)
+        return out;
+    const auto drawForm = [&] {
+        int form = 0;
+        for (double at = unitDraw() * total; form < formCount - 1 && at >= shares[form]; ++form)
+            at -= shares[form];
+        return form;
+    };
+    // Every wrong statement, by form: none names a part the answer offers ("either pair" is enough as soon
+    // as one of them is) or one the figure gives.
+    std::vector<MMathList> candidates[formCount];
+    for (int sides = 1; sides >= 0; --sides) {
+        std::vector<int> parts;
+        for (int p = 1; p <= 3; ++p) {
+            if (!isAnswerPossibility(sides == 1, p) && !isGivenByFigure(sides == 1, p))
+                parts.push_back(p);
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            candidates[sides ? 0 : 2].push_back(statement(sides == 1, parts[i]));
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                candidates[sides ? 1 : 3].push_back(statement(sides == 1, parts[i], parts[j]));
+        }
+    }
+    // The forms are drawn together, and again together when a form runs out, so a key whose parts leave few
+    // statements of some form does not change the forms beside it; past the cap, one at a time.
+    for (int draw = 0; draw < maxCandidateDraws && int(out.size()) < count; ++draw) {
+        const bool together = draw < maxCandidateDraws / 2;
+        int left[formCount];
+        for (int f = 0; f < formCount; ++f)
+            left[f] = int(candidates[f].size());
+        std::vector<MMathList> drawn = together ? std::vector<MMathList>() : out;
+        bool fits = true;
+        for (int i = int(drawn.size()); i < count && fits; ++i) {
+            const int form = drawForm();
+            fits = left[form] > 0;
+            if (!fits && !together)
+                break;
+            if (!fits)
+                continue;
+            // Statements taken move to the end of their form's list.
+            const int pick = getRandom(0, left[form] - 1);
+            std::swap(candidates[form][size_t(pick)], candidates[form][size_t(left[form] - 1)]);
+            const MMathList& made = candidates[form][size_t(--left[form])];
+            if (std::find(drawn.begin(), drawn.end(), made) == drawn.end())
+                drawn.push_back(made);
+        }
+        if (together && fits && int(drawn.size()) == count)
+            return drawn;
+        if (!together)
+            out = drawn;
+    }
+    return out;
 }
 
 void MTriangleCongruenceGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -332,32 +519,48 @@ MQuestion* MTriangleCongruenceGenerator::generate()
 
     int next = 1;
     addDeferredChoices(next, question, allInOrder, 0);
+    const int shown = std::clamp(question->getNumChoices(), 2, 5);
     if (o.problemMode == 0) {
-        for (const int code : wrongMethodOrder()) {
+        for (const int code : wrongMethodOrder(shown)) {
             if (next <= 4 && question->setChoice(next, formatAnswer(code), 0))
                 ++next;
         }
+    } else {
+        for (const MMathList& choice : wrongStatements(shown - 1)) {
+            if (next <= 4 && question->setChoice(next, choice, 0))
+                ++next;
+        }
     }
-    for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
+    // Places past those shown: any other wrong statement.
+    for (const MMathList& choice :
+         o.problemMode == 1 && next <= 4 ? wrongStatements(maxStatements) : std::vector<MMathList>()) {
+        if (next <= 4 && question->setChoice(next, choice, 0))
+            ++next;
+    }
+    for (int round = 0; o.problemMode == 0 && next <= 4 && round < maxChoiceRounds; ++round) {
         const MMathList choice = getChoice();
         if (choice.count() > 0 && question->setChoice(next, choice, 0))
             ++next;
     }
-    // Deterministic fill, in code order: every method text is a different choice.
+    // Deterministic fill: every wrong method text, or every wrong single statement, is a different choice.
     if (o.problemMode == 0) {
         for (int code = 0; next <= 4 && code < methodCount; ++code) {
-            if (code != m_method && code != m_alternateMethod && question->setChoice(next, formatAnswer(code), 0))
+            if (code != m_method && code != m_alternateMethod && !methodsOverlap(code, m_method) &&
+                question->setChoice(next, formatAnswer(code), 0))
                 ++next;
         }
     } else {
-        for (int p = 1; next <= 4 && p <= 3; ++p) {
-            for (int sides = 0; sides <= 1 && next <= 4; ++sides) {
-                if (isAnswerPossibility(sides == 1, p))
-                    continue;
-                const MMathList first = sides ? nameSide(1, p) : nameAngle(1, p);
-                const MMathList second = sides ? nameSide(2, p) : nameAngle(2, p);
-                if (question->setChoice(next, formatAnswer(1, &first, &second), 0))
-                    ++next;
+        // Where too few parts are left, angles that the figure marks congruent come last; a shared side
+        // never does.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int p = 1; next <= 4 && p <= 3; ++p) {
+                for (int sides = 0; sides <= 1 && next <= 4; ++sides) {
+                    if (isAnswerPossibility(sides == 1, p) ||
+                        (isGivenByFigure(sides == 1, p) && (pass == 0 || sides == 1)))
+                        continue;
+                    if (question->setChoice(next, statement(sides == 1, p), 0))
+                        ++next;
+                }
             }
         }
     }

@@ -81,17 +81,20 @@ public:
     MMathList formatAnswer(int count, const MMathList* firstParts, const MMathList* secondParts) const;
     static CString nameMethod(int code);
     MMathList getChoice();
-    // The codes a reason question may offer as wrong: "Not enough information", the methods on and others
-    // drawn to make five, none that the figure also proves; the draw is made anew each call.
-    std::array<int, 9> methodCandidates() const;
-    // One draw of those codes, the key left out, in the order a question offers them.
-    std::vector<int> wrongMethodOrder();
-    // Wrong statements of an information question: one pair, or two pairs joined by "or", none of them a
-    // pair the answer offers (which alone would be enough); empty when no draw within the cap found one.
-    MMathList getSinglePossibilityChoice();
-    MMathList getTwoPossibilityChoice();
+    // The wrong codes of a reason question in the order it offers them. The first `shown` - 1 with the key
+    // make a set drawn among the sets of `shown` codes in which no two methods prove each other, weighted so
+    // that every possible key lies in the same share of them: the set does not tell its key. Any other
+    // code that is wrong follows.
+    std::vector<int> wrongMethodOrder(int shown);
+    // Wrong statements of an information question, all different: each takes a form (one pair of sides or
+    // of angles, or two joined by "or") in the shares the answers of the methods on take them; none names a
+    // pair the answer offers (which alone would be enough) or one the figure already gives (a shared side,
+    // the vertical angles at a shared point, the right angles). Fewer when the statements run out.
+    std::vector<MMathList> wrongStatements(int count);
     // Whether side or angle `part` of the two triangles is one of the answer's pairs.
     bool isAnswerPossibility(bool side, int part) const;
+    // Whether the figure itself makes side or angle `part` of the two triangles congruent.
+    bool isGivenByFigure(bool side, int part) const;
     MMathList nameSide(int triangle, int side) const;
     MMathList nameAngle(int triangle, int vertex) const;
     void setDirectionsAndDescription(MExpQuestion* question);
@@ -140,6 +143,8 @@ private:
     // triangle was mirrored.
     bool arrange(MTriangle* t1, MTriangle* t2, Arrangement arrangement, int part);
     void setAnswerParts(bool sides, int first, int second = 0);
+    // Part `first` (and `second`, when not 0) of both triangles as a statement.
+    MMathList statement(bool sides, int first, int second = 0) const;
     bool informationMode() const;
 };
 

@@ -627,6 +627,168 @@ TEST(MTriangleCongruenceGenerator, NoWrongInformationChoiceIsEnough)
     }
 }
 
+// The pairs of methods that a figure proving one also proves.
+bool methodsProveEachOther(int a, int b)
+{
+    const std::set<std::pair<int, int>> pairs = {{1, 5}, {1, 6}, {2, 6}, {3, 7}, {3, 8}, {4, 8}};
+    return pairs.count({std::min(a, b), std::max(a, b)}) > 0;
+}
+
+// Two methods of which one proves the other never show together, whichever is the key, and each shown
+// method is the key about as often as a blind pick finds it: swapping the key with a wrong choice leaves a
+// set as likely. Methods excluded only beside the key that implies them leave "SSS" the key whenever "HL"
+// shows beside it, and "Not enough information" the key far less often than it shows.
+TEST(MTriangleCongruenceGenerator, ReasonChoicesDoNotTellTheKey)
+{
+    const CongruenceOptionsRow rows[] = {
+        {"all methods", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {"all but SSS", {1, 0, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {"all but LA", {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MTriangleCongruenceGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int shown[9] = {}, keyed[9] = {};
+        int questions = 0;
+        double blindPicks = 0;
+        for (unsigned seed = 1; seed <= 900; ++seed) {
+            vnSrand(keyTrickSeedBase() * 7919u + seed * 131u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            std::vector<int> codes;
+            for (const MMathList& choice : choices)
+                codes.push_back(methodOfText(listText(choice)));
+            for (size_t i = 0; i < codes.size(); ++i) {
+                for (size_t j = i + 1; j < codes.size(); ++j)
+                    EXPECT_FALSE(methodsProveEachOther(codes[i], codes[j]))
+                        << "seed " << seed << ": " << codes[i] << " beside " << codes[j];
+                ++shown[codes[i]];
+            }
+            ++keyed[codes[size_t(q->getAnswerIndex())]];
+            ++questions;
+            blindPicks += 1.0 / double(codes.size());
+        }
+        const double blind = blindPicks / questions;
+        for (int code = 0; code < 9; ++code) {
+            if (!(code == 0 || row.options.includes(code)))
+                continue;
+            ASSERT_GT(shown[code], 100) << code;
+            EXPECT_NEAR(double(keyed[code]) / shown[code], blind, 0.07)
+                << "code " << code << " the key " << keyed[code] << " of " << shown[code] << " times shown";
+        }
+        EXPECT_EQ(questions, 900);
+    }
+}
+
+// The parts one statement names, each as the two names either side of the congruence sign.
+std::vector<std::pair<std::string, std::string>> statedPairs(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    const QStringList alternatives = QString::fromStdString(text).split(QStringLiteral(" or "));
+    for (const QString& alternative : alternatives) {
+        const QStringList sides = alternative.split(QChar(0x2245));
+        if (sides.size() == 2)
+            out.emplace_back(sides[0].trimmed().toStdString(), sides[1].trimmed().toStdString());
+    }
+    return out;
+}
+
+// A segment named by its two letters in either order.
+bool sameSegment(const std::string& a, const std::string& b)
+{
+    const auto letters = [](std::string name) {
+        static const std::string lead = "[segment ";
+        if (name.rfind(lead, 0) != 0)
+            return std::string();
+        name = name.substr(lead.size(), 2);
+        std::sort(name.begin(), name.end());
+        return name;
+    };
+    return !letters(a).empty() && letters(a) == letters(b);
+}
+
+// Information questions: the wrong statements name sides about as often as the keys do, so the one side
+// among angles is no key; and none states a shared side congruent to itself, which is true on its face.
+TEST(MTriangleCongruenceGenerator, InformationChoicesTakeTheKeysKinds)
+{
+    const CongruenceOptionsRow rows[] = {
+        {"all methods", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"the right-triangle methods", {1, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MTriangleCongruenceGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int keys = 0, keySides = 0, wrongs = 0, wrongSides = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            vnSrand(keyTrickSeedBase() * 7919u + seed * 613u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            for (size_t i = 0; i < choices.size(); ++i) {
+                const std::string text = statementText(choices[i]);
+                const bool key = int(i) == q->getAnswerIndex();
+                const bool side = text.rfind("[segment", 0) == 0;
+                (key ? keys : wrongs) += 1;
+                (key ? keySides : wrongSides) += side ? 1 : 0;
+                for (const auto& [first, second] : statedPairs(text))
+                    EXPECT_FALSE(sameSegment(first, second)) << "seed " << seed << ": " << text;
+            }
+        }
+        ASSERT_GT(keys, 300);
+        // Where the key takes most of one kind's parts the wrong statements fall back on the other kind, so
+        // the shares part somewhat; statements drawn as often of either kind part them twice as far.
+        EXPECT_NEAR(double(wrongSides) / wrongs, double(keySides) / keys, 0.2)
+            << "keys " << keySides << " sides of " << keys << ", wrong choices " << wrongSides << " of "
+            << wrongs;
+    }
+}
+
+// The wrong statements take their forms in the shares of the answers that the case diagrams draw for each
+// method: a pair of sides, two pairs of sides, a pair of angles, two pairs of angles.
+TEST(MTriangleCongruenceGenerator, InformationAnswerFormsOfEachMethod)
+{
+    const double shares[9][4] = {
+        {0, 0, 0, 0},
+        {1, 0, 0, 0},
+        {2.0 / 3, 0, 1.0 / 3, 0},
+        {0, 1.0 / 9, 11.0 / 18, 5.0 / 18},
+        {1.0 / 3, 0, 2.0 / 3, 0},
+        {2.0 / 3, 1.0 / 3, 0, 0},
+        {1, 0, 0, 0},
+        {5.0 / 6, 0, 0, 1.0 / 6},
+        {0, 0.5, 0, 0.5},
+    };
+    for (int method = 1; method <= 8; ++method) {
+        SCOPED_TRACE(testing::Message() << "method " << method);
+        MTriangleCongruenceGenerator set;
+        set.m_options = TriangleCongruenceGeneratorOptions{1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        (&set.m_options.includeSSS)[method - 1] = 1;
+        set.transferOptionsToDialog();
+        int forms[4] = {};
+        int keys = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(keyTrickSeedBase() * 104729u + seed * 211u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            MMathList answer;
+            ASSERT_TRUE(q->getAnswer(answer));
+            const std::string text = statementText(answer);
+            ++forms[(text.rfind("[segment", 0) == 0 ? 0 : 2) + (statedPairs(text).size() == 2 ? 1 : 0)];
+            ++keys;
+        }
+        ASSERT_GT(keys, 250);
+        for (int form = 0; form < 4; ++form)
+            EXPECT_NEAR(double(forms[form]) / keys, shares[method][form], 0.09) << "form " << form;
+    }
+}
+
 TEST(MTriangleCongruenceOptions, RuleAndPresets)
 {
     MTriangleCongruenceOptions dialog;
