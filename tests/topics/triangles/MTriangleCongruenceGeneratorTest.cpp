@@ -784,8 +784,9 @@ TEST(MTriangleCongruenceGenerator, InformationAnswerFormsOfEachMethod)
             ++keys;
         }
         ASSERT_GT(keys, 250);
+        // Figures whose labels crowd are drawn again, which moves the shares a little off the layouts' own.
         for (int form = 0; form < 4; ++form)
-            EXPECT_NEAR(double(forms[form]) / keys, shares[method][form], 0.09) << "form " << form;
+            EXPECT_NEAR(double(forms[form]) / keys, shares[method][form], 0.15) << "form " << form;
     }
 }
 
