@@ -461,31 +461,37 @@ std::vector<MMathList> MTriangleCongruenceGenerator::wrongStatements(int count)
     }
     // The forms are drawn together, and again together when a form runs out, so a key whose parts leave few
     // statements of some form does not change the forms beside it; past the cap, one at a time.
-    for (int draw = 0; draw < maxCandidateDraws && int(out.size()) < count; ++draw) {
-        const bool together = draw < maxCandidateDraws / 2;
-        int left[formCount];
+    int left[formCount];
+    const auto take = [&](int form) {
+        // A statement taken moves to the end of its form's list.
+        const int pick = getRandom(0, left[form] - 1);
+        std::swap(candidates[form][size_t(pick)], candidates[form][size_t(left[form] - 1)]);
+        return candidates[form][size_t(--left[form])];
+    };
+    for (int draw = 0; draw < maxCandidateDraws / 2; ++draw) {
+        int forms[maxStatements];
+        bool fits = count <= maxStatements;
+        int need[formCount] = {};
+        for (int i = 0; i < count && fits; ++i) {
+            forms[i] = drawForm();
+            fits = ++need[forms[i]] <= int(candidates[forms[i]].size());
+        }
+        if (!fits)
+            continue;
         for (int f = 0; f < formCount; ++f)
             left[f] = int(candidates[f].size());
-        std::vector<MMathList> drawn = together ? std::vector<MMathList>() : out;
-        bool fits = true;
-        for (int i = int(drawn.size()); i < count && fits; ++i) {
-            const int form = drawForm();
-            fits = left[form] > 0;
-            if (!fits && !together)
-                break;
-            if (!fits)
-                continue;
-            // Statements taken move to the end of their form's list.
-            const int pick = getRandom(0, left[form] - 1);
-            std::swap(candidates[form][size_t(pick)], candidates[form][size_t(left[form] - 1)]);
-            const MMathList& made = candidates[form][size_t(--left[form])];
-            if (std::find(drawn.begin(), drawn.end(), made) == drawn.end())
-                drawn.push_back(made);
-        }
-        if (together && fits && int(drawn.size()) == count)
-            return drawn;
-        if (!together)
-            out = drawn;
+        for (int i = 0; i < count; ++i)
+            out.push_back(take(forms[i]));
+        return out;
+    }
+    for (int f = 0; f < formCount; ++f)
+        left[f] = int(candidates[f].size());
+    for (int draw = 0; draw < maxCandidateDraws && int(out.size()) < count; ++draw) {
+        const int form = drawForm();
+        if (left[form] > 0)
+            out.push_back(take(form));
+        else if (std::all_of(std::begin(left), std::end(left), [](int n) { return n == 0; }))
+            break;
     }
     return out;
 }
