@@ -13,6 +13,7 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRounded.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTrigonometryAreaGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -222,24 +225,52 @@ void MTrigonometryAreaGenerator::setDirectionsAndDescription(MExpQuestion* quest
         m_description += ", Description Given";
 }
 
+namespace {
+
+// The slip from the key's area to a wrong ratio's (the cosine's or tangent's area over the sine's), rounded
+// to a place; none where the quotient shows no other value or lies far off.
+std::optional<MChoiceSlip> trigonometryAreaRatioSlip(double right, double wrong)
+{
+    constexpr long long whole = 10000;
+    if (!(right > 0) || !(wrong > 0))
+        return std::nullopt;
+    const long long times = std::llround(wrong / right * double(whole));
+    // Past 10 the pair's ends lie many windows apart.
+    if (times * 10 < whole || times > 10 * whole || std::llabs(times - whole) * 200 < whole)
+        return std::nullopt;
+    return roundedRatioSlip(times, whole, 0.02);
+}
+
+} // namespace
+
 void MTrigonometryAreaGenerator::offerAreaChoices(MExpQuestion* question, int& next)
 {
-    // Areas shown to tenths keep the answer's decimals. The first formula error is twice the area (the half
-    // forgotten), a pair with the key at either end; the others (the cosine or tangent taken for the sine)
-    // join where they fall among the wrong values drawn.
+    // Areas shown to tenths keep the answer's decimals. The formula errors are slips of the key's area, each
+    // shown as a pair with the key at either end alike: twice the area (the half forgotten, rounded so that
+    // an odd key is the larger end too) and one of the wrong ratios (the cosine or tangent taken for the
+    // sine), drawn per question. A wrong ratio's area lies one side of the key, so the other is left out:
+    // shown alone it would be the key's neighbour on that side.
     const double shown = round(std::fabs(m_area), 10);
     const int places = shownDecimals(shown, 1);
     const double step = places == 0 ? 1.0 : 0.1;
+    // The half forgotten and the wrong ratios (up to ten times the key) pass the largest area the sizes
+    // allow: a bound there would keep a large key from the lower end of its pairs.
     const double largest = double(m_maxNumber) * double(m_maxNumber);
-    const double most = m_questionKind == 0 ? largest / 2 : 12 * largest;
+    const double most = 20 * (m_questionKind == 0 ? largest / 2 : 12 * largest);
     const long long key = decimalPlace(shown, places);
-    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)));
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(most, places)),
+                                               std::clamp(question->getNumChoices(), 2, 5) - 1);
     request.axes[0].spread = trigonometryAreaChoiceSpread;
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
-    request.slips = {ratioSlip(2, 1)};
-    for (size_t k = 1; k < m_wrongAreas.size(); ++k)
-        request.named.push_back({decimalPlace(round(std::fabs(m_wrongAreas[k]), 10), places)});
+    request.slips = {roundedRatioSlip(2, 1, 0.009)};
+    std::vector<MChoiceSlip> ratios;
+    for (size_t k = 1; k < m_wrongAreas.size(); ++k) {
+        if (const std::optional<MChoiceSlip> slip = trigonometryAreaRatioSlip(m_area, m_wrongAreas[k]))
+            ratios.push_back(*slip);
+    }
+    if (!ratios.empty())
+        request.slips.push_back(ratios[size_t(getRandom(0, int(ratios.size()) - 1, 0))]);
     // Small sides at a near right angle make areas that repeat a side: the sides join the wrong values too,
     // so that repeating a given number is no sign of the key.
     for (const long long given : {m_sideA, m_sideB, m_sideLength, m_numSides * m_sideLength}) {

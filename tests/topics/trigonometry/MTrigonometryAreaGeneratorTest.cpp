@@ -7,6 +7,9 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
@@ -16,6 +19,7 @@
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -208,6 +212,88 @@ TEST(MTrigonometryAreaGenerator, TheAnswerHoldsNoFixedPlaceAmongTheChoices)
         }
         for (const auto& [place, times] : places)
             EXPECT_LE(times, int(seeds) / 2) << "place " << place;
+    }
+}
+
+namespace {
+
+// The areas of a question's wrong ratios as multiples of its area: the cosine and the tangent taken for the
+// sine of a triangle, a polygon's area over four cosines and over four sines of half its central angle.
+std::vector<double> trigonometryAreaWrongRatios(const int* id)
+{
+    if (id[3] == 0) {
+        const double angle = id[1] % 1000;
+        std::vector<double> ratios = {std::fabs(cosDeg(angle) / sinDeg(angle))};
+        if (std::fabs(angle - 90) >= 6)
+            ratios.push_back(std::fabs(1 / cosDeg(angle)));
+        return ratios;
+    }
+    const double t = 180.0 / (id[2] / 1000);
+    return {tanDeg(t) / cosDeg(t), 1 / cosDeg(t)};
+}
+
+} // namespace
+
+// A slip's area lies one side of the key (twice it, the tangent's always above the sine's): shown beside the
+// key alone it would be the key's neighbour above, so the key is the smaller end of such a pair as often as
+// the larger, with four choices or five; a triangle's key over half the largest area its sizes allow too,
+// whose double passes that area.
+TEST(MTrigonometryAreaGenerator, KeyTakesEitherEndOfItsSlips)
+{
+    struct Preference
+    {
+        int saved = g.preferences().m_numChoices;
+        ~Preference() { g.preferences().m_numChoices = saved; }
+    } preference;
+    const struct
+    {
+        int kind;
+        int choices;
+    } rows[] = {{0, 4}, {1, 4}, {2, 5}, {0, 5}};
+    const char* const slips[] = {"the half forgotten", "the half forgotten of a large key", "a wrong ratio"};
+    const unsigned base = keyTrickSeedBase();
+    MTrigonometryAreaGenerator set;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "problem kind " << row.kind << ", " << row.choices << " choices, seed base " << base);
+        g.preferences().m_numChoices = row.choices;
+        set.m_options = TrigonometryAreaGeneratorOptions{1, 7, 1, 0, row.kind};
+        set.transferOptionsToDialog();
+        int below[3] = {0, 0, 0}, above[3] = {0, 0, 0};
+        for (unsigned n = 0; n < 1000; ++n) {
+            vnSrand(base * 2654435761u + n * 7919u + 31u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            std::vector<double> values;
+            for (const MMathList& choice : shownChoices(*q, row.choices))
+                values.push_back(listText(choice).toDouble());
+            ASSERT_EQ(int(values.size()), row.choices);
+            const double key = values[size_t(q->getAnswerIndex())];
+            // One shown step either way: the pair's other end is the key's place times the ratio, rounded.
+            const double step = std::fabs(key - std::round(key)) > 1e-6 ? 0.1 : 1.0;
+            std::vector<std::pair<int, double>> ratios = {{0, 2.0}};
+            if (row.kind == 0 && key > 50 * 50 / 4)
+                ratios.push_back({1, 2.0});
+            for (const double ratio : trigonometryAreaWrongRatios(q->getID())) {
+                // Ratios near 1 or 2 read as the key itself or the half forgotten.
+                if (std::fabs(ratio - 1) >= 0.05 && std::fabs(ratio - 2) >= 0.05)
+                    ratios.push_back({2, ratio});
+            }
+            for (const auto& [slip, ratio] : ratios) {
+                for (const double value : values) {
+                    below[slip] += std::fabs(value - key * ratio) <= step + 1e-9 ? 1 : 0;
+                    above[slip] += std::fabs(value - key / ratio) <= step + 1e-9 ? 1 : 0;
+                }
+            }
+        }
+        for (int slip = 0; slip < 3; ++slip) {
+            if (slip == 1 && row.kind != 0)
+                continue;
+            SCOPED_TRACE(slips[slip]);
+            EXPECT_GE(below[slip] + above[slip], 30);
+            EXPECT_GE(4 * std::min(below[slip], above[slip]), below[slip] + above[slip])
+                << "the key below its slip's area " << below[slip] << " times, above it " << above[slip];
+        }
     }
 }
 
