@@ -235,5 +235,5 @@ MQuestion* MProbabilityMutuallyExclusiveGeneratorQVE::generate()
                                     : MProbabilityModel::MutuallyExclusive,
                                 MExpression(0));
         },
-        true);
+        true, false, true);
 }

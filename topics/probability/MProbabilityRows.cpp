@@ -9,11 +9,13 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
+#include "problemkit/MShownChoices.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/probability/MProbabilityModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 MProbabilityRows::MProbabilityRows(const MProbabilityModel& model, MMathList& question)
     : m_model(model)
@@ -113,11 +115,101 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
     });
 }
 
+namespace {
+
+// The whole parts of 1 in a value that is some of them, else -1.
+long valuePartsIn(const MMathList& choice)
+{
+    const MExpression* e = choice.getIfJustOneExpression();
+    double v = 0;
+    if (!e || !e->asDecimal(v, 0, 0))
+        return -1;
+    const long parts = std::lround(v * double(MProbabilityRows::valueParts));
+    return std::fabs(double(parts) - v * double(MProbabilityRows::valueParts)) < 1e-6 ? parts : -1;
+}
+
+} // namespace
+
+void MProbabilityRows::fillWindowedValues(MExpQuestion* question, int numberFormat, bool zeroAnswers,
+                                          const std::function<MMathList()>& drawAnswer,
+                                          const std::function<MMathList()>& draw)
+{
+    int next = 1;
+    MMathList answer;
+    question->getChoice(0, answer);
+    long parts = valuePartsIn(answer);
+    if (zeroAnswers && parts != 0 && question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
+        ++next;
+    // Where every answer the options allow is 0, the wrong values are what the asked probability would be
+    // were the events to overlap, all alike.
+    const std::function<MMathList()>* source = &drawAnswer;
+    if (zeroAnswers && parts == 0) {
+        // The 0 is the answer: what stands beside it is what stands beside a 0 shown for another answer,
+        // an answer such as the set asks and others of its form.
+        for (int round = 0; round < maxHiddenAnswerDraws; ++round) {
+            if (round + 1 == maxHiddenAnswerDraws)
+                source = &draw;
+            const MMathList hidden = (*source)();
+            const long p = valuePartsIn(hidden);
+            if (p > 0 && p < valueParts && question->setChoice(next, hidden, 0)) {
+                parts = p;
+                ++next;
+                break;
+            }
+        }
+    }
+    if (parts > 0 && parts < valueParts) {
+        // The answer's form is its reduced denominator; the few values of a divisor of 20 are one form.
+        const auto formOf = [](long p) {
+            const long denominator = valueParts / std::gcd(p, valueParts);
+            return 20 % denominator == 0 ? 20L : denominator;
+        };
+        const long grid = formOf(parts);
+        const auto format = [grid, numberFormat](const MChoicePoint& p) {
+            return valueList(simplifiedIn(MExpression(long(p[0])) / MExpression(grid), SIQUOTIENTOFPRODUCTS),
+                             numberFormat);
+        };
+        // Answers of fresh problems of the answer's form, drawn again all together where two repeat, are
+        // members alike with the answer whatever the answers' spread.
+        const int wanted = std::clamp(question->getNumChoices(), 2, 5) - next;
+        std::vector<MChoicePoint> places;
+        for (int draws = 0; draws < maxFormDraws && int(places.size()) < wanted;) {
+            std::vector<long> values = {parts};
+            while (int(values.size()) <= wanted && draws < maxFormDraws) {
+                ++draws;
+                const long p = valuePartsIn((*source)());
+                if (p > 0 && p < valueParts && formOf(p) == grid)
+                    values.push_back(p);
+            }
+            std::vector<long> sorted = values;
+            std::sort(sorted.begin(), sorted.end());
+            if (int(values.size()) > wanted &&
+                std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+                for (size_t i = 1; i < values.size(); ++i)
+                    places.push_back({values[i] * grid / valueParts});
+            }
+        }
+        if (places.empty()) {
+            // A form fresh problems seldom give: a window of its values round a hidden centre.
+            MChoiceRequest request = lineChoiceRequest(parts * grid / valueParts, 1, grid - 1, 5 - next);
+            request.allows = [grid](const MChoicePoint& p) {
+                return grid == 20 || std::gcd(long(p[0]), grid) == 1;
+            };
+            request.value = [grid](const MChoicePoint& p) { return double(p[0]) / double(grid); };
+            places = drawShownChoices(request);
+        }
+        offerShownChoices(question, next, places, format);
+    }
+    fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
+        return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
+    });
+}
+
 MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int questionType, int code,
                                              int complexity, int numberFormat,
                                              const ProblemMaker& makeProblem,
                                              const std::function<MMathList(int type)>& otherVerdict,
-                                             bool zeroAnswers, bool planned)
+                                             bool zeroAnswers, bool planned, bool windowed)
 {
     MMathList statements;
     MMathList answer;
@@ -126,6 +218,18 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
     MExpQuestion* question = newTopicQuestion(set, questionType, code, ids, statements, answer);
     if (complexity == 0) {
         offerBothVerdicts(question, otherVerdict(type));
+    } else if (windowed) {
+        // A fresh problem's answer, with an identity where it is to be the answer such a problem has.
+        const auto fresh = [&makeProblem](bool identified) {
+            MMathList scratchQuestion;
+            MMathList scratchAnswer;
+            int scratchIds[6] = {0, 0, 0, 0, 0, 0};
+            makeProblem(scratchQuestion, scratchAnswer, identified ? scratchIds : nullptr);
+            return scratchAnswer;
+        };
+        fillWindowedValues(
+            question, numberFormat, zeroAnswers, [&fresh] { return fresh(true); },
+            [&fresh] { return fresh(false); });
     } else {
         std::vector<double> given;
         for (const auto& shown : shownProbabilities(statements))

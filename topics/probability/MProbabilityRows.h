@@ -26,6 +26,12 @@ public:
     static constexpr int maxSharingDraws = 3;
     // The draws of one question that look for a problem sharing a given probability.
     static constexpr int maxSharedDraws = 24;
+    // Fresh problems drawn for a hidden answer above 0 where the answer is 0.
+    static constexpr int maxHiddenAnswerDraws = 12;
+    // Fresh problems drawn for wrong answers of the answer's form.
+    static constexpr int maxFormDraws = 40;
+    // Every answer value is a whole number of these parts of 1.
+    static constexpr long valueParts = 400;
 
     MProbabilityRows(const MProbabilityModel& model, MMathList& question);
     ~MProbabilityRows();
@@ -41,11 +47,12 @@ public:
     // One question of the set: a problem with its identity after the code, the answer as choice 0, then
     // the other verdict for the complexity 0 (otherVerdict gets the problem's type) or wrong values from
     // fresh problems; shuffled once, with the set's space after it. `zeroAnswers`: the set asks some
-    // probabilities that are 0; `planned`: the wrong values follow a plan (see fillWrongValues).
+    // probabilities that are 0; `planned`: the wrong values follow a plan (see fillWrongValues);
+    // `windowed`: they come from a window instead (see fillWindowedValues).
     static MExpQuestion* makeQuestion(const MGenerator& set, int questionType, int code, int complexity,
                                       int numberFormat, const ProblemMaker& makeProblem,
                                       const std::function<MMathList(int type)>& otherVerdict,
-                                      bool zeroAnswers = false, bool planned = false);
+                                      bool zeroAnswers = false, bool planned = false, bool windowed = false);
     // The set's directions and description for the complexity 0 to 2, from a table of both per complexity;
     // another complexity leaves them.
     static void setTexts(MGenerator& set, int complexity, const char* const (&texts)[3][2]);
@@ -66,6 +73,16 @@ public:
     static void fillWrongValues(MExpQuestion* question, int numberFormat,
                                 const std::function<MMathList()>& draw, bool zeroAnswers = false,
                                 bool planned = false);
+
+    // Choices 1 to 4 of the answer's form (its reduced denominator, any twentieth where that divides 20):
+    // answers of that form from `drawAnswer`, drawn again all together where two repeat, or where that
+    // form seldom comes, a window of its values round a hidden centre. With `zeroAnswers` 0 is among every
+    // question's choices, and an answer of 0 stands beside the answer above 0 of a fresh problem and
+    // others of its form, as an answer above 0 stands beside the 0; where `drawAnswer` gives only 0 they
+    // come from `draw`. Places left over take fresh problems' answers from `draw`.
+    static void fillWindowedValues(MExpQuestion* question, int numberFormat, bool zeroAnswers,
+                                   const std::function<MMathList()>& drawAnswer,
+                                   const std::function<MMathList()>& draw);
 
 private:
     void appendStatement(const MMathList& statement);

@@ -4,6 +4,7 @@
 
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -363,4 +364,112 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerNoMoreOf
         EXPECT_GT(zero, valued / 4);
         EXPECT_EQ(least, zero) << "of " << valued;
     }
+}
+
+namespace {
+
+// A value's form: its reduced denominator over 400, the divisors of 20 one form.
+long valueForm(double value)
+{
+    const long parts = std::lround(value * 400);
+    long denominator = 400;
+    for (long d = parts; d != 0;) {
+        const long r = denominator % d;
+        denominator = d;
+        d = r;
+    }
+    denominator = 400 / denominator;
+    return 20 % denominator == 0 ? 20 : denominator;
+}
+
+// The shown values above 0 of a question, the answer's first.
+std::vector<double> shownValuesAboveZero(const MExpQuestion& q)
+{
+    MMathList answer;
+    q.getAnswer(answer);
+    std::vector<double> values;
+    for (const MMathList& choice : shownChoices(q, q.getNumChoices())) {
+        if (choice.count() != 1 || listText(choice) == "0")
+            continue;
+        const double v = expressionValue(choice[0]->extractExpression());
+        if (listText(choice) == listText(answer))
+            values.insert(values.begin(), v);
+        else
+            values.push_back(v);
+    }
+    return values;
+}
+
+const struct
+{
+    const char* name;
+    ProbabilityMutuallyExclusiveGeneratorQVEOptions options;
+} windowedRows[] = {
+    {"overlapping events, fractions", {1, 0, 0, 2, 1, 0, 0, 0}},
+    {"overlapping events, decimals, complements", {1, 1, 1, 2, 1, 0, 0, 1}},
+    {"sums, fractions, complements", {1, 0, 0, 1, 1, 0, 0, 1}},
+    {"sums and products, decimals", {1, 1, 0, 1, 1, 1, 0, 0}},
+};
+
+} // namespace
+
+// Wrong values of another denominator than the answer's set it apart; every one is a probability of its form.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WrongValuesTakeTheAnswersForm)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    for (const auto& row : windowedRows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 271);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownValuesAboveZero(*q);
+            ASSERT_GE(values.size(), 2u) << "seed " << seed;
+            for (const double v : values) {
+                EXPECT_GT(v, 0);
+                EXPECT_LT(v, 1);
+                EXPECT_EQ(valueForm(v), valueForm(values[0])) << v << " beside " << values[0];
+            }
+        }
+    }
+}
+
+// Wrong values on the sides of a plan that ignores the answer's value left the answer nearest the mean of
+// the choices in most questions of overlapping events, whose choices show a 0 that is never the answer.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, NoPlaceInTheSpreadFindsTheAnswer)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    int questions = 0, nearestMean = 0;
+    std::vector<int> ranks(3, 0);
+    for (const auto& row : windowedRows) {
+        if (row.options.complexity != 2)
+            continue;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 1000; ++seed) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 733);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownValuesAboveZero(*q);
+            if (values.size() != ranks.size())
+                continue;
+            ++questions;
+            // The mean of every shown value, the 0 among them.
+            double mean = 0;
+            for (const double v : values)
+                mean += v / double(values.size() + 1);
+            const auto nearest = std::min_element(values.begin(), values.end(), [mean](double a, double b) {
+                return std::fabs(a - mean) < std::fabs(b - mean);
+            });
+            nearestMean += nearest == values.begin() && mean > std::fabs(*nearest - mean) ? 1 : 0;
+            ++ranks[size_t(
+                std::count_if(values.begin(), values.end(), [&](double v) { return v < values[0]; }))];
+        }
+    }
+    ASSERT_GT(questions, 1000);
+    EXPECT_LT(nearestMean, questions * 0.4) << "of " << questions;
+    for (size_t r = 0; r < ranks.size(); ++r)
+        EXPECT_LT(ranks[r], questions * 0.42) << "rank " << r << " of " << questions;
 }
