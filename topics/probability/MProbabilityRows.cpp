@@ -231,29 +231,12 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
             question, numberFormat, zeroAnswers, [&fresh] { return fresh(true); },
             [&fresh] { return fresh(false); });
     } else {
-        std::vector<double> given;
-        for (const auto& shown : shownProbabilities(statements))
-            given.push_back(shown.first);
         fillWrongValues(
             question, numberFormat,
-            [&makeProblem, &given, zeroAnswers, sharedDraws = 0]() mutable {
+            [&makeProblem] {
                 MMathList scratchQuestion;
                 MMathList scratchAnswer;
-                // The answer is worked from the given probabilities and shares their numbers: with 0 among
-                // the choices, a wrong value from a problem sharing none would leave the answer the one
-                // choice between the 0 and a given number repeated.
-                // Past the first draws the plan wants a value fresh problems seldom give, and sharing would
-                // only slow the search.
-                const bool share = zeroAnswers && sharedDraws++ < maxSharedDraws;
-                for (int round = 0; round < (share ? maxSharingDraws : 1); ++round) {
-                    scratchQuestion = MMathList();
-                    makeProblem(scratchQuestion, scratchAnswer, nullptr);
-                    const auto shown = shownProbabilities(scratchQuestion);
-                    if (std::any_of(shown.begin(), shown.end(), [&given](const auto& p) {
-                            return std::find(given.begin(), given.end(), p.first) != given.end();
-                        }))
-                        break;
-                }
+                makeProblem(scratchQuestion, scratchAnswer, nullptr);
                 return scratchAnswer;
             },
             zeroAnswers, planned);

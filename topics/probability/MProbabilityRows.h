@@ -22,10 +22,6 @@ public:
 
     // Wrong answers drawn from fresh problems before the fallbacks close the choices.
     static constexpr int maxWrongAnswerDraws = 300;
-    // Fresh problems drawn for one wrong answer until one shares a given probability with the question.
-    static constexpr int maxSharingDraws = 3;
-    // The draws of one question that look for a problem sharing a given probability.
-    static constexpr int maxSharedDraws = 24;
     // Fresh problems drawn for a hidden answer above 0 where the answer is 0.
     static constexpr int maxHiddenAnswerDraws = 12;
     // Fresh problems drawn for wrong answers of the answer's form.

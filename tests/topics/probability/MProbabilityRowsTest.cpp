@@ -10,7 +10,6 @@
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
-#include "math/typeset/MMathObject.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,47 +50,6 @@ TEST(MProbabilityRows, WrongValuesAtTheCapAreUnofferedTwentieths)
 
 // A damaged record (every option far outside its range) still gives questions with an answer: the
 // options are clamped, so no complexity is left without a problem form.
-// The answer is worked from the given probabilities and shares their numbers: where some answers are 0, each
-// wrong value comes from a fresh problem sharing a given probability with the question whenever one of a few
-// does.
-TEST(MProbabilityRows, ZeroAnswerSetsTakeWrongValuesFromProblemsSharingAGiven)
-{
-    const auto fraction = [](int numerator, int denominator) {
-        MExpression e = MExpression(numerator) / MExpression(denominator);
-        e.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
-        return e;
-    };
-    MProbabilityMutuallyExclusiveGeneratorQVE set;
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        vnSrand(seed);
-        int calls = 0;
-        std::set<QString> sharing;
-        const auto make = [&](MMathList& question, MMathList& answer, int* identity) {
-            if (identity) {
-                question.append(MMathObject(fraction(1, 4), 1));
-                answer = MProbabilityRows::valueList(fraction(1, 2), 0);
-                return 2;
-            }
-            // Every other fresh problem shows the question's 1/4.
-            const bool shares = ++calls % 2 == 0;
-            question.append(MMathObject(shares ? fraction(1, 4) : fraction(3, 20), 1));
-            answer = MProbabilityRows::valueList(fraction(calls * 7 % 19 + 1, 20), 0);
-            if (shares)
-                sharing.insert(listText(answer));
-            return 2;
-        };
-        std::unique_ptr<MExpQuestion> q(MProbabilityRows::makeQuestion(
-            set, 1, 480, 1, 0, make, [](int) { return MMathList(); }, true));
-        ASSERT_NE(q, nullptr);
-        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
-            const QString text = listText(choice);
-            if (text != "1 / 2" && text != "0" && text != "1 / 4")
-                EXPECT_TRUE(sharing.count(text)) << text.toStdString();
-        }
-    }
-}
-
 TEST(MProbabilityTopics, DamagedOptionsStillGenerate)
 {
     MProbabilityIndependentDependentGeneratorQVE rows;
