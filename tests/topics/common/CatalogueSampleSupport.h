@@ -181,6 +181,9 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
                                   std::vector<SampledRecord>& out)
 {
     SampledRecord record{className, className + " " + name, {}};
+    unsigned salt = 2166136261u;
+    for (const char ch : record.name)
+        salt = (salt ^ unsigned(static_cast<unsigned char>(ch))) * 16777619u;
     std::vector<std::vector<QString>> opening;
     auto& fields = dynamic_cast<MTopicOptionFields&>(set);
     bool twoWay = false;
@@ -192,8 +195,10 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
                 fields.setOptionField(i, range.low + int((unsigned(n) * 2654435761u + unsigned(i) * 40503u) %
                                                          unsigned(values)));
         }
-        // The same seeds for every record of a class: an option that changes nothing draws the same set.
-        const unsigned seed = unsigned(n) * 6007u + 11u;
+        // The opening on the same seeds for every record of a class, so that an option that changes nothing
+        // draws the same opening; the rest on the record's own, as questions of one record and the next
+        // drawn alike would sit on both sides of the student's split.
+        const unsigned seed = unsigned(n) * 6007u + 11u + (n < catalogueSampleOpening ? 0u : salt);
         vnSrand(catalogueSeed(seed));
         std::unique_ptr<MQuestion> question(set.safeGenerate());
         auto* q = dynamic_cast<MExpQuestion*>(question.get());
