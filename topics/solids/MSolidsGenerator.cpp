@@ -11,6 +11,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRounded.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <numeric>
 #include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -612,17 +615,43 @@ double MSolidsGenerator::nearValue(double value) const
 
 namespace {
 
-// The slip that takes the right value to `wrong` (both unrounded; places `key` and `wrongPlace` as shown):
-// a whole ratio between them (the third forgotten, the diameter taken for the radius, the base divided by
-// its sides); none where the wrong value shows as the key or there is none.
-std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long key, long long wrongPlace)
+// The ratio slip between whole values of one parity, place p showing 2p + parity: the image rounds to the
+// nearest value of that parity, where it still reads as the ratio.
+MChoiceSlip solidsParityRatioSlip(long long numerator, long long denominator, long long parity,
+                                  double tolerance)
 {
-    if (!(right > 0) || !(wrong > 0) || key <= 0 || wrongPlace <= 0 || wrongPlace == key)
+    const auto scaled = [parity, tolerance](long long times, long long over) {
+        return [parity, tolerance, times, over](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+            if (p.size() != 1 || p[0] < 0 || p[0] > (1LL << 44))
+                return std::nullopt;
+            const double exact = double(2 * p[0] + parity) * double(times) / double(over);
+            const long long place = std::llround((exact - double(parity)) / 2);
+            const double image = double(2 * place + parity);
+            if (place == p[0] || place < 0 || std::fabs(image - exact) > tolerance * std::max(image, exact))
+                return std::nullopt;
+            return MChoicePoint{place};
+        };
+    };
+    return {scaled(numerator, denominator), scaled(denominator, numerator)};
+}
+
+// The slip that takes the right value to `wrong` (both unrounded; `key` and `wrongShown` as shown, in steps
+// of the last decimal): a whole ratio between them (the third forgotten, the diameter taken for the radius,
+// the base divided by its sides); none where the wrong value shows as the key or there is none. Places are
+// the shown steps, or where `parity` is 0 or 1 the whole values of that parity.
+std::optional<MChoiceSlip> solidsSlipTo(double right, double wrong, long long key, long long wrongShown,
+                                        long long parity)
+{
+    if (!(right > 0) || !(wrong > 0) || key <= 0 || wrongShown <= 0 || wrongShown == key)
         return std::nullopt;
     const double ratio = std::max(right, wrong) / std::min(right, wrong);
     const long long whole = std::llround(ratio);
-    if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 1e-6 * ratio)
-        return wrong > right ? roundedRatioSlip(whole, 1, 0.009) : roundedRatioSlip(1, whole, 0.009);
+    if (whole >= 2 && whole <= 8 && std::fabs(ratio - double(whole)) <= 1e-6 * ratio) {
+        const long long up = wrong > right ? whole : 1;
+        const long long down = wrong > right ? 1 : whole;
+        return parity >= 0 ? solidsParityRatioSlip(up, down, parity, 0.009)
+                           : roundedRatioSlip(up, down, 0.009);
+    }
     // A base left out or miscounted stands a fixed area from the key: two pairs that far apart put the key
     // at the ends of the spread more often than a blind pick, so such errors are left out.
     return std::nullopt;
@@ -678,6 +707,34 @@ long long solidsRaised(long long base, int exponent)
     return exponent == 3 ? base * base * base : exponent == 2 ? base * base : base;
 }
 
+// The whole numbers of 2 or more that a question shows, each once.
+std::vector<long long> solidsWholeGiven(const MMathList& question)
+{
+    std::vector<long long> whole;
+    for (const double n : numbersShownIn(question)) {
+        const long long w = std::llround(n);
+        if (w >= 2 && w < 1000000000LL && std::fabs(n - double(w)) < 1e-9 &&
+            std::find(whole.begin(), whole.end(), w) == whole.end() && whole.size() < 32)
+            whole.push_back(w);
+    }
+    return whole;
+}
+
+// Bit i set where the i-th given number divides every one of the shown numbers, all of them whole.
+unsigned solidsSharedFactors(const std::vector<long long>& given, std::initializer_list<double> shown)
+{
+    unsigned mask = 0;
+    for (size_t i = 0; i < given.size(); ++i) {
+        bool divides = true;
+        for (const double n : shown) {
+            const long long w = std::llround(n);
+            divides = divides && std::fabs(n - double(w)) < 1e-6 && w % given[i] == 0;
+        }
+        mask |= divides ? 1u << i : 0u;
+    }
+    return mask;
+}
+
 } // namespace
 
 void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
@@ -696,8 +753,18 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
     const bool bySurface = lateralPlaces > surfacePlaces;
     const int firstPlaces = bySurface ? surfacePlaces : lateralPlaces;
     const int gapPlaces = std::max(lateralPlaces, surfacePlaces);
-    const double firstStep = std::pow(10.0, -firstPlaces);
-    const double gapStep = std::pow(10.0, -gapPlaces);
+    // Both areas of whole solids are often multiples of a given measure (a prism's height, a cylinder's
+    // radius in pi) where values drawn evenly seldom are: every choice shares exactly the key's given
+    // factors, its places counted in their least common multiple.
+    const std::vector<long long> given = solidsWholeGiven(question->getQuestion());
+    const unsigned keyFactors = solidsSharedFactors(given, {lateral, surface});
+    long long lattice = 1;
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (keyFactors & (1u << i))
+            lattice = lattice / std::gcd(lattice, given[i]) * given[i];
+    }
+    const double firstStep = std::pow(10.0, -firstPlaces) * double(lattice);
+    const double gapStep = std::pow(10.0, -gapPlaces) * double(lattice);
     const auto areasOf = [=](const MChoicePoint& p) {
         const double first = double(p[0]) * firstStep;
         const double gap = double(p[1]) * gapStep;
@@ -707,11 +774,12 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
     MChoiceRequest request =
         lineChoiceRequest(0, 1, 1LL << 44, std::clamp(question->getNumChoices(), 2, 5) - 1);
     request.axes.push_back(request.axes[0]);
-    request.key = {std::max(1LL, decimalPlace(bySurface ? surface : lateral, firstPlaces)),
-                   std::max(1LL, decimalPlace(surface - lateral, gapPlaces))};
+    request.key = {std::max(1LL, decimalPlace(bySurface ? surface : lateral, firstPlaces) / lattice),
+                   std::max(1LL, decimalPlace(surface - lateral, gapPlaces) / lattice)};
     request.allows = [=](const MChoicePoint& p) {
         const auto [l, s] = areasOf(p);
-        return l > 0 && shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces;
+        return l > 0 && shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces &&
+               solidsSharedFactors(given, {l, s}) == keyFactors;
     };
     request.value = [=](const MChoicePoint& p) { return areasOf(p).first; };
     request.text = [this, areasOf](const MChoicePoint& p) {
@@ -727,10 +795,11 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
         const double change = roundForAnswer(wrongSurface) - surface;
         const long long gapChange = decimalPlace(change, gapPlaces);
         if (answerNumber(wrongLateral) != answerNumber(m_lateralArea) || gapChange == 0 ||
-            std::find(changes.begin(), changes.end(), gapChange) != changes.end())
+            gapChange % lattice != 0 || std::find(changes.begin(), changes.end(), gapChange) != changes.end())
             continue;
         changes.push_back(gapChange);
-        const MChoiceSlip slip = offsetSlip({bySurface ? decimalPlace(change, firstPlaces) : 0, gapChange});
+        const MChoiceSlip slip =
+            offsetSlip({bySurface ? decimalPlace(change, firstPlaces) / lattice : 0, gapChange / lattice});
         if (solidsEitherEnd(request, slip))
             request.slips.push_back(slip);
     }
@@ -743,7 +812,7 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
 }
 
 std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,
-                                                       int wrongCount) const
+                                                       int wrongCount, const std::vector<double>& given) const
 {
     // Places are steps of the key's own last decimal, so that every choice is written in its form; the
     // typical errors are slips whose pairs the set shows with the key at either end alike.
@@ -756,16 +825,30 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
     // evenly: its places are bases, every choice the same power of one.
     const auto [exponent, base] =
         places == 0 && shown <= 1000000000000LL ? solidsPower(shown) : std::pair<int, long long>{0, 0};
-    const long long key = exponent > 0 ? base : shown;
-    const auto valueOf = [exponent = exponent, step](const MChoicePoint& p) {
-        return exponent > 0 ? double(solidsRaised(p[0], exponent)) : static_cast<double>(p[0]) * step;
-    };
-    MChoiceRequest request =
-        lineChoiceRequest(key, exponent > 0 ? 2 : 1, exponent > 0 ? 10000 : 1LL << 44, wrongCount);
     // A higher power (32, 243) is rare: its choices are the powers near it.
     const bool higherPower = exponent == 0 && places == 0 && shown <= 1000000 && solidsAnyPower(shown);
-    request.allows = [places, higherPower](const MChoicePoint& p) {
-        return showsDecimals(p[0], places) && (!higherPower || solidsAnyPower(p[0]));
+    // Any other whole key keeps its parity in every choice: whole areas of whole solids are mostly even, and
+    // an even key among values of either parity ends in a lower digit than its neighbours more often.
+    const long long parity = exponent == 0 && places == 0 && !higherPower ? shown % 2 : -1;
+    const long long key = exponent > 0 ? base : parity >= 0 ? (shown - parity) / 2 : shown;
+    const auto valueOf = [exponent = exponent, step, parity](const MChoicePoint& p) {
+        return exponent > 0  ? double(solidsRaised(p[0], exponent))
+               : parity >= 0 ? double(2 * p[0] + parity)
+                             : static_cast<double>(p[0]) * step;
+    };
+    const long long lowest = exponent > 0 ? 2 : parity == 1 ? 0 : 1;
+    const long long highest = exponent > 0 ? 10000 : parity >= 0 ? 1LL << 43 : 1LL << 44;
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest, wrongCount);
+    // A key that repeats no number of the question stands beside no choice that does: such choices would
+    // come only where the window lies low, below a key that is a slip's larger end.
+    const auto repeatsGiven = [given](double value) {
+        return std::any_of(given.begin(), given.end(),
+                           [value](double g) { return std::fabs(value - g) <= 1e-9 * (1 + std::fabs(g)); });
+    };
+    const bool clearOfGiven = !repeatsGiven(answer);
+    request.allows = [places, higherPower, valueOf, repeatsGiven, clearOfGiven](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && (!higherPower || solidsAnyPower(p[0])) &&
+               !(clearOfGiven && repeatsGiven(valueOf(p)));
     };
     request.value = valueOf;
     std::vector<long long> wrongs;
@@ -778,7 +861,7 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
         // is the square of twice the radius), so it would take the larger end of every pair.
         if (exponent != 0)
             continue;
-        std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, key, wrong);
+        std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, shown, wrong, parity);
         if (slip && solidsEitherEnd(request, *slip))
             request.slips.push_back(*slip);
     }
@@ -816,7 +899,8 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     // construction's values.
     if ((o.complexity >= 1 && o.complexity <= 3) || (o.complexity == 4 && kind == 14)) {
         const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-        for (const double value : shownWrongValues(single, typical, wrongCount)) {
+        const std::vector<double> given = numbersShownIn(question->getQuestion());
+        for (const double value : shownWrongValues(single, typical, wrongCount, given)) {
             const MMathList choice = o.complexity == 4 ? formatAnswer(0, value) : formatAnswer(value, 0);
             if (next <= 4 && question->setChoice(next, choice, 0))
                 ++next;

@@ -147,9 +147,9 @@ private:
     // construction, none with its surface area below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
     // `wrongCount` wrong values of one measure, as shown, by the shared construction, the builders' typical
-    // errors its slips.
-    std::vector<double> shownWrongValues(double single, const std::vector<double>& typical,
-                                         int wrongCount) const;
+    // errors its slips; none repeats a number the question gives (`given`) unless the key does.
+    std::vector<double> shownWrongValues(double single, const std::vector<double>& typical, int wrongCount,
+                                         const std::vector<double>& given) const;
     // A random wrong value near an answer's value.
     double nearValue(double value) const;
     void dropFigure();

@@ -7,6 +7,8 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/common/WorksheetTestSupport.h"
@@ -19,7 +21,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -254,6 +258,20 @@ std::unique_ptr<MExpQuestion> generated(MSolidsGenerator& set, unsigned seed)
 {
     vnSrand(seed);
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generate()));
+}
+
+// Whether a value is a whole power (a square, a cube or higher) of a whole number of 2 or more.
+bool solidsIsPower(double v)
+{
+    const long long n = std::llround(v);
+    for (long long b = 2; std::fabs(v - double(n)) < 1e-9 && b * b <= n; ++b) {
+        long long p = b * b;
+        while (p < n && p <= n / b)
+            p *= b;
+        if (p == n)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -633,17 +651,7 @@ TEST(MSolidsGenerator, OneMeasureAnswersStandAtAnyRankAndAmongPowers)
         const QRegularExpressionMatch m = number.match(listText(choice));
         return m.hasMatch() ? m.captured().toDouble() : -1.0;
     };
-    const auto isPower = [](double v) {
-        const long long n = std::llround(v);
-        for (long long b = 2; std::fabs(v - double(n)) < 1e-9 && b * b <= n; ++b) {
-            long long p = b * b;
-            while (p < n && p <= n / b)
-                p *= b;
-            if (p == n)
-                return true;
-        }
-        return false;
-    };
+    const auto isPower = solidsIsPower;
     for (const int complexity : {1, 3}) {
         for (const int kind : {2, 8, 12, 13, 14}) {
             SCOPED_TRACE(testing::Message() << "complexity " << complexity << " kind " << kind);
@@ -806,6 +814,130 @@ TEST(MSolidsGenerator, BothAreasShowNoSurfaceBelowItsLateralArea)
     EXPECT_GT(questions, 10);
     EXPECT_LE(answersMost, questions * 3 / 4)
         << "the answer's value the commonest in " << answersMost << " of " << questions;
+}
+
+namespace {
+
+// The numbers a choice writes, the coefficient of pi for pi's.
+std::vector<double> solidsChoiceNumbers(const MMathList& choice)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:\\.[0-9]+)?"));
+    std::vector<double> out;
+    for (auto it = number.globalMatch(listText(choice)); it.hasNext();)
+        out.push_back(it.next().captured().toDouble());
+    return out;
+}
+
+// Questions of each row drawn from the seed base on, each handed to `check` with its shown choices and the
+// whole numbers of 2 or more its question gives.
+void forSolidsQuestions(MSolidsGenerator& set, const SolidsGeneratorOptions& options, unsigned salt,
+                        const std::function<void(const MExpQuestion&, const std::vector<MMathList>&,
+                                                 const std::vector<double>&)>& check)
+{
+    set.m_options = options;
+    set.transferOptionsToDialog();
+    for (unsigned n = 0; n < 80; ++n) {
+        const unsigned seed = keyTrickSeedBase() * 2654435761u + n * 7919u + salt * 104729u + 1u;
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::unique_ptr<MExpQuestion> q = generated(set, seed);
+        ASSERT_NE(q, nullptr);
+        q->setNumChoices(4);
+        check(*q, shownChoices(*q, 4), givenNumbersShown(*q));
+    }
+}
+
+} // namespace
+
+// Both areas of whole solids are often multiples of a given measure (a prism's height, a cylinder's radius
+// in pi): every choice is a multiple of exactly the given numbers the key's areas are multiples of, so the
+// key is not the one choice whose numbers share them.
+TEST(MSolidsGenerator, BothAreasShareExactlyTheKeysGivenFactors)
+{
+    const auto sharedFactors = [](const std::vector<double>& numbers, const std::vector<double>& given) {
+        std::set<long long> shared;
+        for (const double g : given) {
+            bool divides = numbers.size() == 2 && g >= 2 && std::fabs(g - std::round(g)) < 1e-9;
+            for (const double n : numbers)
+                divides =
+                    divides && std::fabs(n - std::round(n)) < 1e-9 && std::llround(n) % std::llround(g) == 0;
+            if (divides)
+                shared.insert(std::llround(g));
+        }
+        return shared;
+    };
+    const struct
+    {
+        const char* name;
+        SolidsGeneratorOptions options;
+    } rows[] = {
+        {"prisms, whole", solidsOptions(1, 4, 0, 4, 2, 0, {1, 2, 3, 4, 5, 6})},
+        {"cylinders and cones in pi", solidsOptions(1, 6, 0, 4, 0, 1, {12, 13})},
+        {"every solid, hard", solidsOptions(1, 6, 0, 4, 0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})},
+    };
+    MSolidsGenerator set;
+    int sharing = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        forSolidsQuestions(set, row.options, 3,
+                           [&](const MExpQuestion& q, const std::vector<MMathList>& choices,
+                               const std::vector<double>& given) {
+                               ASSERT_EQ(choices.size(), 4u);
+                               const std::set<long long> key = sharedFactors(
+                                   solidsChoiceNumbers(choices[size_t(q.getAnswerIndex())]), given);
+                               sharing += key.empty() ? 0 : 1;
+                               for (const MMathList& choice : choices)
+                                   EXPECT_EQ(sharedFactors(solidsChoiceNumbers(choice), given), key)
+                                       << listText(choice).toStdString();
+                           });
+    }
+    EXPECT_GT(sharing, 60);
+}
+
+// A whole key that is no power keeps its parity in every choice (whole areas of whole solids are mostly
+// even), and where the key repeats no number of the question no choice does: such choices would stand only
+// below a key that is a slip's larger end.
+TEST(MSolidsGenerator, OneMeasureChoicesKeepTheKeysParityAndRepeatNoGivenNumber)
+{
+    const struct
+    {
+        const char* name;
+        SolidsGeneratorOptions options;
+    } rows[] = {
+        {"small pyramid and cone volumes", solidsOptions(1, 0, 0, 1, 2, 0, {7, 8, 9, 10, 11, 13})},
+        {"prism and cylinder surfaces", solidsOptions(1, 4, 0, 3, 2, 0, {1, 2, 3, 4, 5, 6, 12})},
+        {"lateral areas in pi", solidsOptions(1, 2, 1, 2, 0, 1, {12, 13})},
+    };
+    MSolidsGenerator set;
+    int parityKept = 0, clearOfGiven = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        forSolidsQuestions(
+            set, row.options, 5,
+            [&](const MExpQuestion& q, const std::vector<MMathList>& choices,
+                const std::vector<double>& given) {
+                ASSERT_EQ(choices.size(), 4u);
+                const std::vector<double> key = solidsChoiceNumbers(choices[size_t(q.getAnswerIndex())]);
+                ASSERT_EQ(key.size(), 1u);
+                const auto repeatsGiven = [&given](double v) {
+                    return std::any_of(given.begin(), given.end(),
+                                       [v](double g) { return std::fabs(v - g) < 1e-9; });
+                };
+                const bool whole = std::fabs(key[0] - std::round(key[0])) < 1e-9 && !solidsIsPower(key[0]);
+                parityKept += whole ? 1 : 0;
+                clearOfGiven += repeatsGiven(key[0]) ? 0 : 1;
+                for (const MMathList& choice : choices) {
+                    const std::vector<double> numbers = solidsChoiceNumbers(choice);
+                    ASSERT_EQ(numbers.size(), 1u) << listText(choice).toStdString();
+                    if (whole)
+                        EXPECT_EQ(std::llround(numbers[0]) % 2, std::llround(key[0]) % 2)
+                            << listText(choice).toStdString();
+                    if (!repeatsGiven(key[0]))
+                        EXPECT_FALSE(repeatsGiven(numbers[0])) << listText(choice).toStdString();
+                }
+            });
+    }
+    EXPECT_GT(parityKept, 120);
+    EXPECT_GT(clearOfGiven, 200);
 }
 
 TEST(MSolidsOptions, RulesPresetsAndForm)
