@@ -516,12 +516,7 @@ const std::vector<const char*> testWiseKnownFailing = {
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     // Leans that showed once each record drew questions of its own.
     "MAltExteriorAnglesGenerator * rank: nearest the mean",
-    "MConesSurfaceArea hard odd kind: multiple",
-    "MConesVolume hard odd kind: multiple",
-    "MCylindersSurfaceArea hard odd kind: multiple",
     "MPermutationsGenerator * rank: 4th smallest",
-    "MPrismsLateralArea hard odd kind: multiple",
-    "MPrismsSurfaceArea hard odd kind: multiple",
     "MSecantTangentAnglesGenerator * rank: 2nd smallest",
     "MSecantTangentAnglesGenerator * rank: 3rd smallest",
     "MSecantTangentAnglesGenerator * repeats a given number",

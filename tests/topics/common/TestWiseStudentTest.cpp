@@ -51,9 +51,7 @@ const char* const studentKnownFailing[] = {
     "MPythagoreanTheoremGenerator",
     "MRightTriangleCongruenceGenerator",
     "MSineRatioGenerator",
-    "MSurfaceAreaPrismsCylinders",
     "MTriangleAngleBisectorsGenerator",
-    "MVolumePyramidsCones",
 };
 
 bool studentIsKnownFailing(const std::string& className)
