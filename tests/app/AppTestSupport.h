@@ -36,6 +36,17 @@ inline void vnStartAppServicesOnce()
     (void)started;
 }
 
+// Puts path in a file dialog's name field, as typing it would. The dialog leaves that field alone while it
+// has the focus, which it takes once the dialog's window is active: before or after this runs, depending on
+// how fast the build is.
+inline void vnChooseInFileDialog(QFileDialog& files, const QString& path)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && files.isAncestorOf(focused))
+        focused->clearFocus();
+    files.selectFile(path);
+}
+
 // Answers the modal dialogs that a command opens, in order: each answer gets the dialog and acts on it
 // (presses a button, fills a field). Texts of the message boxes are kept for the test to read.
 class ModalAnswers
@@ -68,7 +79,7 @@ public:
             auto* files = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(files, nullptr)
                 << "expected a file dialog, found " << dialog->metaObject()->className();
-            files->selectFile(path);
+            vnChooseInFileDialog(*files, path);
             static_cast<QDialog*>(files)->accept();
         };
     }

@@ -114,7 +114,7 @@ protected:
         return [path](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(files, nullptr);
-            files->selectFile(path);
+            vnChooseInFileDialog(*files, path);
             QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
         };
     }

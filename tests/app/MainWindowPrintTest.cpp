@@ -179,7 +179,7 @@ ModalAnswers::Answer printChooseFileLater(const QString& path)
     return [path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr) << "expected a file dialog, found " << dialog->metaObject()->className();
-        files->selectFile(path);
+        vnChooseInFileDialog(*files, path);
         QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
     };
 }
