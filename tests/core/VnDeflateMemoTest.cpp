@@ -178,7 +178,9 @@ TEST(VnDeflateMemo, AMemoGivenUpHandsOverItsPayloadsMemory)
 
         DeflateMemo next;
         next.adoptBuffer(std::move(given));
-        EXPECT_EQ(next.takeBuffer(base.size()).constData(), givenMemory);
+        // Held while the second is taken: memory freed before it could come back from the allocator.
+        const QByteArray adopted = next.takeBuffer(base.size());
+        EXPECT_EQ(adopted.constData(), givenMemory);
         EXPECT_NE(next.takeBuffer(base.size()).constData(), givenMemory);
     }
 }
