@@ -20,6 +20,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -245,8 +246,11 @@ TEST(GenerationProgressKeys, RunsWhoseWorkersFoundNoFreeThreadEnd)
         // Seven questions exist; ten are asked for; the set gives up in time.
         std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::fewDistinct, 7));
         MRegenerateThreadController controller(true);
+        // The set gives up only once the progress has had its action: a fast run would otherwise put its
+        // question up before the progress was ever seen, and that question would take the progress's action.
+        std::atomic<bool> progressActedOn{false};
         qint64 now = 0;
-        controller.setClock([&now] { return now += 100; });
+        controller.setClock([&now, &progressActedOn] { return progressActedOn.load() ? now += 100 : now; });
         controller.addGenerator(set.get(), 10);
         MGenerateProgress dialog(&controller, nullptr, true);
         size_t next = 0;
@@ -260,7 +264,10 @@ TEST(GenerationProgressKeys, RunsWhoseWorkersFoundNoFreeThreadEnd)
                 return;
             lastTarget = target;
             const int action = row.actions[next++];
-            QTimer::singleShot(0, target, [target, action] { kTeacherActions[action].act(target); });
+            QTimer::singleShot(0, target, [target, action, &progressActedOn] {
+                kTeacherActions[action].act(target);
+                progressActedOn.store(true);
+            });
         });
         driver.start(1);
         bool waitedTooLong = false;
