@@ -40,6 +40,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include <sys/stat.h>
@@ -122,6 +123,19 @@ protected:
         MScreenAssignment* view = window->assignmentView();
         window->onDocumentChanged(false);
         return vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }) ? view : nullptr;
+    }
+    // Shows the job's progress from the job's first turn of the event loop, as a slower build or a longer
+    // job does, for a test that acts on the progress: a fast build ends the job before it would show.
+    // Until the result goes.
+    [[nodiscard]] std::unique_ptr<QTimer> progressShownAtOnce() const
+    {
+        auto timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this] {
+            if (auto* progress = window->findChild<QProgressDialog*>(); progress && !progress->isVisible())
+                progress->setMinimumDuration(0);
+        });
+        timer->start(0);
+        return timer;
     }
     QTemporaryDir folder;
 };
@@ -973,8 +987,10 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(vnWaitUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    // Pages enough that each version prints over several of the job's turns of the event loop, which come
+    // every few milliseconds, however fast the build.
     for (int set = 0; set < 3; ++set)
-        addTestSet(6);
+        addTestSet(120);
     const QString file = path(QStringLiteral("Unit.vn-qv"));
     ASSERT_TRUE(window->saveDoc(file));
     if (modified)
@@ -1123,6 +1139,7 @@ TEST_F(PrintTest, SaveAsAndExitByTheirKeysDuringAJobAreMadeAfterIt)
                                keys.action->shortcut());
         });
         hook.start(0);
+        const auto shown = keys.toProgress ? progressShownAtOnce() : nullptr;
         EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("unit.pdf")), 30, MAnswerFormat::answerSheet,
                                           true, false, 2));
         hook.stop();
@@ -1183,8 +1200,9 @@ TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
 // the pages painted while the second version prints read none of it.
 TEST_F(PrintTest, TheViewLetsGoOfTheQuestionsAJobFrees)
 {
+    // Pages enough that the second version prints over several of the job's turns of the event loop.
     for (int set = 0; set < 3; ++set)
-        addTestSet(6);
+        addTestSet(120);
     MScreenAssignment* view = shownAssignment();
     ASSERT_TRUE(view);
     QList<int> versionsSeen;
@@ -1604,6 +1622,7 @@ TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
             otherDialogs.append(QString::fromLatin1(modal->metaObject()->className()));
     });
     watch.start(0);
+    const auto shown = progressShownAtOnce();
     ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 3, MAnswerFormat::answerSheet,
                                       true, false, 1 | 2));
     EXPECT_TRUE(pagesShown);
@@ -1775,6 +1794,7 @@ TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
             }
         });
         keys.start(0);
+        const auto shown = progressShownAtOnce();
         const bool printed = window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, false, 2);
         ASSERT_TRUE(sent) << "the progress never showed as the active window";
         EXPECT_EQ(printed, !row.cancels);
