@@ -8,6 +8,7 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRadicalMonomials.h"
@@ -17,6 +18,7 @@
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,6 +39,8 @@ constexpr int maxDivideRadicalsDraws = 2000;
 constexpr int maxDivideRadicalsLikeTermRedraws = 400;
 // Fresh problems for wrong answers; after this many the fallbacks fill the rest.
 constexpr int maxDivideRadicalsChoiceRounds = 60;
+// Fresh problems drawn first, kept only where their answer holds as many of the question's numbers.
+constexpr int maxDivideRadicalsHoldingRounds = 20;
 constexpr long divideRadicalsFallbackCount = 12;
 // Problems drawn again for the part a wrong quotient misreads.
 constexpr int divideRadicalsRedraws = 60;
@@ -45,6 +49,17 @@ constexpr int divideRadicalsRedraws = 60;
 long squareFreePart(long n)
 {
     return n / GPSF(n);
+}
+
+// How many of the numbers a choice shows are numbers the question shows.
+int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
+{
+    int held = 0;
+    for (const double n : numbersShownIn(choice))
+        held += std::any_of(shown.begin(), shown.end(), [n](double s) { return std::fabs(n - s) < 1e-9; })
+                    ? 1
+                    : 0;
+    return held;
 }
 
 } // namespace
@@ -307,9 +322,14 @@ MQuestion* MDivideRadicalsGenerator::generate()
 
     // The quotient turned over is no slip shown: the answers lean below 1, so in a pair of reciprocals the
     // smaller end would mostly be the key.
+    // Every wrong choice holds as many of the question's numbers as the answer does: the answer is made of
+    // both parts of the question, a quotient with one part misread mostly of the other alone.
+    const std::vector<double> shown = numbersShownIn(question->getQuestion());
+    const int held = numbersHeld(expressionList(answer), shown);
     int next = 1;
-    offerMisreadQuotients(question, next, numerator, denominator, expressionList(answer));
-    const auto freshWrong = [&] {
+    offerMisreadQuotients(question, next, numerator, denominator, expressionList(answer), shown, held);
+    // Fresh problems fill a short set, those holding as many of the question's numbers first.
+    const auto freshWrong = [&](bool holding) {
         MExpression n;
         MExpression d;
         MExpression p;
@@ -317,18 +337,25 @@ MQuestion* MDivideRadicalsGenerator::generate()
         int unused[6];
         if (!createProblem(n, d, p, a, unused, 2))
             return MMathList();
-        return expressionList(a);
+        MMathList wrong = expressionList(a);
+        return !holding || numbersHeld(wrong, shown) == held ? wrong : MMathList();
+    };
+    const auto answerPlus = [&](long n) {
+        return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS));
     };
     fillWrongChoices(
-        question, next, maxDivideRadicalsChoiceRounds, freshWrong, 1, divideRadicalsFallbackCount,
-        [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
+        question, next, maxDivideRadicalsHoldingRounds, [&] { return freshWrong(true); }, 1, 0, answerPlus);
+    fillWrongChoices(
+        question, next, maxDivideRadicalsChoiceRounds, [&] { return freshWrong(false); }, 1,
+        divideRadicalsFallbackCount, answerPlus);
     question->scrambleChoices(1);
     return question;
 }
 
 void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int& next,
                                                      const MExpression& numerator,
-                                                     const MExpression& denominator, const MMathList& answer)
+                                                     const MExpression& denominator, const MMathList& answer,
+                                                     const std::vector<double>& shown, int held)
 {
     // A wrong answer is the quotient with the numerator or the denominator misread as another draw of it, in
     // the answer's form, each weighed so that the answer is any of the set alike: wrong answers of fresh
@@ -352,15 +379,13 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);
-        if (choiceTermsAndRadicals(list) != form)
+        if (choiceTermsAndRadicals(list) != form || numbersHeld(list, shown) != held)
             return std::nullopt;
         return kept.placeOf(list);
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     const std::vector<MChoicePoint> wrongs =
         drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws);
-    // A short set is left to the fresh problems.
-    if (int(wrongs.size()) < wrongCount)
-        return;
+    // A short set is filled from fresh problems.
     kept.offer(question, next, wrongs);
 }

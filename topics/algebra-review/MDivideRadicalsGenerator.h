@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
 class MDivideRadicalsOptions;
 class MExpQuestion;
@@ -85,7 +86,9 @@ public:
 private:
     MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
     MExpression plainMonomial(int fromZero, int& value) const;
-    // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next` on.
+    // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next`
+    // on, each holding `held` of the numbers `shown` in the question.
     void offerMisreadQuotients(MExpQuestion* question, int& next, const MExpression& numerator,
-                               const MExpression& denominator, const MMathList& answer);
+                               const MExpression& denominator, const MMathList& answer,
+                               const std::vector<double>& shown, int held);
 };

@@ -289,9 +289,9 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 }
 
 // The reciprocal of the quotient is a slip a student makes, but a quotient and its reciprocal are no
-// likelier to be the key at the smaller end than at the larger; and the wrong quotients are made of the
-// question's numbers as the key is, so the one choice holding the most of them is the key no more often
-// than a blind pick finds it.
+// likelier to be the key at the smaller end than at the larger; and the wrong quotients hold as many of the
+// question's numbers as the key does, whichever part the key shows them from, so the one choice holding the
+// most of them is the key no more often than a blind pick finds it.
 TEST(MDivideRadicalsGenerator, NoReadingOfTheChoicesGivesTheKeyAway)
 {
     MDivideRadicalsGenerator set;
@@ -314,11 +314,9 @@ TEST(MDivideRadicalsGenerator, NoReadingOfTheChoicesGivesTheKeyAway)
         }
         return tied ? -1 : best;
     };
-    // Complexity, rationalising by multiplying, and whether the most given numbers are read. Binomial over
-    // monomial and a radical left to multiply away are read for reciprocals only: their key shows the
-    // numbers of both parts, a quotient with one part misread mostly those of the other alone.
+    // Complexity and rationalising by multiplying.
     KeyTrickTally mostGiven;
-    const int kinds[][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 0, 1}};
+    const int kinds[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0}};
     for (const auto& kind : kinds) {
         const int complexity = kind[0];
         SCOPED_TRACE(testing::Message() << "complexity " << complexity << ", multiplying " << kind[1]);
@@ -335,11 +333,9 @@ TEST(MDivideRadicalsGenerator, NoReadingOfTheChoicesGivesTheKeyAway)
                            holdsMostGivenNumbers});
         EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << "the smaller: " << keyTrickReport(tallies[0]);
         EXPECT_FALSE(keyTrickBeatsChance(tallies[1])) << "the larger: " << keyTrickReport(tallies[1]);
-        if (kind[2]) {
-            mostGiven.picks += tallies[2].picks;
-            mostGiven.hits += tallies[2].hits;
-            mostGiven.blind += tallies[2].blind;
-        }
+        mostGiven.picks += tallies[2].picks;
+        mostGiven.hits += tallies[2].hits;
+        mostGiven.blind += tallies[2].blind;
     }
     EXPECT_FALSE(keyTrickBeatsChance(mostGiven)) << "most given numbers: " << keyTrickReport(mostGiven);
 }
