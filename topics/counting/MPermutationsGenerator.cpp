@@ -16,6 +16,7 @@
 #include "topics/counting/MPermutationsOptions.h"
 
 #include <algorithm>
+#include <limits>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPermutationsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -376,8 +377,10 @@ void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next
     // Expressions move the count off the arrangements (a sum), so their slips are no ratio of the answer.
     if (live().complexity == 1 && m_answerValue != numberPermutations(m_numItems, m_numChosen))
         slips.clear();
-    const long long largest =
-        live().complexity == 1 ? 5LL * numberPermutations(10, m_range / 2) + m_range : 479001600LL;
+    // A word's counts are bounded by their digits alone: the largest a word gives (12 letters, all
+    // different) would otherwise stand above every wrong count of the sets it is the key of.
+    const long long largest = live().complexity == 1 ? 5LL * numberPermutations(10, m_range / 2) + m_range
+                                                     : std::numeric_limits<long long>::max();
     offerShownCounts(question, next, m_answerValue, largest, slips);
 }
 

@@ -323,6 +323,27 @@ TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsI
     }
 }
 
+// The longest words count up to 12! (twelve letters, all different), the largest count a word has: the wrong
+// counts beside it reach above it, so the largest shown count is the key no more often than a blind pick.
+TEST(MPermutationsGenerator, TheLargestCountOfTheLongestWordsHasCountsAboveIt)
+{
+    MPermutationsGenerator set;
+    set.m_options = PermutationsGeneratorOptions{1, 9, 2, 0, 1};
+    set.transferOptionsToDialog();
+    const KeyTrickTally largest =
+        playKeyTrick(set, 400, 11, [](const KeyTrickChoices& read, const MExpQuestion&) {
+            int pick = -1;
+            for (size_t i = 0; i < read.values.size(); ++i) {
+                if (!read.values[i])
+                    return -1;
+                if (pick < 0 || *read.values[i] > *read.values[size_t(pick)])
+                    pick = int(i);
+            }
+            return pick;
+        });
+    EXPECT_FALSE(keyTrickBeatsChance(largest)) << keyTrickReport(largest);
+}
+
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
 {
     MPermutationsGenerator set;
