@@ -41,6 +41,9 @@ constexpr int bisectorRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 250};
 constexpr unsigned int bisectorBlue = 0x00FF0000;
 constexpr unsigned int bisectorDarkRed = 0x000F0FC8;
 constexpr unsigned int bisectorRed = 0x000000FF;
+// The halves of the bisected vertex angle the figures are drawn with, in whole degrees.
+constexpr long leastHalfAngle = 10;
+constexpr long mostHalfAngle = 43;
 
 MMathList bisectorAngleValue(double degrees)
 {
@@ -116,10 +119,12 @@ double MTriangleAngleBisectorsGenerator::createDiagramType1()
                             65, CString(), 0, 0);
         t->labelInsideAngle(MLabel("2", MPoint(0, 0), 68, CString()), t->getPoint2(), t->getPoint1(), end, 20,
                             65, CString(), 0, 0);
-        if (t->labelsPoorlyPlaced(0, 0))
+        const double measure = t->getMeasureAngle1();
+        const long half = roundToInt(measure) / 2;
+        if (t->labelsPoorlyPlaced(0, 0) || half < leastHalfAngle || half > mostHalfAngle)
             continue;
         m_figure = std::move(t);
-        return m_figure->getMeasureAngle1();
+        return measure;
     }
     return -1;
 }
@@ -473,12 +478,25 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(answer, places);
-    MChoiceRequest request =
-        lineChoiceRequest(key, 1, std::max(key, decimalPlace(4.0 * std::max(m_rangeMax, 5), places)));
+    long long lowest = 1;
+    long long highest = std::max(key, decimalPlace(4.0 * std::max(m_rangeMax, 5), places));
+    double h = 0, t = 0, r = 0;
+    const bool lengths =
+        m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0);
+    if (lengths && live().complexity == 1) {
+        // A leg shorter than the hypotenuse given, a hypotenuse longer than either leg and shorter than both
+        // together, as the key is.
+        if (m_missing == 2) {
+            lowest = decimalPlace(std::max(t, r), places) + 1;
+            highest = decimalPlace(t + r, places) - 1;
+        } else {
+            highest = decimalPlace(h, places) - 1;
+        }
+    }
+    MChoiceRequest request = lineChoiceRequest(key, std::min(key, lowest), std::max(key, highest));
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = valueOf;
-    double h = 0, t = 0, r = 0;
-    if (m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0)) {
+    if (lengths) {
         const std::vector<double> slips =
             live().complexity == 0 ? std::vector<double>{h}
                                    : std::vector<double>{std::sqrt(std::fabs(t * t - r * r)),
@@ -495,6 +513,21 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
     });
 }
 
+bool MTriangleAngleBisectorsGenerator::keepsGivenAngles(double x) const
+{
+    if (x < 1 || x > m_rangeMax || !givenMeasuresStayPositive(m_givenInX, 'x', x))
+        return false;
+    // The half angles and the whole angle within the measures the figure is drawn with.
+    for (int i = 0; i < 2; ++i) {
+        double measure = 0;
+        const double times = m_givenMeasures[i] > double(m_half) ? 2 : 1;
+        if (!m_givenParts[i].asDecimal(measure, 'x', x) || measure < times * leastHalfAngle ||
+            measure > times * mostHalfAngle)
+            return false;
+    }
+    return true;
+}
+
 void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* question, int& next)
 {
     const bool solveForX = live().complexity == 1;
@@ -503,20 +536,32 @@ void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* ques
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(answer, places);
-    // Below the least x keeping the given angles above 0 lies no place: a bound of the window.
-    const long long lowest =
-        solveForX ? key - roomKeepingMeasures(m_givenInX, 'x', long(key), -1, int(std::max(key - 1, 0LL)))
-                  : std::min(key, 1LL);
-    MChoiceRequest request =
-        lineChoiceRequest(key, lowest, std::max(key, decimalPlace(solveForX ? 60 : 179.9, places)));
-    request.value = valueOf;
+    // The window's bounds are the key's own: the values of x the figure can have, or the measures its
+    // half angles and whole angle are drawn with (a half for a whole meets both).
+    const bool half = std::lround(m_answerAngle) == m_half;
+    long long lowest =
+        decimalPlace(live().complexity == 2 && !half ? 2 * leastHalfAngle : leastHalfAngle, places);
+    long long highest =
+        decimalPlace(live().complexity == 2 && half ? mostHalfAngle : 2 * mostHalfAngle, places);
+    if (solveForX) {
+        lowest = highest = key;
+        while (lowest > 1 && keepsGivenAngles(double(lowest - 1)))
+            --lowest;
+        while (highest < m_rangeMax && keepsGivenAngles(double(highest + 1)))
+            ++highest;
+    }
+    MChoiceRequest request = lineChoiceRequest(key, std::min(key, lowest), std::max(key, highest));
     MChoiceSetRule keeps;
     if (solveForX) {
-        request.allows = [this, valueOf](const MChoicePoint& p) {
-            return givenMeasuresStayPositive(m_givenInX, 'x', valueOf(p));
-        };
+        // Every x of the range as likely as the key, so a factor's ratio met by chance is no sign.
+        request.allows = [this, valueOf](const MChoicePoint& p) { return keepsGivenAngles(valueOf(p)); };
     } else {
-        request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+        request.value = valueOf;
+        // A whole angle is shown as twice its half.
+        const bool even = live().complexity == 2 && !half;
+        request.allows = [places, even](const MChoicePoint& p) {
+            return showsDecimals(p[0], places) && (!even || p[0] % 2 == 0);
+        };
         // The bisector's half taken for the whole angle or the whole for the half, the answer at either end
         // of the pair alike; no two choices a given angle apart, which the half beside its whole would be.
         if (live().complexity == 0)
@@ -553,7 +598,7 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
         // one itself.
         offerGivenNumberChoice(
             question, next, [](double v) { return bisectorNumber(MExpression(std::lround(v))); },
-            [this](double v) { return wholeValueKeepingMeasures(m_givenInX, 'x', v); }, 50);
+            [this](double v) { return std::round(v) == v && keepsGivenAngles(v); }, 50);
     }
     if (o.targetKind == 0)
         offerShownAngleChoices(question, next);

@@ -81,6 +81,9 @@ public:
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // The wrong measures or values of x of an angle question, round a hidden centre in the answer's form.
     void offerShownAngleChoices(MExpQuestion* question, int& next);
+    // Whether a value of x is one the question could have been drawn with: within the range x is drawn from,
+    // each given half angle and whole angle within the measures the figures are drawn with.
+    bool keepsGivenAngles(double x) const;
     void roundForProblem(MExpression& e) const;
 
     int m_rangeMax = 10;

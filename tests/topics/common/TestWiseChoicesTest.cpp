@@ -520,7 +520,6 @@ const std::vector<const char*> testWiseKnownFailing = {
     "MSecantTangentAnglesGenerator * rank: 3rd smallest",
     "MSecantTangentAnglesGenerator * repeats a given number",
     "MSimplifyRadicalGenerator * repeats the question",
-    "MTriangleAngleBisectorsGenerator * rank: smallest",
 };
 
 // The row that lets "class record strategy" fail, or null.

@@ -50,7 +50,6 @@ const char* const studentKnownFailing[] = {
     "MPythagoreanTheoremGenerator",
     "MRightTriangleCongruenceGenerator",
     "MSineRatioGenerator",
-    "MTriangleAngleBisectorsGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)

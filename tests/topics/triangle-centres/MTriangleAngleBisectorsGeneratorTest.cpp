@@ -8,6 +8,7 @@
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MRightTriangles.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,81 @@ TEST(MTriangleAngleBisectorsGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGiven
     }
     EXPECT_GT(picks, 40);
     EXPECT_LT(hits * 3, picks) << hits;
+}
+
+// The key is the smallest choice no more often than a blind pick finds it, in every kind of question: wrong
+// values of x and wrong angles lie within the values the figure can have, as the key does, and wrong lengths
+// of the right triangle within the lengths its side can have.
+TEST(MTriangleAngleBisectorsGenerator, TheKeyIsNotMostlyTheSmallestChoice)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        TriangleAngleBisectorsGeneratorOptions options;
+    } rows[] = {
+        {"solve for x", {1, 2, 0, 1, 2}},
+        {"an angle from its half or whole", {1, 2, 0, 0, 2}},
+        {"an angle after solving for x", {1, 2, 0, 2, 2}},
+        {"a side of the right triangle", {1, 2, 1, 1, 2}},
+        {"a side of the right triangle, larger numbers", {1, 4, 1, 1, 1}},
+    };
+    const unsigned base = keyTrickSeedBase();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MTriangleAngleBisectorsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int questions = 0, smallest = 0;
+        for (unsigned n = 0; n < 600; ++n) {
+            vnSrand(base * 2654435761u + n * 7919u + 5u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            const double key = shownNumber(choices[size_t(q->getAnswerIndex())]);
+            ++questions;
+            smallest += std::all_of(choices.begin(), choices.end(),
+                                    [key](const MMathList& c) { return shownNumber(c) >= key; })
+                            ? 1
+                            : 0;
+        }
+        EXPECT_LT(smallest * 3, questions) << smallest << " of " << questions << ", seed base " << base;
+    }
+}
+
+// Wrong values keep to what the figure can have: a leg of the right triangle shorter than its hypotenuse
+// given, a hypotenuse longer than either leg and shorter than both together.
+TEST(MTriangleAngleBisectorsGenerator, WrongSidesOfTheRightTriangleAreSidesItCanHave)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleBisectorsGenerator set;
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{1, 2, 1, 1, 2};
+    set.transferOptionsToDialog();
+    const unsigned base = keyTrickSeedBase();
+    for (unsigned n = 0; n < 200; ++n) {
+        SCOPED_TRACE(testing::Message() << "question " << n << " seed base " << base);
+        vnSrand(base * 2654435761u + n * 7919u + 11u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const double hyp = bisectorsValueOf(set.m_hypotenuse);
+        const double tangent = bisectorsValueOf(set.m_tangent);
+        const double radius = bisectorsValueOf(set.m_radius);
+        const double low = set.m_missing == 2 ? std::max(tangent, radius) : 0;
+        const double high = set.m_missing == 2 ? tangent + radius : hyp;
+        const auto choices = shownChoices(*q, q->getNumChoices());
+        const double key = shownNumber(choices[size_t(q->getAnswerIndex())]);
+        // Where the key's decimals leave too few lengths between the bounds, the fallbacks fill in.
+        const double step = std::fabs(key - std::round(key)) < 1e-9             ? 1
+                            : std::fabs(key * 10 - std::round(key * 10)) < 1e-6 ? 0.1
+                                                                                : 0.01;
+        if ((high - low) / step * (step < 1 ? 0.9 : 1) < 2.0 * double(choices.size()))
+            continue;
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const double wrong = shownNumber(choices[i]);
+            EXPECT_GT(wrong, low);
+            EXPECT_LT(wrong, high);
+        }
+    }
 }
 
 TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
