@@ -216,7 +216,14 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
     const int o2 = order[1];
     m_diagram = std::make_unique<MShape>(CString());
     const bool equilateral = meetsChance(23);
-    MTriangle* triangle = equilateral ? createEquilateralTriangle(1500) : createIsoscelesTriangle(0, 0, 1500);
+    // A labelled base is shorter than the legs as often as longer, so that the leg asked for is not mostly
+    // the shorter of the two lengths given.
+    const bool baseShown = !o.findAngle && !o.solveForX && !equilateral;
+    const double apex = !baseShown        ? 0
+                        : meetsChance(50) ? getRandomVertexAngle(26, 50)
+                                          : getRandomVertexAngle(70, 130);
+    MTriangle* triangle =
+        equilateral ? createEquilateralTriangle(1500) : createIsoscelesTriangle(apex, 0, 1500);
     m_diagram->addElement(triangle);
     triangle->rotateRandomlyToSide(30);
 

@@ -43,7 +43,6 @@ const char* const studentKnownFailing[] = {
     "MAreaTrapezoidsGenerator",
     "MCircleSegmentsGenerator",
     "MCombinatoricsWordProblemsGenerator",
-    "MIsoscelesEquilateralTrianglesGenerator",
     "MMultistepSpecialRightTrianglesGenerator",
     "MNameArcsCentralAnglesGenerator",
     "MPropertiesParallelogramsGenerator",

@@ -429,9 +429,8 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheAnswerIsNotTheOneNumberTheFigur
 
 // A side asked repeats the leg given, and the base given is shown beside it from the same window: the repeat
 // in the middle of the choices is the key no more often than a blind pick between the two repeats finds it
-// (wrong lengths drawn in the leg's range put the leg there). The legs are mostly the shorter sides of the
-// figures drawn, so that the smaller repeat is mostly the key; an equilateral's 60° is the one other number
-// it gives, and stands apart.
+// (wrong lengths drawn in the leg's range put the leg there). An equilateral's 60° is the one other number it
+// gives, and stands apart.
 TEST(MIsoscelesEquilateralTrianglesGenerator, TheRepeatAmidTheDrawnLengthsIsNoKey)
 {
     const KeyTrick middleRepeat = [](const KeyTrickChoices& read, const MExpQuestion& q) {
@@ -462,6 +461,65 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheRepeatAmidTheDrawnLengthsIsNoKe
         KeyTrickTally tally = playKeyTrick(set, 500, 611u + ++salt, middleRepeat);
         tally.blind = 0.5 * tally.picks;
         EXPECT_GT(tally.picks, 60);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
+}
+
+// The base given is shorter than the legs as often as longer, so that of the two lengths the figure gives
+// neither the smaller nor the one nearer another choice is mostly the leg asked for.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheLegIsNotTheSmallerOrTheNearerRepeat)
+{
+    const auto repeats = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<double> given = numbersShownIn(q.getQuestion());
+        std::vector<int> found;
+        if (std::find(given.begin(), given.end(), 60.0) != given.end())
+            return found;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (!read.values[i])
+                return std::vector<int>();
+            const double v = *read.values[i];
+            if (std::any_of(given.begin(), given.end(), [v](double g) { return std::fabs(g - v) < 1e-9; }))
+                found.push_back(int(i));
+        }
+        return found.size() == 2 ? found : std::vector<int>();
+    };
+    const auto nearest = [](const KeyTrickChoices& read, int i) {
+        double gap = HUGE_VAL;
+        for (size_t k = 0; k < read.values.size(); ++k) {
+            if (int(k) != i)
+                gap = std::min(gap, std::fabs(*read.values[k] - *read.values[size_t(i)]));
+        }
+        return gap;
+    };
+    const struct
+    {
+        const char* name;
+        KeyTrick trick;
+    } tricks[] = {
+        {"the smaller repeat",
+         [&](const KeyTrickChoices& read, const MExpQuestion& q) {
+             const std::vector<int> two = repeats(read, q);
+             return two.empty()                                                   ? -1
+                    : *read.values[size_t(two[0])] < *read.values[size_t(two[1])] ? two[0]
+                                                                                  : two[1];
+         }},
+        {"the repeat nearer another choice",
+         [&](const KeyTrickChoices& read, const MExpQuestion& q) {
+             const std::vector<int> two = repeats(read, q);
+             if (two.empty() || nearest(read, two[0]) == nearest(read, two[1]))
+                 return -1;
+             return nearest(read, two[0]) < nearest(read, two[1]) ? two[0] : two[1];
+         }},
+    };
+    unsigned salt = 0;
+    for (const auto& row : tricks) {
+        SCOPED_TRACE(row.name);
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 0, 0, 1, 0};
+        set.transferOptionsToDialog();
+        KeyTrickTally tally = playKeyTrick(set, 600, 977u + ++salt, row.trick);
+        tally.blind = 0.5 * tally.picks;
+        EXPECT_GT(tally.picks, 200);
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
