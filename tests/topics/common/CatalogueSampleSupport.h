@@ -191,9 +191,13 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
         for (int i = 1; mixed && i < fields.optionFieldCount(); ++i) {
             const MTopicOptionFields::Range range = fields.optionFieldRange(i);
             const long long values = static_cast<long long>(range.high) - range.low + 1;
-            if (values <= catalogueSampleFieldValues)
-                fields.setOptionField(i, range.low + int((unsigned(n) * 2654435761u + unsigned(i) * 40503u) %
-                                                         unsigned(values)));
+            if (values > catalogueSampleFieldValues)
+                continue;
+            // Mixed so that two fields of as many values do not move in step.
+            unsigned mix = (unsigned(n) * 2654435761u) ^ (unsigned(i) * 40503u + 0x9e3779b9u);
+            mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
+            mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
+            fields.setOptionField(i, range.low + int((mix ^ (mix >> 16)) % unsigned(values)));
         }
         // The opening on the same seeds for every record of a class, so that an option that changes nothing
         // draws the same opening; the rest on the record's own, as questions of one record and the next
