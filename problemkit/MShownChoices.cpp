@@ -364,7 +364,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
     double constrained = 0;
     int free = 0;
     for (int role = 0; role < members; ++role) {
-        int near = 0, taking = 0;
+        double near = 0, taking = 0;
         for (size_t a = 0; a < axes; ++a) {
             const MChoiceAxis& axis = request.axes[a];
             const double reach = std::clamp(axis.spread, 0.05, 0.9) * std::fabs(double(request.key[a]));
@@ -375,17 +375,18 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
                 p[a] += (2 * h * k) / 47 - h;
                 if (!set.inBounds(p))
                     continue;
-                ++near;
-                taking += canTake(role, p) ? 1 : 0;
+                const double share = request.keyShare ? std::max(0.0, request.keyShare(p)) : 1.0;
+                near += share;
+                taking += canTake(role, p) ? share : 0;
             }
         }
-        if (near == 0 || taking == near) {
+        if (!(near > 0) || !(taking < near)) {
             weights[size_t(role)] = -1;
             ++free;
             continue;
         }
         if (canTake(role, request.key))
-            weights[size_t(role)] = double(near) / double(taking) / members;
+            weights[size_t(role)] = near / taking / members;
         constrained += weights[size_t(role)];
     }
     for (int role = 0; role < members; ++role) {

@@ -84,6 +84,10 @@ struct MChoiceRequest
     // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
     // rounds, and the last set drawn stands where none meets it. Every set without it.
     MChoiceSetRule keeps;
+    // How often a place comes as the key against the places round it, where keys are not even on the grid
+    // (a product of two drawn counts is even three times in four): a role only some places can take is
+    // then weighed by the keys that come, not by the places. Every place alike without it.
+    std::function<double(const MChoicePoint&)> keyShare;
     int wrongCount = 4;
 };
 

@@ -237,49 +237,84 @@ std::vector<Scenario> scenarios()
 
 } // namespace
 
-TEST(MShownChoices, NoReadingOfTheShownChoicesFindsTheKeyMoreOftenThanABlindPick)
+namespace {
+
+// Over many draws at one seed base, every reading finds the key among the shown texts (the key at a blind
+// place among the first wrong choices, as a question shows them) no more often than a blind pick, to 4.5
+// deviations.
+void expectNoReadingFindsTheKey(unsigned base, int places, const std::function<long long()>& drawKey,
+                                const std::function<MChoiceRequest(long long)>& requestFor)
 {
     const int draws = 2400;
     const int shown = 4;
     const std::vector<NamedReading> all = readings();
+    std::vector<int> picks(all.size()), hits(all.size());
+    for (int n = 0; n < draws; ++n) {
+        vnSrand(base + unsigned(n) * 7u);
+        const long long key = drawKey();
+        const std::vector<MChoicePoint> wrongs = drawShownChoices(requestFor(key));
+        ASSERT_EQ(wrongs.size(), 4u) << key;
+        std::vector<long long> members;
+        for (int i = 0; i < shown - 1; ++i)
+            members.push_back(wrongs[size_t(i)][0]);
+        const int at = int(drawBelow(shown));
+        members.insert(members.begin() + at, key);
+        std::vector<std::string> texts;
+        std::vector<double> values;
+        for (const long long m : members) {
+            texts.push_back(placeText(m, places));
+            values.push_back(double(m));
+        }
+        for (size_t r = 0; r < all.size(); ++r) {
+            const int pick = all[r].pick(texts, values);
+            if (pick < 0)
+                continue;
+            ++picks[r];
+            hits[r] += pick == at ? 1 : 0;
+        }
+    }
+    for (size_t r = 0; r < all.size(); ++r) {
+        if (picks[r] < 40)
+            continue;
+        const double p = 1.0 / shown;
+        const double z = (hits[r] - p * picks[r]) / std::sqrt(picks[r] * p * (1 - p));
+        EXPECT_LT(std::fabs(z), 4.5) << all[r].name << ": the key in " << hits[r] << " of " << picks[r];
+    }
+}
+
+} // namespace
+
+TEST(MShownChoices, NoReadingOfTheShownChoicesFindsTheKeyMoreOftenThanABlindPick)
+{
     for (const Scenario& s : scenarios()) {
         for (const unsigned base : seedBases()) {
             SCOPED_TRACE(std::string(s.name) + ", seed base " + std::to_string(base));
-            std::vector<int> picks(all.size()), hits(all.size());
-            for (int n = 0; n < draws; ++n) {
-                vnSrand(base + unsigned(n) * 7u);
-                const long long key = drawModelKey(s);
-                const std::vector<MChoicePoint> wrongs = drawShownChoices(scenarioRequest(s, key));
-                ASSERT_EQ(wrongs.size(), 4u) << key;
-                // The key at a blind place among the first wrong choices, as the question shows them.
-                std::vector<long long> members;
-                for (int i = 0; i < shown - 1; ++i)
-                    members.push_back(wrongs[size_t(i)][0]);
-                const int at = int(drawBelow(shown));
-                members.insert(members.begin() + at, key);
-                std::vector<std::string> texts;
-                std::vector<double> values;
-                for (const long long m : members) {
-                    texts.push_back(placeText(m, s.places));
-                    values.push_back(double(m));
-                }
-                for (size_t r = 0; r < all.size(); ++r) {
-                    const int pick = all[r].pick(texts, values);
-                    if (pick < 0)
-                        continue;
-                    ++picks[r];
-                    hits[r] += pick == at ? 1 : 0;
-                }
-            }
-            for (size_t r = 0; r < all.size(); ++r) {
-                if (picks[r] < 40)
-                    continue;
-                const double p = 1.0 / shown;
-                const double z = (hits[r] - p * picks[r]) / std::sqrt(picks[r] * p * (1 - p));
-                EXPECT_LT(std::fabs(z), 4.5)
-                    << all[r].name << ": the key in " << hits[r] << " of " << picks[r];
-            }
+            expectNoReadingFindsTheKey(
+                base, s.places, [&s] { return drawModelKey(s); },
+                [&s](long long key) { return scenarioRequest(s, key); });
         }
+    }
+}
+
+// Keys even three times in four (areas, products of drawn counts) with a slip of twice the value: only
+// even keys can be the larger end of a pair, and told how keys come the construction gives that role to
+// them no more often than to a wrong member.
+TEST(MShownChoices, KeysMostlyEvenTakeTheLargerEndAsOftenAsAWrongMember)
+{
+    const Scenario s = scenarios()[2];
+    const auto drawKey = [&s] {
+        long long key = drawModelKey(s);
+        for (int draw = 0; draw < 20 && key % 2 != 0 && vnRand() % 3 != 0; ++draw)
+            key = drawModelKey(s);
+        return key;
+    };
+    for (const unsigned base : seedBases()) {
+        SCOPED_TRACE(testing::Message() << "seed base " << base);
+        expectNoReadingFindsTheKey(base, s.places, drawKey, [&s](long long key) {
+            MChoiceRequest request = scenarioRequest(s, key);
+            request.keyShare = [](const MChoicePoint& p) { return p[0] % 2 == 0 ? 3.0 : 1.0; };
+            return request;
+        });
     }
 }
 

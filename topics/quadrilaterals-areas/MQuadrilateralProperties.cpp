@@ -331,6 +331,15 @@ namespace {
 // Draws of the set before one lacking a given number is kept.
 constexpr int quadrilateralPropertiesGivenRounds = 24;
 
+// The relations a student reads between two shown angles: a factor's ratio, a sum of 90 or 180.
+std::vector<MChoiceRelation> quadrilateralSeenRelations()
+{
+    return {[](const MChoicePoint& a, const MChoicePoint& b) {
+                return inShownFactorRatio(double(a[0]), double(b[0]));
+            },
+            sumRelation(90), sumRelation(180)};
+}
+
 // The wrong places with every given place named, drawn again (a few rounds) until all of them are among the
 // set, which then shows them first.
 std::vector<MChoicePoint> drawWithGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given)
@@ -435,14 +444,30 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         drawn = drawWithGiven(request, given);
         besideGiven = true;
     } else {
-        // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
-        // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
-        // answer would point at the smaller of the pair.
-        offerGivenNumberChoice(question, next, written, [&](double value) {
-            if (isAngle && (value < 20 || value > 160 || factorRatio(value, answer) != 0))
-                return false;
-            return value > 0 && shownDecimals(value, 1) <= places;
-        });
+        // A consecutive angle given beside the answer would be the one copy in a sum of 180 with it, the
+        // answer that pair's member no question repeats: a wrong pair of supplements stands beside the two.
+        const bool supplementGiven = isAngle && measure && rule.supplementPairs && places == 0 && key > 0 &&
+                                     key < 180 && isShown(double(180 - key)) && !repeatsGiven;
+        if (supplementGiven)
+            drawn =
+                drawPairBesideGiven(request, {180 - key}, complementSlip(180), quadrilateralSeenRelations());
+        if (!drawn.empty()) {
+            if (question->setChoice(next, written(double(180 - key)), 0))
+                ++next;
+            // A fifth choice, where one is shown, from the draw round a hidden centre.
+            for (const MChoicePoint& p : drawShownChoices(request))
+                drawn.push_back(p);
+            besideGiven = true;
+        } else {
+            // A given measure copied is a wrong answer as often as it is the right one (equal sides, equal
+            // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
+            // answer would point at the smaller of the pair.
+            offerGivenNumberChoice(question, next, written, [&](double value) {
+                if (isAngle && (value < 20 || value > 160 || factorRatio(value, answer) != 0))
+                    return false;
+                return value > 0 && shownDecimals(value, 1) <= places;
+            });
+        }
     }
     if (!besideGiven)
         drawn = drawShownChoices(request);

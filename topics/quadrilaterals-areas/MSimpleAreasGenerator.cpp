@@ -283,8 +283,12 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     request.allows = [places, bySide, endsInFive](const MChoicePoint& p) {
         return showsDecimals(p[0], places) && (bySide || places == 0 || (p[0] % 10 == 5) == endsInFive);
     };
-    if (!bySide)
+    if (!bySide) {
         request.slips = {ratioSlip(2, 1)};
+        // An area is a product of drawn measures, even where either count is: about three keys in four
+        // are even, and only an even one can be the larger end of a pair.
+        request.keyShare = [](const MChoicePoint& p) { return p[0] % 2 == 0 ? 3.0 : 1.0; };
+    }
     request.text = [valueOf](const MChoicePoint& p) { return simpleAreasNumberText(valueOf(p)); };
     request.value = valueOf;
     // A half area that is a given side (a height of 4) would stand in a pair a given number apart.

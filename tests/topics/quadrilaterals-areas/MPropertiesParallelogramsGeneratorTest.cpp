@@ -259,3 +259,49 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
     // Most figures leave room.
     EXPECT_LE(cramped, questions / 2);
 }
+
+// A consecutive angle asked beside the given one makes a pair summing to 180 with its copy; left alone, the
+// one member of such a pair that repeats no number of the question would mostly be the key. Among the
+// choices it is the key no more often than a blind pick is, numeric or after solving for x.
+TEST(MPropertiesParallelogramsGenerator, TheSupplementOfAGivenAngleIsTheKeyNoMoreOftenThanABlindPick)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        int questionMode;
+    } rows[] = {{"numeric", 0}, {"the angle after solving for x", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesParallelogramsGenerator set;
+        set.m_options = PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, row.questionMode};
+        set.transferOptionsToDialog();
+        int picks = 0, hits = 0;
+        for (unsigned n = 1; n <= 600; ++n) {
+            const unsigned seed = catalogueSeed(n * 5237 + unsigned(row.questionMode));
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> given = numbersShownIn(q->getQuestion());
+            std::vector<double> v;
+            for (const MMathList& choice : shownChoices(*q, 4))
+                v.push_back(listText(choice).remove(QChar(0x00B0)).toDouble());
+            std::vector<size_t> picked;
+            for (size_t i = 0; i < v.size(); ++i) {
+                const bool repeats = std::any_of(given.begin(), given.end(),
+                                                 [&](double g) { return std::fabs(g - v[i]) < 1e-9; });
+                const bool paired =
+                    std::any_of(v.begin(), v.end(), [&](double w) { return w + v[i] == 180; });
+                if (!repeats && paired)
+                    picked.push_back(i);
+            }
+            if (picked.size() != 1)
+                continue;
+            ++picks;
+            hits += picked.front() == size_t(q->getAnswerIndex()) ? 1 : 0;
+        }
+        const double lead = picks == 0 ? 0 : (hits - picks / 4.0) / std::sqrt(picks * 3 / 16.0);
+        EXPECT_LT(lead, 4) << hits << " of " << picks << " picks find the key";
+    }
+}

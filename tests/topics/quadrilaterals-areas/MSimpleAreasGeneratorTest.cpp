@@ -701,6 +701,44 @@ TEST(MSimpleAreasGenerator, NoMultipleChoiceAnswerRepeatsAMeasureOfItsFigure)
     }
 }
 
+namespace {
+
+// The shown choices' numbers of one question drawn at `seed`, and the key's place among them.
+struct ShownAreaChoices
+{
+    std::vector<double> values;
+    size_t key = 0;
+};
+
+// The shown choices of `count` questions of the figure of `kind` at size 4, each from its own seed.
+std::vector<ShownAreaChoices> drawShownAreaChoices(int kind, unsigned count, unsigned stride)
+{
+    MSimpleAreasGenerator set;
+    set.m_options = withFigure({1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kind);
+    set.transferOptionsToDialog();
+    std::vector<ShownAreaChoices> sample;
+    for (unsigned n = 1; n <= count; ++n) {
+        vnSrand(catalogueSeed(n * stride + unsigned(kind)));
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ShownAreaChoices shown;
+        if (q) {
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                shown.values.push_back(listText(choice).section(' ', 0, 0).toDouble());
+            shown.key = size_t(q->getAnswerIndex());
+        }
+        sample.push_back(std::move(shown));
+    }
+    return sample;
+}
+
+// How far a reading's hits stand above a blind pick's among four shown choices, in deviations.
+double blindPickLead(int hits, int picks)
+{
+    return (hits - picks / 4.0) / std::sqrt(picks * 3 / 16.0);
+}
+
+} // namespace
+
 // A halved area's double is the slip (the half forgotten). Were the choices bounded by the largest halved area,
 // keys in its upper half could never be the smaller end of a pair of a double while wrong choices round them
 // could: the key would be the one choice in no pair and far from the rest. Among those keys it is that choice
@@ -714,19 +752,12 @@ TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
         const double small = std::min(a, b), large = std::max(a, b);
         return std::fabs(large - 2 * small) <= 0.025 * large;
     };
-    MSimpleAreasGenerator set;
     int picks = 0, hits = 0;
     for (const int kind : {0, 5, 6}) {
-        set.m_options = withFigure({1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kind);
-        set.transferOptionsToDialog();
-        for (unsigned n = 1; n <= 1500; ++n) {
-            vnSrand(catalogueSeed(n * 7919 + unsigned(kind)));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            std::vector<double> v;
-            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
-                v.push_back(listText(choice).section(' ', 0, 0).toDouble());
-            const size_t key = size_t(q->getAnswerIndex());
+        for (const ShownAreaChoices& shown : drawShownAreaChoices(kind, 1500, 7919)) {
+            ASSERT_FALSE(shown.values.empty());
+            const std::vector<double>& v = shown.values;
+            const size_t key = shown.key;
             if (v.size() < 3 || key >= v.size() || v[key] <= half)
                 continue;
             // The choices in no pair whose nearest other lies farthest away.
@@ -751,6 +782,37 @@ TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
     }
     ASSERT_GT(picks, 200);
     // Four choices shown: a blind pick finds the key a quarter of the time.
-    const double lead = (hits - picks / 4.0) / std::sqrt(picks * 3 / 16.0);
-    EXPECT_LT(lead, 4) << hits << " of " << picks << " picks find the key";
+    EXPECT_LT(blindPickLead(hits, picks), 4) << hits << " of " << picks << " picks find the key";
+}
+
+// An area is a product of drawn measures and so even about three times in four, and only an even area is
+// the larger end of a pair of a double (the half forgotten): were the key given that role as often as an
+// even count on the scale takes it, it would be the larger end of the one doubled pair far more often than a
+// wrong choice is. Among the choices it is that one no more often than a blind pick is.
+TEST(MSimpleAreasGenerator, TheLargerEndOfTheOneDoubledPairIsTheKeyNoMoreOftenThanABlindPick)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    const auto doubled = [](double small, double large) {
+        return std::fabs(large - 2 * small) <= 0.01 * large;
+    };
+    for (const int kind : {2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        int picks = 0, hits = 0;
+        for (const ShownAreaChoices& shown : drawShownAreaChoices(kind, 1200, 6007)) {
+            ASSERT_FALSE(shown.values.empty());
+            const std::vector<double>& v = shown.values;
+            const size_t key = shown.key;
+            std::vector<size_t> larger;
+            for (size_t i = 0; i < v.size(); ++i) {
+                if (std::any_of(v.begin(), v.end(), [&](double w) { return doubled(w, v[i]); }))
+                    larger.push_back(i);
+            }
+            if (larger.size() != 1 || key >= v.size())
+                continue;
+            ++picks;
+            hits += larger.front() == key ? 1 : 0;
+        }
+        ASSERT_GT(picks, 300);
+        EXPECT_LT(blindPickLead(hits, picks), 4) << hits << " of " << picks << " picks find the key";
+    }
 }
