@@ -286,8 +286,10 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     if (!bySide) {
         request.slips = {ratioSlip(2, 1)};
         // An area is a product of drawn measures, even where either count is: about three keys in four
-        // are even, and only an even one can be the larger end of a pair.
-        request.keyShare = [](const MChoicePoint& p) { return p[0] % 2 == 0 ? 3.0 : 1.0; };
+        // are even (two in three whole ones, often tenths whose zeros fell away), and only an even one can
+        // be the larger end of a pair.
+        const double evenShare = places == 0 ? 2.0 : 3.0;
+        request.keyShare = [evenShare](const MChoicePoint& p) { return p[0] % 2 == 0 ? evenShare : 1.0; };
     }
     request.text = [valueOf](const MChoicePoint& p) { return simpleAreasNumberText(valueOf(p)); };
     request.value = valueOf;
