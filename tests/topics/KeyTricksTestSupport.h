@@ -11,12 +11,14 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a trick reads: the shown choices' texts and values (none where a choice writes no number), in order.
@@ -126,4 +128,17 @@ inline int memberOfTheOnePair(const KeyTrickChoices& read, const std::function<b
         }
     }
     return pairs == 1 ? found : -1;
+}
+
+// The trick that picks the choice of the given rank by value (0 the smallest) among four that all show one.
+inline KeyTrick rankKeyTrick(int rank)
+{
+    return [rank](const KeyTrickChoices& read, const MExpQuestion&) {
+        std::vector<std::pair<double, int>> order;
+        for (size_t i = 0; i < read.values.size(); ++i)
+            if (read.values[i])
+                order.emplace_back(*read.values[i], int(i));
+        std::sort(order.begin(), order.end());
+        return order.size() == 4 ? order[size_t(rank)].second : -1;
+    };
 }

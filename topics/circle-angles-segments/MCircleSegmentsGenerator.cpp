@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -32,10 +33,11 @@ constexpr int circleSegmentsChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int circleSegmentsAttemptsPerValue = 10;
 
-// The width of the window wrong values come from, as a share of the key: room for values moved off the
-// figure's numbers.
+// The width of the window wrong values come from, as a share of the key: room for values drawn again off
+// the figure's numbers.
 constexpr double circleSegmentsWindowShare = 0.8;
-// How far a wrong value repeating a number of the figure looks for a free value on its side of the key.
+// How far a wrong value repeating a number of the figure looks past the window for a free value on its side
+// of the key, and the key's mark for a partner.
 constexpr long circleSegmentsMoveReach = 64;
 
 // A whole number of 4 or more that is a square, a cube or a higher power: the figures' products make many
@@ -56,15 +58,20 @@ bool circleSegmentsIsPower(long n)
 // `lowest`, `allows` met: the key takes any rank alike, whatever lengths the figures favour (a window round
 // a hidden centre would leave the many short keys the shortest choice). A mark the key seldom has and a
 // wrong value by chance (repeating a number of the figure) would tell the key, as would one it has more
-// often than they (a power): a wrong value with a mark the key lacks moves to the nearest free value on its
-// side of the key, and where the key has one and no wrong value does, the nearest value with it takes the
-// place of a wrong value on its side, so that the key is one of two choices alike.
-std::vector<long> circleSegmentsWrongValues(long key, long lowest, const std::vector<long>& given,
+// often than they (a power): a wrong value with a mark the key lacks is drawn again on its side of the key,
+// and where the key has one and no wrong value does, the nearest value with it takes the place of a wrong
+// value on its side, so that the key is one of two choices alike.
+std::vector<long> circleSegmentsWrongValues(long key, long lowest,
+                                            const std::vector<std::function<bool(long)>>& marks,
                                             const std::function<bool(long)>& allows, int count)
 {
     const long fewest = std::max(3L, long(count));
     const long width = std::clamp(std::lround(circleSegmentsWindowShare * double(key)), fewest,
                                   std::max(fewest, key - lowest));
+    const auto lacksKeysMarks = [&](long v) {
+        return std::all_of(marks.begin(), marks.end(),
+                           [&](const std::function<bool(long)>& has) { return has(key) || !has(v); });
+    };
     const MChoiceWindow window = drawChoiceWindow(double(key), width, lowest, key + width);
     std::vector<long> pool;
     for (long v = window.low; v <= window.high; ++v)
@@ -76,39 +83,40 @@ std::vector<long> circleSegmentsWrongValues(long key, long lowest, const std::ve
         wrongs.push_back(*at);
         pool.erase(at);
     }
-    const std::function<bool(long)> marks[] = {
-        [&given](long v) { return std::find(given.begin(), given.end(), v) != given.end(); },
-        circleSegmentsIsPower};
-    const auto lacksKeysMarks = [&](long v) {
-        return std::all_of(std::begin(marks), std::end(marks),
-                           [&](const std::function<bool(long)>& has) { return has(key) || !has(v); });
-    };
-    // A value moved or put in is in no factor's ratio to the key: moves would often make one (5 beside 10
-    // where 6 to 9 are taken).
+    // A wrong value with a mark the key lacks is drawn again among the window's values on its side of the
+    // key without one, evenly, so that the key keeps its rank and no choice crowds beside the marked ones;
+    // where its side holds none, the nearest beyond the window on that side.
+    for (long& w : wrongs) {
+        if (lacksKeysMarks(w))
+            continue;
+        const bool above = w > key;
+        std::vector<long> side;
+        std::copy_if(pool.begin(), pool.end(), std::back_inserter(side),
+                     [&](long v) { return (v > key) == above && lacksKeysMarks(v); });
+        if (!side.empty()) {
+            const long v = side[size_t(getRandom(0, int(side.size()) - 1))];
+            pool.erase(std::find(pool.begin(), pool.end(), v));
+            w = v;
+            continue;
+        }
+        for (long d = 1; d <= circleSegmentsMoveReach; ++d) {
+            const long v = above ? window.high + d : window.low - d;
+            if (v >= lowest && v != key && allows(v) && lacksKeysMarks(v) &&
+                std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end()) {
+                w = v;
+                break;
+            }
+        }
+    }
+    // A value put in is in no factor's ratio to the key.
     const auto free = [&](long v) {
         return v != key && v >= lowest && allows(v) && lacksKeysMarks(v) &&
                std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end() &&
                !inShownFactorRatio(double(v), double(key));
     };
-    for (long& w : wrongs) {
-        if (lacksKeysMarks(w))
-            continue;
-        const bool above = w > key;
-        for (long d = 1; d <= circleSegmentsMoveReach; ++d) {
-            const long nearer = w - d, farther = w + d;
-            if ((nearer > key) == above && free(nearer)) {
-                w = nearer;
-                break;
-            }
-            if ((farther > key) == above && free(farther)) {
-                w = farther;
-                break;
-            }
-        }
-    }
-    // The key's marks come in after the moves, so that none moves off again.
+    // The key's marks come in after the draws again, so that none is drawn off again.
     const auto sharesKeysMark = [&](long w) {
-        return std::any_of(std::begin(marks), std::end(marks),
+        return std::any_of(marks.begin(), marks.end(),
                            [&](const std::function<bool(long)>& has) { return has(key) && has(w); });
     };
     for (const auto& has : marks) {
@@ -177,17 +185,25 @@ MQuestion* MCircleSegmentsGenerator::generate()
     const bool nearLength = choicesNearLength();
     m_givenInX = nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', xValue());
     const long key = nearLength ? m_answerLength : xValue();
+    // A length repeating a number of the figure, or a power, is the key more or less often than a value by
+    // chance; a value of x is drawn apart from the figure's numbers, whose coefficients crowd the few
+    // values it takes.
     std::vector<long> given;
     for (const double number : numbersShownIn(questionText))
         if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
             given.push_back(std::lround(number));
+    std::vector<std::function<bool(long)>> marks;
+    if (nearLength)
+        marks = {[&given](long v) { return std::find(given.begin(), given.end(), v) != given.end(); },
+                 circleSegmentsIsPower};
     const auto allows = [this](long value) {
         return givenMeasuresStayPositive(m_givenInX, 'x', double(value));
     };
-    long lowest = 1;
+    // x may be 0 where every length stays positive, so an x of 1 is not the least value it could take.
+    long lowest = nearLength ? 1 : 0;
     while (lowest < key && !allows(lowest))
         ++lowest;
-    for (const long value : circleSegmentsWrongValues(key, lowest, given, allows, 5 - next))
+    for (const long value : circleSegmentsWrongValues(key, lowest, marks, allows, 5 - next))
         if (next <= 4 && question->setChoice(next, MMathList(MMathObject(MExpression(value), 0)), 0))
             ++next;
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.

@@ -492,14 +492,7 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
     };
     std::vector<KeyTrick> tricks;
     for (int rank = 0; rank < 4; ++rank)
-        tricks.push_back([rank](const KeyTrickChoices& read, const MExpQuestion&) {
-            std::vector<std::pair<double, int>> order;
-            for (size_t i = 0; i < read.values.size(); ++i)
-                if (read.values[i])
-                    order.emplace_back(*read.values[i], int(i));
-            std::sort(order.begin(), order.end());
-            return order.size() == 4 ? order[size_t(rank)].second : -1;
-        });
+        tricks.push_back(rankKeyTrick(rank));
     // The first choice repeating no shown number, where another repeats one.
     tricks.push_back([repeatsShown](const KeyTrickChoices& read, const MExpQuestion& q) {
         int pick = -1, repeating = 0;
@@ -521,12 +514,46 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
             }
         return powers == 1 ? pick : -1;
     });
+    // The one choice among those least alike the others, place by place, that lies nearest their mean
+    // (wrong lengths moved off the figure's numbers crowded beside them, the key left alone in the middle).
+    tricks.push_back([](const KeyTrickChoices& read, const MExpQuestion&) {
+        const size_t n = read.texts.size();
+        std::vector<int> alike(n, 0);
+        std::vector<double> fromMean(n, 0);
+        double mean = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!read.values[i])
+                return -1;
+            mean += *read.values[i] / double(n);
+            for (size_t j = 0; j < n; ++j)
+                for (qsizetype k = 0; j != i && k < std::min(read.texts[i].size(), read.texts[j].size()); ++k)
+                    alike[i] += read.texts[i][k] == read.texts[j][k] ? 1 : 0;
+        }
+        for (size_t i = 0; i < n; ++i)
+            fromMean[i] = std::fabs(*read.values[i] - mean);
+        const auto leastOf = [n](const auto& measure) {
+            const auto [low, high] = std::minmax_element(measure.begin(), measure.end());
+            std::vector<bool> least(n, false);
+            for (size_t i = 0; i<n&& * high> * low; ++i)
+                least[i] = measure[i] == *low;
+            return least;
+        };
+        const std::vector<bool> leastAlike = leastOf(alike), nearest = leastOf(fromMean);
+        int pick = -1, both = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (leastAlike[i] && nearest[i]) {
+                pick = int(i);
+                ++both;
+            }
+        return both == 1 ? pick : -1;
+    });
     const char* const names[] = {"the shortest",
                                  "the second shortest",
                                  "the third shortest",
                                  "the longest",
                                  "a length repeating no shown number",
-                                 "the one power"};
+                                 "the one power",
+                                 "the least alike nearest the mean"};
     const struct
     {
         int solveOrMeasure, complexity, expressions;
