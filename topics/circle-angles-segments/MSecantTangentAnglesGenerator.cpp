@@ -10,8 +10,11 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSecantTangentAnglesGenerator, CObject, 1,
@@ -105,7 +109,9 @@ MQuestion* MSecantTangentAnglesGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    offerWrongChoices(question, next, questionText);
     const int complexity = o.complexity;
+    // Fallbacks where the bounds hold too few places.
     fillWrongChoices(
         question, next, secantTangentChoiceRounds, [this] { return getChoice(); }, 1, 359,
         [complexity](long value) {
@@ -383,6 +389,77 @@ MMathList MSecantTangentAnglesGenerator::getChoice()
         return formatAngleMeasureExp(value, 1, 12);
     }
     return MMathList();
+}
+
+void MSecantTangentAnglesGenerator::offerWrongChoices(MExpQuestion* question, int& next,
+                                                      const MMathList& questionText)
+{
+    const bool solvesForX = live().complexity == 1;
+    const long long key = solvesForX ? m_xValue : roundToInt(m_answerValue);
+    if (!solvesForX && std::fabs(m_answerValue - double(key)) > 1e-9)
+        return;
+    // The numbers the labels show, on the key's grid: the key repeats one (an x of 1 beside a coefficient
+    // of 1) more often than a value drawn by chance does.
+    const auto givenOnGrid = [&questionText](long long step) {
+        std::vector<MChoicePoint> given;
+        for (const double number : numbersShownIn(questionText)) {
+            const long long whole = std::llround(number);
+            const MChoicePoint place{whole / step};
+            if (std::fabs(number - double(whole)) < 1e-9 && whole % step == 0 &&
+                std::find(given.begin(), given.end(), place) == given.end())
+                given.push_back(place);
+        }
+        return given;
+    };
+    if (solvesForX) {
+        // Any value of x from 0 to 12 that keeps every labelled measure above 0, as likely as the key to take
+        // any rank.
+        std::vector<long long> pool;
+        for (long long x = 0; x <= 12; ++x)
+            if (x != key && givenMeasuresStayPositive(m_givenInX, 'x', double(x)))
+                pool.push_back(x);
+        const std::vector<MChoicePoint> given = givenOnGrid(1);
+        const auto repeats = [&given](long long x) {
+            return std::find(given.begin(), given.end(), MChoicePoint{x}) != given.end();
+        };
+        std::vector<MChoicePoint> wrongs;
+        while (int(wrongs.size()) < 5 - next && !pool.empty()) {
+            const auto at = pool.begin() + getRandom(0, int(pool.size()) - 1);
+            wrongs.push_back({*at});
+            pool.erase(at);
+        }
+        std::vector<long long> partners;
+        std::copy_if(pool.begin(), pool.end(), std::back_inserter(partners), repeats);
+        // Small values of x repeat a label's number (an x of 1 beside a coefficient of 1) more often than
+        // other values do, often with no other repeating one within reach: a wrong value repeats one
+        // wherever one can, so that the one choice repeating a number is not mostly the key.
+        if (!wrongs.empty() && !partners.empty() &&
+            std::none_of(wrongs.begin(), wrongs.end(), [&](const MChoicePoint& p) { return repeats(p[0]); }))
+            wrongs[size_t(getRandom(0, int(wrongs.size()) - 1))] =
+                MChoicePoint{partners[size_t(getRandom(0, int(partners.size()) - 1))]};
+        offerShownChoices(question, next, wrongs, [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
+    }
+    // Wrong measures stay in the key's quadrant, where a glance at the figure would not rule them out, and
+    // in its form: multiples of 5 beside a multiple of 5, none beside any other measure.
+    const long long step = key % 5 == 0 ? 5 : 1;
+    long long lowest = 1, highest = 359;
+    if (key % 90 != 0) {
+        lowest = key / 90 * 90 + 1;
+        highest = key > 270 ? 359 : lowest + 88;
+    } else {
+        lowest = std::max(1LL, key - 89);
+        highest = std::min(359LL, key + 89);
+    }
+    MChoiceRequest request =
+        lineChoiceRequest(key / step, (lowest + step - 1) / step, highest / step, 5 - next);
+    request.allows = [step](const MChoicePoint& p) { return step == 5 || p[0] % 5 != 0; };
+    request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
+    offerShownChoices(
+        question, next, drawBesideGiven(request, givenOnGrid(step)),
+        [step](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0] * step), 1, 12); });
 }
 
 MMathList MSecantTangentAnglesGenerator::formatQuestion()

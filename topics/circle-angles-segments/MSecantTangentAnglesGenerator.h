@@ -76,6 +76,8 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     MMathList getChoice();
+    // The wrong measures or values of x from slot `next` on.
+    void offerWrongChoices(MExpQuestion* question, int& next, const MMathList& questionText);
     // Deletes the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;

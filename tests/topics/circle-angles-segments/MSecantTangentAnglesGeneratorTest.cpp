@@ -13,6 +13,8 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MSecantTangentAnglesOptions.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <vector>
@@ -557,4 +560,41 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
         }
     }
     EXPECT_GT(measured, 250);
+}
+
+// A student who reads the measures offered finds the key no more often than a blind pick: not by its rank
+// (wrong measures drawn within half the key and short of its quadrant's border left a large key the third
+// smallest), and not as the one choice repeating a number of the labels (an x of 1 beside a coefficient of
+// 1).
+TEST(MSecantTangentAnglesGenerator, ChoicesGiveNoRankOrRepeatAway)
+{
+    MeasurementKitScope kit;
+    std::vector<KeyTrick> tricks;
+    for (int rank = 0; rank < 4; ++rank)
+        tricks.push_back(rankKeyTrick(rank));
+    tricks.push_back([](const KeyTrickChoices& read, const MExpQuestion& q) {
+        return choiceRepeatingGivenNumber(q, read.texts);
+    });
+    const char* const names[] = {"the smallest", "the second smallest", "the third smallest", "the largest",
+                                 "the one repeating a given number"};
+    const struct
+    {
+        const char* name;
+        int problemKind, complexity;
+    } rows[] = {{"angles or arcs, numeric", 2, 0},
+                {"arcs, solve for x", 1, 1},
+                {"angles or arcs after solving for x", 2, 2}};
+    MSecantTangentAnglesGenerator set;
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        SCOPED_TRACE(rows[row].name);
+        SecantTangentAnglesGeneratorOptions o;
+        o.questionType = 1;
+        o.problemKind = rows[row].problemKind;
+        o.complexity = rows[row].complexity;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 200, unsigned(row) + 23, tricks);
+        for (size_t t = 0; t < tallies.size(); ++t)
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
+    }
 }

@@ -516,9 +516,6 @@ const std::vector<const char*> testWiseKnownFailing = {
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     // Leans that showed once each record drew questions of its own.
     "MAltExteriorAnglesGenerator * rank: nearest the mean",
-    "MSecantTangentAnglesGenerator * rank: 2nd smallest",
-    "MSecantTangentAnglesGenerator * rank: 3rd smallest",
-    "MSecantTangentAnglesGenerator * repeats a given number",
     "MSimplifyRadicalGenerator * repeats the question",
 };
 
