@@ -82,13 +82,21 @@ bool MNameArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathLi
         return false;
     }
     nameAllArcs();
+    // One named pair leaves a central angle no other angle name beside it, only a worded choice that is
+    // never the answer: where either may be asked, the arc is.
+    if (o.complexity == 2 && m_numNamedArcs == 1)
+        m_askForAngle = 0;
     formatQuestionAnswer(question, answer);
+    // Where no question asks for a major arc, a three-letter name beside the answer would never be it, so
+    // the wrong arcs are the other minor ones; one pair alone keeps its major arc as the only wrong name.
+    const bool minorOnly = !o.includeMajorArcs && m_numNamedArcs > 1;
     for (int k = 0; k < m_numNamedArcs; ++k) {
         if (m_askForAngle == 1) {
             addDeferredChoice(m_angleNames[k]);
         } else {
             addDeferredChoice(m_minorArcNames[k]);
-            addDeferredChoice(m_majorArcNames[k]);
+            if (!minorOnly)
+                addDeferredChoice(m_majorArcNames[k]);
         }
     }
     ids[0] = int(m_circle->getSignature());

@@ -242,6 +242,7 @@ TEST(MNameArcsCentralAnglesGenerator, Population)
         {0, 0, 0, 1, 1, 0, 1, 2}, {1, 0, 1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0, 1, 1},
         {0, 1, 1, 0, 0, 0, 1, 1}, {1, 1, 0, 0, 0, 1, 1, 2}, {0, 2, 1, 1, 1, 1, 1, 2},
         {1, 0, 0, 0, 0, 1, 1, 0}, {1, 2, 0, 1, 0, 0, 0, 1}, {0, 9, 0, 0, 0, 0, 7, -3},
+        {1, 2, 0, 1, 1, 0, 0, 0},
     };
     for (const NameArcsCentralAnglesGeneratorOptions& options : sets) {
         set.m_options = options;
@@ -318,6 +319,17 @@ TEST(MNameArcsCentralAnglesGenerator, Population)
             ASSERT_LT(q->getAnswerIndex(), count);
             EXPECT_EQ(QString(choices[size_t(q->getAnswerIndex())].getManualEditFormat()),
                       QString(answer.getManualEditFormat()));
+            // Where no question asks for a major arc, a three-letter name would never be the answer: the
+            // wrong arcs are minor ones too, but for the one pair whose only other name is its major arc.
+            if (!o.includeMajorArcs && asked.arc && set.m_numNamedArcs > 1) {
+                for (const MMathList& choice : choices)
+                    EXPECT_EQ(shownName(choice).letters.size(), 2) << listText(choice).toStdString();
+            }
+            // A central angle of the one named pair has no other angle name beside it: where either may be
+            // asked, the arc is.
+            if (o.complexity == 2 && set.m_numNamedArcs == 1) {
+                EXPECT_TRUE(asked.arc);
+            }
             if (set.m_numRadii == 2 && asked.arc == false) {
                 MMathList other;
                 const int index = q->getAnswerIndex() == 0 ? 1 : 0;

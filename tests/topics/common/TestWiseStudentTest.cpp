@@ -41,7 +41,6 @@ constexpr double studentPi = 3.14159265358979323846;
 const char* const studentKnownFailing[] = {
     "MCombinatoricsWordProblemsGenerator",
     "MMultistepSpecialRightTrianglesGenerator",
-    "MNameArcsCentralAnglesGenerator",
     "MPythagoreanTheoremGenerator",
     "MRightTriangleCongruenceGenerator",
     "MSineRatioGenerator",
