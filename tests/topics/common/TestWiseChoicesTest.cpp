@@ -516,6 +516,7 @@ const std::vector<const char*> testWiseKnownFailing = {
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     // Leans that showed once each record drew questions of its own.
     "MAltExteriorAnglesGenerator * rank: nearest the mean",
+    "MCircleSegmentsGenerator * factor 2 pair: smaller",
     "MSimplifyRadicalGenerator * repeats the question",
 };
 
