@@ -121,19 +121,22 @@ MTriangle* MSpecialTrianglesGenerator::getDiagram()
     triangle->addRightAngleBracketToAngle(3, 1.0, 255);
     triangle->rotateRandomlyToSide(30);
 
-    const MExpression* labels[3] = {&m_unknown1, &m_unknown2, nullptr};
-    const MExpression* sides[3] = {&m_side1, &m_side2, &m_side3};
-    // The given side shows its length; the other two take the letters in side order.
-    const MExpression* shown[3];
-    int letter = 0;
-    int answer = 0;
+    const MExpression* labels[2] = {&m_unknown1, &m_unknown2};
     MExpression* answers[2] = {&m_answer1, &m_answer2};
+    if (m_firstLetterOnLaterSide) {
+        std::swap(labels[0], labels[1]);
+        std::swap(answers[0], answers[1]);
+    }
+    const MExpression* sides[3] = {&m_side1, &m_side2, &m_side3};
+    // The given side shows its length; the other two take the letters, the first on either of them.
+    const MExpression* shown[3];
+    int missing = 0;
     for (int side = 1; side <= 3; ++side) {
         if (side == m_givenSide) {
             shown[side - 1] = sides[side - 1];
         } else {
-            shown[side - 1] = labels[letter++];
-            *answers[answer++] = *sides[side - 1];
+            shown[side - 1] = labels[missing];
+            *answers[missing++] = *sides[side - 1];
         }
     }
     for (int side = 1; side <= 3; ++side)
@@ -167,6 +170,9 @@ void MSpecialTrianglesGenerator::createProblem(MMathList& question, MMathList& a
     m_givenSide = getRandom(1, 3);
     pickSides();
     getRandVarPair(m_unknown1, m_unknown2, nullptr);
+    // Were the first letter always on the longer side, the answer would be the one reading that lists the
+    // longer length first.
+    m_firstLetterOnLaterSide = meetsChance(50);
     question = formatQuestion();
     answer = formatAnswer(m_answer1, m_answer2);
     ids[0] = int(m_side1.getSignature());
@@ -192,29 +198,34 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
         return;
     // A wrong answer is another reading of the figure: the given side taken for another side of the same
     // triangle, the two answers taken for each other, or, for a 45-45-90 triangle, the root of 2 multiplied
-    // where it divides and the other way. Every reading is the given side times two factors of one table,
-    // so the key is one reading among others of its form, in an order drawn.
+    // where it divides and the other way. Every reading is the given side times two factors of one table.
+    // The readings that some figure of the same kind makes its answer come first, in an order drawn, so that
+    // the key is any of them alike; a 45-45-90 triangle has three such and three that none makes its answer,
+    // which follow in an order drawn.
     const MExpression given = m_givenSide == 1 ? m_side1 : m_givenSide == 2 ? m_side2 : m_side3;
     const MExpression root2 = sqrt(number(2));
     const MExpression root3 = sqrt(number(3));
-    std::vector<std::pair<MExpression, MExpression>> readings;
+    using Reading = std::pair<MExpression, MExpression>;
+    std::vector<Reading> answers;
+    std::vector<Reading> others;
     if (m_triangleKind == 1) {
-        readings = {{root3 / number(2), number(1) / number(2)},
-                    {number(2) / root3, number(1) / root3},
-                    {number(2), root3}};
+        answers = {{root3 / number(2), number(1) / number(2)},
+                   {number(2) / root3, number(1) / root3},
+                   {number(2), root3}};
     } else {
-        readings = {{number(1) / root2, number(1) / root2},
-                    {root2, root2},
-                    {root2, number(1)},
-                    {number(1) / root2, number(1)}};
+        answers = {{number(1) / root2, number(1) / root2}, {root2, number(1)}};
+        others = {{root2, root2}, {number(1) / root2, number(1)}};
     }
-    for (size_t i = 0, count = readings.size(); i < count; ++i) {
-        if (!(readings[i].first == readings[i].second))
-            readings.emplace_back(readings[i].second, readings[i].first);
+    for (std::vector<Reading>* readings : {&answers, &others}) {
+        for (size_t i = 0, count = readings->size(); i < count; ++i) {
+            if (!((*readings)[i].first == (*readings)[i].second))
+                readings->emplace_back((*readings)[i].second, (*readings)[i].first);
+        }
+        for (size_t i = readings->size(); i > 1; --i)
+            std::swap((*readings)[i - 1], (*readings)[size_t(getRandom(0, int(i) - 1))]);
     }
-    for (size_t i = readings.size(); i > 1; --i)
-        std::swap(readings[i - 1], readings[size_t(getRandom(0, int(i) - 1))]);
-    for (const auto& [first, second] : readings) {
+    answers.insert(answers.end(), others.begin(), others.end());
+    for (const auto& [first, second] : answers) {
         if (next <= 4 &&
             question->setChoice(next, formatAnswer(simplified(given * first), simplified(given * second)), 0))
             ++next;

@@ -54,7 +54,7 @@ public:
     void createProblem(MMathList& question, MMathList& answer, int* ids);
     // The sides for triangleKind, scaled so that the given side is the drawn scale itself.
     void pickSides();
-    // Sets answer1 and answer2.
+    // Sets answer1 and answer2, the lengths the two letters name.
     MTriangle* getDiagram();
     MMathList formatQuestion();
     MMathList formatAnswer(const MExpression& first, const MExpression& second) const;
@@ -72,6 +72,8 @@ public:
     int m_givenSide = 1;
     MExpression m_unknown1;
     MExpression m_unknown2;
+    // The first letter names the higher-numbered missing side; answer1 is always the first letter's length.
+    bool m_firstLetterOnLaterSide = false;
     MExpression m_answer1;
     MExpression m_answer2;
 };

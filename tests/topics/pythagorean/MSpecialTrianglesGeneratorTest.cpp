@@ -10,6 +10,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MEquation.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -20,12 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -128,6 +131,7 @@ TEST(MSpecialTrianglesGenerator, Population)
         set.transferOptionsToDialog();
         const SpecialTrianglesGeneratorOptions o = set.m_options;
         std::set<int> kinds;
+        std::set<bool> placements;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 977 + unsigned(o.numberSize));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -145,7 +149,8 @@ TEST(MSpecialTrianglesGenerator, Population)
                                                                               : "Special Triangles"));
             EXPECT_EQ(QString(q->m_directions), "Find the missing side lengths: ");
 
-            // The other sides from the shown one by the side ratios of the kind, hypotenuse first.
+            // The other sides from the shown one by the side ratios of the kind, in side order unless the
+            // first letter names the later one.
             const double ratios[2][3] = {{root2, 1, 1}, {2, root3, 1}};
             const MExpression* sides[3] = {&set.m_side1, &set.m_side2, &set.m_side3};
             const int given = set.m_givenSide;
@@ -155,6 +160,9 @@ TEST(MSpecialTrianglesGenerator, Population)
             for (int side = 1; side <= 3; ++side)
                 if (side != given)
                     missing.push_back(shown * ratios[kind][side - 1] / ratios[kind][given - 1]);
+            if (set.m_firstLetterOnLaterSide)
+                std::swap(missing[0], missing[1]);
+            placements.insert(set.m_firstLetterOnLaterSide);
             EXPECT_NEAR(expressionValue(set.m_answer1), missing[0], 1e-9 * missing[0]);
             EXPECT_NEAR(expressionValue(set.m_answer2), missing[1], 1e-9 * missing[1]);
 
@@ -190,6 +198,7 @@ TEST(MSpecialTrianglesGenerator, Population)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
         EXPECT_EQ(kinds.size(), o.complexity == 2 ? 2u : 1u);
+        EXPECT_EQ(placements.size(), 2u);
     }
 }
 
@@ -265,6 +274,93 @@ TEST(MSpecialTrianglesGenerator, TheSmallestShortestChoiceIsABlindPick)
         const KeyTrickTally tally = playKeyTrick(set, 400, 423u + unsigned(kind), smallestShortest);
         EXPECT_GT(tally.picks, 100);
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
+}
+
+// Tricks on the plainest choice and on the order of the texts: a key that is always the reading listing the
+// longer length first, or one of few readings that some figure makes its answer, would be found by them. A
+// 45-45-90 triangle has three readings that some figure makes its answer, all shown, so a trick may find the
+// key in a third of those questions and no more.
+TEST(MSpecialTrianglesGenerator, ThePlainestFirstChoiceIsABlindPick)
+{
+    // The items of a choice as a reader splits them: at commas and between terms.
+    static const QRegularExpression separator(QStringLiteral("\\s*(?:,|;|\\s\\+\\s|\\s-\\s)\\s*"));
+    const auto items = [](const QString& text) {
+        return int(text.split(separator, Qt::SkipEmptyParts).size());
+    };
+    // The first (or last) in alphabetical order among the choices of the fewest items, or among all.
+    const auto plainest = [&items](bool fewest, bool last) {
+        return [&items, fewest, last](const KeyTrickChoices& read, const MExpQuestion&) {
+            int least = INT_MAX;
+            for (const QString& text : read.texts)
+                least = std::min(least, fewest ? items(text) : 0);
+            int pick = -1;
+            for (size_t i = 0; i < read.texts.size(); ++i) {
+                if ((fewest ? items(read.texts[i]) : 0) != least)
+                    continue;
+                if (pick < 0 || (read.texts[i] < read.texts[size_t(pick)]) != last)
+                    pick = int(i);
+            }
+            return pick;
+        };
+    };
+    // The first in alphabetical order among the choices that give the first letter the longer length.
+    const KeyTrick longerFirst = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        const std::vector<MMathList> lists = shownChoices(q, int(read.texts.size()));
+        int pick = -1;
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const MMathList& list = lists[i];
+            if (list.count() != 3 || !list[0] || !list[2])
+                continue;
+            MMathList one, two;
+            one.append(*list[0]);
+            two.append(*list[2]);
+            const MEquation* left = one.getIfJustOneEquation();
+            const MEquation* right = two.getIfJustOneEquation();
+            if (!left || !right)
+                continue;
+            const double first = expressionValue(left->m_right);
+            const double second = expressionValue(right->m_right);
+            if (first > second * (1 + 1e-9) && (pick < 0 || read.texts[i] < read.texts[size_t(pick)]))
+                pick = int(i);
+        }
+        return pick;
+    };
+    const struct
+    {
+        const char* name;
+        KeyTrick trick;
+    } tricks[] = {
+        {"the longer length first", longerFirst},
+        {"the fewest items, first in order", plainest(true, false)},
+        {"the fewest items, last in order", plainest(true, true)},
+        {"first in order", plainest(false, false)},
+    };
+    MSpecialTrianglesGenerator set;
+    for (const int kind : {0, 1, 2}) {
+        set.m_options = SpecialTrianglesGeneratorOptions{1, 3, kind};
+        set.transferOptionsToDialog();
+        std::vector<KeyTrickTally> tallies(std::size(tricks));
+        for (unsigned n = 0; n < 400; ++n) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + (4230u + unsigned(kind)) * 104729u + 1u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const KeyTrickChoices read = keyTrickChoices(*q);
+            ASSERT_EQ(read.texts.size(), 5u);
+            for (size_t t = 0; t < std::size(tricks); ++t) {
+                const int pick = tricks[t].trick(read, *q);
+                if (pick < 0)
+                    continue;
+                ++tallies[t].picks;
+                tallies[t].hits += pick == q->getAnswerIndex() ? 1 : 0;
+                tallies[t].blind += set.m_triangleKind == 0 ? 1.0 / 3 : 1.0 / 5;
+            }
+        }
+        for (size_t t = 0; t < std::size(tricks); ++t) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << tricks[t].name);
+            EXPECT_GT(tallies[t].picks, 200);
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << keyTrickReport(tallies[t]);
+        }
     }
 }
 
