@@ -517,6 +517,8 @@ const std::vector<const char*> testWiseKnownFailing = {
     // Leans that showed once each record drew questions of its own.
     "MAltExteriorAnglesGenerator * rank: nearest the mean",
     "MCircleSegmentsGenerator * factor 2 pair: smaller",
+    // A radical already in its simplest form is its own answer: a wrong choice repeating the question would
+    // be right too.
     "MSimplifyRadicalGenerator * repeats the question",
 };
 
