@@ -11,6 +11,7 @@
 #include "math/objects/MVerticalList.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -21,6 +22,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -366,6 +368,45 @@ TEST(MSimilarPolygonsOptions, ScaleFactorFollowsTheProblemTypeAndPresets)
                                              "IDC_SAME", "IDC_GIVESCALE", "groupBox_Complexity", "IDC_RADIO1",
                                              "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4", "directions"},
         [] { return new MSimilarPolygonsOptions; });
+}
+
+// Wrong scale factors come from the answer's own draw, so its largest number is the smallest or the largest
+// of the choices no more often than any choice's: a quarter of the time at most with four shown.
+TEST(MSimilarPolygonsGenerator, WrongScaleFactorsTellNothingByTheirNumbers)
+{
+    const int questions = 150;
+    for (const int size : {1, 3, 9}) {
+        MSimilarPolygonsGenerator set;
+        set.m_options = SimilarPolygonsGeneratorOptions{1, size, 1, 0, 1};
+        set.transferOptionsToDialog();
+        const int half = set.getRange() / 2;
+        int smallest = 0;
+        int largest = 0;
+        for (int n = 0; n < questions; ++n) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " question " << n);
+            std::unique_ptr<MExpQuestion> q =
+                questionFrom(set, keyTrickSeedBase() * 2654435761u + unsigned(n) * 7919u + unsigned(size));
+            ASSERT_NE(q, nullptr);
+            const std::vector<MMathList> choices = shownChoices(*q, q->getNumChoices());
+            ASSERT_EQ(choices.size(), 4u);
+            std::vector<int> largestNumbers;
+            for (const MMathList& c : choices) {
+                const QStringList parts = listText(c).split(" : ");
+                ASSERT_EQ(parts.size(), 2);
+                EXPECT_LE(parts[1].toInt(), half) << listText(c).toStdString();
+                largestNumbers.push_back(parts[1].toInt());
+            }
+            const int key = largestNumbers[size_t(q->getAnswerIndex())];
+            const auto below =
+                std::count_if(largestNumbers.begin(), largestNumbers.end(), [key](int v) { return v < key; });
+            const auto above =
+                std::count_if(largestNumbers.begin(), largestNumbers.end(), [key](int v) { return v > key; });
+            smallest += below == 0 && above == 3 ? 1 : 0;
+            largest += above == 0 && below == 3 ? 1 : 0;
+        }
+        EXPECT_LT(smallest, questions * 2 / 5) << "size " << size;
+        EXPECT_LT(largest, questions * 2 / 5) << "size " << size;
+    }
 }
 
 TEST(MSimilarPolygonsGenerator, WorkerCopyAndSampleSheets)
