@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultistepSpecialRightTrianglesGenerator, CObject, 1,
@@ -40,6 +41,19 @@ void multiSpecialComplete(int kind, MExpression* sides)
         complete454590Triangle(sides[0], sides[1], sides[2]);
     else
         complete306090Triangle(sides[0], sides[1], sides[2]);
+}
+
+// Two whole numbers of as many digits that differ in one digit only.
+bool multiSpecialOneDigitApart(long a, long b)
+{
+    const std::string x = std::to_string(a);
+    const std::string y = std::to_string(b);
+    if (x.size() != y.size())
+        return false;
+    int changed = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        changed += x[i] != y[i] ? 1 : 0;
+    return changed == 1;
 }
 
 MTriangle* multiSpecialTriangle(int kind)
@@ -258,9 +272,17 @@ std::vector<MExpression> MMultistepSpecialRightTrianglesGenerator::shownWrongVal
 {
     // Lengths of the ratios 1 : √2 and 1 : 2 stand in factors' ratios to one another and to the answer: a
     // pair of them alone in such a ratio would point at the answer.
+    // A whole length one digit off a whole answer would be its near twin, which two wrong lengths are more
+    // seldom: the factors of 4/3 and 3/2 take 3 to 4 and 12 to 16 or 18.
     const auto near = [this] { return drawChoiceValue().value_or(MExpression(0)); };
-    const auto shown = [](const MExpression& e) -> std::optional<MExpression> {
-        return simplifiedIn(e, SIQUOTIENTOFSUMS);
+    long answer = 0;
+    const bool wholeAnswer = m_answerValue.isInteger(answer);
+    const auto shown = [wholeAnswer, answer](const MExpression& e) -> std::optional<MExpression> {
+        const MExpression value = simplifiedIn(e, SIQUOTIENTOFSUMS);
+        long whole = 0;
+        if (wholeAnswer && value.isInteger(whole) && multiSpecialOneDigitApart(whole, answer))
+            return std::nullopt;
+        return value;
     };
     return factorErrorExpressions(m_answerValue, {}, wrongCount, near, shown, 0, maxChoiceRounds);
 }
@@ -290,8 +312,10 @@ MMultistepSpecialRightTrianglesGenerator::wholeChoices(const MExpQuestion& quest
     for (const auto& [times, over] : ratios) {
         const double value = answer * times / over;
         values.push_back(value);
-        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !factorRatioStandsOut(values))
-            out.push_back(formatAnswer(MExpression(long(std::llround(value)))));
+        const long whole = long(std::llround(value));
+        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !factorRatioStandsOut(values) &&
+            !multiSpecialOneDigitApart(whole, long(std::llround(answer))))
+            out.push_back(formatAnswer(MExpression(whole)));
         values.pop_back();
     }
     return out;

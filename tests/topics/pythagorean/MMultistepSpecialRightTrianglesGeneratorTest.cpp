@@ -8,19 +8,23 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -161,6 +165,56 @@ TEST(MMultistepSpecialRightTrianglesGenerator, NoLonePairOfChoicesInAFactorsRati
                          << options.useOneOfEach << options.radicalsInGiven);
             EXPECT_EQ(answerInLoneFactorPair(*q), "");
         }
+    }
+}
+
+// A whole answer's whole twin was a whole step of a ratio off it, and the step of 5/4 (20 beside 25, 12
+// beside 15) left the answer the lower of two whole choices one digit apart.
+TEST(MMultistepSpecialRightTrianglesGenerator, TheLowerOfTwoWholesOneDigitApartIsABlindPick)
+{
+    const auto oneDigitApart = [](const QString& a, const QString& b) {
+        static const QRegularExpression whole(QStringLiteral("^\\d+$"));
+        if (a.size() != b.size() || !whole.match(a).hasMatch() || !whole.match(b).hasMatch())
+            return false;
+        int changed = 0;
+        for (int k = 0; k < a.size(); ++k)
+            changed += a[k] != b[k] ? 1 : 0;
+        return changed == 1;
+    };
+    MMultistepSpecialRightTrianglesGenerator set;
+    const MultistepSpecialRightTrianglesGeneratorOptions sets[] = {{0, 3, 1, 1, 1, 0}, {0, 6, 1, 1, 1, 0}};
+    for (const MultistepSpecialRightTrianglesGeneratorOptions& options : sets) {
+        SCOPED_TRACE(testing::Message() << "size " << options.sizeIndex);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        KeyTrickTally tally;
+        for (unsigned n = 0; n < 1500; ++n) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + unsigned(options.sizeIndex) * 104729u +
+                    1u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            std::vector<QString> texts;
+            for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5)))
+                texts.push_back(shownListText(choice));
+            // The lower member of the one pair of whole choices one digit apart.
+            int pick = -1;
+            int pairs = 0;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                for (size_t k = i + 1; k < texts.size(); ++k) {
+                    if (!oneDigitApart(texts[i], texts[k]))
+                        continue;
+                    ++pairs;
+                    pick = int(texts[i].toInt() < texts[k].toInt() ? i : k);
+                }
+            }
+            if (pairs != 1)
+                continue;
+            ++tally.picks;
+            tally.hits += pick == q->getAnswerIndex() ? 1 : 0;
+            tally.blind += 1.0 / double(texts.size());
+        }
+        EXPECT_GT(tally.picks, 5);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
