@@ -13,10 +13,12 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesKept.h"
 #include "problemkit/MSorts.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -510,11 +512,15 @@ void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* que
     if (slip2 > 0)
         request.named = {{decimalPlace(std::sqrt(slip2), places)}};
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
-    offerShownChoices(question, next, drawShownChoices(request), [withUnits, step](const MChoicePoint& p) {
-        MExpression shown(double(p[0]) * step);
-        shown.round(100);
-        return withUnits(shown);
-    });
+    // A hypotenuse just past the longer leg is the least choice, and the leg added to it would stand beside
+    // it: no two choices lie a given side apart.
+    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    offerShownChoices(question, next, drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given)),
+                      [withUnits, step](const MChoicePoint& p) {
+                          MExpression shown(double(p[0]) * step);
+                          shown.round(100);
+                          return withUnits(shown);
+                      });
 }
 
 MQuestion* MPythagoreanTheoremGenerator::generate()

@@ -11,8 +11,10 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MEquation.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -24,9 +26,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -479,6 +483,51 @@ TEST(MPythagoreanTheoremGenerator, FigureAgreesWithTheAnswer)
                 EXPECT_EQ(brackets, complexity == 0 ? 1 : 0);
             }
         }
+    }
+}
+
+// A whole hypotenuse lies just past the longer leg, the least of the choices, and a wrong side the shorter
+// leg above it made the pair a given side apart whose lower member was the key.
+TEST(MPythagoreanTheoremGenerator, TheLowerOfTwoChoicesAGivenSideApartIsABlindPick)
+{
+    MPythagoreanTheoremGenerator set;
+    // Whole sides, where the hypotenuse of a triple is a whole number.
+    for (const int size : {4, 6}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        set.m_options = PythagoreanTheoremGeneratorOptions{0, size, 0, 0, 0, 0};
+        set.transferOptionsToDialog();
+        KeyTrickTally tally;
+        for (unsigned n = 0; n < 1200; ++n) {
+            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + unsigned(size) * 104729u + 5u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> given = numbersShownIn(q->getQuestion());
+            std::vector<double> values;
+            for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5))) {
+                const auto value = shownChoiceValue(choice);
+                values.push_back(value ? value->first : std::nan(""));
+            }
+            // The lower member of the one pair of choices a given number apart.
+            int pick = -1;
+            int pairs = 0;
+            for (size_t i = 0; i < values.size(); ++i) {
+                for (size_t k = 0; k < values.size(); ++k) {
+                    const double apart = values[k] - values[i];
+                    if (!(apart > 0) || std::none_of(given.begin(), given.end(), [apart](double g) {
+                            return std::fabs(apart - g) < 1e-6 * (1 + g);
+                        }))
+                        continue;
+                    ++pairs;
+                    pick = int(i);
+                }
+            }
+            if (pairs != 1)
+                continue;
+            ++tally.picks;
+            tally.hits += pick == q->getAnswerIndex() ? 1 : 0;
+            tally.blind += 1.0 / double(values.size());
+        }
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
 
