@@ -513,8 +513,9 @@ void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* que
         request.named = {{decimalPlace(std::sqrt(slip2), places)}};
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
     // A hypotenuse just past the longer leg is the least choice, and the leg added to it would stand beside
-    // it: no two choices lie a given side apart.
-    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    // it: no two choices of a hypotenuse lie a given side apart.
+    const std::vector<double> given =
+        m_unknownSide == 3 ? numbersShownIn(question->getQuestion()) : std::vector<double>();
     offerShownChoices(question, next, drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given)),
                       [withUnits, step](const MChoicePoint& p) {
                           MExpression shown(double(p[0]) * step);
