@@ -40,8 +40,6 @@ constexpr double studentPi = 3.14159265358979323846;
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
     "MCombinatoricsWordProblemsGenerator",
-    "MMultistepSpecialRightTrianglesGenerator",
-    "MPythagoreanTheoremGenerator",
     "MRightTriangleCongruenceGenerator",
     "MSineRatioGenerator",
 };
