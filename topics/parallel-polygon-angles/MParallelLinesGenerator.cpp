@@ -685,6 +685,29 @@ void MParallelLinesGenerator::offerValueOfXChoices(MExpQuestion* question, int& 
     });
 }
 
+void MParallelLinesGenerator::offerMeasureChoices(MExpQuestion* question, int& next) const
+{
+    double answer = 0;
+    m_answerMeasure.asDecimal(answer, 0, 0);
+    const long long key = std::llround(answer);
+    // The figure draws its transversal between 45 and 135 degrees, mostly at a multiple of 5: a wrong measure
+    // takes a place among the angles the figure has, of the key's kind (a multiple of 5 or not), and the
+    // relationship misread (equal for supplementary) shows as a supplement pair with the key at either end
+    // alike.
+    MChoiceRequest request =
+        lineChoiceRequest(key, std::min<long long>(45, key), std::max<long long>(135, key));
+    const bool fifths = key % 5 == 0;
+    request.allows = [fifths](const MChoicePoint& p) { return (p[0] % 5 == 0) == fifths && p[0] != 90; };
+    if (key != 90)
+        request.slips = {complementSlip(180)};
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        MMathList list(MMathObject(MExpression(long(p[0])), 0));
+        list.append(MMathObject("\u00B0"));
+        return list;
+    });
+}
+
 bool MParallelLinesGenerator::angleMeasureAt(const MExpression& part, double x, double below)
 {
     double measure = 0;
@@ -710,6 +733,8 @@ MQuestion* MParallelLinesGenerator::generate()
         const bool valueOfX = o.complexity == 2 || o.complexity == 5;
         if (valueOfX)
             offerValueOfXChoices(question, next);
+        else if (m_problemKind == 3)
+            offerMeasureChoices(question, next);
         if (m_givenMeasure > 0) {
             double answerValue = 0;
             m_answerMeasure.asDecimal(answerValue, 0, 0);

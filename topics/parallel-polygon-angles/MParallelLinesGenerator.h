@@ -101,6 +101,8 @@ public:
     // The wrong values of x from slot `next` on: the shown run of five but the answer, by the shared
     // construction.
     void offerValueOfXChoices(MExpQuestion* question, int& next);
+    // The wrong measures of an angle written in x from slot `next` on, by the shared construction.
+    void offerMeasureChoices(MExpQuestion* question, int& next) const;
     // Whether the labelled part is a measure above 0° and below `below` at this x.
     static bool angleMeasureAt(const MExpression& part, double x, double below = 180);
     MMathList formatAnswer() const;

@@ -13,6 +13,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MShape.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -490,6 +491,55 @@ TEST(MParallelLinesGenerator, NoValueOfXShownRepeatsANumberOfTheLabels)
         },
         [](const ParallelLinesSampleRow&) {});
     EXPECT_EQ(questions, 4 * 3 * 100);
+}
+
+// An angle written in x once took wrong measures drawn round its own (a few round its supplement), which
+// left the answer the choice nearest the mean of the choices in two questions of three.
+TEST(MParallelLinesGenerator, AMeasureInXIsNoNearerTheMeanThanAWrongOne)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    KeyTrickTally tally;
+    sampleParallelLinesRows(
+        set,
+        {{"angle in x", {1, 0, 1, 1, 1, 1, 1, 1, 1, 3}},
+         {"alternate exterior angle in x", {1, 0, 0, 0, 1, 0, 0, 0, 1, 3}},
+         {"co-interior angle in x, busy diagrams", {1, 0, 0, 0, 0, 1, 0, 0, 0, 3}}},
+        120, 13u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            std::vector<double> values;
+            for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5))) {
+                bool read = false;
+                values.push_back(listText(choice).remove(QChar(0x00B0)).toDouble(&read));
+                ASSERT_TRUE(read) << listText(choice).toStdString();
+                EXPECT_GT(values.back(), 0);
+                EXPECT_LT(values.back(), 180);
+            }
+            double mean = 0;
+            for (const double v : values)
+                mean += v / double(values.size());
+            int nearest = -1;
+            bool tied = false;
+            for (size_t i = 0; i < values.size(); ++i) {
+                const double from = std::fabs(values[i] - mean);
+                if (nearest >= 0 && std::fabs(from - std::fabs(values[size_t(nearest)] - mean)) < 1e-9)
+                    tied = true;
+                else if (nearest < 0 || from < std::fabs(values[size_t(nearest)] - mean)) {
+                    nearest = int(i);
+                    tied = false;
+                }
+            }
+            if (tied || nearest < 0)
+                return;
+            ++tally.picks;
+            tally.hits += nearest == q.getAnswerIndex() ? 1 : 0;
+            tally.blind += 1.0 / double(values.size());
+        },
+        [&](const ParallelLinesSampleRow& row) {
+            EXPECT_GT(tally.picks, 200) << row.name;
+            EXPECT_FALSE(keyTrickBeatsChance(tally)) << row.name << ": " << keyTrickReport(tally);
+            tally = KeyTrickTally();
+        });
 }
 
 // Proving lines parallel, the answer and its supplement are both shown (the given angle and its linear
