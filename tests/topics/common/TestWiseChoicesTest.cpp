@@ -515,10 +515,6 @@ const std::vector<const char*> testWiseKnownFailing = {
     // A figure that shows one measure, the answer's: no wrong choice can repeat it.
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     // Leans that showed once each record drew questions of its own.
-    "MAltExteriorAnglesGenerator * rank: nearest the mean",
-    "MCircleSegmentsGenerator * factor 2 pair: smaller",
-    // A radical already in its simplest form is its own answer: a wrong choice repeating the question would
-    // be right too.
     "MSimplifyRadicalGenerator * repeats the question",
 };
 
