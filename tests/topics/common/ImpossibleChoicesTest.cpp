@@ -280,10 +280,16 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             break;
         }
         case impossibleAbsoluteOfNegative: {
-            // Bars round a leading minus sign, beside a key that needs no outer bars.
+            // Bars round a leading minus sign, beside a key that needs no outer bars. Only an opening bar
+            // counts: in "(|x| - 9)" the minus follows the closing one.
             static const QRegularExpression negativeInBars(QStringLiteral("\\|\\(?\\s*[\\-\\x{2212}]"));
-            if (wrong && negativeInBars.match(text).hasMatch() && !key.startsWith(QLatin1Char('|')))
-                return text;
+            if (!wrong || key.startsWith(QLatin1Char('|')))
+                break;
+            for (auto it = negativeInBars.globalMatch(text); it.hasNext();) {
+                const qsizetype at = it.next().capturedStart();
+                if (QStringView(text).left(at).count(QLatin1Char('|')) % 2 == 0)
+                    return text;
+            }
             break;
         }
         case impossibleNegativeMeasure: {
@@ -583,6 +589,21 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          {},
          0,
          "V = 1992904 yd\u00B3"},
+        {"bars round a negative",
+         impossibleAbsoluteOfNegative,
+         "Simplify: ; root(2, 8xx)",
+         {"2 * |x| * root(2, 2)", "2 * |-x| * root(2, 2)", "|(-2x)| * root(2, 2)", "4 * |x|"},
+         {},
+         0,
+         "2 * |-x| * root(2, 2)"},
+        {"a minus after a closing bar",
+         impossibleAbsoluteOfNegative,
+         "Simplify: ; 3 / (root(2, 3xxx) + (3 * root(2, 3xx)))",
+         {"(|x| * root(2, 3x)) / ((xx * |x|) - 9xx)", "(xx * |x| * root(2, 3x)) / (|x| - 9)",
+          "(|x| * root(2, 3x)) / ((x * |x|) - 9x)", "(5 * |x| * root(2, 3x)) / ((3xx * |x|) - 27xx)"},
+         {},
+         0,
+         ""},
         {"a probability above 1",
          impossibleProbabilityOutside,
          "; What is the probability that both are red?",
