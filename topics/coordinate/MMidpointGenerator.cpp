@@ -117,24 +117,46 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
         if (!v->asDecimal(given[k++], 0, 0) || !(std::fabs(given[k - 1]) < 1e6))
             return false;
     }
-    // Each coordinate on the places of the key's own: whole, or decimals of the key's count, the last not
-    // 0. Fractions in tenths would be shown as decimals beside a key of fractions.
+    // Each coordinate on the places of the key's own: whole, decimals of the key's count, the last not 0,
+    // or fractions of the key's denominator in lowest terms. Fractions in tenths would be shown as decimals
+    // beside a key of fractions.
+    const bool fractions = live().numberFormat == 1;
+    const auto denominator = [](double v) -> long long {
+        for (long long q = 1; q <= maxDenominator; ++q) {
+            if (std::fabs(v * double(q) - std::round(v * double(q))) < 1e-9)
+                return q;
+        }
+        return 0;
+    };
     int places[2] = {0, 0};
-    double steps[2] = {1, 1};
+    long long scales[2] = {1, 1};
+    // Drawn fractions may pass the bound a little.
+    double bound = double(getRange());
+    for (const double v : given)
+        bound = std::max(bound, std::ceil(std::fabs(v)));
     MChoicePoint key(2);
     for (int axis = 0; axis < 2; ++axis) {
         const double value = 2 * given[2 + axis] - given[axis];
-        places[axis] = shownDecimals(value, 3);
-        steps[axis] = std::pow(10.0, -places[axis]);
-        key[size_t(axis)] = decimalPlace(value, places[axis]);
-        if (std::fabs(double(key[size_t(axis)]) * steps[axis] - value) > 1e-9 ||
+        if (fractions) {
+            // The key's denominator in lowest terms divides the data's common one.
+            const long long common = std::lcm(denominator(given[axis]), denominator(given[2 + axis]));
+            if (common == 0)
+                return false;
+            scales[axis] = common / std::gcd(std::llabs(std::llround(value * double(common))), common);
+        } else {
+            places[axis] = shownDecimals(value, 3);
+            scales[axis] = std::llround(std::pow(10.0, places[axis]));
+        }
+        key[size_t(axis)] = std::llround(value * double(scales[axis]));
+        if (std::fabs(double(key[size_t(axis)]) / double(scales[axis]) - value) > 1e-9 ||
             (places[axis] > 0 && live().numberFormat != 2))
             return false;
     }
     // A point of the data on the key's places, where it has one.
-    const auto onPlaces = [&places, &steps](double x, double y) -> std::optional<MChoicePoint> {
-        const MChoicePoint p = {decimalPlace(x, places[0]), decimalPlace(y, places[1])};
-        if (std::fabs(double(p[0]) * steps[0] - x) > 1e-9 || std::fabs(double(p[1]) * steps[1] - y) > 1e-9)
+    const auto onPlaces = [&scales](double x, double y) -> std::optional<MChoicePoint> {
+        const MChoicePoint p = {std::llround(x * double(scales[0])), std::llround(y * double(scales[1]))};
+        if (std::fabs(double(p[0]) / double(scales[0]) - x) > 1e-9 ||
+            std::fabs(double(p[1]) / double(scales[1]) - y) > 1e-9)
             return std::nullopt;
         return p;
     };
@@ -146,12 +168,15 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
     for (int axis = 0; axis < 2; ++axis) {
         // Data within the bound R give every point of their places within 3R: (2b - a) takes any value a
         // leaves it.
-        const long long reach = decimalPlace(3.0 * getRange(), places[axis]);
+        const long long reach = std::llround(3.0 * bound * double(scales[axis]));
         request.axes.push_back(lineChoiceRequest(0, -reach, reach).axes[0]);
     }
-    request.allows = [endpoint, midpoint, places](const MChoicePoint& p) {
-        return p != endpoint && p != midpoint && showsDecimals(p[0], places[0]) &&
-               showsDecimals(p[1], places[1]);
+    const auto ofKeysForm = [fractions, places, scales](long long place, int axis) {
+        return fractions ? std::gcd(std::llabs(place), scales[axis]) == 1
+                         : showsDecimals(place, places[axis]);
+    };
+    request.allows = [endpoint, midpoint, ofKeysForm](const MChoicePoint& p) {
+        return p != endpoint && p != midpoint && ofKeysForm(p[0], 0) && ofKeysForm(p[1], 1);
     };
     // The midpoint doubled less the endpoint read the other way (2a - b), and the step from the endpoint
     // to the midpoint given as the endpoint (b - a): the slips of the midpoint's problem in the key's form.
@@ -159,9 +184,11 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
         request.slips.push_back(mirrorSlip(*sum));
     if (midpoint)
         request.slips.push_back(offsetSlip({-(*midpoint)[0], -(*midpoint)[1]}));
-    const auto coordinate = [&places, &steps](long long place, int axis) {
+    const auto coordinate = [fractions, &places, &scales](long long place, int axis) {
+        if (fractions)
+            return number(long(place)) / number(long(scales[axis]));
         return places[axis] == 0 ? MExpression(long(place))
-                                 : MExpression(MNumber(double(place) * steps[axis], 0));
+                                 : MExpression(MNumber(double(place) / double(scales[axis]), 0));
     };
     const auto pairOf = [this, &coordinate](const MChoicePoint& p) {
         return MMathList(MMathObject(inAnswerForm(coordinate(p[0], 0), coordinate(p[1], 1))));

@@ -59,9 +59,10 @@ public:
     int getRange() const;
     void createProblem(MMathList& text, MOrderedPair& answer, MOrderedPair& a, MOrderedPair& b, int* ids);
     void addChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b);
-    // The wrong other endpoints where the data are whole or decimals: points on the data's places that such
-    // data can give, none a given point, the two ends of the segment taken for each other and the step from
-    // the endpoint to the midpoint taken for the answer shown as pairs. False for fractions.
+    // The wrong other endpoints: points of the key's form (whole, its count of decimals, or its denominator
+    // in lowest terms) that such data can give, none a given point, the two ends of the segment taken for
+    // each other and the step from the endpoint to the midpoint taken for the answer shown as pairs. False
+    // for data it cannot place.
     bool offerEndpointChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b);
     // The wrong midpoints of data within `bound`: points of the key's form (on each axis a whole number of
     // the data's unit, a last decimal or a common denominator, or a half of one, as the key), none a given

@@ -193,6 +193,16 @@ int midpointDecimals(double v)
     return shown;
 }
 
+// The denominator of a coordinate in lowest terms.
+long midpointDenominator(double v)
+{
+    for (long q = 1; q < 100000; ++q) {
+        if (std::fabs(v * double(q) - std::round(v * double(q))) < 1e-9)
+            return q;
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
@@ -207,12 +217,19 @@ TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
         {"whole data, wide bounds", {1, 10, 0, 0, 2}},
         {"whole data, small bounds", {1, 0, 0, 1, 2}},
         {"decimal data", {1, 3, 2, 0, 2}},
+        {"fraction data", {1, 3, 1, 0, 2}},
     };
     constexpr int questions = 150;
     for (const auto& row : rows) {
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        const double reach = 3.0 * set.getRange();
+        // Drawn fractions may pass the bound a little.
+        const bool fractions = row.options.numberFormat == 1;
+        const double reach = 3.0 * (set.getRange() + (fractions ? 1 : 0));
+        // Decimals shown, or the denominator in lowest terms.
+        const auto form = [fractions](double v) {
+            return fractions ? midpointDenominator(v) : long(midpointDecimals(v));
+        };
         // How often the key is the k-th by x, by y and by its distance from the mean of the others.
         int byX[5] = {}, byY[5] = {}, byApart[5] = {}, counted = 0;
         for (const unsigned base : midpointSeedBases()) {
@@ -240,8 +257,8 @@ TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
                 }
                 for (size_t i = 0; i < 5; ++i) {
                     const std::string text = pairText(choices[i]).toStdString();
-                    EXPECT_EQ(midpointDecimals(xs[i]), midpointDecimals(xs[size_t(key)])) << text;
-                    EXPECT_EQ(midpointDecimals(ys[i]), midpointDecimals(ys[size_t(key)])) << text;
+                    EXPECT_EQ(form(xs[i]), form(xs[size_t(key)])) << text;
+                    EXPECT_EQ(form(ys[i]), form(ys[size_t(key)])) << text;
                     EXPECT_LE(std::fabs(xs[i]), reach + 1e-9) << text;
                     EXPECT_LE(std::fabs(ys[i]), reach + 1e-9) << text;
                     // Drawn data may give an endpoint that is its midpoint: the key is then the given point.
