@@ -39,9 +39,7 @@ constexpr double studentPi = 3.14159265358979323846;
 // and does not fail the test; a row that passes is reported, since a learned rule may pass by chance at one
 // seed base. Strike a row once its class passes at several bases.
 const char* const studentKnownFailing[] = {
-    "MCombinatoricsWordProblemsGenerator",
-    "MRightTriangleCongruenceGenerator",
-    "MSineRatioGenerator",
+    nullptr, // none
 };
 
 bool studentIsKnownFailing(const std::string& className)
