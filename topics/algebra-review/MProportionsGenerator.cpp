@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProportionsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -35,6 +36,7 @@ constexpr int proportionsOutsideTableRange = 13;
 constexpr int maxProportionsPartRedraws = 500;
 constexpr int maxProportionsProblemAttempts = 200;
 constexpr int maxProportionsChoiceRounds = 200;
+constexpr int maxProportionsThinningRounds = 40;
 // Far beyond any window round an answer, in the answer's places.
 constexpr long long proportionsChoiceReach = 1LL << 40;
 
@@ -210,7 +212,24 @@ void MProportionsGenerator::offerProportionsChoices(MExpQuestion* question, int&
                 : simplifiedIn(MExpression(long(p[0])) / MExpression(long(denominator)), SIQUOTIENTOFSUMS);
         return proportionsSetList(proportionsOneSolution(x));
     };
-    offerShownChoices(question, next, drawShownChoices(request), solution);
+    // Solutions of drawn proportions within twice the range thin out as they grow (a product over a drawn
+    // number) faster than the windows' draws do: a set is kept about as often as its wrong members come as
+    // solutions, so that the answer is not mostly the one nearest zero. Beyond, the draws stand as drawn,
+    // so that a rare large answer is not mostly the farthest from zero.
+    const double least = std::max(1.0, 0.55 * double(std::llabs(key)));
+    const int rounds = std::fabs(value) <= 2.0 * getRange() ? maxProportionsThinningRounds : 1;
+    std::vector<MChoicePoint> drawn;
+    for (int round = 0; round < rounds; ++round) {
+        drawn = drawShownChoices(request);
+        if (rounds == 1)
+            break;
+        double kept = 1;
+        for (const MChoicePoint& p : drawn)
+            kept *= std::sqrt(std::min(1.0, least / std::max(1.0, double(std::llabs(p[0])))));
+        if (double(vnRand()) / double(VN_RAND_MAX) < kept)
+            break;
+    }
+    offerShownChoices(question, next, drawn, solution);
 }
 
 MQuestion* MProportionsGenerator::generate()

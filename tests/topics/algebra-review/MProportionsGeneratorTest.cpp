@@ -342,6 +342,42 @@ TEST(MProportionsGenerator, AnswerBeyondTheRangeIsNotTheFarthestFromZero)
     }
 }
 
+// Solutions of drawn proportions thin out as they grow: the answer is still the choice nearest zero no more
+// often than another choice is.
+TEST(MProportionsGenerator, AnswerIsNotMostlyTheNearestZero)
+{
+    const NamedOptions<ProportionsGeneratorOptions> rows[] = {
+        {"decimal answers", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 0, 0}},
+        {"decimal answers, large numbers", ProportionsGeneratorOptions{1, 5, 0, 1, 0, 0, 0}},
+    };
+    const unsigned base = keyTrickSeedBase();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MProportionsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int nearest = 0;
+        int questions = 0;
+        for (unsigned n = 0; n < 600; ++n) {
+            vnSrand(base * 2654435761u + n * 7919u + 5u);
+            std::unique_ptr<MQuestion> made(set.generate());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownChoiceValues(*q, solutionSetChoiceValue);
+            const int answer = q->getAnswerIndex();
+            if (values.size() != 4 || answer < 0 || answer >= 4)
+                continue;
+            ++questions;
+            const double key = std::fabs(values[size_t(answer)]);
+            nearest +=
+                std::all_of(values.begin(), values.end(), [&](double v) { return std::fabs(v) >= key; }) ? 1
+                                                                                                         : 0;
+        }
+        EXPECT_GE(questions, 400);
+        EXPECT_LT(nearest, questions * 3 / 10) << nearest << " of " << questions;
+    }
+}
+
 TEST(MProportionsOptions, RulesPresetsAndForm)
 {
     MProportionsGenerator set;
