@@ -21,18 +21,24 @@ double drawUnit()
     return (static_cast<double>(vnRand()) + 0.5) / (static_cast<double>(VN_RAND_MAX) + 1.0);
 }
 
-// The sum over the sets of `count` distinct members of the product of their weights, `skip` left out.
-double chosenProducts(const std::vector<double>& weights, size_t skip, size_t count)
+// For each weight, the sum over the sets of `count` distinct other weights of their products: the sums over
+// all weights, less the sets holding the one left out, in one pass so that large pools stay quick.
+std::vector<double> productsWithout(const std::vector<double>& weights, size_t count)
 {
     std::vector<double> sums(count + 1, 0.0);
     sums[0] = 1;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (i == skip)
-            continue;
+    for (const double w : weights) {
         for (size_t j = count; j >= 1; --j)
-            sums[j] += sums[j - 1] * weights[i];
+            sums[j] += sums[j - 1] * w;
     }
-    return sums[count];
+    std::vector<double> without(weights.size());
+    for (size_t i = 0; i < weights.size(); ++i) {
+        double below = 1;
+        for (size_t j = 1; j <= count; ++j)
+            below = std::max(sums[j] - weights[i] * below, 0.0);
+        without[i] = below;
+    }
+    return without;
 }
 
 size_t drawWeighted(const std::vector<double>& weights, size_t skip)
@@ -110,31 +116,53 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
         values = keptValues;
         counts = keptCounts;
     }
-    const size_t others = values.size() - 1;
-    if (others <= wanted) {
-        std::vector<MChoicePoint> all(values.begin() + 1, values.end());
-        for (size_t i = all.size(); i > 1; --i)
-            std::swap(all[i - 1], all[size_t(vnRand()) % i]);
-        return accepted(all) ? all : std::vector<MChoicePoint>();
-    }
-    // Wrong members drawn alike and distinct, each as often as a weight: with the draws' own shares as
-    // weights a common key would stand out, since a set avoiding it is rarer than one avoiding a rare key.
-    // The weights w meet w(x) times the weight of the sets avoiding x = the share of x, so that every member
-    // of a set is the key as often as a draw gives it. No weights do where one value is more than one
-    // member's share of the draws (it would have to be in more than every set); halving each step then
-    // comes as near as they can.
     double total = 0;
     for (const double c : counts)
         total += c;
     std::vector<double> shares(counts.size());
     for (size_t i = 0; i < counts.size(); ++i)
         shares[i] = std::max(counts[i], 0.5) / total;
+    std::function<bool(const std::vector<size_t>&)> placesAccepted;
+    if (accepts) {
+        placesAccepted = [&](const std::vector<size_t>& picked) {
+            std::vector<MChoicePoint> wrongs;
+            for (const size_t i : picked)
+                wrongs.push_back(values[i]);
+            return accepted(wrongs);
+        };
+    }
+    std::vector<MChoicePoint> wrongs;
+    for (const size_t i : drawPlacesByShares(shares, wanted, placesAccepted))
+        wrongs.push_back(values[i]);
+    return wrongs;
+}
+
+std::vector<size_t> drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
+                                       const std::function<bool(const std::vector<size_t>&)>& accepts)
+{
+    if (shares.empty() || wanted == 0)
+        return {};
+    const size_t others = shares.size() - 1;
+    if (others <= wanted) {
+        std::vector<size_t> all(others);
+        for (size_t i = 0; i < others; ++i)
+            all[i] = i + 1;
+        for (size_t i = all.size(); i > 1; --i)
+            std::swap(all[i - 1], all[size_t(vnRand()) % i]);
+        return !accepts || accepts(all) ? all : std::vector<size_t>();
+    }
+    // Wrong members drawn alike and distinct, each as often as a weight: with the shares as weights a common
+    // key would stand out, since a set avoiding it is rarer than one avoiding a rare key. The weights w meet
+    // w(x) times the weight of the sets avoiding x = the share of x, so that every member of a set is the key
+    // as often as its share. No weights do where one value is more than one member's share (it would have to
+    // be in more than every set); halving each step then comes as near as they can.
     std::vector<double> weights = shares;
     for (int round = 0; round < kWeightRounds; ++round) {
+        const std::vector<double> avoiding = productsWithout(weights, wanted);
         std::vector<double> next(weights.size());
         double sum = 0;
         for (size_t i = 0; i < weights.size(); ++i) {
-            next[i] = shares[i] / std::max(chosenProducts(weights, i, wanted), 1e-300);
+            next[i] = shares[i] / std::max(avoiding[i], 1e-300);
             sum += next[i];
         }
         if (!(sum > 0) || !std::isfinite(sum))
@@ -151,10 +179,7 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
             repeats = std::find(picked.begin(), picked.end(), i) != picked.end();
             picked.push_back(i);
         }
-        std::vector<MChoicePoint> wrongs;
-        for (const size_t i : picked)
-            wrongs.push_back(values[i]);
-        if (repeats || !accepted(wrongs))
+        if (repeats || (accepts && !accepts(picked)))
             picked.clear();
     }
     if (picked.empty() && accepts)
@@ -166,10 +191,7 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
             left[i] = 0;
         picked.push_back(drawWeighted(left, 0));
     }
-    std::vector<MChoicePoint> wrongs;
-    for (const size_t i : picked)
-        wrongs.push_back(values[i]);
-    return wrongs;
+    return picked;
 }
 
 struct MRedrawnLists::Kept

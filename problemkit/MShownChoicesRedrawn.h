@@ -25,6 +25,13 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
                    int wrongCount, int draws,
                    const std::function<bool(const std::vector<MChoicePoint>&)>& accepts);
 
+// `wanted` places of 1..shares.size()-1 (place 0 the key), distinct, each member of the set drawn by a weight
+// fitted to the shares (how often each place would be the key), so that the key is any member as often as
+// the others; all of them, shuffled, where there are no more; none where `accepts` refuses every set drawn.
+std::vector<size_t>
+drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
+                   const std::function<bool(const std::vector<size_t>&)>& accepts = nullptr);
+
 // The written choices a redraw makes, each kept once by its text, the key's first: a choice's place is its
 // index, so redraws that read alike are one place.
 class MRedrawnLists

@@ -12,6 +12,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNumberTheory.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/similarity/MSimilarPolygonsOptions.h"
 
@@ -23,10 +24,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarPolygonsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
-
-// Rounds of the wrong scale factors' weights, and of whole sets drawn before one is taken member by member.
-constexpr int scaleFactorWeightRounds = 60;
-constexpr int scaleFactorSetRounds = 400;
 
 MMathList similarPolygonsRatio(long numerator, long denominator)
 {
@@ -79,44 +76,6 @@ std::vector<ScaleFactorShare> scaleFactorShares(int r)
     return shares;
 }
 
-// For each weight, the sum over the sets of `count` distinct other weights of their products: the sums over
-// all weights, less the sets holding the one left out, in one pass so that large pools stay quick.
-std::vector<double> scaleFactorSetProducts(const std::vector<double>& weights, size_t count)
-{
-    std::vector<double> sums(count + 1, 0.0);
-    sums[0] = 1;
-    for (const double w : weights) {
-        for (size_t j = count; j >= 1; --j)
-            sums[j] += sums[j - 1] * w;
-    }
-    std::vector<double> without(weights.size());
-    for (size_t i = 0; i < weights.size(); ++i) {
-        double below = 1;
-        for (size_t j = 1; j <= count; ++j)
-            below = std::max(sums[j] - weights[i] * below, 0.0);
-        without[i] = below;
-    }
-    return without;
-}
-
-size_t drawScaleFactorIndex(const std::vector<double>& weights)
-{
-    double total = 0;
-    for (const double w : weights)
-        total += w;
-    double u = total * (double(vnRand()) + 0.5) / (double(VN_RAND_MAX) + 1.0);
-    for (size_t i = 0; i < weights.size(); ++i) {
-        u -= weights[i];
-        if (u < 0 && weights[i] > 0)
-            return i;
-    }
-    for (size_t i = weights.size(); i-- > 0;) {
-        if (weights[i] > 0)
-            return i;
-    }
-    return 0;
-}
-
 // `wanted` wrong scale factors from the answer's own draw, distinct and never the answer, each weighed so
 // that every member of the set is the answer as often as the draw gives it: a set is then as likely with
 // any of its members the answer, whatever its largest numbers. All of them where the draw gives no more.
@@ -128,50 +87,10 @@ std::vector<ScaleFactorShare> drawScaleFactorWrongs(int r, long n, long d, size_
     if (key == pool.end() || wanted == 0)
         return {};
     std::iter_swap(pool.begin(), key);
-    if (pool.size() - 1 <= wanted) {
-        std::vector<ScaleFactorShare> all(pool.begin() + 1, pool.end());
-        for (size_t i = all.size(); i > 1; --i)
-            std::swap(all[i - 1], all[size_t(vnRand()) % i]);
-        return all;
-    }
-    // Weights w with w(x) times the weight of the sets avoiding x equal to the share of x; the shares alone
-    // would let a common answer stand out, since a set avoiding it is rarer.
-    std::vector<double> weights(pool.size());
+    std::vector<double> shares(pool.size());
     for (size_t i = 0; i < pool.size(); ++i)
-        weights[i] = pool[i].share;
-    for (int round = 0; round < scaleFactorWeightRounds; ++round) {
-        const std::vector<double> avoiding = scaleFactorSetProducts(weights, wanted);
-        std::vector<double> next(weights.size());
-        double sum = 0;
-        for (size_t i = 0; i < weights.size(); ++i) {
-            next[i] = pool[i].share / std::max(avoiding[i], 1e-300);
-            sum += next[i];
-        }
-        if (!(sum > 0) || !std::isfinite(sum))
-            break;
-        for (size_t i = 0; i < weights.size(); ++i)
-            weights[i] = 0.5 * weights[i] + 0.5 * next[i] / sum;
-    }
-    weights[0] = 0;
-    std::vector<size_t> picked;
-    for (int round = 0; round < scaleFactorSetRounds && picked.size() < wanted; ++round) {
-        picked.clear();
-        bool repeats = false;
-        while (picked.size() < wanted && !repeats) {
-            const size_t i = drawScaleFactorIndex(weights);
-            repeats = std::find(picked.begin(), picked.end(), i) != picked.end();
-            picked.push_back(i);
-        }
-        if (repeats)
-            picked.clear();
-    }
-    // Where no set came out distinct within the rounds, members taken one by one.
-    while (picked.size() < wanted) {
-        std::vector<double> left = weights;
-        for (const size_t i : picked)
-            left[i] = 0;
-        picked.push_back(drawScaleFactorIndex(left));
-    }
+        shares[i] = pool[i].share;
+    const std::vector<size_t> picked = drawPlacesByShares(shares, wanted);
     std::vector<ScaleFactorShare> wrongs;
     for (const size_t i : picked)
         wrongs.push_back(pool[i]);
