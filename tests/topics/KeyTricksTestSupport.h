@@ -45,6 +45,12 @@ inline unsigned keyTrickSeedBase()
     return text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
 }
 
+// The seed of question `n` of a sample, `salt` keeping samples of one test apart.
+inline unsigned keyTrickSeed(unsigned n, unsigned salt)
+{
+    return keyTrickSeedBase() * 2654435761u + n * 7919u + salt;
+}
+
 inline KeyTrickChoices keyTrickChoices(const MExpQuestion& q)
 {
     KeyTrickChoices read;
@@ -61,9 +67,8 @@ inline std::vector<KeyTrickTally> playKeyTricks(MGenerator& set, int questions, 
                                                 const std::vector<KeyTrick>& tricks)
 {
     std::vector<KeyTrickTally> tallies(tricks.size());
-    const unsigned base = keyTrickSeedBase();
     for (int n = 0; n < questions; ++n) {
-        vnSrand(base * 2654435761u + unsigned(n) * 7919u + salt * 104729u + 1u);
+        vnSrand(keyTrickSeed(unsigned(n), salt * 104729u + 1u));
         std::unique_ptr<MQuestion> made(set.generate());
         const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
         if (!q)

@@ -316,13 +316,12 @@ TEST(MProportionsGenerator, AnswerBeyondTheRangeIsNotTheFarthestFromZero)
         {"a negative decimal", -36.25, true, true},
     };
     MProportionsGenerator set;
-    const unsigned base = keyTrickSeedBase();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         int farthest = 0;
         int questions = 0;
         for (unsigned n = 0; n < 200; ++n) {
-            vnSrand(base * 2654435761u + n * 7919u + 1u);
+            vnSrand(keyTrickSeed(n, 1u));
             MExpQuestion q;
             MSolutionSet answer;
             answer.append(MExpression(row.value));
@@ -350,7 +349,6 @@ TEST(MProportionsGenerator, AnswerIsNotMostlyTheNearestZero)
         {"decimal answers", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 0, 0}},
         {"decimal answers, large numbers", ProportionsGeneratorOptions{1, 5, 0, 1, 0, 0, 0}},
     };
-    const unsigned base = keyTrickSeedBase();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MProportionsGenerator set;
@@ -359,7 +357,7 @@ TEST(MProportionsGenerator, AnswerIsNotMostlyTheNearestZero)
         int nearest = 0;
         int questions = 0;
         for (unsigned n = 0; n < 600; ++n) {
-            vnSrand(base * 2654435761u + n * 7919u + 5u);
+            vnSrand(keyTrickSeed(n, 5u));
             std::unique_ptr<MQuestion> made(set.generate());
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr);

@@ -364,7 +364,7 @@ TEST(MArcSectorGenerator, NoChoiceRepeatsTheRadiusOrTheAngle)
         set.transferOptionsToDialog();
         int repeats = 0;
         for (unsigned seed = 1; seed <= 300; ++seed) {
-            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 7919u + unsigned(area));
+            vnSrand(keyTrickSeed(seed, unsigned(area)));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const ShownSector shown = readSector(q->getQuestion(), false);

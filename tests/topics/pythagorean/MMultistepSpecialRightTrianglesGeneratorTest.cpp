@@ -189,8 +189,7 @@ TEST(MMultistepSpecialRightTrianglesGenerator, TheLowerOfTwoWholesOneDigitApartI
         set.transferOptionsToDialog();
         KeyTrickTally tally;
         for (unsigned n = 0; n < 1500; ++n) {
-            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + unsigned(options.sizeIndex) * 104729u +
-                    1u);
+            vnSrand(keyTrickSeed(n, unsigned(options.sizeIndex) * 104729u + 1u));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             std::vector<QString> texts;

@@ -498,7 +498,7 @@ TEST(MPythagoreanTheoremGenerator, TheLowerOfTwoChoicesAGivenSideApartIsABlindPi
         set.transferOptionsToDialog();
         KeyTrickTally tally;
         for (unsigned n = 0; n < 1200; ++n) {
-            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + unsigned(size) * 104729u + 5u);
+            vnSrand(keyTrickSeed(n, unsigned(size) * 104729u + 5u));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const std::vector<double> given = numbersShownIn(q->getQuestion());

@@ -416,7 +416,7 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, PairOfAGivenNumberHoldsTheKeyAs
         int pairs = 0;
         int holdingKey = 0;
         for (unsigned seed = 1; seed <= 400; ++seed) {
-            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 7919u + unsigned(shape));
+            vnSrand(keyTrickSeed(seed, unsigned(shape)));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const auto choices = shownChoices(*q, 5);

@@ -342,7 +342,7 @@ TEST(MSpecialTrianglesGenerator, ThePlainestFirstChoiceIsABlindPick)
         set.transferOptionsToDialog();
         std::vector<KeyTrickTally> tallies(std::size(tricks));
         for (unsigned n = 0; n < 400; ++n) {
-            vnSrand(keyTrickSeedBase() * 2654435761u + n * 7919u + (4230u + unsigned(kind)) * 104729u + 1u);
+            vnSrand(keyTrickSeed(n, (4230u + unsigned(kind)) * 104729u + 1u));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const KeyTrickChoices read = keyTrickChoices(*q);

@@ -384,8 +384,7 @@ TEST(MSimilarPolygonsGenerator, WrongScaleFactorsTellNothingByTheirNumbers)
         int largest = 0;
         for (int n = 0; n < questions; ++n) {
             SCOPED_TRACE(testing::Message() << "size " << size << " question " << n);
-            std::unique_ptr<MExpQuestion> q =
-                questionFrom(set, keyTrickSeedBase() * 2654435761u + unsigned(n) * 7919u + unsigned(size));
+            std::unique_ptr<MExpQuestion> q = questionFrom(set, keyTrickSeed(unsigned(n), unsigned(size)));
             ASSERT_NE(q, nullptr);
             const std::vector<MMathList> choices = shownChoices(*q, q->getNumChoices());
             ASSERT_EQ(choices.size(), 4u);

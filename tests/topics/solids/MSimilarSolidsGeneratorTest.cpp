@@ -599,7 +599,7 @@ TEST(MSimilarSolidsGenerator, DecideIfSimilarAnswersNoHalfTheTime)
     const int questions = 1000;
     int yes = 0;
     for (int n = 0; n < questions; ++n) {
-        vnSrand(keyTrickSeedBase() * 2654435761u + unsigned(n) * 7919u + 5u);
+        vnSrand(keyTrickSeed(unsigned(n), 5u));
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
         MMathList answer;

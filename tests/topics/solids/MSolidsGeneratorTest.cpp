@@ -837,7 +837,7 @@ void forSolidsQuestions(MSolidsGenerator& set, const SolidsGeneratorOptions& opt
     set.m_options = options;
     set.transferOptionsToDialog();
     for (unsigned n = 0; n < 80; ++n) {
-        const unsigned seed = keyTrickSeedBase() * 2654435761u + n * 7919u + salt * 104729u + 1u;
+        const unsigned seed = keyTrickSeed(n, salt * 104729u + 1u);
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::unique_ptr<MExpQuestion> q = generated(set, seed);
         ASSERT_NE(q, nullptr);

@@ -291,7 +291,7 @@ TEST(MTriangleAngleBisectorsGenerator, TheKeyIsNotMostlyTheSmallestChoice)
         set.transferOptionsToDialog();
         int questions = 0, smallest = 0;
         for (unsigned n = 0; n < 600; ++n) {
-            vnSrand(base * 2654435761u + n * 7919u + 5u);
+            vnSrand(keyTrickSeed(n, 5u));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const auto choices = shownChoices(*q, q->getNumChoices());
@@ -317,7 +317,7 @@ TEST(MTriangleAngleBisectorsGenerator, WrongSidesOfTheRightTriangleAreSidesItCan
     const unsigned base = keyTrickSeedBase();
     for (unsigned n = 0; n < 200; ++n) {
         SCOPED_TRACE(testing::Message() << "question " << n << " seed base " << base);
-        vnSrand(base * 2654435761u + n * 7919u + 11u);
+        vnSrand(keyTrickSeed(n, 11u));
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
         const double hyp = bisectorsValueOf(set.m_hypotenuse);

@@ -408,7 +408,7 @@ TEST(MFindTrigRatiosGenerator, KeysTriangleIsAnyShownTrianglesShape)
         std::map<int, std::pair<double, double>> lean;
         int questions = 0, alone = 0, favoured = 0;
         for (unsigned n = 0; n < 900; ++n) {
-            std::unique_ptr<MExpQuestion> q(makeQuestion(set, base * 2654435761u + n * 7919u + 11u));
+            std::unique_ptr<MExpQuestion> q(makeQuestion(set, keyTrickSeed(n, 11u)));
             ASSERT_NE(q, nullptr);
             const auto choices = shownChoices(*q, q->getNumChoices());
             ASSERT_EQ(int(choices.size()), row.choices);

@@ -261,7 +261,7 @@ TEST(MTrigonometryAreaGenerator, KeyTakesEitherEndOfItsSlips)
         set.transferOptionsToDialog();
         int below[3] = {0, 0, 0}, above[3] = {0, 0, 0};
         for (unsigned n = 0; n < 1000; ++n) {
-            vnSrand(base * 2654435761u + n * 7919u + 31u);
+            vnSrand(keyTrickSeed(n, 31u));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             std::vector<double> values;
