@@ -21,6 +21,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <limits>
@@ -301,6 +302,21 @@ qint64 largestProcessId()
     return largest;
 }
 
+// Whether a lock's line can be a computer's or a start's id as QSysInfo gives them (a machine id, a boot
+// id, a UUID): none, or hex digits with dashes, of about their length.
+bool looksLikeId(const QByteArray& line)
+{
+    if (line.isEmpty())
+        return true;
+    if (line.size() < 16 || line.size() > 64)
+        return false;
+    for (const char digit : line) {
+        if (!std::isxdigit(static_cast<unsigned char>(digit)) && digit != '-' && digit != '{' && digit != '}')
+            return false;
+    }
+    return true;
+}
+
 // Who the lock file named, by the rule of this program rather than QLockFile's, which takes a lock whose
 // process hides its executable (another user's) for stale. A lock always names its process, program and
 // host: one without them is cut, and one whose process id no process can have was not made by a lock.
@@ -316,8 +332,11 @@ Holder holderIn(const LockEntry& entry)
     bool numbered = false;
     const qint64 process = lines.size() > 3 ? lines.at(0).toLongLong(&numbered) : 0;
     // A lock kept locked has a live holder, even one that is still writing it.
+    // Ids that no computer has tell a lock that no program wrote as a lock (damaged, or junk).
+    const bool junk =
+        (lines.size() > 4 && !looksLikeId(lines.at(3))) || (lines.size() > 5 && !looksLikeId(lines.at(4)));
     if (!numbered || process <= 0 || process > largestProcessId() || lines.at(1).isEmpty() ||
-        lines.at(2).isEmpty())
+        lines.at(2).isEmpty() || junk)
         return Holder{entry.kept() ? Kind::otherWindow : Kind::unreadable, 0, QString()};
     const QString program = QString::fromUtf8(lines.at(1));
     Holder holder{Kind::nobody, process, QString::fromUtf8(lines.at(2))};
@@ -706,8 +725,9 @@ bool MHeldFile::changedOnDisk() const
         return false;
     if (info.size() != m_size)
         return true;
+    // A file that may be written but not read tells only its size.
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return true;
+        return false;
     return vnAdler32(file.readAll()) != m_digest;
 }

@@ -371,8 +371,9 @@ private:
     // The current file as this window last read or wrote it, with its lock.
     MHeldFile m_heldFile;
     QString m_lastDirectory;
-    // The name of the file open, when it is no text this program can write a file under: Save As says so.
-    QString m_unkeptName;
+    // The name of the file open (its bytes), when it is no text this program can write a file under: Save As
+    // says so.
+    QByteArray m_unkeptName;
     bool m_startMaximised = false;
     // A close asked for while questions were generated or a job printed, waiting for it to end.
     bool m_closeWhenIdle = false;

@@ -96,7 +96,7 @@ bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
         // A socket does not open at all.
         const bool other =
             ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
-        *reason = other ? notAFile : qt_error_string(error);
+        *reason = other ? notAFile : VnSaveFile::causeOf(error) + QLatin1Char('.');
         return false;
     }
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -218,15 +218,44 @@ QString writtenPath(const QString& path)
     return folder + info.completeBaseName() + QLatin1Char('.') + g.programInfo().getExtension();
 }
 
-// Asks whether to replace a file another instance holds; true on Yes.
-bool askToReplaceHeldFile(QWidget* parent, const QString& path, const MHeldFile::Holder& holder)
+// Whether a save of path would replace something other than a file: a pipe, a device, a socket or a folder.
+bool leadsToNoFile(const QString& path)
+{
+    return VnSaveFile::leadsToOtherThanFile(path) || QFileInfo(path).isDir();
+}
+
+// Asks whether to replace a file that another window may have open, as the first sentence says; true on Yes.
+bool askToReplaceOpenFile(QWidget* parent, const QString& firstSentence)
 {
     return QMessageBox::warning(
                parent, productTitle(),
-               heldFileText(path, holder) +
-                   MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  "
-                                  "Do you want to replace it?"),
+               firstSentence + MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  "
+                                              "Do you want to replace it?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Asks whether to replace a file another instance holds; true on Yes.
+bool askToReplaceHeldFile(QWidget* parent, const QString& path, const MHeldFile::Holder& holder)
+{
+    return askToReplaceOpenFile(parent, heldFileText(path, holder));
+}
+
+// Whether path is a file of more than one name (hard links).
+bool hasOtherNames(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink > 1;
+}
+
+// Asks whether to replace a file of other names, under which another window may hold it; true on Yes.
+bool askToReplaceFileOfOtherNames(QWidget* parent, const QString& path)
+{
+    return askToReplaceOpenFile(parent, MainWindow::tr("%1 already exists and has other names (hard links), "
+                                                       "under which another window of %2 may have it open.")
+                                            .arg(path, productTitle()));
 }
 
 // The save dialog's own question before replacing a file knows neither the name a save writes (its
@@ -252,7 +281,7 @@ protected:
             return;
         }
         const QString written = writtenPath(files.first());
-        if (VnSaveFile::leadsToOtherThanFile(written)) {
+        if (leadsToNoFile(written)) {
             QMessageBox::warning(this, productTitle(),
                                  MainWindow::tr("Could not write to file %1\n\n%2")
                                      .arg(written, VnSaveFile::notAFileText(written)));
@@ -266,17 +295,22 @@ protected:
         if (held) {
             m_askedPath = written;
             m_uncheckedLockTaken = holder.unchecked();
+        } else if (hasOtherNames(written) && !m_heldFile.holds(written)) {
+            // Its lock goes by the name: a window holding it under another name is not found.
+            if (!askToReplaceFileOfOtherNames(this, written))
+                return;
+            m_askedPath = written;
         }
         // The save asks about a new name itself, and about none twice.
-        const bool asksItself = held || written != files.first();
+        const bool asksItself = !m_askedPath.isEmpty() || written != files.first();
         setOption(QFileDialog::DontConfirmOverwrite, asksItself);
         QFileDialog::accept();
         setOption(QFileDialog::DontConfirmOverwrite, false);
     }
 
 public:
-    // The name written that the teacher chose to replace over another window's lock, if any, and whether
-    // that lock's holder cannot be checked.
+    // The name written that the teacher was asked about and chose to replace (over another window's lock,
+    // or a file of other names), if any, and whether that lock's holder cannot be checked.
     const QString& askedPath() const { return m_askedPath; }
     bool uncheckedLockTaken() const { return m_uncheckedLockTaken; }
 
@@ -437,7 +471,7 @@ void MainWindow::rememberUnkeptName(const QString& path)
         QFile::encodeName(QFile::decodeName(name)) == name)
         return;
     m_lastDirectory = folderText;
-    m_unkeptName = QFile::decodeName(name);
+    m_unkeptName = name;
 }
 
 void MainWindow::tellLockProblem(const QString& path)
@@ -455,6 +489,15 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
                           bool newName)
 {
     const QString path = writtenPath(requestedPath);
+    // A name that now leads to a pipe, a device, a socket or a folder is refused before any question about
+    // what it holds.
+    if (leadsToNoFile(path)) {
+        const QString reason = VnSaveFile::notAFileText(path);
+        vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
+              reason.toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
+        return false;
+    }
     bool asked = !askedPath.isEmpty() && path == askedPath;
     if (path != requestedPath) {
         const QString extension = g.programInfo().getExtension();
@@ -527,6 +570,12 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
         return false;
     }
 
+    if (file.leavesOtherNames())
+        QMessageBox::information(
+            this, productTitle(),
+            tr("%1 may be written but not read, so it was replaced: its other names (hard links) keep the "
+               "old assignment.")
+                .arg(path));
     // Saving changes nothing on the pages or in the length: nobody is told, so nothing is laid out again;
     // only the modified mark and what hangs on it change.
     clearModifiedUnannounced(*document);
@@ -564,6 +613,8 @@ bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QStri
                     QMessageBox::Ok, this);
     QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
+    // Escape gives the harmless answer: nothing more is saved.
+    box.setEscapeButton(box.button(QMessageBox::Ok));
     box.exec();
     if (box.clickedButton() != saveAs)
         return false;
@@ -619,7 +670,7 @@ bool MainWindow::on_actionSaveAs_triggered()
             this, productTitle(),
             tr("The name of %1 is no text that a file can be saved under here, so it cannot "
                "be kept: the assignment is saved in its folder under a name you choose.")
-                .arg(m_unkeptName));
+                .arg(spelledFileName(m_unkeptName)));
     AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -755,7 +806,8 @@ QString MainWindow::suggestedFileName() const
     QString name = QFileInfo(m_currentFile).completeBaseName();
     // What can be kept of a name that cannot.
     if (name.isEmpty())
-        name = QFileInfo(QString(m_unkeptName).remove(QChar::ReplacementCharacter)).completeBaseName();
+        name =
+            QFileInfo(QFile::decodeName(m_unkeptName).remove(QChar::ReplacementCharacter)).completeBaseName();
     if (name.isEmpty())
         name = QString(g.document()->getHeading().m_title);
     return plainFileName(name);

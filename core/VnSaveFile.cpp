@@ -10,6 +10,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,26 +33,56 @@ QString resolvedTarget(const QString& target)
     return depth > 0 ? info.filePath() : target;
 }
 
+// The start of the names of the temporary files of target.
+QString temporaryPrefixFor(const QString& fileName)
+{
+    return QLatin1Char('.') + VnSaveFile::keptName(fileName) + temporaryMarker;
+}
+
 // Not the program's random sequence: a save must not change the questions the next generation draws.
 QString temporaryNameFor(const QString& fileName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QLatin1Char('.') + VnSaveFile::keptName(fileName) + temporaryMarker;
+    QString name = temporaryPrefixFor(fileName);
     for (int index = 0; index < 6; ++index)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     return name;
 }
 
-// A kill during a save leaves its temporary file, as large as the file, for ever: the next save in the
-// folder removes those no save can still be writing. Only regular files of this program's pattern go.
-void removeLeftovers(const QDir& folder)
+// Whether no save is writing the temporary file at path: a save keeps its own flock-locked until it ends.
+// Where flock does not answer (a network disk) nothing tells.
+bool noSaveWrites(const QString& path)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-VnSaveFile::leftoverAgeSeconds);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return free;
+}
+
+// A kill during a save leaves its temporary file, as large as the file, for ever: the next save in the
+// folder removes those no save can still be writing, and the next save of the same file those of its own
+// that no save keeps locked. Only regular files of this program's pattern go.
+void removeLeftovers(const QDir& folder, const QString& targetName)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime before = now.addSecs(-VnSaveFile::leftoverAgeSeconds);
+    // A save locks its file a moment after making it: one younger than this may be one being made.
+    const QDateTime justMade = now.addSecs(-2);
+    const QString ownPrefix = temporaryPrefixFor(targetName);
     const QFileInfoList entries =
         folder.entryInfoList({QLatin1String(".*") + temporaryMarker + QLatin1Char('*')},
                              QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (!VnSaveFile::isTemporaryName(entry.fileName()) || entry.lastModified().toUTC() >= before)
+        const QString name = entry.fileName();
+        if (!VnSaveFile::isTemporaryName(name))
+            continue;
+        const QDateTime modified = entry.lastModified().toUTC();
+        const bool own = name.startsWith(ownPrefix) && name.size() == ownPrefix.size() + 6 &&
+                         modified < justMade && noSaveWrites(entry.filePath());
+        if (!own && modified >= before)
             continue;
         if (QFile::remove(entry.filePath()))
             vnLog(MLogInfo, "Saving - removed the leftover temporary file %s",
@@ -108,6 +139,7 @@ bool readAllAt(int descriptor, qint64 size, QByteArray* bytes)
 
 VnSaveFile::VnSaveFile(const QString& target)
     : QFile(target)
+    , m_target(target)
 {
 }
 
@@ -125,6 +157,15 @@ QString VnSaveFile::keptName(const QString& fileName)
     while (QFile::encodeName(kept).size() > longestKeptName)
         kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
     return kept;
+}
+
+bool VnSaveFile::readable(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
 }
 
 bool VnSaveFile::leadsToOtherThanFile(const QString& path)
@@ -147,9 +188,44 @@ bool VnSaveFile::isTemporaryName(const QString& fileName)
     return pattern.match(fileName).hasMatch();
 }
 
+QString VnSaveFile::causeOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("VnSaveFile", "The disk is full");
+    case EFBIG:
+        return QCoreApplication::translate("VnSaveFile",
+                                           "The file would be larger than this system lets a file be");
+    case EROFS:
+        return QCoreApplication::translate("VnSaveFile", "The disk may only be read");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("VnSaveFile",
+                                           "This user may not use the file or its folder that way");
+    case ELOOP:
+        return QCoreApplication::translate("VnSaveFile", "The name leads round a loop of symbolic links");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("VnSaveFile", "The name is too long for the disk");
+    case ENOENT:
+    case ENOTDIR:
+        return QCoreApplication::translate("VnSaveFile", "There is no such file or folder");
+    case EIO:
+        return QCoreApplication::translate("VnSaveFile", "The disk could not be read or written");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("VnSaveFile", "The system refused it (%1)")
+        .arg(qt_error_string(error));
+}
+
 void VnSaveFile::fail(int error)
 {
-    setErrorString(qt_error_string(error));
+    const QString name = QFileInfo(m_target).fileName();
+    const QString kept = m_existed
+                             ? QCoreApplication::translate("VnSaveFile", "%1 was left as it was.").arg(name)
+                             : QCoreApplication::translate("VnSaveFile", "no file %1 was made.").arg(name);
+    setErrorString(causeOf(error) + QLatin1String(": ") + kept);
 }
 
 bool VnSaveFile::open(OpenMode mode)
@@ -159,6 +235,7 @@ bool VnSaveFile::open(OpenMode mode)
     unsetError();
     m_inPlace = false;
     m_sharedNames = false;
+    m_leavesOtherNames = false;
     m_writeFailed = false;
     m_touched = false;
     m_haveOldBytes = false;
@@ -171,10 +248,11 @@ bool VnSaveFile::open(OpenMode mode)
     }
     const QFileInfo existing(m_final);
     if (existing.isDir()) {
-        setErrorString(QCoreApplication::translate("VnSaveFile", "Filename refers to a directory"));
+        setErrorString(notAFileText(fileName()));
         return false;
     }
     const bool exists = existing.exists();
+    m_existed = exists;
     if (exists && !existing.isWritable()) {
         setErrorString(
             QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable.").arg(m_final));
@@ -183,9 +261,12 @@ bool VnSaveFile::open(OpenMode mode)
     struct stat status
     {
     };
-    m_sharedNames = exists && ::stat(QFile::encodeName(m_final).constData(), &status) == 0 &&
-                    S_ISREG(status.st_mode) && status.st_nlink > 1 && status.st_size <= largestKeptOldBytes;
-    removeLeftovers(existing.dir());
+    const bool otherNames = exists && ::stat(QFile::encodeName(m_final).constData(), &status) == 0 &&
+                            S_ISREG(status.st_mode) && status.st_nlink > 1;
+    // Its old bytes must come back if writing over it fails: a file that may not be read is replaced.
+    m_sharedNames = otherNames && status.st_size <= largestKeptOldBytes && readable(m_final);
+    m_leavesOtherNames = otherNames && !m_sharedNames;
+    removeLeftovers(existing.dir(), existing.fileName());
     if (openTemporary(m_final, exists))
         return true;
     const int temporaryError = errno;
@@ -217,6 +298,8 @@ bool VnSaveFile::openTemporary(const QString& target, bool targetExists)
         };
         if (targetExists && ::stat(QFile::encodeName(target).constData(), &status) == 0)
             ::fchmod(descriptor, status.st_mode & 07777);
+        // Kept while it is written, so that a save of the same file does not take it for a leftover.
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
         if (!QFile::open(descriptor, WriteOnly | Unbuffered, AutoCloseHandle)) {
             ::close(descriptor);
             ::unlink(encoded.constData());
@@ -269,10 +352,20 @@ qint64 VnSaveFile::writeData(const char* data, qint64 length)
             m_haveOldBytes = false;
         }
     }
-    const qint64 written = QFile::writeData(data, length);
-    if (written != length)
-        m_writeFailed = true;
-    return written;
+    // Written here, not by QFile, so that a failure is told by its cause.
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t written = ::write(handle(), data + done, size_t(length - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_writeFailed = true;
+            fail(written < 0 ? errno : ENOSPC);
+            return -1;
+        }
+        done += written;
+    }
+    return done;
 }
 
 void VnSaveFile::restoreInPlace()
@@ -328,10 +421,10 @@ bool VnSaveFile::commit()
     QFile::close();
     const QByteArray temporary = QFile::encodeName(m_temporary);
     m_temporary.clear();
-    // The name may have become a pipe or a device since it was opened.
-    if (leadsToOtherThanFile(m_final)) {
+    // The name may have become a pipe, a device or a folder since it was opened.
+    if (leadsToOtherThanFile(m_final) || QFileInfo(m_final).isDir()) {
         ::unlink(temporary.constData());
-        setErrorString(notAFileText(fileName()));
+        setErrorString(notAFileText(m_target));
         return false;
     }
     if (::rename(temporary.constData(), QFile::encodeName(m_final).constData()) != 0) {

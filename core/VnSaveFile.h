@@ -7,13 +7,16 @@
 // A file that is replaced whole or not at all: written into a temporary file beside it and renamed over it
 // at commit, as QSaveFile does, with the target's permissions and through its symbolic links. The temporary
 // file is named as this program's own (".<name>.vn-save-XXXXXX"), so that one a kill left behind is known
-// again: opening removes those of its folder older than a day. Where the folder takes no new file but the
+// again: opening removes those of its folder older than a day, and those of the same target that no save
+// keeps locked. Where the folder takes no new file but the
 // target itself is writable, the bytes go into the target in place; a write that fails there, or one given
 // up, puts the old bytes back. Only a regular file is replaced: a name that is, or leads to, a pipe, a device
 // or a socket is refused before anything is written. A file of more than one name (hard links) keeps them
 // all: the new bytes are written whole into the temporary file first, then copied over the file's own, whose
-// old bytes come back if that fails. fileName() is the target's name; remove(), rename() and the like are
-// not for this file.
+// old bytes come back if that fails; one that may be written but not read is replaced, its other names
+// keeping the old bytes. A temporary file is kept flock-locked while it is written, so that the next save
+// of the same file removes its own leftovers at once. fileName() is the target's name; remove(), rename()
+// and the like are not for this file.
 class VnSaveFile : public QFile
 {
 public:
@@ -33,6 +36,11 @@ public:
     void close() override;
     // Whether the last opening writes into the target itself.
     bool writesInPlace() const { return m_inPlace; }
+    // Whether the target has other names that keep its old bytes: it may be written but not read, so that
+    // its bytes could not come back if writing over it failed, and it is replaced instead.
+    bool leavesOtherNames() const { return m_leavesOtherNames; }
+    // Whether something written did not go in; errorString() says why.
+    bool writeFailed() const { return m_writeFailed; }
 
     // The file name cut, by whole characters, to leave room for what a name made from it adds: the name of a
     // file beside it that this program makes.
@@ -44,6 +52,10 @@ public:
     static bool leadsToOtherThanFile(const QString& path);
     // The refusal of such a name, in the words an opening uses.
     static QString notAFileText(const QString& path);
+    // What an error number of a file call means, in this program's words, as the start of a sentence.
+    static QString causeOf(int error);
+    // Whether this user may read the file at path (as the file system's user, which root may play).
+    static bool readable(const QString& path);
     // How old a temporary file must be before a save in its folder removes it: no save takes that long.
     static constexpr qint64 leftoverAgeSeconds = 24 * 60 * 60;
 
@@ -57,12 +69,16 @@ private:
     void restoreInPlace();
     void fail(int error);
 
+    // The name given, which opening on a descriptor takes from QFile.
+    QString m_target;
     QString m_temporary;
     QString m_final;
     bool m_inPlace = false;
     // The target has other names, which a rename would leave with the old bytes: it is written over at
     // commit.
     bool m_sharedNames = false;
+    bool m_leavesOtherNames = false;
+    bool m_existed = false;
     bool m_writeFailed = false;
     // In place: whether anything was written, and the bytes the target held before (kept when readable).
     bool m_touched = false;

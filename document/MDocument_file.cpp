@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
+#include "core/MVersion.h"
 #include "core/VnByteArray.h"
 #include "core/VnDeflateMemo.h"
 #include "core/VnDigest.h"
@@ -264,6 +265,20 @@ void fillRooms(QByteArray& payload, const QList<CArchivePreparedFields::Room>& r
         for (qsizetype index = first; index < end; ++index)
             CArchivePreparedFields::fillRoom(base, rooms[index]);
     });
+}
+
+// Whether the program that saved the record is newer than this one, as its "ProductVersion" tells; a record
+// that does not tell may be.
+bool savedByNewerProgram(const MSerializeHelper& record)
+{
+    CString text;
+    MVersion saved(0, 0, 0, 0);
+    if (!record.getValue("ProductVersion", text) || !saved.fromString(text))
+        return true;
+    // Read as it is written, so that both sides went through the same text.
+    MVersion ours(0, 0, 0, 0);
+    ours.fromString(g.programInfo().getVersion().print(2));
+    return saved > ours;
 }
 
 // Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
@@ -587,10 +602,16 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         return failLoading(LoadProblem::damaged, showMessages);
     }
     // The sets' questions, kept as bytes while the record was read, are read now, several sets at once.
-    const LoadProblem questionsProblem = readKeptQuestions(
+    LoadProblem questionsProblem = readKeptQuestions(
         questionReads, list ? questionSetsIn(*static_cast<CObList*>(list)) : QList<MGenerator*>());
     if (questionsProblem != LoadProblem::none) {
         deleteObjectList(static_cast<CObList*>(list));
+        // A question's record version past ours in a file that this version or an older one saved is no
+        // version but damage: bits changed under a checksum made again, or a copy that went wrong.
+        if (questionsProblem == LoadProblem::newerVersion && !savedByNewerProgram(record)) {
+            vnLog(MLogWarning, "Loading error - a question reads as newer in a file of no newer program");
+            questionsProblem = LoadProblem::damaged;
+        }
         return failLoading(questionsProblem, showMessages);
     }
 
@@ -796,7 +817,7 @@ bool MDocument::writeThroughSaveFile(VnSaveFile& file, const QByteArray& bytes, 
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         // A short write without an error is what a full disk or a file-size limit gives.
-        if (file.error() != QFileDevice::NoError)
+        if (file.error() != QFileDevice::NoError || file.writeFailed())
             return fail(file.errorString());
         return fail(QCoreApplication::translate("MDocument",
                                                 "Only %1 of %2 bytes could be written: the disk may be full "

@@ -2,6 +2,7 @@
 // same bytes, and its pages, laid out from where the last whole layout put each set, on screen and printed,
 // are the pages that laying the document out from the top gives.
 #include "AppTestSupport.h"
+#include "BigFixtureTestSupport.h"
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
 #include "core/VnRandom.h"
@@ -35,12 +36,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray bigFixture()
-{
-    QFile file(vnSourceDir() + QStringLiteral("/tests/document/data/big-610-questions.vn-qv"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The payload as written, with the save time (a fixed-width text) put back to the fixture's.
 QByteArray payloadWithSaveTime(const QByteArray& file, const QByteArray& saveTime)
@@ -138,32 +133,12 @@ QList<QImage> pdfPageImages(const QString& pdf)
     return images;
 }
 
-// The fixture's first sets up to the given number of questions.
-void keepFirstQuestions(MDocument& document, int questions)
-{
-    int kept = 0;
-    CObList& sets = document.generators();
-    CObList first;
-    while (!sets.isEmpty()) {
-        auto* set = static_cast<MGenerator*>(sets.RemoveHead());
-        if (kept < questions) {
-            kept += set->count();
-            first.AddTail(set);
-        } else {
-            delete set;
-        }
-    }
-    sets.AddTail(&first);
-    first.RemoveAll();
-    document.renumberGenerators();
-}
-
 } // namespace
 
 TEST(BigAssignmentLayoutTest, SavingTheFixtureAgainGivesItsBytesButTheSaveTime)
 {
     vnStartAppServicesOnce();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     ASSERT_FALSE(fixture.isEmpty());
     MDocument& document = *g.document();
     ASSERT_TRUE(document.open(fixture));
@@ -188,7 +163,7 @@ TEST(BigAssignmentLayoutTest, EverySaveReadsBackAndAnUnchangedOneIsOneDeflateOfI
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    ASSERT_TRUE(document.open(bigFixture()));
+    ASSERT_TRUE(document.open(vnBigFixture()));
     struct Row
     {
         const char* name;
@@ -232,7 +207,7 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    ASSERT_TRUE(document.open(bigFixture()));
+    ASSERT_TRUE(document.open(vnBigFixture()));
     const int questionPages = document.getNumPages(MAnswerFormat::noAnswers, true);
     const int allPages = document.getNumPages(MAnswerFormat::answerSheet, true);
     EXPECT_EQ(questionPages, 112);
@@ -255,7 +230,7 @@ TEST(BigAssignmentLayoutTest, AnswerSheetsOfTheFixtureReadInQuestionOrder)
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     for (const int columns : {2, 1}) {
         for (const bool oddOnly : {false, true}) {
             SCOPED_TRACE(
@@ -277,7 +252,7 @@ TEST(BigAssignmentLayoutTest, PrintedPdfOfTheFixtureIsThatOfTheWholeLayout)
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    ASSERT_TRUE(document.open(bigFixture()));
+    ASSERT_TRUE(document.open(vnBigFixture()));
     const int questionPages = document.getNumPages(MAnswerFormat::noAnswers, true);
     const int allPages = document.getNumPages(MAnswerFormat::answerSheet, true);
     ASSERT_GT(allPages, questionPages + 2);
@@ -326,7 +301,7 @@ TEST(BigAssignmentLayoutTest, PrintedPdfOfTheFixtureIsThatOfTheWholeLayout)
 TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
 {
     vnStartAppServicesOnce();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     struct Row
     {
         const char* name;
@@ -345,7 +320,7 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
     MDocument& document = *g.document();
     // A mid-sized assignment kept with the pictures, for timing the program with files of both sizes.
     ASSERT_TRUE(document.open(fixture));
-    keepFirstQuestions(document, 120);
+    vnKeepFirstQuestions(document, 120);
     QByteArray midSized;
     ASSERT_TRUE(document.saveToBuffer(midSized));
     QFile midFile(vnArtefactFolder() + QStringLiteral("/first-120-questions.vn-qv"));
@@ -355,7 +330,7 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(document.open(fixture));
-        keepFirstQuestions(document, row.questions);
+        vnKeepFirstQuestions(document, row.questions);
         document.setLayoutTechnique(row.technique);
         document.setNumColumns(row.columns);
         document.setRevealAnswers(row.answersRevealed);
@@ -384,7 +359,7 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
 TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlacedAsOnOne)
 {
     vnStartAppServicesOnce();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     MDocument serial;
     ASSERT_TRUE(serial.open(fixture));
     MPrintLocator cursor = serial.getLocator();
@@ -446,7 +421,7 @@ TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeL
         area.show();
         ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
 
-        ASSERT_TRUE(document.open(bigFixture()));
+        ASSERT_TRUE(document.open(vnBigFixture()));
         view->documentOpened();
         const int shown = view->pageCount();
         ASSERT_GE(shown, window.fewestShown);
@@ -481,14 +456,14 @@ TEST(BigAssignmentLayoutTest, FirstPagesLaidOutAloneCountAsTheWholeLayout)
     vnStartAppServicesOnce();
     // The first sets, with the page count of the whole fixture left over: the first pages must replace it.
     MDocument& document = *g.document();
-    ASSERT_TRUE(document.open(bigFixture()));
+    ASSERT_TRUE(document.open(vnBigFixture()));
     document.currentLength(false);
     const int fixturePages = document.getPageCount();
-    keepFirstQuestions(document, 20);
+    vnKeepFirstQuestions(document, 20);
     // The same sets laid out whole (questions are laid out for g's document, which has the fixture's setup).
     MDocument whole;
-    ASSERT_TRUE(whole.open(bigFixture()));
-    keepFirstQuestions(whole, 20);
+    ASSERT_TRUE(whole.open(vnBigFixture()));
+    vnKeepFirstQuestions(whole, 20);
     const int allPages = int(std::ceil(whole.currentLength(true)));
     const int questionPages = whole.getPageCount();
     ASSERT_GT(allPages, questionPages);
@@ -515,7 +490,7 @@ TEST(BigAssignmentLayoutTest, FirstPagesLaidOutAloneCountAsTheWholeLayout)
 TEST(BigAssignmentLayoutTest, LengthsOfTheLastWholeLayoutAreThoseFromTheTop)
 {
     vnStartAppServicesOnce();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     MDocument& document = *g.document();
     ASSERT_TRUE(document.open(fixture));
     MDocument serial;
@@ -601,7 +576,7 @@ TEST(BigAssignmentLayoutTest, LengthsOfTheLastWholeLayoutAreThoseFromTheTop)
 TEST(BigAssignmentLayoutTest, QuestionsOfOneSetThatDoNotReadKeepTheFileFromOpening)
 {
     vnStartAppServicesOnce();
-    const QByteArray fixture = bigFixture();
+    const QByteArray fixture = vnBigFixture();
     const QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(fixture.mid(30))).bytes();
     // An object item (type 12007) named "questionList".
     const QByteArray key = QByteArray::fromHex("e72e00000c") + "questionList";
@@ -635,7 +610,7 @@ TEST(BigAssignmentLayoutTest, StoredPlanesStayInsideTheRightMargin)
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    ASSERT_TRUE(document.open(bigFixture()));
+    ASSERT_TRUE(document.open(vnBigFixture()));
     const int pages = document.getNumPages(MAnswerFormat::inContext, true);
     const CSize paper = document.getPhysicalPageSize();
     // Screen pixels of 15 twips.

@@ -22,6 +22,7 @@
 #include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
@@ -200,6 +201,31 @@ TEST_F(FileCommandsTest, RecentFilesAndSuggestedNames)
     }
 }
 
+// A name's bytes read in a message as the file system spells them: text as text, every other byte as \xNN.
+TEST(FileNamesTest, ANameIsSpelledAsTheFileSystemHasIt)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"plain", "unit 3.vn-qv", QStringLiteral("unit 3.vn-qv")},
+        {"text beyond ASCII", "caf\xc3\xa9 \xe2\x88\x9a.vn-qv",
+         QString::fromUtf8("caf\xc3\xa9 \xe2\x88\x9a.vn-qv")},
+        {"Latin-1 bytes", "caf\xe9\xff.vn-qv", QStringLiteral("caf\\xE9\\xFF.vn-qv")},
+        {"a sequence cut short", "a\xe2\x88", QStringLiteral("a\\xE2\\x88")},
+        {"an overlong slash", "a\xc0\xaf" "b", QStringLiteral("a\\xC0\\xAFb")},
+        {"a control character", "line\nbreak", QStringLiteral("line\\x0Abreak")},
+        {"the replacement mark itself", "\xef\xbf\xbd", QString(QChar::ReplacementCharacter)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(spelledFileName(row.bytes).toStdString(), row.expected.toStdString());
+    }
+}
+
 TEST_F(FileCommandsTest, BadFilesLoseNothing)
 {
     addTestSet(3);
@@ -239,11 +265,14 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
          makeContainer(payloadWithUnknownSet(true)),
          QStringLiteral("The file holds a kind of content that this version of the program does not know.")},
         {"missing file", path(QStringLiteral("none.vn-qv")), QByteArray(),
-         QStringLiteral("No such file or directory")},
+         QStringLiteral("There is no such file or folder.")},
+        {"a loop of links", path(QStringLiteral("loop.vn-qv")), QByteArray(),
+         QStringLiteral("The name leads round a loop of symbolic links.")},
     };
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("loop.vn-qv")), path(QStringLiteral("loop.vn-qv"))));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.file != path(QStringLiteral("none.vn-qv")))
+        if (row.file != path(QStringLiteral("none.vn-qv")) && !QFileInfo(row.file).isSymLink())
             writeBytes(row.file, row.bytes);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
         QTemporaryDir logFolder;
@@ -449,8 +478,16 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
     }
     EXPECT_EQ(readBytes(kept), before);
     {
-        SCOPED_TRACE("a new file, declined");
-        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        SCOPED_TRACE("a new file, declined by Escape");
+        auto escape = [](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_FALSE(box->isVisible()) << "Escape left the message open";
+            if (box->isVisible())
+                box->button(QMessageBox::Ok)->click();
+        };
+        ModalAnswers answers({escape});
         EXPECT_FALSE(window->saveDoc(fresh));
         EXPECT_EQ(answers.texts, QStringList{expected(fresh, "no new file can be made")});
         EXPECT_EQ(window->currentFile(), kept);
@@ -706,7 +743,7 @@ qint64 filesLockHolder(const QString& lockPath)
 
 } // namespace
 
-// A lock whose holder cannot be checked (empty or zeros, as a power loss leaves it, or made on another
+// A lock whose holder cannot be checked (empty or zeros, as a power loss leaves it, junk, or made on another
 // computer) is asked about in words that say so; Yes opens the file and takes the lock for this window.
 TEST_F(FileCommandsTest, ALockWhoseHolderCannotBeCheckedIsAskedAboutAndTakenOnYes)
 {
@@ -734,6 +771,13 @@ TEST_F(FileCommandsTest, ALockWhoseHolderCannotBeCheckedIsAskedAboutAndTakenOnYe
              QFile lock(lockPath);
              ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
              lock.write(QByteArray(64, '\0'));
+         },
+         unchecked},
+        {"junk of repeated lines, no computer's ids",
+         [&] {
+             QFile lock(lockPath);
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             lock.write(QByteArray("1\n").repeated(6));
          },
          unchecked},
         {"lock made on another computer",
@@ -1987,10 +2031,16 @@ TEST_F(FileCommandsTest, TheHeldFileQuestionIsAskedForTheNameWritten)
     addTestSet(1);
     {
         SCOPED_TRACE("Save As \"taken.old\", declined");
+        // No leaves the dialog open, so that another name can be chosen.
+        bool dialogStillOpen = false;
         ModalAnswers answers({chooseLater(path(QStringLiteral("taken.old"))),
-                              ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+                              ModalAnswers::press(QMessageBox::No), [&](QWidget* dialog) {
+                                  dialogStillOpen = qobject_cast<QFileDialog*>(dialog) != nullptr;
+                                  ModalAnswers::reject()(dialog);
+                              }});
         EXPECT_FALSE(window->on_actionSaveAs_triggered());
         EXPECT_EQ(answers.texts, QStringList{filesHeldText(taken)});
+        EXPECT_TRUE(dialogStillOpen) << "the question came after the dialog had closed";
         EXPECT_EQ(readBytes(taken), takenBytes);
     }
     {
@@ -2293,7 +2343,226 @@ TEST_F(FileCommandsTest, SaveAsOfANameThatIsNoTextOpensInItsFolder)
         QStringList{QStringLiteral("The name of %1 is no text that a file can be saved under here, so it "
                                    "cannot be kept: the assignment is saved in its folder under a name "
                                    "you choose.")
-                        .arg(QFile::decodeName(QByteArray("caf\xe9\xff.vn-qv")))});
+                        .arg(QStringLiteral("caf\\xE9\\xFF.vn-qv"))});
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
     EXPECT_EQ(shownName, QStringLiteral("caf.vn-qv"));
+}
+
+// Ctrl+S onto a name that has since become a pipe, a socket, a folder or a device is refused at once, in
+// the words an opening uses, with no question before it about the file having changed on disk.
+TEST_F(FileCommandsTest, SavingANameThatIsNoLongerAFileIsRefusedBeforeAnyQuestion)
+{
+    const QString target = path(QStringLiteral("became.vn-qv"));
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const QByteArray encoded = QFile::encodeName(target);
+    int socket = -1;
+    const Row rows[] = {
+        {"a pipe", [&] { return ::mkfifo(encoded.constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkdir(target); }},
+        {"a socket",
+         [&] {
+             socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (socket < 0 || size_t(encoded.size()) >= sizeof(address.sun_path))
+                 return false;
+             std::copy(encoded.begin(), encoded.end(), address.sun_path);
+             return ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+         }},
+        {"a device", [&] { return ::mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        addTestSet(2);
+        ASSERT_TRUE(window->saveDoc(target));
+        addTestSet(1);
+        ASSERT_TRUE(QFile::remove(target));
+        if (!row.make()) {
+            std::printf("[ NOTE     ] %s cannot be made here\n", row.name);
+            continue;
+        }
+        const mode_t kind = filesKindOf(target);
+        ModalAnswers answers({ModalAnswers::reject(), ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSave_triggered());
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                QStringLiteral("Could not write to file %1\n\nbecame.vn-qv is not a file.").arg(target)});
+        EXPECT_EQ(filesKindOf(target), kind) << "what the name leads to was replaced";
+        EXPECT_EQ(window->currentFile(), target);
+        EXPECT_TRUE(window->isWindowModified());
+        if (socket >= 0)
+            ::close(socket);
+        socket = -1;
+        if (QFileInfo(target).isDir())
+            QDir().rmdir(target);
+        else
+            ::unlink(encoded.constData());
+    }
+}
+
+// A save onto a full disk says so in this program's words, and what was kept: the old file, byte for byte.
+// Only root can mount the small disk.
+TEST_F(FileCommandsTest, ASaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a small disk";
+    const QString disk = path(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray point = QFile::encodeName(disk);
+    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no disk can be mounted here";
+    struct Unmount
+    {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{point};
+    addTestSet(2);
+    const QString target = QDir(disk).filePath(QStringLiteral("unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    const QByteArray before = readBytes(target);
+    {
+        // The rest of the disk, a block at a time until it takes no more.
+        QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        for (int turn = 0; turn < 1024 && filler.write(block) == block.size(); ++turn) {
+        }
+    }
+    addTestSet(1);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
+    EXPECT_FALSE(window->saveDoc(target));
+    EXPECT_EQ(answers.texts.join(QStringLiteral(" | ")).toStdString(),
+              QStringLiteral("Could not write to file %1\n\nThe disk is full: unit.vn-qv was left as it was.")
+                  .arg(target)
+                  .toStdString());
+    EXPECT_EQ(readBytes(target), before);
+    EXPECT_TRUE(window->isWindowModified());
+    window->on_actionNew_triggered();
+}
+
+// Save As onto a file of other names (hard links) says so before it replaces it, for another window may
+// hold it under one of them, which its lock does not tell; No keeps the dialog open for another name.
+TEST_F(FileCommandsTest, SaveAsOntoAFileOfOtherNamesSaysAnotherWindowMayHoldIt)
+{
+    addTestSet(2);
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(first));
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    window->on_actionNew_triggered();
+    // Another window holds it under its first name.
+    QLockFile other(MHeldFile::lockPathFor(first));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    const QByteArray before = readBytes(first);
+    const QString question =
+        QStringLiteral("%1 already exists and has other names (hard links), under which another window of "
+                       "Solvenna Ridoreva may have it open.\n\nWhat one window saves replaces what the other "
+                       "saved.  Do you want to replace it?")
+            .arg(second);
+    addTestSet(1);
+    {
+        SCOPED_TRACE("declined");
+        bool dialogStillOpen = false;
+        ModalAnswers answers(
+            {chooseLater(second), ModalAnswers::press(QMessageBox::No), [&](QWidget* dialog) {
+                 dialogStillOpen = qobject_cast<QFileDialog*>(dialog) != nullptr;
+                 ModalAnswers::reject()(dialog);
+             }});
+        EXPECT_FALSE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{question});
+        EXPECT_TRUE(dialogStillOpen);
+        EXPECT_EQ(readBytes(first), before);
+    }
+    {
+        SCOPED_TRACE("replaced");
+        ModalAnswers answers(
+            {chooseLater(second), ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{question});
+        EXPECT_NE(readBytes(second), before);
+        EXPECT_EQ(readBytes(first), readBytes(second));
+    }
+}
+
+// A file that its user may write but not read, of two names, is saved again: it is replaced, as a file that
+// cannot be read back cannot be written over and put back, and the teacher is told that its other names
+// keep the old assignment. Only root can play the user that may not read it.
+TEST_F(FileCommandsTest, AFileOfTwoNamesThatMayNotBeReadIsReplacedAndSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can play a user that may not read a file";
+    constexpr uid_t nobody = 65534;
+    addTestSet(2);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QString target = path(QStringLiteral("unread.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString second = path(QStringLiteral("other-name.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0200), 0);
+    const QByteArray before = readBytes(second);
+    addTestSet(3);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
+    {
+        FilesAsUser asNobody(nobody);
+        const int probe = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+        ::close(probe);
+        if (probe >= 0)
+            GTEST_SKIP() << "the user that may not read the file cannot be played here";
+        EXPECT_TRUE(window->saveDoc(target));
+    }
+    EXPECT_EQ(answers.texts.join(QStringLiteral(" | ")).toStdString(),
+              QStringLiteral("%1 may be written but not read, so it was replaced: its other names (hard "
+                             "links) keep the old assignment.")
+                  .arg(target)
+                  .toStdString());
+    EXPECT_EQ(readBytes(second), before);
+    MDocument reread;
+    ASSERT_TRUE(reread.load(target));
+    EXPECT_EQ(reread.generators().count(), document().generators().count());
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0200));
+    window->on_actionNew_triggered();
+}
+
+// A save killed before its last step leaves its temporary file beside the document: the next save of that
+// document removes it, while the leftovers of other files (younger than a day) and a temporary file that a
+// save still writes stay.
+TEST_F(FileCommandsTest, TheNextSaveOfADocumentRemovesItsOwnLeftoverTemporaryFile)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("killed.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    const QString leftover = path(QStringLiteral(".killed.vn-qv.vn-save-Ab12Cd"));
+    const QString writing = path(QStringLiteral(".killed.vn-qv.vn-save-Zz98Yx"));
+    const QString another = path(QStringLiteral(".other.vn-qv.vn-save-Qw34Er"));
+    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QString& name : {leftover, writing, another}) {
+        writeBytes(name, QByteArray(30 * 1024, 'x'));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(aMinuteAgo, QFileDevice::FileModificationTime));
+    }
+    // Another save's, locked as a save keeps it while it writes.
+    const int kept = ::open(QFile::encodeName(writing).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(kept, 0);
+    ASSERT_EQ(::flock(kept, LOCK_EX | LOCK_NB), 0);
+    addTestSet(1);
+    ModalAnswers none({ModalAnswers::reject()});
+    EXPECT_TRUE(window->on_actionSave_triggered());
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover)) << "the document's own leftover stayed";
+    EXPECT_TRUE(QFileInfo::exists(writing)) << "a temporary file a save still writes went";
+    EXPECT_TRUE(QFileInfo::exists(another)) << "another file's leftover went";
+    ::close(kept);
 }

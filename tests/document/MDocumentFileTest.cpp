@@ -837,14 +837,14 @@ TEST(MDocumentFileTest, ACommitThatFailsFailsTheSaveAndKeepsTheOldFile)
                  if (VnSaveFile::isTemporaryName(name))
                      QFile::remove(dir.filePath(name));
          },
-         "No such file or directory", path},
+         "There is no such file or folder: old.vn-qv was left as it was.", path},
         {"the target turned into a folder",
          [&] {
              QDir().mkpath(QFileInfo(moved).absolutePath());
              QFile::rename(path, moved);
              QDir().mkpath(QDir(path).filePath(QStringLiteral("inside")));
          },
-         "Is a directory", moved},
+         "old.vn-qv is not a file.", moved},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -910,8 +910,9 @@ TEST(MDocumentFileTest, ASaveInPlaceShorterOrLongerThanTheFileLeavesExactlyTheNe
     }
 }
 
-// A real file-size limit cuts the write short without an error, as a full disk does: the save fails with a
-// reason that says so, and the old file stays as it was. Run in a child so the limit binds no other test.
+// A real file-size limit cuts the write short, as a full disk does: the save fails with a reason that says
+// so in the program's words, and the old file stays as it was. Run in a child so the limit binds no other
+// test.
 TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
 {
     QTemporaryDir dir;
@@ -937,7 +938,11 @@ TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
         VnSaveFile save(path);
         QString reason;
         const bool saved = MDocument::writeThroughSaveFile(save, bytes, &reason);
-        _exit(saved ? 1 : reason.contains(QStringLiteral("disk may be full")) ? 0 : 2);
+        _exit(saved ? 1
+              : reason == QStringLiteral("The file would be larger than this system lets a file be: "
+                                         "old.vn-qv was left as it was.")
+                  ? 0
+                  : 2);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
