@@ -216,7 +216,10 @@ TEST(FileNamesTest, ANameIsSpelledAsTheFileSystemHasIt)
          QString::fromUtf8("caf\xc3\xa9 \xe2\x88\x9a.vn-qv")},
         {"Latin-1 bytes", "caf\xe9\xff.vn-qv", QStringLiteral("caf\\xE9\\xFF.vn-qv")},
         {"a sequence cut short", "a\xe2\x88", QStringLiteral("a\\xE2\\x88")},
-        {"an overlong slash", "a\xc0\xaf" "b", QStringLiteral("a\\xC0\\xAFb")},
+        {"an overlong slash",
+         "a\xc0\xaf"
+         "b",
+         QStringLiteral("a\\xC0\\xAFb")},
         {"a control character", "line\nbreak", QStringLiteral("line\\x0Abreak")},
         {"the replacement mark itself", "\xef\xbf\xbd", QString(QChar::ReplacementCharacter)},
     };
@@ -2509,20 +2512,20 @@ TEST_F(FileCommandsTest, AFileOfTwoNamesThatMayNotBeReadIsReplacedAndSaysSo)
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0200), 0);
     const QByteArray before = readBytes(second);
     addTestSet(3);
-    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
     {
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
         FilesAsUser asNobody(nobody);
         const int probe = ::open(QFile::encodeName(target).constData(), O_RDONLY);
         ::close(probe);
         if (probe >= 0)
             GTEST_SKIP() << "the user that may not read the file cannot be played here";
         EXPECT_TRUE(window->saveDoc(target));
+        EXPECT_EQ(answers.texts.join(QStringLiteral(" | ")).toStdString(),
+                  QStringLiteral("%1 may be written but not read, so it was replaced: its other names (hard "
+                                 "links) keep the old assignment.")
+                      .arg(target)
+                      .toStdString());
     }
-    EXPECT_EQ(answers.texts.join(QStringLiteral(" | ")).toStdString(),
-              QStringLiteral("%1 may be written but not read, so it was replaced: its other names (hard "
-                             "links) keep the old assignment.")
-                  .arg(target)
-                  .toStdString());
     EXPECT_EQ(readBytes(second), before);
     MDocument reread;
     ASSERT_TRUE(reread.load(target));
@@ -2532,7 +2535,14 @@ TEST_F(FileCommandsTest, AFileOfTwoNamesThatMayNotBeReadIsReplacedAndSaysSo)
     };
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, mode_t(0200));
-    window->on_actionNew_triggered();
+    {
+        SCOPED_TRACE("saved again, as the file it now holds");
+        addTestSet(1);
+        ModalAnswers none({ModalAnswers::reject(), ModalAnswers::reject()});
+        FilesAsUser asNobody(nobody);
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 // A save killed before its last step leaves its temporary file beside the document: the next save of that
