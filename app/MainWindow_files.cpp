@@ -224,6 +224,14 @@ bool leadsToNoFile(const QString& path)
     return VnSaveFile::leadsToOtherThanFile(path) || QFileInfo(path).isDir();
 }
 
+// Tells that a save of path would replace something other than a file.
+void refuseNoFile(QWidget* parent, const QString& path)
+{
+    QMessageBox::warning(
+        parent, productTitle(),
+        MainWindow::tr("Could not write to file %1\n\n%2").arg(path, VnSaveFile::notAFileText(path)));
+}
+
 // Asks whether to replace a file that another window may have open, as the first sentence says; true on Yes.
 bool askToReplaceOpenFile(QWidget* parent, const QString& firstSentence)
 {
@@ -282,9 +290,7 @@ protected:
         }
         const QString written = writtenPath(files.first());
         if (leadsToNoFile(written)) {
-            QMessageBox::warning(this, productTitle(),
-                                 MainWindow::tr("Could not write to file %1\n\n%2")
-                                     .arg(written, VnSaveFile::notAFileText(written)));
+            refuseNoFile(this, written);
             return;
         }
         const MHeldFile::Holder holder =
@@ -492,10 +498,9 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
     // A name that now leads to a pipe, a device, a socket or a folder is refused before any question about
     // what it holds.
     if (leadsToNoFile(path)) {
-        const QString reason = VnSaveFile::notAFileText(path);
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
-              reason.toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
+              VnSaveFile::notAFileText(path).toLocal8Bit().constData());
+        refuseNoFile(this, path);
         return false;
     }
     bool asked = !askedPath.isEmpty() && path == askedPath;
