@@ -53,8 +53,12 @@ QString temporaryNameFor(const QString& fileName)
 // Where flock does not answer (a network disk) nothing tells.
 bool noSaveWrites(const QString& path)
 {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    // A lock takes any descriptor: one of a file that may be written but not read is opened for writing.
+    constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+    const QByteArray name = QFile::encodeName(path);
+    int descriptor = ::open(name.constData(), O_RDONLY | flags);
+    if (descriptor < 0)
+        descriptor = ::open(name.constData(), O_WRONLY | flags);
     if (descriptor < 0)
         return false;
     const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
