@@ -73,6 +73,15 @@ struct Window
     long long low;
     long long high;
     Scale scale;
+
+    // Whether most of the window lies where the scale is even (near 0), as the keys of a uniform draw of
+    // small counts do.
+    bool mostlyEven() const
+    {
+        const double first = scale.at(double(low)), last = scale.at(double(high));
+        const double even = std::max(0.0, std::min(last, 1.0) - std::max(first, -1.0));
+        return even >= 0.5 * (last - first);
+    }
 };
 
 // The tiles of the scale shifted by a phase: place x lies in tile floor(at(x) / length + phase).
@@ -232,23 +241,24 @@ public:
         m_texts.push_back(textOf(p));
     }
 
-    // Whether a window of one axis, where its scale is even, shows values from 2 or less: 1 and 2 stand in
-    // a factor's ratio to most of the values beside them, and so would be left out of wrong choices.
-    bool startsAtTheSmallestValues(const std::vector<Window>& window) const
+    // Whether a window of one axis lies mostly where the scale is even and shows values from 4 or less (or
+    // about 0): each of 1 to 4 has two or more of its double, triple, quadruple and eightfold among a dozen
+    // places, so that a rule against factors' ratios would keep them from the wrong choices.
+    bool amongTheSmallestCounts(const std::vector<Window>& window) const
     {
         if (window.size() != 1 || !m_request.value)
             return false;
         const Window& w = window[0];
-        return std::min(std::fabs(double(w.low)), std::fabs(double(w.high))) < w.scale.flat &&
-               ((w.low <= 0 && w.high >= 0) ||
-                std::min(std::fabs(m_request.value({w.low})), std::fabs(m_request.value({w.high}))) <= 2);
+        const double smallest =
+            std::min(std::fabs(m_request.value({w.low})), std::fabs(m_request.value({w.high})));
+        return w.mostlyEven() && ((w.low <= 0 && w.high >= 0) || smallest <= 4);
     }
 
     // Whether two members other than a slip's pair stand in a factor's ratio. Such pairs come by chance
     // mostly with the larger member the key where keys are rarer than the window's small values, so a set
-    // holding one is drawn again. In a window of the smallest values the rule would keep 1, 2, 3 and 4
-    // from the wrong choices, so that they show mostly as keys, always the smallest choice: there only an
-    // end of a slip's pair is kept out of such a ratio, which would make a chain (a, 2a, 4a) round the key.
+    // holding one is drawn again. Among the smallest counts the rule would keep 1 to 4 from the wrong
+    // choices, so that they show mostly as keys, always the smallest choice: there only an end of a slip's
+    // pair is kept out of such a ratio, which would make a chain (a, 2a, 4a) round the key.
     bool holdsChanceRatio() const
     {
         if (!m_request.value)
@@ -452,7 +462,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         std::vector<Window> window;
         for (size_t a = 0; a < axes; ++a)
             window.push_back(drawWindow(request.axes[a], anchor[a], need, allowed[a]));
-        set.m_ratiosAvoided = avoidRatios && !set.startsAtTheSmallestValues(window);
+        set.m_ratiosAvoided = avoidRatios && !set.amongTheSmallestCounts(window);
         bool filled = true;
         for (int other = 0; other < 2 * pairs && filled; other += 2) {
             if (other / 2 != (role < 2 * pairs ? role / 2 : -1))

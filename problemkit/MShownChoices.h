@@ -80,8 +80,8 @@ struct MChoiceRequest
     std::function<CString(const MChoicePoint&)> text;
     // The value a place shows, where it is a number: members other than a slip's pairs then stand in no
     // ratio of 2, 3, 4, 8 or pi to one another (to a few hundredths, as shown values are rounded), but in
-    // a window of the smallest values (from 2 or less, where the scale is even), where only the ends of
-    // pairs keep out of such ratios: there the rule would keep 1 and 2 from the wrong choices.
+    // a window of the smallest counts (mostly where the scale is even, from 4 or less), where only the
+    // ends of pairs keep out of such ratios: there the rule would keep 1 to 4 from the wrong choices.
     std::function<double(const MChoicePoint&)> value;
     // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
     // rounds, and the last set drawn stands where none meets it. Every set without it.

@@ -619,7 +619,8 @@ std::vector<MarkingReading> smallKeyReadings(int members)
 // ratio met by chance is on): over keys even on the scale, the key takes each rank among the five members
 // and either end of a doubled pair no more and no less often than a blind pick among them. A key at the
 // lowest place is always the smallest, so the other keys must be so less often; a rule that keeps 1 and 2
-// from the wrong choices, or wrong places walked out from the key, sets them apart.
+// from the wrong choices sets them apart, as wrong places walked out from the key do where no set can keep
+// clear of factors' ratios.
 TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPairAsABlindPickDoes)
 {
     const auto axis = [](long long lowest, long long highest) {
@@ -628,17 +629,30 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
         a.highest = highest;
         return a;
     };
-    const std::vector<Scenario> rows = {
-        {"x from 1 to 12", axis(1, 12), 0, false, {}},
-        {"x from 0 to 12", axis(0, 12), 0, false, {}},
-        {"x from 1 to 40", axis(1, 40), 0, false, {}},
-        {"tenths from 0.1 to 6 whose last digit shows", axis(1, 60), 1, true, {}},
+    const auto shown = [](int places) {
+        return [scale = std::pow(10.0, places)](const MChoicePoint& p) { return double(p[0]) / scale; };
+    };
+    const struct
+    {
+        Scenario scenario;
+        std::function<double(const MChoicePoint&)> value;
+    } rows[] = {
+        {{"x from 1 to 12", axis(1, 12), 0, false, {}}, shown(0)},
+        {{"x from 0 to 12", axis(0, 12), 0, false, {}}, shown(0)},
+        {{"x from 3 to 12", axis(3, 12), 0, false, {}}, shown(0)},
+        {{"x from 1 to 40", axis(1, 40), 0, false, {}}, shown(0)},
+        {{"tenths from 0.1 to 6 whose last digit shows", axis(1, 60), 1, true, {}}, shown(1)},
+        // Places a step, two or three apart show values in a ratio of 2, 4 or 8: a set of five with no
+        // such ratio spans 17 places, more than the bounds hold, so that every set is drawn with one.
+        {{"powers of two", axis(20, 30), 0, false, {}},
+         [](const MChoicePoint& p) { return std::pow(2.0, double(p[0])); }},
     };
     const int draws = 3000;
     const int members = 5;
     // Each check's chance of failing a fair construction; the whole test's is below 1e-4.
     const double limit = 1e-7;
-    for (const Scenario& s : rows) {
+    for (const auto& row : rows) {
+        const Scenario& s = row.scenario;
         const std::vector<MarkingReading> readings = smallKeyReadings(members);
         for (const unsigned base : seedBases()) {
             SCOPED_TRACE(std::string(s.name) + ", seed base " + std::to_string(base));
@@ -649,9 +663,7 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
                 vnSrand(base + unsigned(n) * 7u);
                 const long long key = drawModelKey(s);
                 MChoiceRequest request = scenarioRequest(s, key);
-                request.value = [scale = std::pow(10.0, s.places)](const MChoicePoint& p) {
-                    return double(p[0]) / scale;
-                };
+                request.value = row.value;
                 const std::vector<MChoicePoint> wrongs = drawShownChoices(request);
                 ASSERT_EQ(wrongs.size(), size_t(members - 1)) << key;
                 std::vector<double> values = {double(key)};
