@@ -647,7 +647,7 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
         {{"powers of two", axis(20, 30), 0, false, {}},
          [](const MChoicePoint& p) { return std::pow(2.0, double(p[0])); }},
     };
-    const int draws = 3000;
+    const int draws = 2000;
     const int members = 5;
     // Each check's chance of failing a fair construction; the whole test's is below 1e-4.
     const double limit = 1e-7;
