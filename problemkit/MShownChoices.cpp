@@ -17,7 +17,7 @@ namespace {
 // Rounds of a whole set before its pattern of pairs is given up, and draws of one member in a round.
 const int kSetRounds = 40;
 const int kMemberDraws = 120;
-// Places walked from the key when no window can hold the set.
+// Places walked from the key where no window can hold the set even with factors' ratios.
 const long long kMostWalk = 100000;
 // Places beyond this size are not drawn: their products would overflow.
 const long long kLargestPlace = 1LL << 52;
@@ -73,6 +73,15 @@ struct Window
     long long low;
     long long high;
     Scale scale;
+
+    // Whether most of the window lies where the scale is even (near 0), as the keys of a uniform draw of
+    // small counts do.
+    bool mostlyEven() const
+    {
+        const double first = scale.at(double(low)), last = scale.at(double(high));
+        const double even = std::max(0.0, std::min(last, 1.0) - std::max(first, -1.0));
+        return even >= 0.5 * (last - first);
+    }
 };
 
 // The tiles of the scale shifted by a phase: place x lies in tile floor(at(x) / length + phase).
@@ -232,9 +241,24 @@ public:
         m_texts.push_back(textOf(p));
     }
 
-    // Whether two members other than a slip's pair stand in a factor's ratio. Near the lower bound such
-    // pairs come by chance mostly with the larger member the key (small keys are rarer than the window's
-    // small values), so a set holding one is drawn again.
+    // Whether a window of one axis lies mostly where the scale is even and shows values from 4 or less (or
+    // about 0): each of 1 to 4 has two or more of its double, triple, quadruple and eightfold among a dozen
+    // places, so that a rule against factors' ratios would keep them from the wrong choices.
+    bool amongTheSmallestCounts(const std::vector<Window>& window) const
+    {
+        if (window.size() != 1 || !m_request.value)
+            return false;
+        const Window& w = window[0];
+        const double smallest =
+            std::min(std::fabs(m_request.value({w.low})), std::fabs(m_request.value({w.high})));
+        return w.mostlyEven() && ((w.low <= 0 && w.high >= 0) || smallest <= 4);
+    }
+
+    // Whether two members other than a slip's pair stand in a factor's ratio. Such pairs come by chance
+    // mostly with the larger member the key where keys are rarer than the window's small values, so a set
+    // holding one is drawn again. Among the smallest counts the rule would keep 1 to 4 from the wrong
+    // choices, so that they show mostly as keys, always the smallest choice: there only an end of a slip's
+    // pair is kept out of such a ratio, which would make a chain (a, 2a, 4a) round the key.
     bool holdsChanceRatio() const
     {
         if (!m_request.value)
@@ -245,6 +269,7 @@ public:
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t k = 0; k < values.size(); ++k) {
                 if (i != k && m_partners[i] != int(k) && values[k] > values[i] &&
+                    (m_ratiosAvoided || m_partners[i] >= 0 || m_partners[k] >= 0) &&
                     inShownFactorRatio(values[i], values[k]))
                     return true;
             }
@@ -332,6 +357,7 @@ public:
     std::vector<MChoicePoint> wrongs() const { return {m_members.begin() + 1, m_members.end()}; }
 
     const MChoiceRequest& m_request;
+    bool m_ratiosAvoided = true;
     std::vector<MChoicePoint> m_members;
     std::vector<CString> m_texts;
     // The index of each member's pair partner, or -1.
@@ -346,7 +372,8 @@ void shuffle(std::vector<MChoicePoint>& points)
 
 // The set with `pairs` pairs of the slips (taken in turn), the key in a role drawn uniformly from those
 // its place allows; empty when the rounds ran out.
-std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder& set, int members, int pairs)
+std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder& set, int members, int pairs,
+                                      bool avoidRatios)
 {
     const size_t axes = request.axes.size();
     // Roles: 2i the first end of pair i, 2i + 1 its second end, then free members. A role the key's place
@@ -435,6 +462,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         std::vector<Window> window;
         for (size_t a = 0; a < axes; ++a)
             window.push_back(drawWindow(request.axes[a], anchor[a], need, allowed[a]));
+        set.m_ratiosAvoided = avoidRatios && !set.amongTheSmallestCounts(window);
         bool filled = true;
         for (int other = 0; other < 2 * pairs && filled; other += 2) {
             if (other / 2 != (role < 2 * pairs ? role / 2 : -1))
@@ -463,6 +491,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
 std::vector<MChoicePoint> nearestPlaces(const MChoiceRequest& request, SetBuilder& set, int members)
 {
     set.start();
+    set.m_ratiosAvoided = true;
     const long long side = drawBelow(2) == 0 ? 1 : -1;
     // First without a factor's ratio met by chance, then with it where the places allow no better.
     for (const bool avoidRatios : {true, false})
@@ -568,12 +597,20 @@ std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request)
     SetBuilder set(request);
     const int members = wrongCount + 1;
     const int most = request.slips.empty() ? 0 : members / 2;
-    for (int pairs = most; pairs >= 0; --pairs) {
-        std::vector<MChoicePoint> wrongs = drawPattern(request, set, members, pairs);
-        if (!wrongs.empty()) {
-            shuffle(wrongs);
-            return wrongs;
-        }
+    // A set no window can hold with no factor's ratio met by chance is drawn without that rule, not from
+    // the places round the key, which would set it in the middle of the others or at their end by a bound.
+    const auto drawn = [&](bool avoidRatios) {
+        std::vector<MChoicePoint> wrongs;
+        for (int pairs = most; pairs >= 0 && wrongs.empty(); --pairs)
+            wrongs = drawPattern(request, set, members, pairs, avoidRatios);
+        return wrongs;
+    };
+    std::vector<MChoicePoint> found = drawn(true);
+    if (found.empty() && request.value)
+        found = drawn(false);
+    if (!found.empty()) {
+        shuffle(found);
+        return found;
     }
     std::vector<MChoicePoint> wrongs = nearestPlaces(request, set, members);
     shuffle(wrongs);

@@ -79,7 +79,9 @@ struct MChoiceRequest
     // The text of a place, where two places can read alike; without it places are compared.
     std::function<CString(const MChoicePoint&)> text;
     // The value a place shows, where it is a number: members other than a slip's pairs then stand in no
-    // ratio of 2, 3, 4, 8 or pi to one another (to a few hundredths, as shown values are rounded).
+    // ratio of 2, 3, 4, 8 or pi to one another (to a few hundredths, as shown values are rounded), but in
+    // a window of the smallest counts (mostly where the scale is even, from 4 or less), where only the
+    // ends of pairs keep out of such ratios: there the rule would keep 1 to 4 from the wrong choices.
     std::function<double(const MChoicePoint&)> value;
     // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
     // rounds, and the last set drawn stands where none meets it. Every set without it.
@@ -93,7 +95,8 @@ struct MChoiceRequest
 
 // The wrong places in a uniformly shuffled order, so that any of them left unshown leaves the promise
 // standing: distinct, allowed, none the key's. Fewer only where the bounds hold fewer. Draws are vnRand, in
-// capped rounds; a request no window can meet ends with the allowed places nearest the key.
+// capped rounds; a set no window can hold without a factor's ratio is drawn with one, and only a request no
+// window can meet at all ends with the allowed places nearest the key.
 std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request);
 
 // The key of one axis: the request for `key` on an axis from lowest to highest.

@@ -562,3 +562,124 @@ TEST(MShownChoices, APairBesideARelatedGivenNumberMatchesItAndLeavesTheKeyAtAnyR
         }
     }
 }
+
+namespace {
+
+// The chance that a count of `picks` draws, each a hit with the mean chance `blind / picks`, stands at least
+// as far from `blind` as `hits` does, on the same side: the lower or upper tail of the binomial.
+double shownChoicesBinomialTail(int picks, int hits, double blind)
+{
+    const double p = picks > 0 ? std::clamp(blind / picks, 1e-12, 1 - 1e-12) : 0.5;
+    const bool above = hits >= blind;
+    double tail = 0;
+    for (int k = above ? hits : 0; k <= (above ? picks : hits); ++k)
+        tail += std::exp(std::lgamma(picks + 1.0) - std::lgamma(k + 1.0) - std::lgamma(picks - k + 1.0) +
+                         k * std::log(p) + (picks - k) * std::log1p(-p));
+    return std::min(tail, 1.0);
+}
+
+// The members a reading of the five shown values marks (each a candidate for the key).
+using MarkedMembers = std::function<std::vector<bool>(const std::vector<double>&)>;
+
+struct MarkingReading
+{
+    std::string name;
+    MarkedMembers marks;
+};
+
+std::vector<MarkingReading> smallKeyReadings(int members)
+{
+    std::vector<MarkingReading> all;
+    for (int rank = 0; rank < members; ++rank) {
+        all.push_back({"rank " + std::to_string(rank + 1) + " from the smallest", [rank](const auto& v) {
+                           std::vector<bool> marked(v.size());
+                           marked[size_t(rankPick(v, rank))] = true;
+                           return marked;
+                       }});
+    }
+    for (const bool larger : {false, true}) {
+        all.push_back({larger ? "the larger end of a doubled pair" : "the smaller end of a doubled pair",
+                       [larger](const std::vector<double>& v) {
+                           std::vector<bool> marked(v.size());
+                           for (size_t i = 0; i < v.size(); ++i) {
+                               for (size_t k = 0; k < v.size(); ++k) {
+                                   if (std::fabs(v[k] - 2 * v[i]) < 1e-9 && v[i] > 0)
+                                       marked[larger ? k : i] = true;
+                               }
+                           }
+                           return marked;
+                       }});
+    }
+    return all;
+}
+
+} // namespace
+
+// Small keys near the bounds with their values shown, as topics ask (so that the rule against a factor's
+// ratio met by chance is on): over keys even on the scale, the key takes each rank among the five members
+// and either end of a doubled pair no more and no less often than a blind pick among them. A key at the
+// lowest place is always the smallest, so the other keys must be so less often; a rule that keeps 1 and 2
+// from the wrong choices sets them apart, as wrong places walked out from the key do where no set can keep
+// clear of factors' ratios.
+TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPairAsABlindPickDoes)
+{
+    const auto axis = [](long long lowest, long long highest) {
+        MChoiceAxis a;
+        a.lowest = lowest;
+        a.highest = highest;
+        return a;
+    };
+    const auto shown = [](int places) {
+        return [scale = std::pow(10.0, places)](const MChoicePoint& p) { return double(p[0]) / scale; };
+    };
+    const struct
+    {
+        Scenario scenario;
+        std::function<double(const MChoicePoint&)> value;
+    } rows[] = {
+        {{"x from 1 to 12", axis(1, 12), 0, false, {}}, shown(0)},
+        {{"x from 0 to 12", axis(0, 12), 0, false, {}}, shown(0)},
+        {{"x from 3 to 12", axis(3, 12), 0, false, {}}, shown(0)},
+        {{"x from 1 to 40", axis(1, 40), 0, false, {}}, shown(0)},
+        {{"tenths from 0.1 to 6 whose last digit shows", axis(1, 60), 1, true, {}}, shown(1)},
+        // Places a step, two or three apart show values in a ratio of 2, 4 or 8: a set of five with no
+        // such ratio spans 17 places, more than the bounds hold, so that every set is drawn with one.
+        {{"powers of two", axis(20, 30), 0, false, {}},
+         [](const MChoicePoint& p) { return std::pow(2.0, double(p[0])); }},
+    };
+    const int draws = 2000;
+    const int members = 5;
+    // Each check's chance of failing a fair construction; the whole test's is below 1e-4.
+    const double limit = 1e-7;
+    for (const auto& row : rows) {
+        const Scenario& s = row.scenario;
+        const std::vector<MarkingReading> readings = smallKeyReadings(members);
+        for (const unsigned base : seedBases()) {
+            SCOPED_TRACE(std::string(s.name) + ", seed base " + std::to_string(base));
+            // How often the key is the member a reading marks, and how often a blind pick is.
+            std::vector<int> hits(readings.size());
+            std::vector<double> blind(readings.size());
+            for (int n = 0; n < draws; ++n) {
+                vnSrand(base + unsigned(n) * 7u);
+                const long long key = drawModelKey(s);
+                MChoiceRequest request = scenarioRequest(s, key);
+                request.value = row.value;
+                const std::vector<MChoicePoint> wrongs = drawShownChoices(request);
+                ASSERT_EQ(wrongs.size(), size_t(members - 1)) << key;
+                std::vector<double> values = {double(key)};
+                for (const MChoicePoint& p : wrongs)
+                    values.push_back(double(p[0]));
+                for (size_t r = 0; r < readings.size(); ++r) {
+                    const std::vector<bool> marked = readings[r].marks(values);
+                    hits[r] += marked[0] ? 1 : 0;
+                    blind[r] += double(std::count(marked.begin(), marked.end(), true)) / members;
+                }
+            }
+            for (size_t r = 0; r < readings.size(); ++r) {
+                EXPECT_GT(shownChoicesBinomialTail(draws, hits[r], blind[r]), limit)
+                    << readings[r].name << ": the key " << hits[r] << " times, a blind pick " << blind[r]
+                    << " of " << draws;
+            }
+        }
+    }
+}
