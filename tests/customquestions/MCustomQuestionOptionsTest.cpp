@@ -23,8 +23,12 @@
 #include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -504,13 +508,34 @@ QMap<QString, QRect> boxPlaces(MCustomQuestionOptions& editor)
     return places;
 }
 
+// A wrong choice that wraps onto a second line of its box and no further, measured in the box's own fonts:
+// its math in bold as the box shows it, then short words up to a quarter past the box's width.
+QString editorTextWrappingOnce(const QPlainTextEdit& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics plain(box.font());
+    const int lineWidth = box.viewport()->width() - int(2 * box.document()->documentMargin());
+    const QString math = QStringLiteral("[6sqrt(2) + 25sqrt(2)]");
+    const QStringList words = {QStringLiteral("and"), QStringLiteral("on,"), QStringLiteral("past"),
+                               QStringLiteral("its"), QStringLiteral("width")};
+    QString text = math;
+    int width = QFontMetrics(bold).horizontalAdvance(math);
+    for (int i = 0; i < 400 && width <= lineWidth + lineWidth / 4; ++i) {
+        const QString word = QLatin1Char(' ') + words[i % words.size()];
+        text += word;
+        width += plain.horizontalAdvance(word);
+    }
+    return text;
+}
+
 } // namespace
 
 // A box grows with what the teacher types into it while every other box stays where it stood, so a click
-// where the next box was still lands in that box; also in an editor smaller than it starts.
+// where the next box was still lands in that box; also in an editor smaller than it opens, down to the
+// smallest height this machine's fonts let it have.
 TEST(MCustomQuestionOptionsTest, BoxesKeepTheirPlacesWhileOneGrows)
 {
-    const QString longChoice = QStringLiteral("[6sqrt(2) + 25sqrt(2)] and on, past the width of its box");
     QStringList manyLines;
     for (int line = 0; line < 12; ++line)
         manyLines << QStringLiteral("[%1sqrt(2)]").arg(line + 2);
@@ -518,35 +543,50 @@ TEST(MCustomQuestionOptionsTest, BoxesKeepTheirPlacesWhileOneGrows)
     {
         const char* name;
         const char* grows;
+        // Empty: a line that wraps once in the box.
         QString text;
         int lines;
-        QSize editorSize;
+        bool smaller;
     };
     const Row rows[] = {
-        {"the answer, two lines", "answerText", QStringLiteral("[1]\n[2]"), 2, QSize(800, 700)},
-        {"choice 2 wraps", "choiceBText", longChoice, 2, QSize(800, 700)},
-        {"choice 2 wraps in a smaller editor", "choiceBText", longChoice, 2, QSize(723, 609)},
-        {"choice 1 to its most lines", "choiceAText", manyLines.join('\n'), 4, QSize(723, 609)},
-        {"choice 4 to its most lines", "choiceDText", manyLines.join('\n'), 4, QSize(800, 700)},
-        {"the question to its most lines", "questionText", manyLines.join('\n'), 8, QSize(723, 609)},
+        {"the answer, two lines", "answerText", QStringLiteral("[1]\n[2]"), 2, false},
+        {"choice 2 wraps", "choiceBText", QString(), 2, false},
+        {"choice 2 wraps in a smaller editor", "choiceBText", QString(), 2, true},
+        {"choice 1 to its most lines", "choiceAText", manyLines.join('\n'), 4, true},
+        {"choice 4 to its most lines", "choiceDText", manyLines.join('\n'), 4, false},
+        {"the question to its most lines", "questionText", manyLines.join('\n'), 8, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MCustomQuestionGenerator set;
         MCustomQuestionOptions* editor = set.getDialog();
         ASSERT_NE(editor, nullptr);
+        const QSize given = editor->size();
         editor->show();
-        editor->resize(row.editorSize);
         auto* grower = qobject_cast<MResizingPlainTextEdit*>(box(*editor, row.grows));
         ASSERT_NE(grower, nullptr);
-        ASSERT_TRUE(vnWaitUntil([&] { return editor->isSized() && editor->size() == row.editorSize; }))
-            << "the editor never took its size";
+        ASSERT_TRUE(vnWaitUntil([&] { return editor->isSized(); })) << "the editor was never sized";
+        // The size it is given where this machine's fonts let it be that small; a smaller one is at its
+        // smallest height and half way down to its smallest width. The smallest is read once the layout has
+        // taken in what was shown last.
+        QCoreApplication::sendPostedEvents();
+        editor->layout()->activate();
+        const QSize smallest = editor->minimumSizeHint();
+        const QSize opening = given.expandedTo(smallest);
+        const QSize wanted =
+            row.smaller ? QSize((smallest.width() + opening.width()) / 2, smallest.height()) : opening;
+        editor->resize(wanted);
+        ASSERT_TRUE(vnWaitUntil([&] {
+            return editor->size() == wanted && editor->minimumSizeHint() == smallest;
+        })) << "the editor never took its size "
+            << wanted.width() << " x " << wanted.height() << ", it is " << editor->width() << " x "
+            << editor->height();
         QCoreApplication::sendPostedEvents();
         const QMap<QString, QRect> before = boxPlaces(*editor);
         ASSERT_EQ(before.size(), 7);
 
         grower->setFocus();
-        grower->insertPlainText(row.text);
+        grower->insertPlainText(row.text.isEmpty() ? editorTextWrappingOnce(*grower) : row.text);
         EXPECT_TRUE(vnWaitUntil([&] {
             return grower->shownLines() == row.lines && grower->height() == grower->sizeHint().height();
         })) << "the box never grew to "
@@ -567,7 +607,7 @@ TEST(MCustomQuestionOptionsTest, BoxesKeepTheirPlacesWhileOneGrows)
                         (hit->objectName() == it.key() || hit->parentWidget()->objectName() == it.key()))
                 << "a click where it stood lands in " << (hit ? hit->objectName().toStdString() : "nothing");
         }
-        if (row.editorSize == QSize(723, 609) && QLatin1String(row.grows) == QLatin1String("choiceAText")) {
+        if (row.smaller && QLatin1String(row.grows) == QLatin1String("choiceAText")) {
             QDir dir(vnArtefactFolder());
             dir.mkpath(QStringLiteral("customquestions-pictures"));
             editor->grab().save(dir.filePath(QStringLiteral("customquestions-pictures/grown-choice.png")));
