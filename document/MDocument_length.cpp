@@ -546,6 +546,8 @@ private:
     // the spacing (none, or every question's most) is tried as the other.
     Found splitBetweenSides()
     {
+        if (!m_shorter && !m_longer)
+            return Found::nothing;
         if (!m_shorter || !m_longer) {
             QList<int> end(m_questions.size(), 0);
             if (!m_longer) {
