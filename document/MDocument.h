@@ -210,8 +210,10 @@ public:
     // keeps the first version's spacing while that takes as many pages; otherwise each page's questions
     // give or take what their questions grew or shrank in their spacing, so that every question stands
     // where it stood, and only where that cannot keep the pages is every spacing shifted alike until the
-    // version takes them. A few layouts whatever the length; keepGoing, when given, is asked after each,
-    // and false stops the fitting there and answers false.
+    // version takes them, or, where shifting leaps past them, the questions up to one take the spacing of
+    // a longer layout and the rest that of a shorter. A few layouts whatever the length, and where it
+    // leaps about log2 of the questions more; keepGoing, when given, is asked after each, and false stops
+    // the fitting there and answers false.
     bool fitVersionToLength(double length, const QList<QuestionPlace>& first,
                             const std::function<bool()>& keepGoing = {});
     // A new version's answer sheet in the format (all answers or the odd ones) on answerPages pages where

@@ -305,6 +305,8 @@ using QuestionPlace = MDocument::QuestionPlace;
 // its first spacing and the one that keeps its questions in place: a long assignment's layout takes a
 // noticeable moment, and a print job fits each of its versions.
 constexpr int kShiftLayouts = 10;
+// Halving the questions between a layout short of the pages and one past them: enough for a million.
+constexpr int kSplitLayouts = 20;
 
 QList<MQuestion*> questionsOf(const CObList& sets)
 {
@@ -412,9 +414,12 @@ bool spacingThatKeepsRowsInPlace(const QList<QuestionPlace>& first, const QList<
 // guess lies between the nearest ones. The aim is the first version's length, kept off the ends of its last
 // page. Where one twip more leaps past the page count (a row pushed to the next page pushes others), the
 // shorter layout stays as it is up to the page where the two part and the questions after that page are
-// shifted alone; where that leaps too, the layout a page short takes one page more at its end. A
-// shift that reaches no such length keeps the first version's space where even no space is too long, the
-// most space where even that is too short, and else the layout nearest in pages.
+// shifted alone; where that leaps too, the layout a page short takes one page more at its end. Where all
+// of that leaps, the questions take the space of a layout past the pages up to one of them and of a layout
+// short of them after it, that one found by halving: one question's space moves the rows after it by less
+// than a page, so the page count changes by one at most from one to the next. A version that reaches no
+// such length keeps the first version's space where even no space is too long, the most space where even
+// that is too short, and else the layout nearest in pages.
 class ShiftSearch
 {
 public:
@@ -444,6 +449,7 @@ public:
         std::optional<Probe> below;
         std::optional<Probe> above;
         (baseLength < m_aim ? below : above) = Probe{0, baseLength, basePlaces};
+        noteSide(baseLength, m_base);
         qsizetype from = 0;
         for (int part = 0; part < 2; ++part) {
             const Found found = search(below, above, from, least, std::max(growthLimit, 0));
@@ -478,6 +484,9 @@ public:
                     return false;
             }
         }
+        const Found split = splitBetweenSides();
+        if (split != Found::nothing)
+            return split == Found::pages;
         // Nothing took the pages: of the layouts seen on either side the nearer in pages, the shorter of
         // two as near, or the first version's space where every layout was too long.
         const bool shorter =
@@ -520,7 +529,58 @@ private:
     double layOut()
     {
         m_laidOut = spacingNow();
-        return m_document.computeLength(false, false);
+        const double length = m_document.computeLength(false, false);
+        noteSide(length, m_laidOut);
+        return length;
+    }
+
+    void noteSide(double length, const QList<int>& spacing)
+    {
+        const int pages = roundUp(length);
+        if (pages != m_pages)
+            (pages < m_pages ? m_shorter : m_longer) = spacing;
+    }
+
+    // The questions before a split take the spacing of a layout past the pages, those after it that of one
+    // short of them; the split is halved towards the pages. Where only one side was seen, the far end of
+    // the spacing (none, or every question's most) is tried as the other.
+    Found splitBetweenSides()
+    {
+        if (!m_shorter && !m_longer)
+            return Found::nothing;
+        if (!m_shorter || !m_longer) {
+            QList<int> end(m_questions.size(), 0);
+            if (!m_longer) {
+                for (qsizetype i = 0; i < end.size(); ++i)
+                    end[i] = std::max(m_most.value(i), m_base[i]);
+            }
+            if (end == (m_shorter ? *m_shorter : *m_longer))
+                return Found::nothing;
+            setSpacing(m_questions, end);
+            if (roundUp(layOut()) == m_pages)
+                return Found::pages;
+            if (!m_goOn())
+                return Found::stopped;
+            if (!m_shorter || !m_longer)
+                return Found::nothing;
+        }
+        const QList<int> longer = *m_longer;
+        const QList<int> shorter = *m_shorter;
+        // Split 0 lays out as the shorter layout, the count of questions as the longer.
+        qsizetype shortSplit = 0;
+        qsizetype longSplit = m_questions.size();
+        for (int turn = 0; turn < kSplitLayouts && longSplit - shortSplit > 1; ++turn) {
+            const qsizetype split = shortSplit + (longSplit - shortSplit) / 2;
+            for (qsizetype i = 0; i < m_questions.size(); ++i)
+                m_questions[i]->setSpaceTrailing(i < split ? longer[i] : shorter[i]);
+            const int pages = roundUp(layOut());
+            if (pages == m_pages)
+                return Found::pages;
+            if (!m_goOn())
+                return Found::stopped;
+            (pages < m_pages ? shortSplit : longSplit) = split;
+        }
+        return Found::nothing;
     }
 
     // Shifts of the questions from from on, between least and most, until the layouts run out or one on
@@ -637,6 +697,9 @@ private:
     QList<int> m_most;
     // The spacing of the last layout.
     QList<int> m_laidOut;
+    // The spacing of the last layout seen short of the pages, and past them.
+    std::optional<QList<int>> m_shorter;
+    std::optional<QList<int>> m_longer;
     int m_pages = 0;
     double m_aim = 0;
     int m_layoutsLeft = kShiftLayouts;

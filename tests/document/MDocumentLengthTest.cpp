@@ -81,6 +81,21 @@ protected:
         return result;
     }
 
+    // A version fitted from the spacing given, told to stop when it asks whether to go on for the stopAt-th
+    // time: it lays out no more and answers that it was stopped.
+    static void expectFittingStopsAt(double length, const QList<MDocument::QuestionPlace>& first, int spacing,
+                                     int stopAt)
+    {
+        SCOPED_TRACE(stopAt);
+        document().setAllSpaceTrailing(spacing);
+        int asked = 0;
+        const int before = document().layoutRuns();
+        EXPECT_FALSE(
+            document().fitVersionToLength(length, first, [&asked, stopAt] { return ++asked < stopAt; }));
+        EXPECT_EQ(asked, stopAt);
+        EXPECT_EQ(document().layoutRuns() - before, stopAt);
+    }
+
     MDocumentDialogHooks m_savedHooks;
     QStringList m_boxes;
     int m_lengthAnswer = 0;
@@ -460,15 +475,187 @@ TEST_F(DocumentFittingTest, AFittingToldToStopLaysOutNoMore)
         place.spacing = 0;
     setAllSpacing(0);
     ASSERT_LT(roundUp(document().computeLength(false, false)), roundUp(length));
-    for (const int stopAt : {1, 2}) {
-        SCOPED_TRACE(stopAt);
-        setAllSpacing(0);
-        int asked = 0;
+    for (const int stopAt : {1, 2})
+        expectFittingStopsAt(length, first, 0, stopAt);
+}
+
+// One set of 24 questions whose texts run to a given number of lines, each row holding two of them.
+class DocumentTallRowsFittingTest : public DocumentLengthTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentLengthTest::SetUp();
+        vnSrand(5);
+        addSet(24);
+    }
+
+    static MExpQuestion* question(qsizetype i)
+    {
+        return static_cast<MExpQuestion*>(document().getQuestion(int(i) + 1));
+    }
+
+    static void setLines(qsizetype from, qsizetype to, int lines)
+    {
+        MMathList text;
+        text.parseString(
+            QStringLiteral("Find the measure of the angle where the chords meet. ").repeated(lines), 3500,
+            nullptr);
+        for (qsizetype i = from; i < to; ++i)
+            question(i)->setQuestion(text);
+    }
+
+    // The fewest lines that make a question taller than height, as the first question measures them.
+    static int linesTallerThan(int height)
+    {
+        const MMathList was = question(0)->getQuestion();
+        int lines = 1;
+        for (; lines < 60; ++lines) {
+            setLines(0, 1, lines);
+            document().computeLength(false, false);
+            if (document().questionPlaces()[0].height > height)
+                break;
+        }
+        question(0)->setQuestion(was);
+        return lines;
+    }
+
+    static int pagesNow() { return roundUp(document().computeLength(false, false)); }
+
+    static bool inPlace(const MDocument::QuestionPlace& now, const MDocument::QuestionPlace& first)
+    {
+        return now.page == first.page && now.top == first.top;
+    }
+
+    // The first version of chains of tall rows: on its first page four rows of short questions, then a row of
+    // tall ones on each page. A new version's questions are all as tall (tallLines) or a little less tall.
+    struct Chains
+    {
+        int spacing = 0;
+        int tallLines = 0;
+        int lessTallLines = 0;
+        double length = 0;
+        QList<MDocument::QuestionPlace> first;
+    };
+    static Chains firstVersionOfChains()
+    {
+        const MPrintLocator area = document().getLocator();
+        setLines(0, 24, 1);
+        document().computeLength(false, false);
+        const MDocument::QuestionPlace shortOne = document().questionPlaces()[0];
+        const int firstPageRoom = shortOne.top - area.getNextBottom();
+        Chains chains;
+        chains.spacing = firstPageRoom / 4 - shortOne.height - 20;
+        // Two rows of tall questions are taller than a page with that space, two a little less fit one.
+        chains.tallLines = linesTallerThan(area.getUsableHeight() / 2 - chains.spacing);
+        chains.lessTallLines = linesTallerThan(firstPageRoom / 2 - chains.spacing) - 1;
+        setLines(8, 24, chains.tallLines);
+        document().setAllSpaceTrailing(chains.spacing);
+        chains.length = document().computeLength(false, false);
+        chains.first = document().questionPlaces();
+        return chains;
+    }
+};
+
+// Chains of tall rows: in the new version every question is tall, and a page holds two of its rows while
+// their space is small, one when it is larger. Shifting every space alike then leaps past the first
+// version's pages (one twip more takes each second row to the next page, which takes the next page's second
+// row further on), yet the version takes them, packed or spaced out, in a bounded number of layouts.
+TEST_F(DocumentTallRowsFittingTest, ChainsOfTallRowsTakeTheFirstVersionsPages)
+{
+    const Chains chains = firstVersionOfChains();
+    ASSERT_GT(chains.spacing, 0);
+    ASSERT_GE(chains.lessTallLines, 1);
+    ASSERT_EQ(chains.first[7].page, 1);
+    ASSERT_EQ(roundUp(chains.length), 9) << "a first page and eight of one row";
+    const struct
+    {
+        const char* name;
+        int newLines;
+    } rows[] = {{"the questions grow: packed", chains.tallLines},
+                {"the questions shrink: spaced out", chains.lessTallLines}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setLines(0, 24, row.newLines);
+        document().setAllSpaceTrailing(chains.spacing);
+        const int asFirst = pagesNow();
+        ASSERT_NE(asFirst, 9);
         const int before = document().layoutRuns();
-        EXPECT_FALSE(
-            document().fitVersionToLength(length, first, [&asked, stopAt] { return ++asked < stopAt; }));
-        EXPECT_EQ(asked, stopAt);
-        EXPECT_EQ(document().layoutRuns() - before, stopAt);
+        EXPECT_TRUE(document().fitVersionToLength(chains.length, chains.first));
+        EXPECT_LE(document().layoutRuns() - before, 20);
+        EXPECT_EQ(pagesNow(), 9) << "with the first version's spacing " << asFirst;
+    }
+}
+
+// A fitting told to stop after any of its layouts, also those of a search that leaps past the pages, lays
+// out no more and says it was stopped, where a search whose layouts run out goes on to the next way.
+TEST_F(DocumentTallRowsFittingTest, AFittingStoppedAtAnyLayoutLaysOutNoMore)
+{
+    const Chains chains = firstVersionOfChains();
+    setLines(0, 24, chains.tallLines);
+    int unstopped = 0;
+    ASSERT_TRUE(
+        document().fitVersionToLength(chains.length, chains.first, [&unstopped] { return ++unstopped > 0; }));
+    ASSERT_EQ(pagesNow(), roundUp(chains.length));
+    ASSERT_GT(unstopped, 3) << "stops fall in the shift search";
+    for (int stopAt = 1; stopAt <= unstopped; ++stopAt)
+        expectFittingStopsAt(chains.length, chains.first, chains.spacing, stopAt);
+}
+
+// A page of two rows whose last row grew past the space after it and the page's foot: the first row gives
+// up its space, so that the last one ends on the page, and every question of every other page stands where
+// it stood.
+TEST_F(DocumentTallRowsFittingTest, APagesFirstRowGivesUpItsSpaceToTheLast)
+{
+    const MPrintLocator area = document().getLocator();
+    const int usable = area.getUsableHeight();
+    const int lines = linesTallerThan(usable / 5);
+    setLines(0, 24, lines);
+    document().computeLength(false, false);
+    const int height = document().questionPlaces()[0].height;
+    // Two rows to a page, the second ending 200 twips above the foot.
+    const int spacing = (usable - 400) / 2 - height;
+    document().setAllSpaceTrailing(spacing);
+    const double length = document().computeLength(false, false);
+    const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+    // The rows of page 2: its first at begin, its last from last to end.
+    qsizetype begin = 0;
+    while (begin < first.size() && first[begin].page < 2)
+        ++begin;
+    qsizetype last = begin;
+    while (last < first.size() && first[last].page == 2 && first[last].top == first[begin].top)
+        ++last;
+    qsizetype end = last;
+    while (end < first.size() && first[end].page == 2)
+        ++end;
+    ASSERT_LT(end, first.size());
+    ASSERT_GT(end, last);
+    ASSERT_EQ(first[end - 1].top, first[last].top) << "two rows on page 2";
+    const int room = first[last].top - area.getNextBottom();
+
+    // The last row's first question grows past the foot by half the first row's space.
+    setLines(last, last + 1, linesTallerThan(room + spacing / 2));
+    document().computeLength(false, false);
+    const int grown = document().questionPlaces()[last].height;
+    ASSERT_GT(grown, room);
+    ASSERT_LT(grown, room + spacing);
+    ASSERT_NE(pagesNow(), roundUp(length));
+
+    EXPECT_TRUE(document().fitVersionToLength(length, first));
+    EXPECT_EQ(pagesNow(), roundUp(length));
+    const QList<MDocument::QuestionPlace> places = document().questionPlaces();
+    ASSERT_EQ(places.size(), first.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i >= last && i < end) {
+            EXPECT_EQ(places[i].page, 2);
+            EXPECT_GE(places[i].top, first[i].top);
+            EXPECT_LE(places[i].top, first[i].top + spacing);
+        } else {
+            EXPECT_TRUE(inPlace(places[i], first[i]))
+                << "on page " << places[i].page << " at " << places[i].top << ", first on page "
+                << first[i].page << " at " << first[i].top;
+        }
     }
 }
 
