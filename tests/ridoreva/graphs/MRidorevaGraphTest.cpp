@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1331,6 +1332,50 @@ double inkCentreY(const MRidorevaElement& element)
 }
 
 } // namespace
+
+// Recoloured as an answer, a plane and a figure laid over it keep the grounds of their numbers the paper's
+// white: in the answer's colour a ground would bury its number.
+TEST(MRidorevaGraph, AnAnswersColourLeavesTheNumbersGroundsWhite)
+{
+    const unsigned int kept = 0x123456;
+    const struct
+    {
+        const char* name;
+        std::function<void(MShape&)> recolour;
+    } rows[] = {
+        {"the colour, keeping alpha", [](MShape& shape) { shape.passDownColor(0xFF, nullptr, 1); }},
+        {"the colour, a colour excepted", [&kept](MShape& shape) { shape.passDownColor(0xFF, &kept, 0); }},
+        {"a whole style", [](MShape& shape) { shape.passDownStyle(MElementStyle(0xFFu, 20, 0)); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-8, 8, -8, 8, 1872, 1872, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // A line under the axis through the numbers left of the origin: they stand again across the axis, on
+        // grounds of the figure laid over the plane.
+        MShape over;
+        over.addElement(new MSimpleLineSegment(-900, -60, -100, -60, CString("Curve")));
+        ASSERT_GT(plane.moveTickNumbersOffInk(over), 0);
+        for (MShape* shape : {static_cast<MShape*>(&plane), &over}) {
+            SCOPED_TRACE(shape == &over ? "laid over" : "the plane");
+            std::vector<const MRidorevaElement*> grounds;
+            for (const MRidorevaElement* child : shape->findElementsByType<MSimplePolygon>()) {
+                if (isPaperGround(*child))
+                    grounds.push_back(child);
+            }
+            ASSERT_GE(grounds.size(), 2u);
+            row.recolour(*shape);
+            int recoloured = 0;
+            for (const MRidorevaElement* child : shape->findElementsByType<MSimpleLineSegment>())
+                recoloured += child->m_style.getColorRef() == 0xFFu ? 1 : 0;
+            EXPECT_GT(recoloured, 0) << "the figure took no answer's colour";
+            for (const MRidorevaElement* ground : grounds) {
+                SCOPED_TRACE(std::string(ground->getName()));
+                EXPECT_EQ(ground->m_style.getColorRef(), 0xFFFFFFu);
+                EXPECT_TRUE(isPaperGround(*ground));
+            }
+        }
+    }
+}
 
 // A dot or a drawn segment over a scale number sends the number across its axis, unless a letter or other
 // ink stands there: a number neither stays under a dot it could leave nor runs into a point's letter.
