@@ -59,13 +59,32 @@ SecantTangentAnglesGeneratorOptions secantOneFigureKind(int figure)
     return o;
 }
 
-// The figure of the question shown, the last of its lines.
-MShape* secantShownFigure(const MMathList& shown)
+// A question drawn at a seed, with its shown text and the figure, the last of its lines, of one circle; the
+// figure and the circle are null when it has none.
+struct SecantShownQuestion
 {
-    if (shown.count() == 0 || !shown[0]->getVerticalList())
-        return nullptr;
-    MVerticalList* lines = shown[0]->getVerticalList();
-    return listShape(*(*lines)[lines->count() - 1]);
+    std::unique_ptr<MExpQuestion> question;
+    MMathList shown;
+    MShape* figure = nullptr;
+    const MSimpleCircle* circle = nullptr;
+};
+
+SecantShownQuestion secantQuestionAt(MSecantTangentAnglesGenerator& set, unsigned seed)
+{
+    SecantShownQuestion made;
+    vnSrand(seed);
+    made.question.reset(static_cast<MExpQuestion*>(set.generate()));
+    if (!made.question)
+        return made;
+    made.shown = made.question->getQuestion();
+    if (made.shown.count() == 0 || !made.shown[0]->getVerticalList())
+        return made;
+    MVerticalList* lines = made.shown[0]->getVerticalList();
+    made.figure = listShape(*(*lines)[lines->count() - 1]);
+    const QList<MSimpleCircle*> circles =
+        made.figure ? made.figure->findElementsByType<MSimpleCircle>() : QList<MSimpleCircle*>();
+    made.circle = circles.size() == 1 ? circles.first() : nullptr;
+    return made;
 }
 
 // The figure's labels of arcs B (1) and C (2) from `first` on, with their arcs; an angle's label of the same
@@ -432,15 +451,10 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheCircle)
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " figure " << figure);
-            vnSrand(seed * 4099 + unsigned(figure));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            const MMathList shown = q->getQuestion();
-            MShape* shape = secantShownFigure(shown);
-            ASSERT_NE(shape, nullptr);
-            const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
-            ASSERT_EQ(circles.size(), 1);
-            const MSimpleCircle& circle = *circles.first();
+            const SecantShownQuestion drawn = secantQuestionAt(set, seed * 4099 + unsigned(figure));
+            ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+            MShape* shape = drawn.figure;
+            const MSimpleCircle& circle = *drawn.circle;
             const bool vertexOutside = figure == 0 || figure == 2 || figure == 5;
             for (const auto& [label, arc] : secantArcLabels(set, *shape, vertexOutside ? 2 : 1)) {
                 int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -526,15 +540,10 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 const unsigned s = seed * 7919u + unsigned(complexity) * 104729u;
                 SCOPED_TRACE(testing::Message() << row.name << " complexity " << complexity << " seed " << s);
-                vnSrand(s);
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                ASSERT_NE(q, nullptr);
-                const MMathList shown = q->getQuestion();
-                MShape* shape = secantShownFigure(shown);
-                ASSERT_NE(shape, nullptr);
-                const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
-                ASSERT_EQ(circles.size(), 1);
-                const MSimpleCircle& circle = *circles.first();
+                const SecantShownQuestion drawn = secantQuestionAt(set, s);
+                ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+                MShape* shape = drawn.figure;
+                const MSimpleCircle& circle = *drawn.circle;
                 const auto onCircle = [&](const MPoint& p) {
                     return std::fabs(std::hypot(p.x - circle.m_center.x, p.y - circle.m_center.y) -
                                      circle.m_radius) < 2;
@@ -595,17 +604,12 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
                         catalogueSeed(n * 7727u + unsigned(figure * 9 + problem * 3 + complexity));
                     SCOPED_TRACE(testing::Message() << "figure " << figure << " problem " << problem
                                                     << " complexity " << complexity << " seed " << seed);
-                    vnSrand(seed);
-                    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                    ASSERT_NE(q, nullptr);
-                    const MMathList shown = q->getQuestion();
-                    MShape* shape = secantShownFigure(shown);
-                    ASSERT_NE(shape, nullptr);
-                    const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
-                    ASSERT_EQ(circles.size(), 1);
+                    const SecantShownQuestion drawn = secantQuestionAt(set, seed);
+                    ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+                    MShape* shape = drawn.figure;
                     for (const auto& [label, arc] : secantArcLabels(set, *shape)) {
                         const QString misread =
-                            circleArcLabelMisread(*shape, *circles.first(), *label, set.m_measures[arc]);
+                            circleArcLabelMisread(*shape, *drawn.circle, *label, set.m_measures[arc]);
                         EXPECT_TRUE(misread.isEmpty())
                             << "arc " << arc << ", " << listText(label->m_content).toStdString() << ": "
                             << misread.toStdString();
