@@ -120,7 +120,8 @@ public:
     // they come within a label gap of moves across its axis, as far from it, where nothing of over nor
     // another label is (numbers of over itself move with their grounds; for one of the plane under over, over
     // gets, before its own ink, a ground hiding it and the number again on a ground across the axis). A
-    // number with no such place stays, under the ink. Answers how many moved.
+    // number with no such place goes (from the plane, or under a ground of over): the ink wins. Answers how
+    // many moved or went.
     int moveTickNumbersOffInk(MShape& over) const;
 
     // Whether the plane has gridlines and numbers but no number stands on a ground: a plane kept in a file

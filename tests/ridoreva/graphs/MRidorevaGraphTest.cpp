@@ -1378,7 +1378,9 @@ TEST(MRidorevaGraph, AnAnswersColourLeavesTheNumbersGroundsWhite)
 }
 
 // A dot or a drawn segment over a scale number sends the number across its axis, unless a letter or other
-// ink stands there: a number neither stays under a dot it could leave nor runs into a point's letter.
+// ink stands there, and then the ink wins and the number goes: no number is left struck through, none runs
+// into a point's letter. So on the plane itself and under a figure laid over it, as an answer over the
+// question's plane.
 TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
 {
     struct Letter
@@ -1393,7 +1395,7 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
         std::vector<std::pair<MPoint, MPoint>> segments;
         std::vector<Letter> letters;
         const char* number;
-        // Where the number ends: across the axis from where the plane set it, or where it was.
+        // Where the number ends: across the axis from where the plane set it, or nowhere.
         bool across;
     } rows[] = {
         {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
@@ -1419,39 +1421,68 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
-        const MLabel* number = planeNumberNamed(plane, row.number);
-        ASSERT_NE(number, nullptr);
-        const double startX = inkCentreX(*number);
-        const double startY = inkCentreY(*number);
-        for (const MPoint& at : row.dots) {
-            auto* dot = new MPointElement(at.x, at.y, CString());
-            dot->m_style.setThickness(90);
-            plane.addGraphElement(dot);
+        for (const bool laidOver : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.name << (laidOver ? ", laid over the plane" : ""));
+            MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+            const MLabel* number = planeNumberNamed(plane, row.number);
+            ASSERT_NE(number, nullptr);
+            const double startX = inkCentreX(*number);
+            const double startY = inkCentreY(*number);
+            const int planeParts = plane.count();
+            for (const MPoint& at : row.dots) {
+                auto* dot = new MPointElement(at.x, at.y, CString());
+                dot->m_style.setThickness(90);
+                plane.addGraphElement(dot);
+            }
+            for (const auto& [from, to] : row.segments) {
+                auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
+                segment->m_style.setThickness(24);
+                plane.addGraphElement(segment);
+            }
+            std::vector<const MLabel*> letters;
+            for (const Letter& letter : row.letters) {
+                auto* label =
+                    new MLabel(letter.text, plane.convertToRidorevaCoordinates(MPoint(letter.x, letter.y)),
+                               68, CString());
+                plane.addElement(label);
+                letters.push_back(label);
+            }
+            MShape over;
+            while (laidOver && plane.count() > planeParts)
+                over.addElement(plane.removeElement(plane.getElement(planeParts)));
+            MShape& ink = laidOver ? over : static_cast<MShape&>(plane);
+            ASSERT_TRUE(tickNumbersUnderInk(plane, ink).contains(number))
+                << "the number is not under the ink";
+            plane.moveTickNumbersOffInk(ink);
+            // As printed: the plane, then what lies over it.
+            MRidorevaGraph printed(plane);
+            if (laidOver)
+                printed.copyElementsFrom(over);
+            for (const MLabel* under : tickNumbersUnderInk(printed, printed))
+                EXPECT_NE(under->getName(), CString(row.number)) << "the number is struck through";
+            const MLabel* shown = planeNumberNamed(ink, row.number);
+            if (!row.across) {
+                EXPECT_EQ(shown, nullptr) << "the number stays under the ink";
+                const auto grounds = ink.findElementsByType<MSimplePolygon>();
+                EXPECT_EQ(std::count_if(grounds.begin(), grounds.end(),
+                                        [&](const MSimplePolygon* ground) {
+                                            return isPaperGround(*ground) &&
+                                                   ground->getName().Find(row.number) >= 0;
+                                        }),
+                          laidOver ? 1 : 0)
+                    << "a ground hides the number under the figure laid over, and goes with it from the "
+                       "plane";
+                continue;
+            }
+            ASSERT_NE(shown, nullptr);
+            const bool xNumber = QString(row.number).startsWith('x');
+            // An x number crosses the x axis (y = 0), a y number the y axis (x = 0).
+            const double start = xNumber ? startY : startX;
+            const double now = xNumber ? inkCentreY(*shown) : inkCentreX(*shown);
+            EXPECT_LT(start * now, 0) << "the number stands at " << now << " from " << start;
+            for (const MLabel* letter : letters)
+                EXPECT_FALSE(labelInksCrowd(*letter, *shown)) << "the number runs into the letter";
         }
-        for (const auto& [from, to] : row.segments) {
-            auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
-            segment->m_style.setThickness(24);
-            plane.addGraphElement(segment);
-        }
-        std::vector<const MLabel*> letters;
-        for (const Letter& letter : row.letters) {
-            auto* label = new MLabel(
-                letter.text, plane.convertToRidorevaCoordinates(MPoint(letter.x, letter.y)), 68, CString());
-            plane.addElement(label);
-            letters.push_back(label);
-        }
-        ASSERT_TRUE(tickNumbersUnderInk(plane, plane).contains(number)) << "the number is not under the ink";
-        plane.moveTickNumbersOffInk(plane);
-        const bool xNumber = QString(row.number).startsWith('x');
-        // An x number crosses the x axis (y = 0), a y number the y axis (x = 0).
-        const double start = xNumber ? startY : startX;
-        const double now = xNumber ? inkCentreY(*number) : inkCentreX(*number);
-        EXPECT_EQ(start * now < 0, row.across) << "the number stands at " << now << " from " << start;
-        EXPECT_EQ(tickNumbersUnderInk(plane, plane).contains(number), !row.across);
-        for (const MLabel* letter : letters)
-            EXPECT_FALSE(labelInksCrowd(*letter, *number)) << "the number runs into the letter";
     }
 }
 
