@@ -3,17 +3,25 @@
 // How a reader takes an arc's measure on a figure of one circle: as the measure of the arc, between two
 // neighbouring points of the circle, whose middle is nearest the label.
 
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/TopicCatalogueWalk.h"
+#include "topics/common/TopicTestSupport.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 struct CircleArcReading
@@ -119,4 +127,51 @@ inline QString circleArcLabelMisread(const MShape& figure, const MSimpleCircle& 
         .arg(nearest->span, 0, 'f', 1)
         .arg(nearest->from, 0, 'f', 1)
         .arg(measure);
+}
+
+// What a reader takes wrongly among the measures in degrees standing outside the one circle of each figure of
+// the list, where arcs' measures stand (empty when all read as their arcs), and how many were read.
+inline QStringList circleArcMeasuresMisread(const MMathList& shown, int& read)
+{
+    QStringList misread;
+    std::vector<MShape*> figures;
+    shownFiguresOf(shown, figures);
+    const QRegularExpression degrees(QStringLiteral("^(\\d+(\\.\\d+)?)\\s*\\x{00B0}$"));
+    for (const MShape* figure : figures) {
+        const QList<MSimpleCircle*> circles = figure->findElementsByType<MSimpleCircle>();
+        if (circles.size() != 1)
+            continue;
+        const MSimpleCircle& circle = *circles.first();
+        for (const MLabel* label : figure->findElementsByType<MLabel>()) {
+            const QString text = listText(label->m_content).trimmed();
+            const QRegularExpressionMatch measure = degrees.match(text);
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (!measure.hasMatch() || !label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1) ||
+                std::hypot((minX + maxX) / 2.0 - circle.m_center.x, (minY + maxY) / 2.0 - circle.m_center.y) <
+                    circle.m_radius)
+                continue;
+            ++read;
+            const QString wrong =
+                circleArcLabelMisread(*figure, circle, *label, measure.captured(1).toDouble());
+            if (!wrong.isEmpty())
+                misread.append(text + QStringLiteral(": ") + wrong);
+        }
+    }
+    return misread;
+}
+
+// The questions the set makes from `seeds` seeds of the catalogue's base, mixed with `mix`, each figure's
+// measures of arcs read as their own arcs; adds how many were read.
+inline void expectArcMeasuresReadAsTheirArcs(MGenerator& set, unsigned seeds, unsigned mix, int& read)
+{
+    for (unsigned n = 1; n <= seeds; ++n) {
+        const unsigned seed = catalogueSeed(n * 6113u + mix);
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr);
+        for (const QString& wrong : circleArcMeasuresMisread(q->getQuestion(), read))
+            ADD_FAILURE() << wrong.toStdString();
+    }
 }
