@@ -123,6 +123,10 @@ public:
     // number with no such place goes (from the plane, or under a ground of over): the ink wins. Answers how
     // many moved or went.
     int moveTickNumbersOffInk(MShape& over) const;
+    // An answer laid over a copy of the question's plane: a figure without scale numbers of its own (one
+    // that has them is a whole plane, or was laid out with them) first moves or hides the numbers its ink
+    // runs through.
+    void addFigure(MMathFigure* figure) override;
 
     // Whether the plane has gridlines and numbers but no number stands on a ground: a plane kept in a file
     // from before numbers had them.

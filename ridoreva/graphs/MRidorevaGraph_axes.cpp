@@ -631,6 +631,18 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
     }
 }
 
+void MRidorevaGraph::addFigure(MMathFigure* figure)
+{
+    auto* over = dynamic_cast<MShape*>(figure);
+    if (over) {
+        const QList<MLabel*> labels = over->findElementsByType<MLabel>();
+        if (std::none_of(labels.begin(), labels.end(),
+                         [this](const MLabel* label) { return isLabelBackdrop(*label); }))
+            moveTickNumbersOffInk(*over);
+    }
+    MShape::addFigure(figure);
+}
+
 int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
 {
     const QList<const MLabel*> under = tickNumbersUnderInk(*this, over);

@@ -1421,8 +1421,14 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          false},
     };
     for (const auto& row : rows) {
-        for (const bool laidOver : {false, true}) {
-            SCOPED_TRACE(testing::Message() << row.name << (laidOver ? ", laid over the plane" : ""));
+        // On the plane, laid over it, or laid onto a copy of it as an answer is shown on the question's
+        // plane.
+        for (const int way : {0, 1, 2}) {
+            const bool laidOver = way > 0;
+            SCOPED_TRACE(testing::Message() << row.name
+                                            << (way == 1   ? ", laid over the plane"
+                                                : way == 2 ? ", added to the plane"
+                                                           : ""));
             MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
             const MLabel* number = planeNumberNamed(plane, row.number);
             ASSERT_NE(number, nullptr);
@@ -1447,17 +1453,23 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
                 plane.addElement(label);
                 letters.push_back(label);
             }
-            MShape over;
+            auto* laid = new MShape;
+            std::unique_ptr<MShape> ownLaid(laid);
             while (laidOver && plane.count() > planeParts)
-                over.addElement(plane.removeElement(plane.getElement(planeParts)));
-            MShape& ink = laidOver ? over : static_cast<MShape&>(plane);
+                laid->addElement(plane.removeElement(plane.getElement(planeParts)));
+            MShape& ink = laidOver ? *laid : static_cast<MShape&>(plane);
             ASSERT_TRUE(tickNumbersUnderInk(plane, ink).contains(number))
                 << "the number is not under the ink";
-            plane.moveTickNumbersOffInk(ink);
             // As printed: the plane, then what lies over it.
             MRidorevaGraph printed(plane);
-            if (laidOver)
-                printed.copyElementsFrom(over);
+            if (way == 2) {
+                printed.addFigure(ownLaid.release());
+            } else {
+                plane.moveTickNumbersOffInk(ink);
+                printed = plane;
+                if (laidOver)
+                    printed.copyElementsFrom(*laid);
+            }
             for (const MLabel* under : tickNumbersUnderInk(printed, printed))
                 EXPECT_NE(under->getName(), CString(row.number)) << "the number is struck through";
             const MLabel* shown = planeNumberNamed(ink, row.number);
