@@ -1397,6 +1397,8 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
         const char* number;
         // Where the number ends: across the axis from where the plane set it, or nowhere.
         bool across;
+        // Plotted lines and graphs, point by point.
+        std::vector<std::vector<MPoint>> plotted = {};
     } rows[] = {
         {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
         {"a dot on the x number -4", {MPoint(-4, -1)}, {}, {}, "x = -4 Label", true},
@@ -1407,6 +1409,20 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          {},
          "y = -4 Label",
          true},
+        {"a plotted graph through the y number 4",
+         {},
+         {},
+         {},
+         "y = 4 Label",
+         true,
+         {{MPoint(-3, 7), MPoint(-1, 4.5), MPoint(-0.5, 4), MPoint(-0.2, 3.5), MPoint(1, 2)}}},
+        {"a plotted graph through the x number 4 and across the axis there",
+         {},
+         {},
+         {},
+         "x = 4 Label",
+         false,
+         {{MPoint(3, -3), MPoint(4, -1), MPoint(4.1, 0), MPoint(4.2, 1), MPoint(5, 3)}}},
         {"a dot on the x number -4 with a letter across the axis",
          {MPoint(-4, -1)},
          {},
@@ -1444,6 +1460,14 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
                 auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
                 segment->m_style.setThickness(24);
                 plane.addGraphElement(segment);
+            }
+            for (const std::vector<MPoint>& points : row.plotted) {
+                QList<MPoint> drawn;
+                for (const MPoint& at : points)
+                    drawn.append(plane.convertToRidorevaCoordinates(at));
+                auto* graph = new MSimplePolyLine(drawn, CString());
+                graph->m_style.setThickness(20);
+                plane.addElement(graph);
             }
             std::vector<const MLabel*> letters;
             for (const Letter& letter : row.letters) {
