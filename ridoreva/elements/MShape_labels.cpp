@@ -17,6 +17,7 @@
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -703,12 +704,22 @@ bool coversBox(const MRidorevaElement& element, const LabelBox& box)
 
 namespace {
 
-// Whether ink of a figure laid over a plane meets a number's box: ellipses by their outline, a dot by its
-// whole disc (a number under it loses its digits), the rest as labels test them.
+// Whether ink of a figure laid over a plane meets a number's box: ellipses by their outline, a plotted line
+// or graph by its pieces, a dot by its whole disc (a number under it loses its digits), the rest as labels
+// test them.
 bool inkMeetsNumber(const InkToKeepOff& item, const LabelBox& box)
 {
     if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(item.element))
         return ellipseMeetsBox(*ellipse, box);
+    if (const auto* plotted = dynamic_cast<const MSimplePolyLine*>(item.element)) {
+        const std::vector<MPoint>& points = plotted->m_points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (box.contains(points[i]) ||
+                (i + 1 < points.size() && crossesBox(box, points[i], points[i + 1])))
+                return true;
+        }
+        return false;
+    }
     if (labelTestClassOf(*item.element).ink == LabelTestClass::dot) {
         const auto* dot = static_cast<const MPointElement*>(item.element);
         const double radius = dot->m_style.getThickness() / 2.0;

@@ -120,8 +120,13 @@ public:
     // they come within a label gap of moves across its axis, as far from it, where nothing of over nor
     // another label is (numbers of over itself move with their grounds; for one of the plane under over, over
     // gets, before its own ink, a ground hiding it and the number again on a ground across the axis). A
-    // number with no such place stays, under the ink. Answers how many moved.
+    // number with no such place goes (from the plane, or under a ground of over): the ink wins. Answers how
+    // many moved or went.
     int moveTickNumbersOffInk(MShape& over) const;
+    // An answer laid over a copy of the question's plane: a figure without scale numbers of its own (one
+    // that has them is a whole plane, or was laid out with them) first moves or hides the numbers its ink
+    // runs through.
+    void addFigure(MMathFigure* figure) override;
 
     // Whether the plane has gridlines and numbers but no number stands on a ground: a plane kept in a file
     // from before numbers had them.

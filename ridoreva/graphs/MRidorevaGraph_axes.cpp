@@ -631,6 +631,18 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
     }
 }
 
+void MRidorevaGraph::addFigure(MMathFigure* figure)
+{
+    auto* over = dynamic_cast<MShape*>(figure);
+    if (over) {
+        const QList<MLabel*> labels = over->findElementsByType<MLabel>();
+        if (std::none_of(labels.begin(), labels.end(),
+                         [this](const MLabel* label) { return isLabelBackdrop(*label); }))
+            moveTickNumbersOffInk(*over);
+    }
+    MShape::addFigure(figure);
+}
+
 int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
 {
     const QList<const MLabel*> under = tickNumbersUnderInk(*this, over);
@@ -653,20 +665,29 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
             xNumber ? MVector(0, 2 * on.y - box.minY - box.maxY) : MVector(2 * on.x - box.minX - box.maxX, 0);
         auto mirrored = std::make_unique<MLabel>(*number);
         mirrored->translate(across.x, across.y);
-        if (!tickNumberPlaceClear(*this, over, *mirrored, *number))
-            continue;
+        // Where the other side is taken too, the ink wins: a number struck through reads as no number.
+        const bool clear = tickNumberPlaceClear(*this, over, *mirrored, *number);
         moved.push_back(number);
         if (&over == this) {
+            std::vector<MRidorevaElement*> own;
             for (int i = 0; i < count(); ++i) {
                 MRidorevaElement* child = getElement(i);
                 if (child == static_cast<const MRidorevaElement*>(number) ||
                     (child && child->getName() == name + " Cover" && isPaperGround(*child)))
+                    own.push_back(child);
+            }
+            for (MRidorevaElement* child : own) {
+                if (clear)
                     child->translate(across.x, across.y);
+                else
+                    over.deleteElementSafe(child);
             }
             continue;
         }
         if (std::unique_ptr<MSimplePolygon> hiding = coverOf(*number))
             grounds.push_back(std::move(hiding));
+        if (!clear)
+            continue;
         if (std::unique_ptr<MSimplePolygon> ground = coverOf(*mirrored))
             grounds.push_back(std::move(ground));
         numbers.push_back(std::move(mirrored));

@@ -147,11 +147,9 @@ private:
     void twoStepPoint(double angle, int letter, int turnLow, int turnHigh, int sign, const CString& arcName,
                       MLabel& label);
     void hide(MLabel& label, int index);
-    // The near arc's measure outside its circle by the arc, whose middle is at the angle and which spans span
-    // degrees, and outside the opening of the angle at vertex between the rays through a and b, a on the
-    // circle; inside the circle it would read as a central angle, in the opening as the angle's.
-    void labelArcOutside(const MLabel& label, double middle, double span, const MPoint& vertex,
-                         const MPoint& a, const MPoint& b);
+    // The near arc's measure of an angle whose vertex is outside, inside the circle by the middle of the arc,
+    // whose middle is at the angle and which spans span degrees.
+    void labelNearArc(const MLabel& label, double middle, double span);
     // The numeric and solve-for-x figures with two arcs show one of them besides the asked measure.
     void hideGivenArc(int asked, int hiddenOnChance);
     int pickLabelValues(double a, double b, double c, MLabel& labelA, MLabel& labelB, MLabel& labelC,

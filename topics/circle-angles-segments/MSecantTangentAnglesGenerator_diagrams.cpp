@@ -40,68 +40,6 @@ bool secantTangentShown(const MLabel& label)
     return label.m_content.count() > 0;
 }
 
-// Whether a point of the label's box lies in or near the angle's opening: between its rays and seen from its
-// vertex before the circle about the origin.
-bool secantTangentLabelInOpening(const MLabel& label, const MPoint& vertex, const MPoint& a, const MPoint& b,
-                                 double radius)
-{
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    if (!label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1))
-        return false;
-    // A label grazing a ray or the circle's edge seen from the vertex still reads as in the opening.
-    constexpr int grazing = 30;
-    minX -= grazing;
-    maxX += grazing;
-    minY -= grazing;
-    maxY += grazing;
-    const auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
-    const double ax = a.x - vertex.x, ay = a.y - vertex.y, bx = b.x - vertex.x, by = b.y - vertex.y;
-    const double turn = cross(ax, ay, bx, by);
-    constexpr int steps = 16;
-    for (int i = 0; i <= steps; ++i) {
-        for (int j = 0; j <= steps; ++j) {
-            const double px = minX + (maxX - minX) * i / double(steps) - vertex.x;
-            const double py = minY + (maxY - minY) * j / double(steps) - vertex.y;
-            if (cross(ax, ay, px, py) * turn < 0 || cross(px, py, bx, by) * turn < 0)
-                continue;
-            // The nearest point to the centre of the sight line from the vertex.
-            const double length = px * px + py * py;
-            const double t = length > 0 ? std::clamp(-(vertex.x * px + vertex.y * py) / length, 0.0, 1.0) : 0;
-            if (std::hypot(vertex.x + t * px, vertex.y + t * py) >= radius - grazing)
-                return true;
-        }
-    }
-    return false;
-}
-
-// The same in any of the orientations MShape::randomlyChangeOrientation(50, 100, 15) may give the figure:
-// a label keeps upright and on the same side of its point, so its box turns differently from the lines.
-bool secantTangentLabelInOpeningTurned(const MLabel& label, const MPoint& vertex, const MPoint& a,
-                                       const MPoint& b, double radius)
-{
-    const MSimpleLineSegment mirrors[] = {MSimpleLineSegment(0, 0, 0, 2000, CString()),
-                                          MSimpleLineSegment(0, 0, 2000, 0, CString())};
-    for (int mirror = -1; mirror < 2; ++mirror) {
-        for (int step = 0; step < 24; ++step) {
-            MLabel turned(label);
-            MPoint v = vertex, p = a, q = b;
-            if (mirror >= 0) {
-                turned.reflectAcross(mirrors[mirror]);
-                v = mirrors[mirror].reflectPoint(v);
-                p = mirrors[mirror].reflectPoint(p);
-                q = mirrors[mirror].reflectPoint(q);
-            }
-            const double degrees = 15.0 * step;
-            turned.rotate(MPoint(0, 0), degrees);
-            if (secantTangentLabelInOpening(turned, rotatePointAbout(v, MPoint(0, 0), degrees),
-                                            rotatePointAbout(p, MPoint(0, 0), degrees),
-                                            rotatePointAbout(q, MPoint(0, 0), degrees), radius))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 MPoint MSecantTangentAnglesGenerator::tangentSecantVertex(double theta, double far, double radius,
@@ -147,38 +85,25 @@ void MSecantTangentAnglesGenerator::angleArrow(const MLabel& label, const MPoint
                                             CString(), 0);
 }
 
-void MSecantTangentAnglesGenerator::labelArcOutside(const MLabel& label, double middle, double span,
-                                                    const MPoint& vertex, const MPoint& a, const MPoint& b)
+void MSecantTangentAnglesGenerator::labelNearArc(const MLabel& label, double middle, double span)
 {
-    // The opening between the vertex and the arc is the asked angle's: the measure goes past an end of the
-    // arc, across the ray there, nearest first, clear of the other labels.
-    double fallbackAngle = middle, fallbackDistance = 40;
-    bool outside = false;
+    // Outside the circle the near arc faces the vertex, in the angle's opening, and past its ends the measure
+    // stands beside the neighbouring arc: it goes inside, by the middle of its arc, or a little along the arc
+    // while that middle stays the nearest, clear of the lines and the other labels.
     for (const double distance : {40.0, 90.0, 150.0}) {
-        for (const double past : {6.0, 12.0, 18.0, 26.0, 36.0, 48.0}) {
-            for (const double side : {1.0, -1.0}) {
-                const double angle = middle + side * (span / 2 + past);
-                MLabel* placed = m_figure->labelCirclePoint(label, angle, distance, 40, CString());
-                if (!placed)
-                    continue;
-                if (secantTangentLabelInOpeningTurned(*placed, vertex, a, b, std::hypot(a.x, a.y))) {
-                    delete m_figure->removeElement(placed);
-                    continue;
-                }
-                if (!m_figure->labelsPoorlyPlaced(0, 0))
-                    return;
-                delete m_figure->removeElement(placed);
-                if (!outside) {
-                    outside = true;
-                    fallbackAngle = angle;
-                    fallbackDistance = distance;
-                }
-            }
+        for (const double along : {0.0, 0.12, -0.12, 0.24, -0.24}) {
+            MLabel* placed =
+                m_figure->labelOnInsideCirclePoint(label, middle + along * span, distance, 40, CString());
+            if (!placed)
+                continue;
+            if (!m_figure->labelsPoorlyPlaced(0, 0))
+                return;
+            delete m_figure->removeElement(placed);
         }
     }
     // Nowhere clear: the figure is drawn again.
     m_rejected = 1;
-    m_figure->labelCirclePoint(label, fallbackAngle, fallbackDistance, 40, CString());
+    m_figure->labelOnInsideCirclePoint(label, middle, 40, 40, CString());
 }
 
 void MSecantTangentAnglesGenerator::hide(MLabel& label, int index)
@@ -253,7 +178,7 @@ void MSecantTangentAnglesGenerator::drawTangentTangentDiagram()
         m_figure->labelCirclePoint(L[2], 180, 40, 40, CString());
     angleArrow(L[0], P0, P1, P2, MVector(P0, P1).rotate(100), 300);
     if (secantTangentShown(L[1]))
-        labelArcOutside(L[1], 0, 180 - theta, P1, P0, P2);
+        labelNearArc(L[1], 0, 180 - theta);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }
 
@@ -368,7 +293,7 @@ void MSecantTangentAnglesGenerator::drawSecantTangentOutsideCircleDiagram()
         m_figure->labelCirclePoint(Lb[2], 90 + F / 2.0, 40, 40, CString());
     angleArrow(Lb[0], T, P1, P2, MVector(T, P1).rotate(100), 300);
     if (secantTangentShown(Lb[1]))
-        labelArcOutside(Lb[1], 90 - N / 2.0, N, P1, T, P3);
+        labelNearArc(Lb[1], 90 - N / 2.0, N);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }
 
@@ -528,6 +453,6 @@ void MSecantTangentAnglesGenerator::drawSecantSecantOutsideCircleDiagram()
         m_figure->labelCirclePoint(L[2], 90 + F / 2.0, 40, 40, CString());
     angleArrow(L[0], P0, P2, P4, MVector(P0, P2).rotate(90), 400);
     if (secantTangentShown(L[1]))
-        labelArcOutside(L[1], 90 - G - N / 2.0, N, P2, P0, P4);
+        labelNearArc(L[1], 90 - G - N / 2.0, N);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }

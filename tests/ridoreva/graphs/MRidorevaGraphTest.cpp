@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1332,8 +1333,54 @@ double inkCentreY(const MRidorevaElement& element)
 
 } // namespace
 
+// Recoloured as an answer, a plane and a figure laid over it keep the grounds of their numbers the paper's
+// white: in the answer's colour a ground would bury its number.
+TEST(MRidorevaGraph, AnAnswersColourLeavesTheNumbersGroundsWhite)
+{
+    const unsigned int kept = 0x123456;
+    const struct
+    {
+        const char* name;
+        std::function<void(MShape&)> recolour;
+    } rows[] = {
+        {"the colour, keeping alpha", [](MShape& shape) { shape.passDownColor(0xFF, nullptr, 1); }},
+        {"the colour, a colour excepted", [&kept](MShape& shape) { shape.passDownColor(0xFF, &kept, 0); }},
+        {"a whole style", [](MShape& shape) { shape.passDownStyle(MElementStyle(0xFFu, 20, 0)); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-8, 8, -8, 8, 1872, 1872, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // A line under the axis through the numbers left of the origin: they stand again across the axis, on
+        // grounds of the figure laid over the plane.
+        MShape over;
+        over.addElement(new MSimpleLineSegment(-900, -60, -100, -60, CString("Curve")));
+        ASSERT_GT(plane.moveTickNumbersOffInk(over), 0);
+        for (MShape* shape : {static_cast<MShape*>(&plane), &over}) {
+            SCOPED_TRACE(shape == &over ? "laid over" : "the plane");
+            std::vector<const MRidorevaElement*> grounds;
+            for (const MRidorevaElement* child : shape->findElementsByType<MSimplePolygon>()) {
+                if (isPaperGround(*child))
+                    grounds.push_back(child);
+            }
+            ASSERT_GE(grounds.size(), 2u);
+            row.recolour(*shape);
+            int recoloured = 0;
+            for (const MRidorevaElement* child : shape->findElementsByType<MSimpleLineSegment>())
+                recoloured += child->m_style.getColorRef() == 0xFFu ? 1 : 0;
+            EXPECT_GT(recoloured, 0) << "the figure took no answer's colour";
+            for (const MRidorevaElement* ground : grounds) {
+                SCOPED_TRACE(std::string(ground->getName()));
+                EXPECT_EQ(ground->m_style.getColorRef(), 0xFFFFFFu);
+                EXPECT_TRUE(isPaperGround(*ground));
+            }
+        }
+    }
+}
+
 // A dot or a drawn segment over a scale number sends the number across its axis, unless a letter or other
-// ink stands there: a number neither stays under a dot it could leave nor runs into a point's letter.
+// ink stands there, and then the ink wins and the number goes: no number is left struck through, none runs
+// into a point's letter. So on the plane itself and under a figure laid over it, as an answer over the
+// question's plane.
 TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
 {
     struct Letter
@@ -1348,8 +1395,10 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
         std::vector<std::pair<MPoint, MPoint>> segments;
         std::vector<Letter> letters;
         const char* number;
-        // Where the number ends: across the axis from where the plane set it, or where it was.
+        // Where the number ends: across the axis from where the plane set it, or nowhere.
         bool across;
+        // Plotted lines and graphs, point by point.
+        std::vector<std::vector<MPoint>> plotted = {};
     } rows[] = {
         {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
         {"a dot on the x number -4", {MPoint(-4, -1)}, {}, {}, "x = -4 Label", true},
@@ -1360,6 +1409,20 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          {},
          "y = -4 Label",
          true},
+        {"a plotted graph through the y number 4",
+         {},
+         {},
+         {},
+         "y = 4 Label",
+         true,
+         {{MPoint(-3, 7), MPoint(-1, 4.5), MPoint(-0.5, 4), MPoint(-0.2, 3.5), MPoint(1, 2)}}},
+        {"a plotted graph through the x number 4 and across the axis there",
+         {},
+         {},
+         {},
+         "x = 4 Label",
+         false,
+         {{MPoint(3, -3), MPoint(4, -1), MPoint(4.1, 0), MPoint(4.2, 1), MPoint(5, 3)}}},
         {"a dot on the x number -4 with a letter across the axis",
          {MPoint(-4, -1)},
          {},
@@ -1374,39 +1437,88 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
-        const MLabel* number = planeNumberNamed(plane, row.number);
-        ASSERT_NE(number, nullptr);
-        const double startX = inkCentreX(*number);
-        const double startY = inkCentreY(*number);
-        for (const MPoint& at : row.dots) {
-            auto* dot = new MPointElement(at.x, at.y, CString());
-            dot->m_style.setThickness(90);
-            plane.addGraphElement(dot);
+        // On the plane, laid over it, or laid onto a copy of it as an answer is shown on the question's
+        // plane.
+        for (const int way : {0, 1, 2}) {
+            const bool laidOver = way > 0;
+            SCOPED_TRACE(testing::Message() << row.name
+                                            << (way == 1   ? ", laid over the plane"
+                                                : way == 2 ? ", added to the plane"
+                                                           : ""));
+            MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+            const MLabel* number = planeNumberNamed(plane, row.number);
+            ASSERT_NE(number, nullptr);
+            const double startX = inkCentreX(*number);
+            const double startY = inkCentreY(*number);
+            const int planeParts = plane.count();
+            for (const MPoint& at : row.dots) {
+                auto* dot = new MPointElement(at.x, at.y, CString());
+                dot->m_style.setThickness(90);
+                plane.addGraphElement(dot);
+            }
+            for (const auto& [from, to] : row.segments) {
+                auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
+                segment->m_style.setThickness(24);
+                plane.addGraphElement(segment);
+            }
+            for (const std::vector<MPoint>& points : row.plotted) {
+                QList<MPoint> drawn;
+                for (const MPoint& at : points)
+                    drawn.append(plane.convertToRidorevaCoordinates(at));
+                auto* graph = new MSimplePolyLine(drawn, CString());
+                graph->m_style.setThickness(20);
+                plane.addElement(graph);
+            }
+            std::vector<const MLabel*> letters;
+            for (const Letter& letter : row.letters) {
+                auto* label =
+                    new MLabel(letter.text, plane.convertToRidorevaCoordinates(MPoint(letter.x, letter.y)),
+                               68, CString());
+                plane.addElement(label);
+                letters.push_back(label);
+            }
+            auto* laid = new MShape;
+            std::unique_ptr<MShape> ownLaid(laid);
+            while (laidOver && plane.count() > planeParts)
+                laid->addElement(plane.removeElement(plane.getElement(planeParts)));
+            MShape& ink = laidOver ? *laid : static_cast<MShape&>(plane);
+            ASSERT_TRUE(tickNumbersUnderInk(plane, ink).contains(number))
+                << "the number is not under the ink";
+            // As printed: the plane, then what lies over it.
+            MRidorevaGraph printed(plane);
+            if (way == 2) {
+                printed.addFigure(ownLaid.release());
+            } else {
+                plane.moveTickNumbersOffInk(ink);
+                printed = plane;
+                if (laidOver)
+                    printed.copyElementsFrom(*laid);
+            }
+            for (const MLabel* under : tickNumbersUnderInk(printed, printed))
+                EXPECT_NE(under->getName(), CString(row.number)) << "the number is struck through";
+            const MLabel* shown = planeNumberNamed(ink, row.number);
+            if (!row.across) {
+                EXPECT_EQ(shown, nullptr) << "the number stays under the ink";
+                const auto grounds = ink.findElementsByType<MSimplePolygon>();
+                EXPECT_EQ(std::count_if(grounds.begin(), grounds.end(),
+                                        [&](const MSimplePolygon* ground) {
+                                            return isPaperGround(*ground) &&
+                                                   ground->getName().Find(row.number) >= 0;
+                                        }),
+                          laidOver ? 1 : 0)
+                    << "a ground hides the number under the figure laid over, and goes with it from the "
+                       "plane";
+                continue;
+            }
+            ASSERT_NE(shown, nullptr);
+            const bool xNumber = QString(row.number).startsWith('x');
+            // An x number crosses the x axis (y = 0), a y number the y axis (x = 0).
+            const double start = xNumber ? startY : startX;
+            const double now = xNumber ? inkCentreY(*shown) : inkCentreX(*shown);
+            EXPECT_LT(start * now, 0) << "the number stands at " << now << " from " << start;
+            for (const MLabel* letter : letters)
+                EXPECT_FALSE(labelInksCrowd(*letter, *shown)) << "the number runs into the letter";
         }
-        for (const auto& [from, to] : row.segments) {
-            auto* segment = new MSimpleLineSegment(from.x, from.y, to.x, to.y, CString());
-            segment->m_style.setThickness(24);
-            plane.addGraphElement(segment);
-        }
-        std::vector<const MLabel*> letters;
-        for (const Letter& letter : row.letters) {
-            auto* label = new MLabel(
-                letter.text, plane.convertToRidorevaCoordinates(MPoint(letter.x, letter.y)), 68, CString());
-            plane.addElement(label);
-            letters.push_back(label);
-        }
-        ASSERT_TRUE(tickNumbersUnderInk(plane, plane).contains(number)) << "the number is not under the ink";
-        plane.moveTickNumbersOffInk(plane);
-        const bool xNumber = QString(row.number).startsWith('x');
-        // An x number crosses the x axis (y = 0), a y number the y axis (x = 0).
-        const double start = xNumber ? startY : startX;
-        const double now = xNumber ? inkCentreY(*number) : inkCentreX(*number);
-        EXPECT_EQ(start * now < 0, row.across) << "the number stands at " << now << " from " << start;
-        EXPECT_EQ(tickNumbersUnderInk(plane, plane).contains(number), !row.across);
-        for (const MLabel* letter : letters)
-            EXPECT_FALSE(labelInksCrowd(*letter, *number)) << "the number runs into the letter";
     }
 }
 

@@ -16,7 +16,9 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
+#include "topics/CircleArcLabelsTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MInscribedAnglesOptions.h"
@@ -81,9 +83,9 @@ double numberIn(const MMathList& list)
     return ok ? value : std::nan("");
 }
 
-// What a student reads off an inscribed-angle figure: the circle, the points where chords meet it, the letters
-// of those points, and each measure label as an angle (inside the circle, at the nearest chord end, between
-// the chords around it) or an arc (outside, between the points on either side of it).
+// What a student reads off an inscribed-angle figure: the circle, the points where chords meet it, the
+// letters of those points, and each measure label as an angle (inside the circle, at the nearest chord end,
+// between the chords around it) or an arc (outside, between the points on either side of it).
 struct InscribedReading
 {
     MPoint centre;
@@ -251,7 +253,8 @@ InscribedReading inscribedRead(const MShape& figure, unsigned variant = 0)
             }
             row = inscribedAngle(r, v, a, b);
         } else {
-            row = inscribedArc(r, inscribedArcHolding(r, label.centre), (inscribedArcHolding(r, label.centre) + 1) % n);
+            row = inscribedArc(r, inscribedArcHolding(r, label.centre),
+                               (inscribedArcHolding(r, label.centre) + 1) % n);
         }
         if (label.text == "?") {
             r.asked = row;
@@ -601,9 +604,10 @@ TEST(MInscribedAnglesGenerator, Population)
                 if (o.complexity == 4) {
                     const double x = inscribedSolve(read, xOnly, why);
                     const double y = inscribedSolve(read, yOnly, why);
-                    answered = !std::isnan(x) && !std::isnan(y) &&
-                               answerText == QString("x = %1, y = %2").arg(std::round(x)).arg(std::round(y)) &&
-                               std::fabs(x - std::round(x)) < 1e-6 && std::fabs(y - std::round(y)) < 1e-6;
+                    answered =
+                        !std::isnan(x) && !std::isnan(y) &&
+                        answerText == QString("x = %1, y = %2").arg(std::round(x)).arg(std::round(y)) &&
+                        std::fabs(x - std::round(x)) < 1e-6 && std::fabs(y - std::round(y)) < 1e-6;
                 } else if (o.complexity == 2) {
                     const double x = inscribedSolve(read, xOnly, why);
                     answered = !std::isnan(x) && std::fabs(answerText.toDouble() - x) < 1e-6;
@@ -637,6 +641,26 @@ TEST(MInscribedAnglesGenerator, Population)
     EXPECT_GT(no, 0);
     for (int code : {1, 2, 3, 5, 6, 21})
         EXPECT_TRUE(codes.count(code)) << code;
+}
+
+// A reader takes an arc's measure for the arc whose middle is nearest it: that is its own arc, in every
+// problem and complexity.
+TEST(MInscribedAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    MInscribedAnglesGenerator set;
+    int read = 0;
+    for (int kind = 0; kind <= 3; ++kind) {
+        for (int complexity = 0; complexity <= 4; ++complexity) {
+            set.m_options.problemKind = kind;
+            set.m_options.complexity = complexity;
+            set.transferOptionsToDialog();
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " complexity " << complexity);
+            expectArcMeasuresReadAsTheirArcs(set, 16, unsigned(kind * 5 + complexity), read);
+        }
+    }
+    EXPECT_GT(read, 60);
 }
 
 // The identity of an identification question carries no measure of an earlier question.
@@ -720,7 +744,9 @@ TEST(MInscribedAnglesOptions, EnablingRulePresetsAndForm)
 TEST(MInscribedAnglesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
-    for (const InscribedAnglesGeneratorOptions& options : {InscribedAnglesGeneratorOptions{1, 3, 3}, InscribedAnglesGeneratorOptions{0, 0, 0}, InscribedAnglesGeneratorOptions{1, 3, 4}}) {
+    for (const InscribedAnglesGeneratorOptions& options :
+         {InscribedAnglesGeneratorOptions{1, 3, 3}, InscribedAnglesGeneratorOptions{0, 0, 0},
+          InscribedAnglesGeneratorOptions{1, 3, 4}}) {
         MInscribedAnglesGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -732,7 +758,8 @@ TEST(MInscribedAnglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = -1; complexity <= 4; ++complexity) {
         auto* sheet = new MInscribedAnglesGenerator;
-        sheet->m_options = complexity < 0 ? InscribedAnglesGeneratorOptions{1, 0, 0} : InscribedAnglesGeneratorOptions{complexity % 2, 3, complexity};
+        sheet->m_options = complexity < 0 ? InscribedAnglesGeneratorOptions{1, 0, 0}
+                                          : InscribedAnglesGeneratorOptions{complexity % 2, 3, complexity};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 23, 6,
                                             QStringLiteral("inscribed-angles-%1")

@@ -13,8 +13,10 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/CircleArcLabelsTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MSecantTangentAnglesOptions.h"
@@ -44,6 +46,63 @@ double secantAnswerNumber(const MMathList& list)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : std::nan("");
+}
+
+// Options drawing only the one figure kind.
+SecantTangentAnglesGeneratorOptions secantOneFigureKind(int figure)
+{
+    SecantTangentAnglesGeneratorOptions o;
+    int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
+                    &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
+    for (int i = 0; i < 6; ++i)
+        *flags[i] = i == figure ? 1 : 0;
+    return o;
+}
+
+// A question drawn at a seed, with its shown text and the figure, the last of its lines, of one circle; the
+// figure and the circle are null when it has none.
+struct SecantShownQuestion
+{
+    std::unique_ptr<MExpQuestion> question;
+    MMathList shown;
+    MShape* figure = nullptr;
+    const MSimpleCircle* circle = nullptr;
+};
+
+SecantShownQuestion secantQuestionAt(MSecantTangentAnglesGenerator& set, unsigned seed)
+{
+    SecantShownQuestion made;
+    vnSrand(seed);
+    made.question.reset(static_cast<MExpQuestion*>(set.generate()));
+    if (!made.question)
+        return made;
+    made.shown = made.question->getQuestion();
+    if (made.shown.count() == 0 || !made.shown[0]->getVerticalList())
+        return made;
+    MVerticalList* lines = made.shown[0]->getVerticalList();
+    made.figure = listShape(*(*lines)[lines->count() - 1]);
+    const QList<MSimpleCircle*> circles =
+        made.figure ? made.figure->findElementsByType<MSimpleCircle>() : QList<MSimpleCircle*>();
+    made.circle = circles.size() == 1 ? circles.first() : nullptr;
+    return made;
+}
+
+// The figure's labels of arcs B (1) and C (2) from `first` on, with their arcs; an angle's label of the same
+// text could not be told from one.
+std::vector<std::pair<const MLabel*, int>> secantArcLabels(const MSecantTangentAnglesGenerator& set,
+                                                           const MShape& figure, int first = 1)
+{
+    std::vector<std::pair<const MLabel*, int>> found;
+    for (int arc = first; arc <= 2; ++arc) {
+        const MLabel& placed = set.m_placedLabels[arc];
+        if (placed.m_content.count() == 0 || placed.m_content == set.m_placedLabels[0].m_content)
+            continue;
+        for (const MLabel* label : figure.findElementsByType<MLabel>()) {
+            if (label->m_content == placed.m_content)
+                found.emplace_back(label, arc);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -381,49 +440,31 @@ TEST(MSecantTangentAnglesGenerator, WorkerCopyAndSampleSheets)
     }
 }
 
-// An arc's measure stands outside its circle, by its arc: inside, it would read as a central angle.
+// An arc's measure stands outside its circle, by its arc: inside, it would read as a central angle. The near
+// arc of an angle whose vertex is outside faces the angle's opening there, and its measure stands inside.
 TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheCircle)
 {
     MSecantTangentAnglesGenerator set;
     int measured = 0;
     for (int figure = 0; figure < 6; ++figure) {
-        SecantTangentAnglesGeneratorOptions o;
-        int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
-                        &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
-        for (int i = 0; i < 6; ++i)
-            *flags[i] = i == figure ? 1 : 0;
-        set.m_options = o;
+        set.m_options = secantOneFigureKind(figure);
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " figure " << figure);
-            vnSrand(seed * 4099 + unsigned(figure));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            const MMathList shown = q->getQuestion();
-            ASSERT_TRUE(shown.count() > 0 && shown[0]->getVerticalList());
-            MVerticalList* lines = shown[0]->getVerticalList();
-            MShape* shape = listShape(*(*lines)[lines->count() - 1]);
-            ASSERT_NE(shape, nullptr);
-            const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
-            ASSERT_EQ(circles.size(), 1);
-            const MSimpleCircle& circle = *circles.first();
-            for (int arc = 1; arc <= 2; ++arc) {
-                const MLabel& placed = set.m_placedLabels[arc];
-                // An angle's label of the same text could not be told from it.
-                if (placed.m_content.count() == 0 || placed.m_content == set.m_placedLabels[0].m_content)
-                    continue;
-                for (const MLabel* label : shape->findElementsByType<MLabel>()) {
-                    if (!(label->m_content == placed.m_content))
-                        continue;
-                    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-                    ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
-                    // The box's nearest point to the centre lies outside the circle.
-                    const double dx = std::max({minX - circle.m_center.x, 0.0, circle.m_center.x - maxX});
-                    const double dy = std::max({minY - circle.m_center.y, 0.0, circle.m_center.y - maxY});
-                    EXPECT_GT(std::hypot(dx, dy), circle.m_radius)
-                        << "arc " << arc << ": " << listText(label->m_content).toStdString();
-                    ++measured;
-                }
+            const SecantShownQuestion drawn = secantQuestionAt(set, seed * 4099 + unsigned(figure));
+            ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+            MShape* shape = drawn.figure;
+            const MSimpleCircle& circle = *drawn.circle;
+            const bool vertexOutside = figure == 0 || figure == 2 || figure == 5;
+            for (const auto& [label, arc] : secantArcLabels(set, *shape, vertexOutside ? 2 : 1)) {
+                int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+                // The box's nearest point to the centre lies outside the circle.
+                const double dx = std::max({minX - circle.m_center.x, 0.0, circle.m_center.x - maxX});
+                const double dy = std::max({minY - circle.m_center.y, 0.0, circle.m_center.y - maxY});
+                EXPECT_GT(std::hypot(dx, dy), circle.m_radius)
+                    << "arc " << arc << ": " << listText(label->m_content).toStdString();
+                ++measured;
             }
         }
     }
@@ -491,11 +532,7 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
     MSecantTangentAnglesGenerator set;
     int measured = 0;
     for (const Row& row : rows) {
-        SecantTangentAnglesGeneratorOptions o;
-        int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
-                        &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
-        for (int i = 0; i < 6; ++i)
-            *flags[i] = i == row.figure ? 1 : 0;
+        SecantTangentAnglesGeneratorOptions o = secantOneFigureKind(row.figure);
         for (int complexity = 0; complexity <= 2; ++complexity) {
             o.complexity = complexity;
             set.m_options = o;
@@ -503,17 +540,10 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 const unsigned s = seed * 7919u + unsigned(complexity) * 104729u;
                 SCOPED_TRACE(testing::Message() << row.name << " complexity " << complexity << " seed " << s);
-                vnSrand(s);
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                ASSERT_NE(q, nullptr);
-                const MMathList shown = q->getQuestion();
-                ASSERT_TRUE(shown.count() > 0 && shown[0]->getVerticalList());
-                MVerticalList* lines = shown[0]->getVerticalList();
-                MShape* shape = listShape(*(*lines)[lines->count() - 1]);
-                ASSERT_NE(shape, nullptr);
-                const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
-                ASSERT_EQ(circles.size(), 1);
-                const MSimpleCircle& circle = *circles.first();
+                const SecantShownQuestion drawn = secantQuestionAt(set, s);
+                ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+                MShape* shape = drawn.figure;
+                const MSimpleCircle& circle = *drawn.circle;
                 const auto onCircle = [&](const MPoint& p) {
                     return std::fabs(std::hypot(p.x - circle.m_center.x, p.y - circle.m_center.y) -
                                      circle.m_radius) < 2;
@@ -542,24 +572,54 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
                     }
                 }
                 ASSERT_TRUE(found) << "no vertex off the circle";
-                for (int arc = 1; arc <= 2; ++arc) {
-                    const MLabel& placed = set.m_placedLabels[arc];
-                    if (placed.m_content.count() == 0 || placed.m_content == set.m_placedLabels[0].m_content)
-                        continue;
-                    for (const MLabel* label : shape->findElementsByType<MLabel>()) {
-                        if (!(label->m_content == placed.m_content))
-                            continue;
-                        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-                        ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
-                        EXPECT_FALSE(boxInOpening(minX, maxX, minY, maxY, vertex, a, b, circle))
-                            << "arc " << arc << ": " << listText(label->m_content).toStdString();
-                        ++measured;
-                    }
+                for (const auto& [label, arc] : secantArcLabels(set, *shape)) {
+                    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                    ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+                    EXPECT_FALSE(boxInOpening(minX, maxX, minY, maxY, vertex, a, b, circle))
+                        << "arc " << arc << ": " << listText(label->m_content).toStdString();
+                    ++measured;
                 }
             }
         }
     }
     EXPECT_GT(measured, 250);
+}
+
+// A reader takes an arc's measure for the arc whose middle is nearest it: that is its own arc, in every
+// figure kind, problem and complexity, whatever way the figure is turned.
+TEST(MSecantTangentAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MSecantTangentAnglesGenerator set;
+    int read = 0;
+    for (int figure = 0; figure < 6; ++figure) {
+        for (int problem = 0; problem <= 2; ++problem) {
+            for (int complexity = 0; complexity <= 2; ++complexity) {
+                set.m_options = secantOneFigureKind(figure);
+                set.m_options.problemKind = problem;
+                set.m_options.complexity = complexity;
+                set.transferOptionsToDialog();
+                for (unsigned n = 1; n <= 12; ++n) {
+                    const unsigned seed =
+                        catalogueSeed(n * 7727u + unsigned(figure * 9 + problem * 3 + complexity));
+                    SCOPED_TRACE(testing::Message() << "figure " << figure << " problem " << problem
+                                                    << " complexity " << complexity << " seed " << seed);
+                    const SecantShownQuestion drawn = secantQuestionAt(set, seed);
+                    ASSERT_TRUE(drawn.circle) << "no figure of one circle";
+                    MShape* shape = drawn.figure;
+                    for (const auto& [label, arc] : secantArcLabels(set, *shape)) {
+                        const QString misread =
+                            circleArcLabelMisread(*shape, *drawn.circle, *label, set.m_measures[arc]);
+                        EXPECT_TRUE(misread.isEmpty())
+                            << "arc " << arc << ", " << listText(label->m_content).toStdString() << ": "
+                            << misread.toStdString();
+                        ++read;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(read, 500);
 }
 
 // A student who reads the measures offered finds the key no more often than a blind pick: not by its rank

@@ -16,8 +16,10 @@
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/CircleArcLabelsTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -533,7 +535,8 @@ TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGi
     // Solving for x shows values of x, which stand in no relation of measures.
     for (const int complexity : {0, 1, 3}) {
         for (int count = 0; count <= 5; ++count) {
-            set.m_options = ArcsCentralAnglesGeneratorOptions{1, count % 3, count % 4, 1, count % 3, complexity, 0};
+            set.m_options =
+                ArcsCentralAnglesGeneratorOptions{1, count % 3, count % 4, 1, count % 3, complexity, 0};
             set.transferOptionsToDialog();
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 vnSrand(keyTrickSeedBase() + seed * 709 + unsigned(complexity * 11 + count));
@@ -556,7 +559,9 @@ TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGi
                     for (size_t k = i + 1; k < values.size(); ++k) {
                         const long a = values[i];
                         const long b = values[k];
-                        EXPECT_FALSE(a != b && given.count(std::labs(a - b))) << a << " and " << b << " key " << answer << " given " << testing::PrintToString(given) << " choices " << testing::PrintToString(values);
+                        EXPECT_FALSE(a != b && given.count(std::labs(a - b)))
+                            << a << " and " << b << " key " << answer << " given "
+                            << testing::PrintToString(given) << " choices " << testing::PrintToString(values);
                         if (!slipShown)
                             EXPECT_NE(a + b, 180) << a << " and " << b;
                     }
@@ -601,6 +606,30 @@ TEST(MArcsCentralAnglesGenerator, Population)
         }
     }
     EXPECT_EQ(questions, int(sets.size()) * 10);
+}
+
+// A reader takes an arc's measure for the arc whose middle is nearest it: that is its own arc, whatever is
+// given, how many angles and how hard.
+TEST(MArcsCentralAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
+{
+    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    int read = 0;
+    for (int given = 0; given <= 2; ++given) {
+        for (int count = 0; count <= 2; ++count) {
+            for (int complexity = 0; complexity <= 2; ++complexity) {
+                set.m_options.givenKind = given;
+                set.m_options.angleCountChoice = count;
+                set.m_options.complexity = complexity;
+                set.transferOptionsToDialog();
+                SCOPED_TRACE(testing::Message()
+                             << "given " << given << " angles " << count << " complexity " << complexity);
+                expectArcMeasuresReadAsTheirArcs(set, 8, unsigned(given * 9 + count * 3 + complexity), read);
+            }
+        }
+    }
+    EXPECT_GT(read, 150);
 }
 
 TEST(MArcsCentralAnglesOptions, DefaultsLockPresetsAndForm)

@@ -183,16 +183,18 @@ TEST(MPropertiesCircleGenerator, DefaultsAndRadiusOnly)
     EXPECT_GT(work->count(), 0);
     EXPECT_EQ(work->findElementsByType<MSimpleEllipse>().size(), 0);
     // The overlay: only the red circle, centre and property label, no axes or grid, and where the circle
-    // runs through a number of the plane a white box with the number again.
+    // runs through a number of the plane a white box hiding it, with the number again on a box of its own
+    // across the axis where that is clear.
     auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
     ASSERT_NE(overlay, nullptr);
     const int covers = int(overlay->findElementsByType<MSimplePolygon>().size());
-    ASSERT_EQ(overlay->count(), 3 + 2 * covers);
+    const auto labels = overlay->findElementsByType<MLabel>();
+    const int numbers = int(labels.size()) - 1;
+    EXPECT_GE(covers, 2 * numbers);
+    ASSERT_EQ(overlay->count(), 3 + covers + numbers);
     EXPECT_EQ(overlay->findElementsByType<MSimpleLineSegment>().size(), 0);
     EXPECT_EQ(overlay->findElementsByType<MSimpleEllipse>().size(), 1);
     EXPECT_EQ(overlay->findElementsByType<MSimpleEllipse>()[0]->m_style.getColorRef(), 255u);
-    const auto labels = overlay->findElementsByType<MLabel>();
-    ASSERT_EQ(labels.size(), 1 + covers);
     const MLabel* properties = labels.back();
     EXPECT_EQ(properties->m_anchor, MPoint(1644, 1440));
     const MMathList shown = q->getQuestion();
@@ -388,8 +390,8 @@ int planeNumbersIn(const MShape& figure)
 } // namespace
 
 // A sketched circle is never cut by a number's ground: a number it would run through moves across its axis
-// where that side is clear, on the answer's plane and over the work plane of the key, and stays under the
-// curve where the circle crosses the axis at the number itself.
+// where that side is clear, on the answer's plane and over the work plane of the key, and goes where the
+// circle crosses the axis at the number itself: no number is struck through.
 TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWhole)
 {
     MPropertiesCircleGenerator set;
@@ -397,10 +399,12 @@ TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWh
     {
         const char* name;
         int centreX, centreY, squaredRadius;
-        QStringList under, stayUnder;
+        QStringList under;
+        // How many of them go, with no clear place across the axis.
+        int gone;
     } rows[] = {
-        {"through 4 on both axes", 0, 0, 16, {"-4", "-4", "4", "4"}, {"-4", "-4", "4", "4"}},
-        {"beside -4 and 2 of x, crossing its axis between the ticks", -1, -3, 16, {"-4", "2"}, {}},
+        {"through 4 on both axes", 0, 0, 16, {"-4", "-4", "4", "4"}, 4},
+        {"beside -4 and 2 of x, crossing its axis between the ticks", -1, -3, 16, {"-4", "2"}, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -418,8 +422,10 @@ TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWh
             return found;
         };
         EXPECT_EQ(texts(), row.under);
-        EXPECT_EQ(plane.moveTickNumbersOffInk(plane), int(row.under.size() - row.stayUnder.size()));
-        EXPECT_EQ(texts(), row.stayUnder);
+        const int numbers = planeNumbersIn(plane);
+        EXPECT_EQ(plane.moveTickNumbersOffInk(plane), int(row.under.size()));
+        EXPECT_EQ(texts(), QStringList());
+        EXPECT_EQ(planeNumbersIn(plane), numbers - row.gone);
         EXPECT_FALSE(groundOverCircle(plane));
     }
     int moved = 0;
@@ -439,13 +445,9 @@ TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWh
                         MShape* plane = listShape(choice);
                         ASSERT_NE(plane, nullptr);
                         EXPECT_FALSE(groundOverCircle(*plane)) << "a plane of the choices";
-                        for (const MLabel* number : tickNumbersUnderInk(*plane, *plane)) {
-                            SCOPED_TRACE(std::string(number->getName()));
-                            ASSERT_TRUE(dynamic_cast<MRidorevaGraph*>(plane));
-                            MRidorevaGraph again(*static_cast<MRidorevaGraph*>(plane));
-                            EXPECT_EQ(again.moveTickNumbersOffInk(again), 0)
-                                << "a number left where it could move";
-                        }
+                        for (const MLabel* number : tickNumbersUnderInk(*plane, *plane))
+                            ADD_FAILURE()
+                                << "a plane of the choices strikes " << std::string(number->getName());
                     }
                     if (provide) {
                         auto* work = dynamic_cast<MRidorevaGraph*>(q->getWorkShape());
@@ -455,9 +457,8 @@ TEST(MPropertiesCircleGenerator, SketchedCirclesMoveTheNumbersTheyCrossAndStayWh
                         moved += planeNumbersIn(*overlay);
                         MRidorevaGraph key(*work);
                         key.copyElementsFrom(*overlay);
-                        MShape again(*overlay);
-                        EXPECT_EQ(key.moveTickNumbersOffInk(again), 0)
-                            << "a number of the key left where it could move";
+                        for (const MLabel* number : tickNumbersUnderInk(key, key))
+                            ADD_FAILURE() << "the key strikes " << std::string(number->getName());
                     }
                 }
             }

@@ -37,34 +37,13 @@ namespace {
 
 constexpr unsigned figureLabelSeeds = 20;
 
-void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
-{
-    // Figures sit in lists and in stacked lines; a few levels reach every place a topic puts one.
-    if (depth > 6)
-        return;
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* object = list[i];
-        if (!object)
-            continue;
-        // Written notation (a segment's bar or a ray's arrow over its letters) is text, not a drawing: its
-        // marks belong to its letters.
-        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()); shape && !shape->canManualEdit())
-            out.push_back(shape);
-        if (MVerticalList* lines = object->getVerticalList()) {
-            for (int l = 0; l < lines->count(); ++l)
-                if ((*lines)[l])
-                    figureLabelsCollect(*(*lines)[l], out, depth + 1);
-        }
-    }
-}
-
 // What is printed of one question, each figure with a name for the message.
 std::vector<std::pair<std::string, std::unique_ptr<MShape>>> figureLabelsPrinted(const MExpQuestion& q)
 {
     std::vector<std::pair<std::string, std::unique_ptr<MShape>>> out;
     const auto keep = [&out](const std::string& where, const MMathList& list) {
         std::vector<MShape*> shapes;
-        figureLabelsCollect(list, shapes);
+        shownFiguresOf(list, shapes);
         for (MShape* shape : shapes)
             out.emplace_back(where, std::unique_ptr<MShape>(static_cast<MShape*>(shape->cloneFigure())));
     };

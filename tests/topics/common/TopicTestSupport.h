@@ -151,6 +151,28 @@ inline MShape* listShape(const MMathList& list)
     return list.count() > 0 && list[0] ? dynamic_cast<MShape*>(list[0]->getFigure()) : nullptr;
 }
 
+// The figures drawn in a list, in its stacked lines too. Written notation (a segment's bar or a ray's arrow
+// over its letters) is text, not a drawing: its marks belong to its letters.
+inline void shownFiguresOf(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
+{
+    // Figures sit in lists and in stacked lines; a few levels reach every place a topic puts one.
+    if (depth > 6)
+        return;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list[i];
+        if (!object)
+            continue;
+        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()); shape && !shape->canManualEdit())
+            out.push_back(shape);
+        if (MVerticalList* lines = object->getVerticalList()) {
+            for (int l = 0; l < lines->count(); ++l) {
+                if ((*lines)[l])
+                    shownFiguresOf(*(*lines)[l], out, depth + 1);
+            }
+        }
+    }
+}
+
 // A triangle as a figure copy holds it (the copy keeps the sides, not the class): the vertices are the
 // starts of the first three segments. False when the shape has fewer.
 inline bool triangleOfShape(const MShape& shape, MTriangle& out)

@@ -11,6 +11,8 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
+#include "ridoreva/elements/MLabelClearance.h"
+#include "ridoreva/elements/MShape.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -190,6 +192,11 @@ TEST(MDistanceGenerator, Population)
                     EXPECT_LE(std::fabs(v), 5);
                 }
                 EXPECT_GT((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1), 1);
+                // The segment moves a number it runs through across its axis, or the number goes.
+                const MShape* plane = listShape(shown);
+                ASSERT_NE(plane, nullptr);
+                for (const MLabel* number : tickNumbersUnderInk(*plane, *plane))
+                    ADD_FAILURE() << "the segment strikes " << std::string(number->getName());
             } else {
                 const MOrderedPair* a = orderedPairAt(shown, 0);
                 const MOrderedPair* b = orderedPairAt(shown, 2);
