@@ -8,7 +8,6 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
-#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoiceReach.h"
 #include "problemkit/MFactorErrorChoices.h"
@@ -56,24 +55,6 @@ MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTa
     if (alwaysTaken || r < n)
         question.append(MMathObject(", taken " + getNumberName(r, 100) + " at a time"));
     return question;
-}
-
-MMathList shortenedListing(const MMathList& listing, int n)
-{
-    MMathList shortened(listing);
-    if (n == 2 || meetsChance(50)) {
-        for (int i = 0; i < 2 && shortened.count() > 0; ++i)
-            shortened.removeAt(shortened.count() - 1);
-        return shortened;
-    }
-    MVerticalList* first = shortened.count() > 0 ? shortened[0]->getVerticalList() : nullptr;
-    if (!first || first->count() == 0)
-        return shortened;
-    const int row = getRandom(0, first->count() - 1);
-    for (int i = 0; i < shortened.count(); i += 2)
-        if (MVerticalList* column = shortened[i]->getVerticalList())
-            column->removeAt(row);
-    return shortened;
 }
 
 CString listingSizeBand(int position)

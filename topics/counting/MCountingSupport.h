@@ -22,9 +22,6 @@ int pickCountingItems(MMathList* items);
 // The first n items separated by ", ", then ", taken <r in words> at a time" when `alwaysTaken` is set or
 // r is below n.
 MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTaken = false);
-// A listing with some entries missing: for two items, or else with an even chance, its last column;
-// otherwise one drawn row from every column.
-MMathList shortenedListing(const MMathList& listing, int n);
 // The band of listing sizes a listing slider position names ("1 - 9" ... "30+"); another position itself.
 CString listingSizeBand(int position);
 // A whole number with thousands separators, as one text object.

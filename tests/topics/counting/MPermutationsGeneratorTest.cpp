@@ -199,6 +199,7 @@ TEST(MPermutationsGenerator, Population)
                         EXPECT_EQ(int(columns.size()), n);
                         EXPECT_EQ(flatten(columns), bruteArrangements(named, r, true));
                         EXPECT_EQ(listText(q->getQuestion()).contains("taken"), r < n);
+                        expectWrongListingsOfTheAnswersShape(*q, true);
                         const size_t expectedChoices = n == 2 ? 2 : 3;
                         EXPECT_EQ(q->getNumChoices(), int(expectedChoices));
                         twoChoiceLists += n == 2 ? 1 : 0;
@@ -342,6 +343,15 @@ TEST(MPermutationsGenerator, TheLargestCountOfTheLongestWordsHasCountsAboveIt)
             return pick;
         });
     EXPECT_FALSE(keyTrickBeatsChance(largest)) << keyTrickReport(largest);
+}
+
+// The selections listed beside the arrangements and a shortened copy made the key the longest listing and
+// the one the others were altered from; every listing now has the key's length, round a hidden centre.
+TEST(MPermutationsGenerator, NoReadingOfTheListingsFindsTheKey)
+{
+    MPermutationsGenerator set;
+    expectNoListingTrickFindsTheKey<MPermutationsGenerator, PermutationsGeneratorOptions>(
+        set, [](int numRange) { return PermutationsGeneratorOptions{1, numRange, 0, 0, 1}; }, 150);
 }
 
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
