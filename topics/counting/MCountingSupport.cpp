@@ -119,6 +119,14 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
         [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
+int trailingZeros(long long count)
+{
+    int zeros = 0;
+    for (long long rest = std::llabs(count); rest != 0 && rest % 10 == 0 && zeros < 20; rest /= 10)
+        ++zeros;
+    return zeros;
+}
+
 int countDigits(long long count)
 {
     int digits = 1;
@@ -143,7 +151,12 @@ void offerShownCounts(MExpQuestion* question, int& next, long long answer, long 
     MChoiceRequest request =
         lineChoiceRequest(answer, std::max(1LL, digitsLow), std::min(std::max(answer, largest), digitsHigh));
     request.axes[0].spread = 0.25;
-    request.allows = [keyDigits](const MChoicePoint& p) { return countDigits(p[0]) == keyDigits; };
+    // Counts end in as many zeros as the key: products of runs of whole numbers mostly end in zeros, counts
+    // drawn round them seldom do, and the one ending in the most would be the key.
+    const int keyZeros = trailingZeros(answer);
+    request.allows = [keyDigits, keyZeros](const MChoicePoint& p) {
+        return countDigits(p[0]) == keyDigits && trailingZeros(p[0]) == keyZeros;
+    };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     request.slips = slips;
     offerShownChoices(question, next, drawShownChoices(request),

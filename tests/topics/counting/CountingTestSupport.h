@@ -192,6 +192,23 @@ void expectNoListingTrickFindsTheKey(Set& set, const std::function<Options(int n
         EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << tricks[t].first << ": " << keyTrickReport(tallies[t]);
 }
 
+// The trick that picks the one count ending in more zeros than every other, or -1.
+inline KeyTrick roundestCountTrick()
+{
+    return [](const KeyTrickChoices& read, const MExpQuestion&) {
+        std::vector<int> zeros;
+        for (const auto& value : read.values) {
+            if (!value)
+                return -1;
+            int trailing = 0;
+            for (long long v = std::llround(*value); v != 0 && v % 10 == 0 && trailing < 20; v /= 10)
+                ++trailing;
+            zeros.push_back(trailing);
+        }
+        return countingLoneGreatest(zeros);
+    };
+}
+
 // The items a list question names, in order, as one string.
 inline QString namedItems(const MMathList& question, int n)
 {

@@ -354,6 +354,25 @@ TEST(MPermutationsGenerator, NoReadingOfTheListingsFindsTheKey)
         set, [](int numRange) { return PermutationsGeneratorOptions{1, numRange, 0, 0, 1}; }, 150);
 }
 
+// Products of consecutive whole numbers mostly end in zeros and counts drawn round them seldom do: the one
+// count ending in the most zeros was the key. Every shown count ends in as many zeros as the key.
+TEST(MPermutationsGenerator, TheRoundestCountIsNoKeyBeyondChance)
+{
+    MPermutationsGenerator set;
+    KeyTrickTally tally;
+    for (int complexity = 1; complexity <= 2; ++complexity) {
+        for (int numRange = 0; numRange <= 9; ++numRange) {
+            set.m_options = PermutationsGeneratorOptions{1, numRange, complexity, numRange % 2, 1};
+            set.transferOptionsToDialog();
+            const KeyTrickTally played = playKeyTrick(set, 60, unsigned(10 * complexity + numRange), roundestCountTrick());
+            tally.picks += played.picks;
+            tally.hits += played.hits;
+            tally.blind += played.blind;
+        }
+    }
+    EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+}
+
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
 {
     MPermutationsGenerator set;
