@@ -115,9 +115,9 @@ void MCombinationsGenerator::listWriteQuestion()
 
 void MCombinationsGenerator::listWriteChoices()
 {
-    const MMathList arrangements = getPermutations(m_items, int(m_numItems), int(m_numChosen));
-    addDeferredChoice(arrangements);
-    addDeferredChoice(shortenedListing(arrangements, int(m_numItems)));
+    const int n = int(m_numItems);
+    for (const MMathList& wrong : wrongListings(m_items, n, int(m_numChosen), false, n == 2 ? 1 : 2))
+        addDeferredChoice(wrong);
 }
 
 void MCombinationsGenerator::createListCombinationsProblem()

@@ -8,7 +8,6 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
-#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoiceReach.h"
 #include "problemkit/MFactorErrorChoices.h"
@@ -56,24 +55,6 @@ MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTa
     if (alwaysTaken || r < n)
         question.append(MMathObject(", taken " + getNumberName(r, 100) + " at a time"));
     return question;
-}
-
-MMathList shortenedListing(const MMathList& listing, int n)
-{
-    MMathList shortened(listing);
-    if (n == 2 || meetsChance(50)) {
-        for (int i = 0; i < 2 && shortened.count() > 0; ++i)
-            shortened.removeAt(shortened.count() - 1);
-        return shortened;
-    }
-    MVerticalList* first = shortened.count() > 0 ? shortened[0]->getVerticalList() : nullptr;
-    if (!first || first->count() == 0)
-        return shortened;
-    const int row = getRandom(0, first->count() - 1);
-    for (int i = 0; i < shortened.count(); i += 2)
-        if (MVerticalList* column = shortened[i]->getVerticalList())
-            column->removeAt(row);
-    return shortened;
 }
 
 CString listingSizeBand(int position)
@@ -138,6 +119,14 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
         [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
 }
 
+int trailingZeros(long long count)
+{
+    int zeros = 0;
+    for (long long rest = std::llabs(count); rest != 0 && rest % 10 == 0 && zeros < 20; rest /= 10)
+        ++zeros;
+    return zeros;
+}
+
 int countDigits(long long count)
 {
     int digits = 1;
@@ -162,7 +151,12 @@ void offerShownCounts(MExpQuestion* question, int& next, long long answer, long 
     MChoiceRequest request =
         lineChoiceRequest(answer, std::max(1LL, digitsLow), std::min(std::max(answer, largest), digitsHigh));
     request.axes[0].spread = 0.25;
-    request.allows = [keyDigits](const MChoicePoint& p) { return countDigits(p[0]) == keyDigits; };
+    // Counts end in as many zeros as the key: products of runs of whole numbers mostly end in zeros, counts
+    // drawn round them seldom do, and the one ending in the most would be the key.
+    const int keyZeros = trailingZeros(answer);
+    request.allows = [keyDigits, keyZeros](const MChoicePoint& p) {
+        return countDigits(p[0]) == keyDigits && trailingZeros(p[0]) == keyZeros;
+    };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     request.slips = slips;
     offerShownChoices(question, next, drawShownChoices(request),

@@ -15,6 +15,8 @@ class VnSlider;
 
 // The digits a count is written with.
 int countDigits(long long count);
+// The zeros a count ends in.
+int trailingZeros(long long count);
 
 // Fills the six item lists with one of the five item sets, drawn with equal chance; returns the item
 // kind (1 numbers, 2 letters, 3 symbols).
@@ -22,9 +24,6 @@ int pickCountingItems(MMathList* items);
 // The first n items separated by ", ", then ", taken <r in words> at a time" when `alwaysTaken` is set or
 // r is below n.
 MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTaken = false);
-// A listing with some entries missing: for two items, or else with an even chance, its last column;
-// otherwise one drawn row from every column.
-MMathList shortenedListing(const MMathList& listing, int n);
 // The band of listing sizes a listing slider position names ("1 - 9" ... "30+"); another position itself.
 CString listingSizeBand(int position);
 // A whole number with thousands separators, as one text object.
@@ -43,8 +42,8 @@ void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
                           const std::vector<long long>& named, int range, int roundTo,
                           const std::function<MMathList(long long)>& format);
 // The wrong counts of a count question from slot `next` on, drawn by the shared construction: counts of the
-// answer's number of digits, none above `largest` (the largest count the options draw), the named slips
-// shown as pairs in their relation.
+// answer's number of digits ending in as many zeros, none above `largest` (the largest count the options
+// draw), the named slips shown as pairs in their relation.
 void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
                       const std::vector<MChoiceSlip>& slips);
 // A listing question shows the choices it has (two or three) and no more.

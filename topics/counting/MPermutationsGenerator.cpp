@@ -233,9 +233,8 @@ void MPermutationsGenerator::listWriteQuestion()
 void MPermutationsGenerator::listWriteChoices()
 {
     const int n = int(m_numItems);
-    const int r = int(m_numChosen);
-    addDeferredChoice(getCombinations(m_items, n, r));
-    addDeferredChoice(shortenedListing(m_answerMath, n));
+    for (const MMathList& wrong : wrongListings(m_items, n, int(m_numChosen), true, n == 2 ? 1 : 2))
+        addDeferredChoice(wrong);
 }
 
 void MPermutationsGenerator::createListPermutationsProblem()

@@ -17,6 +17,10 @@ class MVerticalList;
 MMathList getPermutations(MMathList* items, int n, int r);
 // Every selection of r of the n items, in columns of at most n - 1 entries (1 for n of 1 or 2).
 MMathList getCombinations(MMathList* items, int n, int r);
+// Up to `count` wrong listings of the key's own shape (its entries' count and columns), every arrangement
+// (`ordered`) or selection but one entry written wrong or a few: an entry repeated in another's place, an
+// item taken twice.
+std::vector<MMathList> wrongListings(const MMathList* items, int n, int r, bool ordered, int count);
 // Arrangements of r of the lines, in order of item positions; none when r exceeds the lines.
 MVerticalList helpGetPermutations(const MVerticalList& items, int r);
 // Selections of r of the lines, in order of item positions; r of 0 or less gives none.

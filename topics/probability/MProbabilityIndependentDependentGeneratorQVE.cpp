@@ -10,6 +10,9 @@
 #include "topics/probability/MProbabilityRows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilityIndependentDependentGeneratorQVE, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -19,6 +22,29 @@ namespace {
 using IndependentDependentModel = MProbabilityModel;
 
 constexpr int maxProblemDraws = 20;
+// Draws of a verdict's problem, which keeps one P(A and B) of the dependent model's for its pair.
+constexpr int maxIndependenceVerdictDraws = 200;
+
+// A verdict's problem: independent events with P(A and B) = P(A)P(B), dependent ones with the one of the
+// model's joints P(A)(P(B) +- k/20) that the pair picks among those keeping the bounds.
+bool onIndependencePairs(const MProbabilityModel& model)
+{
+    return MProbabilityRows::onVerdictPairs(model, [](const MExpression& a, const MExpression& b) {
+        std::vector<MExpression> joints;
+        for (const long k : {1L, -1L, 2L, -2L, 3L, -3L}) {
+            const MExpression joint = a * (b + MExpression(k) / MExpression(20));
+            if (MProbabilityModel::acceptable(a, b, joint))
+                joints.push_back(joint);
+        }
+        if (joints.empty())
+            return std::make_pair(a * b, MExpression(1));
+        double pa = 0, pb = 0;
+        a.asDecimal(pa, 0, 0);
+        b.asDecimal(pb, 0, 0);
+        const long pick = 7 * std::lround(20 * pa) + 3 * std::lround(20 * pb);
+        return std::make_pair(a * b, joints[size_t(pick % long(joints.size()))]);
+    });
+}
 
 // The statements of one problem form (1 to 15), in the order the form gives them; complement and union
 // steps only where their flags allow, each flag tested before its chance is drawn.
@@ -288,7 +314,9 @@ int MProbabilityIndependentDependentGeneratorQVE::createNumericProblem(MMathList
         const bool onlyTheAnswer =
             form > 2 && rows.asked().asDecimal(asked, 0, 0) && !shown.empty() &&
             std::all_of(shown.begin(), shown.end(), [asked](const auto& s) { return s.first == asked; });
-        if (onlyTheAnswer && draw + 1 < maxProblemDraws)
+        const bool offThePairs = form <= 2 && !onIndependencePairs(model);
+        if ((onlyTheAnswer || offThePairs) &&
+            draw + 1 < (form <= 2 ? maxIndependenceVerdictDraws : maxProblemDraws))
             continue;
         question.append(statements);
         answer = formatAnswer(type, form <= 2 ? MExpression(0) : rows.asked());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilityMutuallyExclusiveGeneratorQVE, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -123,24 +124,12 @@ void mutuallyExclusiveStatements(int form, const MProbabilityMutuallyExclusiveOp
 // Draws of a verdict's problem before the last one is taken.
 constexpr int maxVerdictDraws = 200;
 
-double decimalOf(const MExpression& e)
+// A verdict's problem: exclusive events with P(A and B) = 0, overlapping ones with P(A)P(B).
+bool onExclusivityPairs(const MProbabilityModel& model)
 {
-    double v = 0;
-    e.asDecimal(v, 0, 0);
-    return v;
-}
-
-// A verdict's problem has P(A) and P(B) that both kinds allow and, for overlapping events, P(A and B) =
-// P(A)P(B): each kind has one problem per pair, so neither repeats more often over a long sheet, where
-// repeats are left out and the other verdict would be the answer more often.
-bool onVerdictPairs(const MProbabilityModel& model)
-{
-    const double a = decimalOf(model.probability_A());
-    const double b = decimalOf(model.probability_B());
-    const double joint = decimalOf(model.probability_A_and_B());
-    const double slack = 1e-9;
-    return a + b <= 0.9 + slack && a * b <= std::min(a, b) - 0.1 + slack &&
-           (joint == 0 || std::fabs(joint - a * b) < slack);
+    return MProbabilityRows::onVerdictPairs(model, [](const MExpression& a, const MExpression& b) {
+        return std::make_pair(MExpression(0), a * b);
+    });
 }
 
 } // namespace
@@ -195,7 +184,7 @@ int MProbabilityMutuallyExclusiveGeneratorQVE::createNumericProblem(MMathList& q
     for (int round = 0; round < maxVerdictDraws; ++round) {
         drawn = std::make_unique<MProbabilityModel>(type, o.numberFormat, o.notation, MExpression("A"),
                                                     MExpression("B"));
-        if (form > 3 || onVerdictPairs(*drawn))
+        if (form > 3 || onExclusivityPairs(*drawn))
             break;
     }
     const MProbabilityModel& model = *drawn;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 MProbabilityRows::MProbabilityRows(const MProbabilityModel& model, MMathList& question)
     : m_model(model)
@@ -244,6 +245,21 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
     question->scrambleChoices(1);
     question->setSpaceTrailing(set.m_spaceTrailing);
     return question;
+}
+
+bool MProbabilityRows::onVerdictPairs(const MProbabilityModel& model, const VerdictJoints& joints)
+{
+    const MExpression a = model.probability_A();
+    const MExpression b = model.probability_B();
+    const auto [first, second] = joints(a, b);
+    const auto decimalOf = [](const MExpression& e) {
+        double v = 0;
+        e.asDecimal(v, 0, 0);
+        return v;
+    };
+    const double joint = decimalOf(model.probability_A_and_B());
+    return MProbabilityModel::acceptable(a, b, first) && MProbabilityModel::acceptable(a, b, second) &&
+           (std::fabs(joint - decimalOf(first)) < 1e-9 || std::fabs(joint - decimalOf(second)) < 1e-9);
 }
 
 void MProbabilityRows::writeIdentity(const MProbabilityModel& model, int form, int* identity)

@@ -52,6 +52,13 @@ public:
     // The set's directions and description for the complexity 0 to 2, from a table of both per complexity;
     // another complexity leaves them.
     static void setTexts(MGenerator& set, int complexity, const char* const (&texts)[3][2]);
+    // Whether a verdict's problem lies on the pairs both verdicts share: P(A) and P(B) for which each
+    // verdict's P(A and B) (`joints` of P(A), P(B)) keeps the model's bounds, and its own P(A and B) one of
+    // the two. Each verdict then has one problem per pair, so that a long sheet, which refuses repeats,
+    // refuses as many of either and neither becomes the answer more often.
+    using VerdictJoints = std::function<std::pair<MExpression, MExpression>(const MExpression& a,
+                                                                             const MExpression& b)>;
+    static bool onVerdictPairs(const MProbabilityModel& model, const VerdictJoints& joints);
     // The form, then the signatures of P(A), P(B) and P(A and B), then two zeros.
     static void writeIdentity(const MProbabilityModel& model, int form, int* identity);
 

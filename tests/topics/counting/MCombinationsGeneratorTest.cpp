@@ -103,12 +103,7 @@ TEST(MCombinationsGenerator, Population)
                         EXPECT_EQ(flatten(columns), bruteArrangements(named, r, false));
                         for (const auto& column : columns)
                             EXPECT_LE(int(column.size()), n >= 3 ? n - 1 : 1);
-                        // Every arrangement, the tempting wrong answer, is offered unless it equals the answer.
-                        bool arrangementsOffered = false;
-                        for (const MMathList& c : choices)
-                            arrangementsOffered =
-                                arrangementsOffered || flatten(listingColumns(c)) == bruteArrangements(named, r, true);
-                        EXPECT_TRUE(arrangementsOffered || r == n);
+                        expectWrongListingsOfTheAnswersShape(*q, false);
                         EXPECT_EQ(q->getNumChoices(), n == 2 ? 2 : 3);
                         twoChoiceLists += n == 2 ? 1 : 0;
                         continue;
@@ -133,6 +128,15 @@ TEST(MCombinationsGenerator, Population)
     }
     EXPECT_EQ(forms, (std::set<int>{0, 1, 2}));
     EXPECT_GT(twoChoiceLists, 0);
+}
+
+// The selections listed beside the arrangements and a shortened copy made the key the shortest listing and
+// the one the others were altered from; every listing now has the key's length, round a hidden centre.
+TEST(MCombinationsGenerator, NoReadingOfTheListingsFindsTheKey)
+{
+    MCombinationsGenerator set;
+    expectNoListingTrickFindsTheKey<MCombinationsGenerator, CombinationsGeneratorOptions>(
+        set, [](int numRange) { return CombinationsGeneratorOptions{1, numRange, 0, 0}; }, 150);
 }
 
 TEST(MCombinationsGenerator, WorkerCopyAndSampleSheets)

@@ -199,6 +199,7 @@ TEST(MPermutationsGenerator, Population)
                         EXPECT_EQ(int(columns.size()), n);
                         EXPECT_EQ(flatten(columns), bruteArrangements(named, r, true));
                         EXPECT_EQ(listText(q->getQuestion()).contains("taken"), r < n);
+                        expectWrongListingsOfTheAnswersShape(*q, true);
                         const size_t expectedChoices = n == 2 ? 2 : 3;
                         EXPECT_EQ(q->getNumChoices(), int(expectedChoices));
                         twoChoiceLists += n == 2 ? 1 : 0;
@@ -342,6 +343,34 @@ TEST(MPermutationsGenerator, TheLargestCountOfTheLongestWordsHasCountsAboveIt)
             return pick;
         });
     EXPECT_FALSE(keyTrickBeatsChance(largest)) << keyTrickReport(largest);
+}
+
+// The selections listed beside the arrangements and a shortened copy made the key the longest listing and
+// the one the others were altered from; every listing now has the key's length, round a hidden centre.
+TEST(MPermutationsGenerator, NoReadingOfTheListingsFindsTheKey)
+{
+    MPermutationsGenerator set;
+    expectNoListingTrickFindsTheKey<MPermutationsGenerator, PermutationsGeneratorOptions>(
+        set, [](int numRange) { return PermutationsGeneratorOptions{1, numRange, 0, 0, 1}; }, 150);
+}
+
+// Products of consecutive whole numbers mostly end in zeros and counts drawn round them seldom do: the one
+// count ending in the most zeros was the key. Every shown count ends in as many zeros as the key.
+TEST(MPermutationsGenerator, TheRoundestCountIsNoKeyBeyondChance)
+{
+    MPermutationsGenerator set;
+    KeyTrickTally tally;
+    for (int complexity = 1; complexity <= 2; ++complexity) {
+        for (int numRange = 0; numRange <= 9; ++numRange) {
+            set.m_options = PermutationsGeneratorOptions{1, numRange, complexity, numRange % 2, 1};
+            set.transferOptionsToDialog();
+            const KeyTrickTally played = playKeyTrick(set, 60, unsigned(10 * complexity + numRange), roundestCountTrick());
+            tally.picks += played.picks;
+            tally.hits += played.hits;
+            tally.blind += played.blind;
+        }
+    }
+    EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
 }
 
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)

@@ -15,8 +15,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -206,6 +209,42 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, NoChoiceAloneRepeatsAGivenPro
 }
 
 // A worker's archive copy draws the same questions, and the sheets are kept to look at.
+// Dependent events had up to six problems for each pair P(A), P(B) and independent ones one: a long sheet,
+// which refuses repeats, made "Dependent" the answer more often. Both verdicts have one problem for each
+// pair, over the same pairs, and each is the key of half a sheet.
+TEST(MProbabilityIndependentDependentGeneratorQVE, VerdictsHaveOneProblemForEachPair)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, 0, 0, 0, 1, 0, 0, 0};
+    set.transferOptionsToDialog();
+    std::map<QString, std::set<std::pair<int, int>>> pairs;
+    std::map<QString, std::set<std::vector<int>>> problems;
+    for (unsigned n = 0; n < 1500; ++n) {
+        vnSrand(keyTrickSeed(n, 47u));
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        MMathList key;
+        q->getAnswer(key);
+        const int* id = q->getID();
+        pairs[listText(key)].insert({id[2], id[3]});
+        problems[listText(key)].insert({id[1], id[2], id[3], id[4]});
+    }
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs["Dependent"], pairs["Independent"]);
+    for (const auto& [verdict, drawn] : problems)
+        EXPECT_EQ(drawn.size(), pairs[verdict].size()) << verdict.toStdString() << ": one a pair";
+}
+
+TEST(MProbabilityIndependentDependentGeneratorQVE, EachVerdictIsTheKeyOfHalfALongSheet)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, 0, 0, 0, 1, 0, 0, 0};
+    set.transferOptionsToDialog();
+    const auto tallies = verdictsOverSheets(set, {"Dependent", "Independent"}, 8, 100, 31u);
+    for (const auto& [verdict, tally] : tallies)
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << verdict.toStdString() << ": " << keyTrickReport(tally);
+}
+
 TEST(MProbabilityIndependentDependentGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MProbabilityIndependentDependentGeneratorQVE set;

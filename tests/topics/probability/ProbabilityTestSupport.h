@@ -4,9 +4,12 @@
 // math objects, and every model of the model's sample space (P(A), P(B) in twentieths from 4 to 16,
 // P(A and B) by each rule) that fits the shown values is found by enumeration.
 
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -328,6 +332,42 @@ bool findWorkedRow(Set& set, int form, double a, double b, MMathList& row, MMath
             return true;
     }
     return false;
+}
+
+// How often each verdict is the key over sheets of `length` questions each, as a teacher's sheet keeps them:
+// a question the set already holds is refused and another drawn. Each verdict's count is a trick's tally
+// against blind picks between the two.
+template <class Set>
+std::map<QString, KeyTrickTally> verdictsOverSheets(Set& set, const std::vector<QString>& verdicts, int sheets,
+                                                    int length, unsigned salt)
+{
+    std::map<QString, KeyTrickTally> tallies;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        set.removeAll();
+        vnSrand(keyTrickSeed(unsigned(sheet), salt));
+        int held = 0;
+        for (int draw = 0; draw < 20 * length && held < length; ++draw) {
+            std::unique_ptr<MQuestion> made(set.generate());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            if (!q)
+                continue;
+            MMathList key;
+            q->getAnswer(key);
+            const QString answer = listText(key);
+            if (!set.addQuestion(q))
+                continue;
+            made.release();
+            ++held;
+            for (const QString& verdict : verdicts) {
+                KeyTrickTally& tally = tallies[verdict];
+                ++tally.picks;
+                tally.hits += answer == verdict ? 1 : 0;
+                tally.blind += 1.0 / double(verdicts.size());
+            }
+        }
+    }
+    set.removeAll();
+    return tallies;
 }
 
 } // namespace probabilitytest
