@@ -147,3 +147,25 @@ inline KeyTrick rankKeyTrick(int rank)
         return order.size() == 4 ? order[size_t(rank)].second : -1;
     };
 }
+
+// The answers, as text, of a worksheet's set of `count` questions filled from `seed` as a teacher's is: each
+// drawn question kept unless the set refuses it as a repeat, at most twenty draws a question. A kind of
+// question with fewer distinct forms is refused more often, so a set may lean where single draws do not.
+inline std::vector<QString> filledSetAnswers(MGenerator& set, int count, unsigned seed)
+{
+    set.removeAll();
+    vnSrand(seed);
+    for (int draw = 0; set.count() < count && draw < 20 * count; ++draw) {
+        std::unique_ptr<MQuestion> made(set.safeGenerate());
+        if (made && set.addQuestion(made.get()))
+            made.release();
+    }
+    std::vector<QString> answers;
+    for (int i = 0; i < set.count(); ++i) {
+        MMathList answer;
+        if (const auto* q = dynamic_cast<const MExpQuestion*>(set.getQuestion(i)); q && q->getAnswer(answer))
+            answers.push_back(shownListText(answer));
+    }
+    set.removeAll();
+    return answers;
+}
