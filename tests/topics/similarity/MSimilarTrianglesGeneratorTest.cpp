@@ -483,16 +483,16 @@ TEST(MSimilarTrianglesGenerator, NotSimilarIsTheAnswerAsOftenAsABlindPick)
 TEST(MSimilarTrianglesGenerator, TheStatementMostAlikeTheOthersIsNoGiveAway)
 {
     // The shown statements' texts by slot, "not similar" left out.
-    const auto statements = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+    const auto statements = [](const KeyTrickChoices& read) {
         std::vector<std::pair<QStringList, int>> out;
-        for (size_t i = 0; i < read.texts.size() && int(i) < std::clamp(q.getNumChoices(), 2, 5); ++i) {
+        for (size_t i = 0; i < read.texts.size(); ++i) {
             if (read.texts[i] != QLatin1String("not similar"))
                 out.emplace_back(read.texts[i].split(';'), int(i));
         }
         return out;
     };
-    const KeyTrick mostAlike = [&statements](const KeyTrickChoices& read, const MExpQuestion& q) {
-        const auto shown = statements(read, q);
+    const KeyTrick mostAlike = [&statements](const KeyTrickChoices& read, const MExpQuestion&) {
+        const auto shown = statements(read);
         int pick = -1, best = -1;
         bool tied = false;
         for (const auto& [parts, slot] : shown) {
@@ -510,8 +510,8 @@ TEST(MSimilarTrianglesGenerator, TheStatementMostAlikeTheOthersIsNoGiveAway)
         return tied || shown.size() < 3 ? -1 : pick;
     };
     const auto alphabetical = [&statements](int place) {
-        return [&statements, place](const KeyTrickChoices& read, const MExpQuestion& q) {
-            auto shown = statements(read, q);
+        return [&statements, place](const KeyTrickChoices& read, const MExpQuestion&) {
+            auto shown = statements(read);
             std::sort(shown.begin(), shown.end(),
                       [](const auto& a, const auto& b) { return a.first.join(';') < b.first.join(';'); });
             return shown.size() >= 3 ? shown[size_t(place)].second : -1;
@@ -526,21 +526,8 @@ TEST(MSimilarTrianglesGenerator, TheStatementMostAlikeTheOthersIsNoGiveAway)
         set.m_options = row.options;
         set.transferOptionsToDialog();
         // Blind picks among the choices a sheet shows, not the fifth one a set of four leaves out.
-        std::vector<KeyTrickTally> tallies(4);
-        const KeyTrick tricks[] = {mostAlike, alphabetical(0), alphabetical(1), alphabetical(2)};
-        for (unsigned n = 0; n < 300; ++n) {
-            vnSrand(keyTrickSeed(n, 9001u));
-            std::unique_ptr<MQuestion> made(set.generate());
-            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
-            ASSERT_NE(q, nullptr);
-            const KeyTrickChoices read = keyTrickChoices(*q);
-            for (size_t t = 0; t < tallies.size(); ++t) {
-                const int pick = tricks[t](read, *q);
-                tallies[t].picks += pick >= 0 ? 1 : 0;
-                tallies[t].hits += pick >= 0 && pick == q->getAnswerIndex() ? 1 : 0;
-                tallies[t].blind += pick >= 0 ? 1.0 / std::clamp(q->getNumChoices(), 2, 5) : 0;
-            }
-        }
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(
+            set, 300, 9001u, {mostAlike, alphabetical(0), alphabetical(1), alphabetical(2)}, true);
         static const char* const names[] = {"the most alike", "the first", "the second", "the third"};
         for (size_t t = 0; t < tallies.size(); ++t)
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t]))

@@ -676,25 +676,12 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheOneRoundAngleOfOneTriangleIsNoG
         {"one triangle", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 0}},
         {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
     };
-    const auto theOneMultipleOf = [](int step) {
-        return [step](const KeyTrickChoices& read, const MExpQuestion&) {
-            int pick = -1;
-            int found = 0;
-            for (size_t i = 0; i < read.values.size(); ++i) {
-                if (read.values[i] && std::fmod(*read.values[i], step) == 0) {
-                    pick = int(i);
-                    ++found;
-                }
-            }
-            return found == 1 ? pick : -1;
-        };
-    };
     MIsoscelesEquilateralTrianglesGenerator set;
     for (const auto& row : rows) {
         set.m_options = row.options;
         set.transferOptionsToDialog();
         const std::vector<KeyTrickTally> tallies =
-            playKeyTricks(set, 400, 6011u, {theOneMultipleOf(10), theOneMultipleOf(5)});
+            playKeyTricks(set, 400, 6011u, {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5)});
         EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << row.name << ", tens: " << keyTrickReport(tallies[0]);
         EXPECT_FALSE(keyTrickBeatsChance(tallies[1]))
             << row.name << ", fives: " << keyTrickReport(tallies[1]);
