@@ -51,10 +51,11 @@ inline unsigned keyTrickSeed(unsigned n, unsigned salt)
     return keyTrickSeedBase() * 2654435761u + n * 7919u + salt;
 }
 
-inline KeyTrickChoices keyTrickChoices(const MExpQuestion& q)
+// All five choices, or with `shownOnly` those a sheet shows (the preferred number of them).
+inline KeyTrickChoices keyTrickChoices(const MExpQuestion& q, bool shownOnly = false)
 {
     KeyTrickChoices read;
-    for (const MMathList& choice : shownChoices(q, 5)) {
+    for (const MMathList& choice : shownChoices(q, shownOnly ? std::clamp(q.getNumChoices(), 2, 5) : 5)) {
         read.texts.push_back(shownListText(choice));
         const auto value = shownChoiceValue(choice);
         read.values.push_back(value ? std::optional<double>(value->first) : std::nullopt);
@@ -62,9 +63,10 @@ inline KeyTrickChoices keyTrickChoices(const MExpQuestion& q)
     return read;
 }
 
-// The tricks over the same `questions` questions of the set at its current options, the seeds salted apart.
+// The tricks over the same `questions` questions of the set at its current options, the seeds salted apart;
+// with `shownOnly` they read, and blind picks pick among, only the choices a sheet shows.
 inline std::vector<KeyTrickTally> playKeyTricks(MGenerator& set, int questions, unsigned salt,
-                                                const std::vector<KeyTrick>& tricks)
+                                                const std::vector<KeyTrick>& tricks, bool shownOnly = false)
 {
     std::vector<KeyTrickTally> tallies(tricks.size());
     for (int n = 0; n < questions; ++n) {
@@ -73,7 +75,7 @@ inline std::vector<KeyTrickTally> playKeyTricks(MGenerator& set, int questions, 
         const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
         if (!q)
             continue;
-        const KeyTrickChoices read = keyTrickChoices(*q);
+        const KeyTrickChoices read = keyTrickChoices(*q, shownOnly);
         for (size_t t = 0; t < tricks.size(); ++t) {
             const int pick = read.texts.size() >= 3 ? tricks[t](read, *q) : -1;
             if (pick < 0 || pick >= int(read.texts.size()))
@@ -145,5 +147,43 @@ inline KeyTrick rankKeyTrick(int rank)
                 order.emplace_back(*read.values[i], int(i));
         std::sort(order.begin(), order.end());
         return order.size() == 4 ? order[size_t(rank)].second : -1;
+    };
+}
+
+// The answers, as text, of a worksheet's set of `count` questions filled from `seed` as a teacher's is: each
+// drawn question kept unless the set refuses it as a repeat, at most twenty draws a question. A kind of
+// question with fewer distinct forms is refused more often, so a set may lean where single draws do not.
+inline std::vector<QString> filledSetAnswers(MGenerator& set, int count, unsigned seed)
+{
+    set.removeAll();
+    vnSrand(seed);
+    for (int draw = 0; set.count() < count && draw < 20 * count; ++draw) {
+        std::unique_ptr<MQuestion> made(set.safeGenerate());
+        if (made && set.addQuestion(made.get()))
+            made.release();
+    }
+    std::vector<QString> answers;
+    for (int i = 0; i < set.count(); ++i) {
+        MMathList answer;
+        if (const auto* q = dynamic_cast<const MExpQuestion*>(set.getQuestion(i)); q && q->getAnswer(answer))
+            answers.push_back(shownListText(answer));
+    }
+    set.removeAll();
+    return answers;
+}
+
+// The trick that picks the one choice whose value is a multiple of `step` (a round angle among others).
+inline KeyTrick theOneMultipleOfTrick(int step)
+{
+    return [step](const KeyTrickChoices& read, const MExpQuestion&) {
+        int pick = -1;
+        int found = 0;
+        for (size_t i = 0; i < read.values.size(); ++i) {
+            if (read.values[i] && std::fmod(*read.values[i], step) == 0) {
+                pick = int(i);
+                ++found;
+            }
+        }
+        return found == 1 ? pick : -1;
     };
 }

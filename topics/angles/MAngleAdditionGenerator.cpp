@@ -12,6 +12,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
@@ -32,6 +33,22 @@ constexpr int maxAdditionLabelRounds = 40;
 constexpr int maxAdditionMeasureRounds = 200;
 constexpr int maxAdditionPickRounds = 100;
 constexpr int maxAdditionChoiceRounds = 300;
+
+// Wrong angles round a hidden centre, each of the key's roundness (a multiple of ten, of five, even or none
+// of these): the parts are rounded nicely, and angles drawn round the key left it mostly the middle choice,
+// or the one round angle among them.
+void offerAdditionAngles(MExpQuestion* question, int& next, long long key)
+{
+    const auto roundness = [](long long angle) {
+        return angle % 10 == 0 ? 10 : angle % 5 == 0 ? 5 : angle % 2 == 0 ? 2 : 1;
+    };
+    MChoiceRequest request = lineChoiceRequest(key, std::min(key, 20LL), std::max(key, 180LL));
+    request.allows = [roundness, form = roundness(key)](const MChoicePoint& p) {
+        return roundness(p[0]) == form;
+    };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
+}
 
 } // namespace
 
@@ -266,6 +283,8 @@ MQuestion* MAngleAdditionGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
+    if (o.complexity == 0)
+        offerAdditionAngles(question, next, m_answerValue);
     for (int round = 0; next <= 4 && round < maxAdditionChoiceRounds; ++round) {
         if (question->setChoice(next, getChoice(), 0))
             ++next;

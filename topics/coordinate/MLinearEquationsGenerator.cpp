@@ -156,33 +156,32 @@ bool MLinearEquationsGenerator::createProblem(MMathList& text, MEquation& answer
         break;
     }
     case 2:
-        line = createRandomLine(10, meetsChance(80) ? 1 : 0, 8);
-        text.append(MMathObject(line.getStandardForm()));
-        first = linearRandomPoint();
-        break;
     case 3:
-        line = createRandomLine(10, 1, 6);
-        text.append(MMathObject(line.getSlopeInterceptForm(nullptr)));
-        first = linearRandomPoint();
-        break;
-    case 4:
-        lineThroughPoints(70);
-        text.append(MMathObject(line.getPointSlopeForm(first)));
-        break;
     case 5: {
+        // The equation shown must differ from the answer: a horizontal or vertical line reads alike in the
+        // standard and slope-intercept forms, and a scrambled equation may come out in the form asked. The
+        // question would be its own answer, and the key the one choice repeating it.
         bool differs = false;
         for (int draw = 0; draw < maxLineDraws && !differs; ++draw) {
-            line = createRandomLine(10, meetsChance(80) ? 1 : 0, 5);
-            const MEquation scrambled = line.getScrambledForm();
+            line = o.given == 3   ? createRandomLine(10, 1, 6)
+                   : o.given == 2 ? createRandomLine(10, meetsChance(80) ? 1 : 0, 8)
+                                  : createRandomLine(10, meetsChance(80) ? 1 : 0, 5);
+            const MEquation shown = o.given == 2   ? line.getStandardForm()
+                                    : o.given == 3 ? line.getSlopeInterceptForm(nullptr)
+                                                   : line.getScrambledForm();
             first = linearRandomPoint();
             text.removeAll();
-            text.append(MMathObject(scrambled));
-            differs = !(scrambled == inForm(line, o.writeForm, first));
+            text.append(MMathObject(shown));
+            differs = !(shown == inForm(line, o.writeForm, first));
         }
         if (!differs)
             return false;
         break;
     }
+    case 4:
+        lineThroughPoints(70);
+        text.append(MMathObject(line.getPointSlopeForm(first)));
+        break;
     case 6: {
         lineThroughPoints(70);
         text.append(MMathObject("through: "));

@@ -165,11 +165,24 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
     MChoiceRequest request = lineChoiceRequest(0, 0, 0);
     request.key = key;
     request.axes.clear();
+    const bool apart = given[0] != given[2] || given[1] != given[3];
     for (int axis = 0; axis < 2; ++axis) {
         // Data within the bound R give every point of their places within 3R: (2b - a) takes any value a
         // leaves it.
         const long long reach = std::llround(3.0 * bound * double(scales[axis]));
-        request.axes.push_back(lineChoiceRequest(0, -reach, reach).axes[0]);
+        MChoiceAxis line = lineChoiceRequest(0, -reach, reach).axes[0];
+        // The other endpoint lies beyond the midpoint from the given one: a point on the given one's side, or
+        // off the line through both where they share a coordinate, would be ruled out by that alone, and the
+        // key would be the one choice beyond the midpoint.
+        const double step = given[2 + axis] - given[axis];
+        const double middle = given[2 + axis] * double(scales[axis]);
+        if (apart && step > 0)
+            line.lowest = (long long)std::floor(middle + 1e-9) + 1;
+        else if (apart && step < 0)
+            line.highest = (long long)std::ceil(middle - 1e-9) - 1;
+        else if (apart)
+            line.lowest = line.highest = key[size_t(axis)];
+        request.axes.push_back(line);
     }
     const auto ofKeysForm = [fractions, places, scales](long long place, int axis) {
         return fractions ? std::gcd(std::llabs(place), scales[axis]) == 1
@@ -178,10 +191,9 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
     request.allows = [endpoint, midpoint, ofKeysForm](const MChoicePoint& p) {
         return p != endpoint && p != midpoint && ofKeysForm(p[0], 0) && ofKeysForm(p[1], 1);
     };
-    // The midpoint doubled less the endpoint read the other way (2a - b), and the step from the endpoint
-    // to the midpoint given as the endpoint (b - a): the slips of the midpoint's problem in the key's form.
-    if (const std::optional<MChoicePoint> sum = onPlaces(given[0] + given[2], given[1] + given[3]))
-        request.slips.push_back(mirrorSlip(*sum));
+    // The step from the endpoint to the midpoint given as the endpoint (b - a): the slip of the midpoint's
+    // problem in the key's form. The midpoint doubled less the endpoint read the other way (2a - b) lies on
+    // the given endpoint's side, where no choice may.
     if (midpoint)
         request.slips.push_back(offsetSlip({-(*midpoint)[0], -(*midpoint)[1]}));
     const auto coordinate = [fractions, &places, &scales](long long place, int axis) {
@@ -198,7 +210,7 @@ bool MMidpointGenerator::offerEndpointChoices(MExpQuestion* question, const MOrd
     // Only a bound too small for four other points leaves slots: steps from the answer fill them.
     for (long long n = 1; next <= 4 && n <= 40; ++n) {
         const MChoicePoint p = {request.key[0] + (n % 2 ? 1 : -1) * ((n + 1) / 2), request.key[1]};
-        if (std::llabs(p[0]) <= request.axes[0].highest && request.allows(p) &&
+        if (p[0] >= request.axes[0].lowest && p[0] <= request.axes[0].highest && request.allows(p) &&
             question->setChoice(next, pairOf(p), 0))
             ++next;
     }

@@ -80,6 +80,8 @@ bool MPolygonBasicsGenerator::getDiagram()
     dropPolygon();
     if (m_isRegular) {
         m_polygon = new MPolygon(m_sideCount, 200, "");
+        if (m_turn != 0)
+            m_polygon->rotate(MPoint(0, 0), m_turn);
     } else {
         for (int draw = 0; draw < maxPolygonDraws && !m_polygon; ++draw) {
             MPolygon* candidate = m_isConvex ? createRandomPolygonConvex(m_sideCount, 400, 800, 10, "")
@@ -132,6 +134,10 @@ bool MPolygonBasicsGenerator::createProblem(MMathList& question, MMathList& answ
     } else {
         m_sideCount = o.given != 0 ? getRandom(4, 25) : getRandom(4, 12);
     }
+    // Asked whether it is regular, a regular polygon is turned by whole degrees, so that a set holds as many
+    // regular ones as its draws ask for: unturned, each side count is one question, and a set refuses a
+    // repeat, which left it mostly "not regular".
+    m_turn = o.complexity == 2 && m_isRegular ? getRandom(0, 360 / m_sideCount - 1) : 0;
     if (o.given == 0 && !getDiagram())
         return false;
 
@@ -140,7 +146,7 @@ bool MPolygonBasicsGenerator::createProblem(MMathList& question, MMathList& answ
     ids[2] = m_sideCount;
     ids[3] = m_polygon && !m_isRegular
                  ? roundToInt(m_polygon->getAngleMeasure(1) + m_polygon->getAngleMeasure(3))
-                 : 0;
+                 : m_turn;
     ids[4] = 0;
     ids[5] = 0;
     question = formatQuestion();

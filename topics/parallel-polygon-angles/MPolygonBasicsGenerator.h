@@ -73,6 +73,8 @@ public:
     int m_sideCount = 4;
     int m_isRegular = 1;
     int m_isConvex = 1;
+    // The regular polygon's turn in degrees, below its symmetry's; 0 but where regularity is asked.
+    int m_turn = 0;
     // Owned from getDiagram until formatQuestion; null without a diagram.
     MPolygon* m_polygon = nullptr;
 

@@ -16,6 +16,7 @@
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownNames.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MSimilarTrianglesOptions.h"
 
@@ -23,7 +24,8 @@
 #include <cstdint>
 #include <memory>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarTrianglesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarTrianglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -135,6 +137,15 @@ bool MSimilarTrianglesGenerator::createProblem(MMathList& question, MMathList& a
 {
     const Options o = live();
     getRandomDiagramLetters(3, m_smallLetters, 3, m_largeLetters, "OIX");
+    // The two triangles' letters are runs in alphabetical order: the statement in the large triangle's order
+    // would mostly be the first of its orders alphabetically, and where the triangles share a vertex, begin
+    // with the one letter before the rest. Dealt out anew, the key's orders stand at any alphabetical place.
+    if (o.problemType == 0 && o.completeStatement) {
+        CString letters = m_smallLetters + m_largeLetters;
+        scramble(letters);
+        m_smallLetters = letters.Left(3);
+        m_largeLetters = letters.Mid(3);
+    }
     m_variableX = MExpression("x");
     m_xValue = getRandom(m_rangeMax / 4, m_rangeMax);
     m_valueOfX = MExpression(long(m_xValue));
@@ -264,7 +275,8 @@ void MSimilarTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* quest
             {"  If so, state how you know they are similar.",
              "  If so, state how you know they are similar and complete the similarity statement."}};
         static const char* const descriptions[2][2] = {
-            {"Similar Triangles: Similarity Test", "Similar Triangles: Similarity Test and Complete Statement"},
+            {"Similar Triangles: Similarity Test",
+             "Similar Triangles: Similarity Test and Complete Statement"},
             {"Similar Triangles: Similarity Test and Reason",
              "Similar Triangles: Similarity Test, Reason, and Complete Statement"}};
         m_directions = CString("State if the triangles in each pair are similar.") +
@@ -342,6 +354,52 @@ void MSimilarTrianglesGenerator::offerNumberChoices(MExpQuestion* question, int&
     });
 }
 
+void MSimilarTrianglesGenerator::offerStatements(MExpQuestion* question, int& next)
+{
+    // A statement is a reason and an order of the small triangle's letters, a wrong one another reason or
+    // another order: drawn round a hidden centre, the key shares its reason and its order with no more of the
+    // shown statements than a wrong one does. Where the triangles are not similar, the statements lie round
+    // one of the key's form, shown among them as if it were the key. Reasons on the nested figure: "SSS and
+    // SAS" and "SSS" alone as well.
+    const Options o = live();
+    const bool nested = m_diagramVariant == 2;
+    const int reasons = !o.stateReason ? 1 : nested ? 4 : 3;
+    const int key = o.stateReason ? m_reasonType * 6 : 0;
+    const auto neighbours = [reasons](int code) {
+        std::vector<int> near{code};
+        for (int reason = 0; reason < reasons; ++reason) {
+            if (reason != code / 6)
+                near.push_back(reason * 6 + code % 6);
+        }
+        for (int order = 0; order < 6; ++order) {
+            if (order != code % 6)
+                near.push_back(code / 6 * 6 + order);
+        }
+        return near;
+    };
+    const int similar = m_isSimilar;
+    const int reasonType = m_reasonType;
+    const int variant = m_diagramVariant;
+    const CString letters = m_smallLetters;
+    const auto offer = [&](int code) {
+        m_isSimilar = 1;
+        m_reasonType = code / 6 == 3 ? 1 : code / 6;
+        m_diagramVariant = nested && code / 6 == 3 ? 3 : variant;
+        m_smallLetters = similarTrianglesOrder(letters, code % 6);
+        if (next <= 4 && question->setChoice(next, formatAnswer(), 0))
+            ++next;
+    };
+    if (!similar)
+        offer(key);
+    for (const int code :
+         drawRoundHiddenCentre(key, neighbours, std::clamp(question->getNumChoices(), 2, 5) - 2))
+        offer(code);
+    m_isSimilar = similar;
+    m_reasonType = reasonType;
+    m_diagramVariant = variant;
+    m_smallLetters = letters;
+}
+
 MQuestion* MSimilarTrianglesGenerator::generate()
 {
     const Options o = live();
@@ -379,6 +437,8 @@ MQuestion* MSimilarTrianglesGenerator::generate()
                                                : 3L * m_rangeMax;
         if (o.problemType != 0)
             offerNumberChoices(question, next);
+        else
+            offerStatements(question, next);
         fillWrongChoices(
             question, next, o.problemType == 0 ? maxChoiceRounds : 0, [this] { return getChoice(); }, first,
             last,

@@ -81,6 +81,8 @@ public:
     MMathList getChoice();
     // Wrong missing lengths or values of x from slot `next` on.
     void offerNumberChoices(MExpQuestion* question, int& next);
+    // Wrong similarity statements from slot `next` on.
+    void offerStatements(MExpQuestion* question, int& next);
 
     // The diagrams (MSimilarTrianglesGenerator_diagrams.cpp).
     void drawDiagram();

@@ -17,6 +17,7 @@
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesApart.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -106,6 +107,29 @@ std::optional<IsoscelesRelatedGiven> isoscelesRelatedGiven(long long key, const 
             shared.size() == 1 ? isoscelesPairSlip(shared[0]) : std::nullopt)
         related.pair = drawPairBesideGiven(isoscelesAngleRequest(key), {number}, *slip, seen);
     return related;
+}
+
+// Wrong angles of one triangle, each as often as it is asked: an equilateral's 60° and an apex to the
+// nearest ten come far more often than other angles, and drawn evenly they left the key the one round
+// choice. Angles the figures never ask are not shown, nor are the request's ruled-out ones.
+std::vector<MChoicePoint> isoscelesAnglesByShare(const MChoiceRequest& request, bool exteriorAngles,
+                                                 int wanted)
+{
+    const std::vector<double> asked = isoscelesOneTriangleAngleShares(exteriorAngles);
+    const long long key = request.key[0];
+    std::vector<long long> places{key};
+    std::vector<double> shares{key >= 0 && key < (long long)asked.size() ? asked[size_t(key)] : 0.0};
+    for (long long angle = request.axes[0].lowest; angle <= request.axes[0].highest; ++angle) {
+        const double share = angle >= 0 && angle < (long long)asked.size() ? asked[size_t(angle)] : 0.0;
+        if (angle != key && share > 0 && (!request.allows || request.allows({angle}))) {
+            places.push_back(angle);
+            shares.push_back(share);
+        }
+    }
+    std::vector<MChoicePoint> wrongs;
+    for (const size_t i : drawPlacesByShares(shares, size_t(std::max(0, wanted))))
+        wrongs.push_back({places[i]});
+    return wrongs;
 }
 
 } // namespace
@@ -329,8 +353,12 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         // The related given angle left out is not drawn back in by chance.
         if (related && related->pair.empty())
             request.allows = [number = related->number](const MChoicePoint& p) { return p[0] != number; };
-        offerShownChoices(question, next, drawShownChoices(request),
-                          [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
+        const auto format = [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); };
+        if (o.multipleTriangles)
+            offerShownChoices(question, next, drawShownChoices(request), format);
+        else
+            offerShownChoices(question, next, isoscelesAnglesByShare(request, o.exteriorAngles, 5 - next),
+                              format);
     }
     // Fallbacks: values of x beside the answer that keep the given measures above 0, else consecutive values
     // from a floor that suits the kind; the question refuses the answer.

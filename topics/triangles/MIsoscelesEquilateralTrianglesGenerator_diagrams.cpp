@@ -21,6 +21,17 @@ namespace {
 
 // Redraws of an apex near 60 degrees; one draw in about eight lands there.
 constexpr int isoscelesApexDraws = 200;
+// A random apex: its range, and the chance in percent that it is a multiple of ten, else of two.
+constexpr int isoscelesLeastApex = 25;
+constexpr int isoscelesGreatestApex = 130;
+constexpr int isoscelesRoundApexChance = 30;
+// An apex nearer 60 than this looks equilateral and is drawn again.
+constexpr int isoscelesApexClearOf60 = 10;
+// Percent chances of one triangle asked for an angle: equilateral; an exterior angle, where they are on; of
+// an exterior angle, that it is the one asked (else it is given and an interior angle is asked).
+constexpr int isoscelesEquilateralChance = 23;
+constexpr int isoscelesOutsideChance = 40;
+constexpr int isoscelesOutsideAskedChance = 30;
 // Redraws of the right-angle pair of configuration 4 whose far angles nearly make a straight line.
 constexpr int isoscelesStraightPairDraws = 200;
 
@@ -93,8 +104,40 @@ void isoscelesExtraLines(MTriangle* triangle, int skippedSide)
 int getRandomVertexAngle(int low, int high)
 {
     const int value = getRandom(low, high);
-    const double step = meetsChance(30) ? 10 : 2;
+    const double step = meetsChance(isoscelesRoundApexChance) ? 10 : 2;
     return roundToInt(roundToNearestMultiple(value, step));
+}
+
+std::vector<double> isoscelesOneTriangleAngleShares(bool exteriorAngles)
+{
+    std::vector<double> shares(181, 0.0);
+    // The random apex, clear of 60; a base angle is half what it leaves.
+    std::vector<double> apex(181, 0.0);
+    const double values = isoscelesGreatestApex - isoscelesLeastApex + 1;
+    for (int value = isoscelesLeastApex; value <= isoscelesGreatestApex; ++value) {
+        for (const auto& [step, chance] : {std::make_pair(10.0, isoscelesRoundApexChance),
+                                           std::make_pair(2.0, 100 - isoscelesRoundApexChance)}) {
+            const int a = roundToInt(roundToNearestMultiple(value, step));
+            if (std::abs(a - 60) >= isoscelesApexClearOf60)
+                apex[size_t(a)] += chance / 100.0 / values;
+        }
+    }
+    const double outside = exteriorAngles ? isoscelesOutsideChance / 100.0 : 0;
+    const double outsideAsked = isoscelesOutsideAskedChance / 100.0;
+    // The angle at the vertex asked, or at the other labelled one, is the apex a third of the time.
+    const auto add = [&](int angle, double chance) {
+        shares[size_t(angle)] += chance * (1 - outside + outside * (1 - outsideAsked));
+        shares[size_t(180 - angle)] += chance * outside * outsideAsked;
+    };
+    const double equilateral = isoscelesEquilateralChance / 100.0;
+    add(60, equilateral);
+    for (int a = 0; a <= 180; ++a) {
+        if (apex[size_t(a)] > 0) {
+            add(a, (1 - equilateral) * apex[size_t(a)] / 3);
+            add((180 - a) / 2, (1 - equilateral) * apex[size_t(a)] * 2 / 3);
+        }
+    }
+    return shares;
 }
 
 MTriangle* createEquilateralTriangle(double side)
@@ -105,10 +148,11 @@ MTriangle* createEquilateralTriangle(double side)
 MTriangle* createIsoscelesTriangle(double vertexAngle, double baseAngle, double longestSide)
 {
     if (areEqual(vertexAngle, 0, 4) && areEqual(baseAngle, 0, 4)) {
-        vertexAngle = getRandomVertexAngle(25, 130);
-        for (int draw = 0; draw < isoscelesApexDraws && std::abs(vertexAngle - 60) < 10; ++draw)
-            vertexAngle = getRandomVertexAngle(25, 130);
-        if (std::abs(vertexAngle - 60) < 10)
+        vertexAngle = getRandomVertexAngle(isoscelesLeastApex, isoscelesGreatestApex);
+        for (int draw = 0; draw < isoscelesApexDraws && std::abs(vertexAngle - 60) < isoscelesApexClearOf60;
+             ++draw)
+            vertexAngle = getRandomVertexAngle(isoscelesLeastApex, isoscelesGreatestApex);
+        if (std::abs(vertexAngle - 60) < isoscelesApexClearOf60)
             vertexAngle = 40;
     }
     if (areEqual(vertexAngle, 0, 4))
@@ -215,7 +259,7 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
     const int o1 = order[0];
     const int o2 = order[1];
     m_diagram = std::make_unique<MShape>(CString());
-    const bool equilateral = meetsChance(23);
+    const bool equilateral = meetsChance(isoscelesEquilateralChance);
     // A labelled base is shorter than the legs as often as longer, so that the leg asked for is not mostly
     // the shorter of the two lengths given.
     const bool baseShown = !o.findAngle && !o.solveForX && !equilateral;
@@ -251,7 +295,7 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
     }
 
     triangle->tickSidesAsAppropriate(1, isoscelesMarkColour, 1e-11);
-    const bool outside = getRandom(1, 10) >= 7 && o.exteriorAngles;
+    const bool outside = getRandom(1, 10) * 10 > 100 - isoscelesOutsideChance && o.exteriorAngles;
     if (!outside) {
         m_givenMeasure = roundToInt(triangle->getAngleMeasure(o1));
         m_unknownMeasure = roundToInt(triangle->getAngleMeasure(o2));
@@ -280,7 +324,7 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
                           isoscelesBeyond(triangle->getPoint(before), vertex, 100), 0);
         extended = before;
     }
-    if (meetsChance(30)) {
+    if (meetsChance(isoscelesOutsideAskedChance)) {
         triangle->labelAngle(o1, isoscelesDegreeLabel(m_givenMeasure), 0, 80, 60, 0);
         triangle->labelInsideAngle(m_unknownLabel, exterior, 80, 60, CString(), 0);
     } else {

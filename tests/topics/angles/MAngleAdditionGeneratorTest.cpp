@@ -11,6 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +84,8 @@ TEST(MAngleAdditionGenerator, Population)
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 31 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " type "
-                                            << o.questionType);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " complexity " << o.complexity << " type " << o.questionType);
             ASSERT_NE(q, nullptr);
             const long long m1 = set.m_partOneMeasure;
             const long long m2 = set.m_partTwoMeasure;
@@ -131,7 +132,8 @@ TEST(MAngleAdditionGenerator, Population)
                 answersOfOne.insert(int(x));
             } else {
                 EXPECT_EQ(set.m_answerValue, measures[set.m_target]);
-                EXPECT_TRUE(answerText.startsWith(QString::number(set.m_answerValue))) << answerText.toStdString();
+                EXPECT_TRUE(answerText.startsWith(QString::number(set.m_answerValue)))
+                    << answerText.toStdString();
             }
             if (o.complexity == 2) {
                 EXPECT_NE(set.m_pick - 1, set.m_target);
@@ -146,7 +148,8 @@ TEST(MAngleAdditionGenerator, Population)
                 if (o.complexity == 1) {
                     EXPECT_FALSE(text.contains(QChar(0x00B0))) << text.toStdString();
                 } else if (o.complexity == 0) {
-                    largestWrongMeasure = std::max(largestWrongMeasure, text.section(QChar(0x00B0), 0, 0).toInt());
+                    largestWrongMeasure =
+                        std::max(largestWrongMeasure, text.section(QChar(0x00B0), 0, 0).toInt());
                     EXPECT_LE(text.section(QChar(0x00B0), 0, 0).toInt(), 180) << text.toStdString();
                 }
             }
@@ -231,9 +234,9 @@ TEST(MAngleAdditionOptions, PresetsSetOnlyTheComplexity)
     }
     dialog.findChild<QRadioButton*>("IDC_RADIO3")->click();
     EXPECT_EQ(dialog.m_options.complexity, 2);
-    for (const char* name : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy",
-                             "medium", "hard", "typeGroup", "freeResponse", "multipleChoice", "groupBox_Complexity",
-                             "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"})
+    for (const char* name : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup",
+                             "easy", "medium", "hard", "typeGroup", "freeResponse", "multipleChoice",
+                             "groupBox_Complexity", "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
@@ -291,3 +294,22 @@ TEST(MAngleAdditionGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 }
 
 } // namespace
+
+// An angle asked as a number: a student who picks the one multiple of ten or of five, or a choice below the
+// top by value, finds the key no more often than a blind pick. (Whole angles crowd below 180, the bound, so
+// the key is still the largest a little more often than a blind pick finds it.)
+TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorTheMiddleChoice)
+{
+    MAngleAdditionGenerator set;
+    set.m_options = AngleAdditionGeneratorOptions{1, 0};
+    set.transferOptionsToDialog();
+    const std::vector<KeyTrickTally> tallies =
+        playKeyTricks(set, 400, 51u,
+                      {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0), rankKeyTrick(1),
+                       rankKeyTrick(2)},
+                      true);
+    static const char* const names[] = {"the one of ten", "the one of five", "the smallest", "the second",
+                                        "the third"};
+    for (size_t t = 0; t < tallies.size(); ++t)
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
+}

@@ -9,6 +9,7 @@
 #include "math/objects/MOrderedPair.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/graphs/MLinearEquation.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/coordinate/LineTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -325,6 +327,44 @@ TEST(MLinearEquationsGenerator, NoTwoChoicesAreOneLine)
     }
 }
 
+// A student who picks the one choice written as a part of the question is (a line given in the very form
+// asked, the parallel line's slope-intercept form) finds the key no more often than a blind pick, whatever
+// is given and asked.
+TEST(MLinearEquationsGenerator, TheOneChoiceRepeatingTheQuestionIsNoGiveAway)
+{
+    const KeyTrick repeats = [](const KeyTrickChoices& read, const MExpQuestion& q) {
+        std::vector<QString> parts;
+        const MMathList question = q.getQuestion();
+        for (int i = 0; i < question.count(); ++i) {
+            MMathList one;
+            if (question[i])
+                one.append(*question[i]);
+            parts.push_back(shownListText(one, true).remove(' '));
+        }
+        int pick = -1;
+        int found = 0;
+        for (size_t i = 0; i < read.texts.size() && int(i) < std::clamp(q.getNumChoices(), 2, 5); ++i) {
+            if (std::find(parts.begin(), parts.end(), QString(read.texts[i]).remove(' ')) != parts.end()) {
+                pick = int(i);
+                ++found;
+            }
+        }
+        return found == 1 ? pick : -1;
+    };
+    MLinearEquationsGenerator set;
+    for (int given = 0; given <= 9; ++given) {
+        for (int form = 0; form <= 2; ++form) {
+            set.m_options = LinearEquationsGeneratorOptions{1, given, form};
+            set.transferOptionsToDialog();
+            if (set.m_options.given != given || set.m_options.writeForm != form)
+                continue;
+            const KeyTrickTally tally = playKeyTrick(set, 200, unsigned(given * 3 + form), repeats);
+            EXPECT_FALSE(keyTrickBeatsChance(tally))
+                << "given " << given << ", form " << form << ": " << keyTrickReport(tally);
+        }
+    }
+}
+
 TEST(MLinearEquationsOptions, FormRulesAndPresets)
 {
     MLinearEquationsGenerator set;
@@ -425,7 +465,8 @@ TEST(MLinearEquationsGenerator, WorkerCopyAndSampleSheets)
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     }
-    const LinearEquationsGeneratorOptions sheets[] = {{0, 0, 1}, {1, 1, 1}, {0, 6, 2}, {1, 7, 0}, {0, 9, 0}, {1, 5, 1}};
+    const LinearEquationsGeneratorOptions sheets[] = {{0, 0, 1}, {1, 1, 1}, {0, 6, 2},
+                                                      {1, 7, 0}, {0, 9, 0}, {1, 5, 1}};
     for (size_t k = 0; k < std::size(sheets); ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MLinearEquationsGenerator;

@@ -431,6 +431,45 @@ TEST(MMidpointGenerator, WrongMidpointsTakeTheKeysUnits)
     }
 }
 
+// The other endpoint lies beyond the midpoint from the given endpoint in both coordinates: a student who
+// picks the one choice that does so, with no sum worked, must find the key no more often than a blind pick.
+TEST(MMidpointGenerator, TheOneChoiceBeyondTheMidpointIsNoGiveAway)
+{
+    MMidpointGenerator set;
+    const NamedOptions<MidpointGeneratorOptions> rows[] = {
+        {"whole data", {1, 3, 0, 0, 2}},
+        {"whole data, small bounds", {1, 0, 0, 1, 2}},
+        {"decimal data", {1, 3, 2, 0, 2}},
+        {"fraction data", {1, 3, 1, 0, 2}},
+    };
+    const KeyTrick beyond = [](const KeyTrickChoices&, const MExpQuestion& q) {
+        const MMathList shown = q.getQuestion();
+        const MOrderedPair* a = orderedPairAt(shown, 1);
+        const MOrderedPair* m = orderedPairAt(shown, 3);
+        double ax = 0, ay = 0, mx = 0, my = 0;
+        if (!a || !m || !values(*a, ax, ay) || !values(*m, mx, my))
+            return -1;
+        int pick = -1;
+        int found = 0;
+        const std::vector<MMathList> choices = shownChoices(q, 5);
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const MOrderedPair* pair = orderedPairAt(choices[i], 0);
+            double x = 0, y = 0;
+            if (pair && values(*pair, x, y) && (x - mx) * (mx - ax) > 0 && (y - my) * (my - ay) > 0) {
+                pick = int(i);
+                ++found;
+            }
+        }
+        return found == 1 ? pick : -1;
+    };
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTrick(set, 300, 4291u, beyond);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << row.name << ": " << keyTrickReport(tally);
+    }
+}
+
 TEST(MMidpointGenerator, Population)
 {
     MMidpointGenerator set;

@@ -12,6 +12,7 @@
 #include "problemkit/ShownChoicesTestSupport.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -218,9 +219,9 @@ TEST(MPolygonBasicsGenerator, AnInteriorAngleSumIsSeldomNearestTheMeanOfItsChoic
 TEST(MPolygonBasicsGenerator, Population)
 {
     MPolygonBasicsGenerator set;
-    const PolygonBasicsGeneratorOptions sets[] = {{0, 0, 1, 1, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 1}, {1, 0, 1, 1, 0, 2},
-                            {0, 0, 1, 1, 1, 3}, {1, 1, 1, 1, 1, 3}, {0, 1, 0, 0, 1, 4}, {1, 1, 1, 1, 1, 5},
-                            {0, 0, 1, 1, 1, 5}, {3, 3, 3, 3, 3, -4}};
+    const PolygonBasicsGeneratorOptions sets[] = {
+        {0, 0, 1, 1, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 1}, {1, 0, 1, 1, 0, 2}, {0, 0, 1, 1, 1, 3},
+        {1, 1, 1, 1, 1, 3}, {0, 1, 0, 0, 1, 4}, {1, 1, 1, 1, 1, 5}, {0, 0, 1, 1, 1, 5}, {3, 3, 3, 3, 3, -4}};
     for (const PolygonBasicsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -256,8 +257,9 @@ TEST(MPolygonBasicsGenerator, Population)
                 if (o.given == 0) {
                     // The name a student gives the polygon by counting the drawn sides.
                     const int drawnSides = int(drawnVertices(*listShape(shown)).size());
-                    const QString names[] = {"quadrilateral", "pentagon", "hexagon",
-                                             o.useHeptagon ? "heptagon" : "7-gon", "octagon", "nonagon", "decagon"};
+                    const QString names[] = {
+                        "quadrilateral", "pentagon", "hexagon", o.useHeptagon ? "heptagon" : "7-gon",
+                        "octagon",       "nonagon",  "decagon"};
                     ASSERT_TRUE(drawnSides >= 4 && drawnSides <= 10) << drawnSides;
                     EXPECT_EQ(listText(answer), names[drawnSides - 4]);
                 }
@@ -292,6 +294,27 @@ TEST(MPolygonBasicsGenerator, Population)
             }
         }
     }
+}
+
+// A worksheet asking whether polygons are regular answers "regular" about half the time, as its draws do:
+// the set's refusal of repeated questions must not thin out the regular ones, which a single side count
+// would draw alike.
+TEST(MPolygonBasicsGenerator, ASetOfRegularOrNotIsRegularAboutHalfTheTime)
+{
+    MRegularPolygonsGenerator set;
+    set.setType(8);
+    int regular = 0;
+    int questions = 0;
+    for (unsigned sheet = 0; sheet < 12; ++sheet) {
+        const std::vector<QString> answers = filledSetAnswers(set, 30, keyTrickSeed(sheet, 4651u));
+        SCOPED_TRACE(testing::Message() << "sheet " << sheet << ", seed base " << keyTrickSeedBase());
+        EXPECT_EQ(answers.size(), 30u);
+        regular += int(std::count(answers.begin(), answers.end(), QStringLiteral("regular")));
+        questions += int(answers.size());
+    }
+    // Half of 360 give or take four standard deviations (about 9.5 each).
+    EXPECT_NEAR(regular, questions / 2, 38)
+        << regular << " of " << questions << " regular, seed base " << keyTrickSeedBase();
 }
 
 TEST(MPolygonBasicsOptions, RulesAndPresets)

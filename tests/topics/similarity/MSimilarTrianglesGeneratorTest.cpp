@@ -10,8 +10,9 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenMeasures.h"
-#include "ridoreva/elements/MLabel.h"
 #include "problemkit/ShownChoicesTestSupport.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -389,8 +390,11 @@ TEST(MSimilarTrianglesGenerator, ArchiveBytesVersionsRangesAndReasons)
         int kind;
         int variant;
         const char* reason;
-    } reasons[] = {{0, 1, "AA similarity"},  {1, 1, "SSS similarity"}, {1, 2, "SSS and SAS similarity"},
-                   {2, 2, "SAS similarity"}, {5, 1, "Error 21378"}};
+    } reasons[] = {{0, 1, "AA similarity"},
+                   {1, 1, "SSS similarity"},
+                   {1, 2, "SSS and SAS similarity"},
+                   {2, 2, "SAS similarity"},
+                   {5, 1, "Error 21378"}};
     for (const auto& row : reasons) {
         set.m_diagramVariant = row.variant;
         EXPECT_EQ(QString(set.getSimilarityReason(row.kind)), row.reason);
@@ -473,13 +477,71 @@ TEST(MSimilarTrianglesGenerator, NotSimilarIsTheAnswerAsOftenAsABlindPick)
     }
 }
 
+// A similarity statement is a reason and an order of letters: a student who picks the statement sharing its
+// reason or its order with the most other shown statements, or the one at a given alphabetical place among
+// them, finds the key no more often than a blind pick.
+TEST(MSimilarTrianglesGenerator, TheStatementMostAlikeTheOthersIsNoGiveAway)
+{
+    // The shown statements' texts by slot, "not similar" left out.
+    const auto statements = [](const KeyTrickChoices& read) {
+        std::vector<std::pair<QStringList, int>> out;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            if (read.texts[i] != QLatin1String("not similar"))
+                out.emplace_back(read.texts[i].split(';'), int(i));
+        }
+        return out;
+    };
+    const KeyTrick mostAlike = [&statements](const KeyTrickChoices& read, const MExpQuestion&) {
+        const auto shown = statements(read);
+        int pick = -1, best = -1;
+        bool tied = false;
+        for (const auto& [parts, slot] : shown) {
+            int alike = 0;
+            for (const auto& [others, otherSlot] : shown) {
+                for (int k = 1; otherSlot != slot && k < parts.size() && k < others.size(); ++k)
+                    alike += parts[k] == others[k] ? 1 : 0;
+            }
+            tied = alike == best || (tied && alike < best);
+            if (alike > best) {
+                best = alike;
+                pick = slot;
+            }
+        }
+        return tied || shown.size() < 3 ? -1 : pick;
+    };
+    const auto alphabetical = [&statements](int place) {
+        return [&statements, place](const KeyTrickChoices& read, const MExpQuestion&) {
+            auto shown = statements(read);
+            std::sort(shown.begin(), shown.end(),
+                      [](const auto& a, const auto& b) { return a.first.join(';') < b.first.join(';'); });
+            return shown.size() >= 3 ? shown[size_t(place)].second : -1;
+        };
+    };
+    const NamedOptions<SimilarTrianglesGeneratorOptions> rows[] = {
+        {"with the statement", {1, 4, 1, 0, 0, 1, 0}},
+        {"with both", {1, 4, 1, 0, 1, 1, 0}},
+    };
+    MSimilarTrianglesGenerator set;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        // Blind picks among the choices a sheet shows, not the fifth one a set of four leaves out.
+        const std::vector<KeyTrickTally> tallies = playKeyTricks(
+            set, 300, 9001u, {mostAlike, alphabetical(0), alphabetical(1), alphabetical(2)}, true);
+        static const char* const names[] = {"the most alike", "the first", "the second", "the third"};
+        for (size_t t = 0; t < tallies.size(); ++t)
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t]))
+                << row.name << ", " << names[t] << ": " << keyTrickReport(tallies[t]);
+    }
+}
+
 TEST(MSimilarTrianglesGenerator, Population)
 {
     MSimilarTrianglesGenerator set;
-    const SimilarTrianglesGeneratorOptions sets[] = {{0, 4, 1, 0, 1, 1, 0}, {1, 2, 0, 0, 0, 0, 0}, {1, 4, 1, 0, 1, 0, 0},
-                            {0, 0, 1, 1, 1, 1, 0}, {1, 4, 1, 1, 1, 1, 1}, {0, 4, 0, 1, 0, 0, 1},
-                            {1, 8, 1, 2, 0, 0, 1}, {0, 9, 1, 2, 1, 1, 0}, {1, 0, 0, 2, 0, 0, 0},
-                            {3, 20, 4, 7, 2, -2, 9}};
+    const SimilarTrianglesGeneratorOptions sets[] = {
+        {0, 4, 1, 0, 1, 1, 0}, {1, 2, 0, 0, 0, 0, 0},  {1, 4, 1, 0, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0},
+        {1, 4, 1, 1, 1, 1, 1}, {0, 4, 0, 1, 0, 0, 1},  {1, 8, 1, 2, 0, 0, 1}, {0, 9, 1, 2, 1, 1, 0},
+        {1, 0, 0, 2, 0, 0, 0}, {3, 20, 4, 7, 2, -2, 9}};
     std::set<int> reasons;
     int decidedBySides = 0;
     for (const SimilarTrianglesGeneratorOptions& options : sets) {
@@ -489,10 +551,10 @@ TEST(MSimilarTrianglesGenerator, Population)
         const int r = set.getRange();
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 811 + unsigned(o.problemType) * 19 + unsigned(o.sizeIndex & 15);
-            SCOPED_TRACE(testing::Message() << "seed " << s << " size " << o.sizeIndex << " overlap "
-                                            << o.allowOverlap << " problem " << o.problemType << " reason "
-                                            << o.stateReason << " statement " << o.completeStatement
-                                            << " harder " << o.unknownInTwoPlaces);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << s << " size " << o.sizeIndex << " overlap " << o.allowOverlap
+                         << " problem " << o.problemType << " reason " << o.stateReason << " statement "
+                         << o.completeStatement << " harder " << o.unknownInTwoPlaces);
             std::unique_ptr<MExpQuestion> q = questionFrom(set, s);
             ASSERT_NE(q, nullptr);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -542,7 +604,8 @@ TEST(MSimilarTrianglesGenerator, Population)
                 } else if (text.contains('x') && label->m_content.count() == 1) {
                     ++unknowns;
                     double value = 0;
-                    EXPECT_TRUE(label->m_content[0]->extractExpression().asDecimal(value, 'x', answerText.toDouble()));
+                    EXPECT_TRUE(label->m_content[0]->extractExpression().asDecimal(value, 'x',
+                                                                                   answerText.toDouble()));
                     EXPECT_TRUE(lengths.count(std::llround(value))) << value;
                 }
             }
@@ -579,7 +642,8 @@ TEST(MSimilarTrianglesGenerator, Population)
                 const QString large = QString(set.m_largeLetters);
                 if (set.m_drawnVariant == 1) {
                     for (QChar letter : small)
-                        EXPECT_FALSE(large.contains(letter)) << small.toStdString() << " " << large.toStdString();
+                        EXPECT_FALSE(large.contains(letter))
+                            << small.toStdString() << " " << large.toStdString();
                 } else {
                     EXPECT_EQ(small[0], large[0]);
                 }
@@ -615,7 +679,8 @@ TEST(MSimilarTrianglesGenerator, TheAnswerTakesAnyRankAmongItsLengthsAndValuesOf
         {"x in two places", {1, 6, 1, 2, 1, 1, 1}},
     };
     atShownChoiceSeedBases({9u, 7919000u}, [&](unsigned seedBase) {
-        expectAnswersAtAnyPlaceForRows<MSimilarTrianglesGenerator>(rows, seedBase, shownChoiceValue, 0.4, 140);
+        expectAnswersAtAnyPlaceForRows<MSimilarTrianglesGenerator>(rows, seedBase, shownChoiceValue, 0.4,
+                                                                   140);
     });
     MSimilarTrianglesGenerator twoPlaces;
     twoPlaces.m_options = rows[3].options;
@@ -688,9 +753,10 @@ TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)
 
     vn::topicform::expectForm<Ui_MSimilarTrianglesOptions>(
         "MSimilarTrianglesOptions", "Similar Triangles",
-        vn::topicform::topRows + QStringList{"groupBox_Options", "label_3", "rangeLabel", "numRange", "IDC_ALLOWOVERLAP", "IDC_HARDER",
-         "groupBox_Complexity", "IDC_SIMILAR", "IDC_REASON", "IDC_STATEMENT", "IDC_VALUE", "IDC_SOLVE",
-         "directions"},
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_3", "rangeLabel", "numRange",
+                                             "IDC_ALLOWOVERLAP", "IDC_HARDER", "groupBox_Complexity",
+                                             "IDC_SIMILAR", "IDC_REASON", "IDC_STATEMENT", "IDC_VALUE",
+                                             "IDC_SOLVE", "directions"},
         [] { return new MSimilarTrianglesOptions; });
 }
 
@@ -699,15 +765,18 @@ TEST(MSimilarTrianglesGenerator, WorkerCopyAndSampleSheets)
     MSimilarTrianglesGenerator set;
     set.m_options = SimilarTrianglesGeneratorOptions{1, 4, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
-    std::unique_ptr<MSimilarTrianglesGenerator> copy(static_cast<MSimilarTrianglesGenerator*>(copyObject(&set)));
+    std::unique_ptr<MSimilarTrianglesGenerator> copy(
+        static_cast<MSimilarTrianglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     for (int problem = 0; problem <= 2; ++problem) {
         auto* sheet = new MSimilarTrianglesGenerator;
-        sheet->m_options = SimilarTrianglesGeneratorOptions{problem == 1 ? 1 : 0, 4, 1, problem, 1, 1, problem == 2 ? 1 : 0};
+        sheet->m_options =
+            SimilarTrianglesGeneratorOptions{problem == 1 ? 1 : 0, 4, 1, problem, 1, 1, problem == 2 ? 1 : 0};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
-            renderTopicSampleSheet(sheet, 1, 53, 8, QStringLiteral("similar-triangles-%1-key").arg(problem)).isNull());
+            renderTopicSampleSheet(sheet, 1, 53, 8, QStringLiteral("similar-triangles-%1-key").arg(problem))
+                .isNull());
     }
 }

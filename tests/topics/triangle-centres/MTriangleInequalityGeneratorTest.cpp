@@ -6,6 +6,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MCompoundInequality.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -144,6 +145,29 @@ TEST(MTriangleInequalityGenerator, AnswersYesAboutHalfTheTime)
             EXPECT_GE(yes, 115);
             EXPECT_LE(yes, 185);
         }
+    }
+}
+
+// A worksheet's set answers "Yes" about half the time too: refusing repeated questions must not thin out
+// the answer with fewer distinct questions.
+TEST(MTriangleInequalityGenerator, ASetAnswersYesAboutHalfTheTime)
+{
+    MTriangleInequalityGenerator set;
+    for (const int size : {0, 3, 6, 9}) {
+        set.m_options = TriangleInequalityGeneratorOptions{1, size, 0};
+        set.transferOptionsToDialog();
+        int yes = 0;
+        int questions = 0;
+        for (unsigned sheet = 0; sheet < 12; ++sheet) {
+            const std::vector<QString> answers =
+                filledSetAnswers(set, 30, keyTrickSeed(sheet, 4071u + unsigned(size)));
+            yes += int(std::count(answers.begin(), answers.end(), QStringLiteral("Yes")));
+            questions += int(answers.size());
+        }
+        // Half of the questions give or take four standard deviations.
+        EXPECT_NEAR(yes, questions / 2, 2 * std::sqrt(double(questions)))
+            << "size " << size << ": " << yes << " of " << questions << " Yes, seed base "
+            << keyTrickSeedBase();
     }
 }
 

@@ -667,6 +667,27 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheKeyIsNotTheOneChoiceRelatedToTh
     }
 }
 
+// The angles a single triangle asks for are often round (an equilateral's 60°, an apex drawn to the nearest
+// ten, half of one): a student who picks the one choice that is a multiple of ten, or of five, finds the
+// key no more often than a blind pick.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheOneRoundAngleOfOneTriangleIsNoGiveAway)
+{
+    const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
+        {"one triangle", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 0}},
+        {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
+    };
+    MIsoscelesEquilateralTrianglesGenerator set;
+    for (const auto& row : rows) {
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 400, 6011u, {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5)});
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[0])) << row.name << ", tens: " << keyTrickReport(tallies[0]);
+        EXPECT_FALSE(keyTrickBeatsChance(tallies[1]))
+            << row.name << ", fives: " << keyTrickReport(tallies[1]);
+    }
+}
+
 TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     MIsoscelesEquilateralTrianglesGenerator set;
