@@ -184,7 +184,7 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
 
 void walkChoicePopulation(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     std::map<std::string, int> faults;
     const std::vector<CString> classes = topicClassesWithOptionFields();
@@ -204,7 +204,7 @@ void walkChoicePopulation(int part)
                 // One message per class and record keeps a broken topic from burying the others.
                 if (faults[className + std::to_string(field) + "=" + std::to_string(value)]++ == 0)
                     ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
-                                  << " at seed base " << catalogueSeedBase().base << ": " << fault;
+                                  << " at seed base " << vnSeedBase().base << ": " << fault;
             }
         });
 }

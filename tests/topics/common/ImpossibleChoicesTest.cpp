@@ -477,7 +477,7 @@ void impossibleReport(const std::string& className, const ImpossibleTally& tally
     for (int c = 0; c < impossibleCheckCount; ++c) {
         const int faults = tally.faults[size_t(c)];
         const std::string entry = className + " " + impossibleCheckNames[c];
-        const std::string base = " at seed base " + std::to_string(catalogueSeedBase().base);
+        const std::string base = " at seed base " + std::to_string(vnSeedBase().base);
         if (faults > 0 && !impossibleIsKnownFailing(entry))
             ADD_FAILURE() << entry << base << ": " << faults << " questions, first "
                           << tally.first[size_t(c)];
@@ -491,7 +491,7 @@ void impossibleReport(const std::string& className, const ImpossibleTally& tally
 
 void walkImpossibleChoices(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     ASSERT_TRUE(catalogueMoreRecordsKnown());
     const std::string dump = qEnvironmentVariable("VN_IMPOSSIBLE_CHOICES").toStdString();
     const bool print = qEnvironmentVariableIntValue("VN_IMPOSSIBLE_COUNTS") != 0;

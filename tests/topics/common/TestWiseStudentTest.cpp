@@ -531,10 +531,10 @@ double studentLimit()
 
 void playStudent(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const bool print = qEnvironmentVariableIntValue("VN_TEST_WISE_RATES") != 0;
     const double limit = studentLimit();
-    const unsigned base = catalogueSeedBase().base;
+    const unsigned base = vnSeedBase().base;
     std::vector<std::string> names;
     std::map<std::string, std::vector<StudentQuestion>> classes;
     // Records whose option leaves a question as it was draw it again from the same seed: a copy is no fresh
@@ -586,7 +586,7 @@ void playStudent(int part)
 // key is a blind pick among choices drawn alike.
 TEST(TestWiseStudent, LearnsGiveAwaysAndNothingFromBlindChoices)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     std::mt19937 draw(catalogueSeed(20261230u));
     const auto number = [&draw](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(draw);

@@ -10,6 +10,8 @@
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicOptionFields.h"
 
+#include "SeedBaseSupport.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
@@ -23,46 +25,11 @@
 #include <utility>
 #include <vector>
 
-// The seed base of the catalogue-wide tests that sample generated questions: VN_CATALOGUE_SEED_BASE, a whole
-// number, or CI's base 0 where it is unset or empty. Every seed such a test draws moves with it, so that a
-// test that holds only at its own seeds shows it.
-struct CatalogueSeedBase
-{
-    bool valid = true;
-    unsigned base = 0;
-    QString text;
-};
-
-inline const CatalogueSeedBase& catalogueSeedBase()
-{
-    static const CatalogueSeedBase read = [] {
-        CatalogueSeedBase out;
-        out.text = qEnvironmentVariable("VN_CATALOGUE_SEED_BASE").trimmed();
-        if (!out.text.isEmpty())
-            out.base = out.text.toUInt(&out.valid, 10);
-        return out;
-    }();
-    return read;
-}
-
 // A test's own seed at the seed base and `further` bases past it (a test that plays several); base 0 keeps
 // it.
 inline unsigned catalogueSeed(unsigned seed, unsigned further = 0)
 {
-    return seed + (catalogueSeedBase().base + further) * 2654435761u;
-}
-
-// Prints "seed base N" as a sampling test starts; false, saying why, for a base that is no whole number,
-// which the test asserts rather than sampling at a base nobody asked for.
-inline testing::AssertionResult catalogueSeedBaseAnnounced()
-{
-    const CatalogueSeedBase& read = catalogueSeedBase();
-    if (!read.valid)
-        return testing::AssertionFailure() << "VN_CATALOGUE_SEED_BASE=\"" << read.text.toStdString()
-                                           << "\" is not a whole number (0 to 4294967295)";
-    std::printf("seed base %u\n", read.base);
-    std::fflush(stdout);
-    return testing::AssertionSuccess();
+    return seed + (vnSeedBase().base + further) * 2654435761u;
 }
 
 // Every topic class of the registry (a question set with a table of option fields), by name: the registry's
