@@ -6,24 +6,23 @@
 #include "document/MExpQuestion.h"
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
 
+#include <algorithm>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
-
-constexpr int inscribedAnglesChoiceRounds = 300;
 
 // "x = a, y = b" as two equations.
 MMathList inscribedAnglesSystemAnswer(long x, long y)
@@ -84,27 +83,7 @@ MQuestion* MInscribedAnglesGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
-    // Wrong degrees are laid round the answer so that its place in their spread tells nothing.
-    const int complexity = o.complexity;
-    const std::vector<double> degrees =
-        complexity != 2 && complexity != 4
-            ? createRankedChoices(m_answerMeasure, 5 - next, 1, 0.5, 20, 330, 0)
-            : std::vector<double>();
-    size_t used = 0;
-    // Fallbacks past the drawn ranges, so they never meet the answer's own form twice.
-    fillWrongChoices(
-        question, next, inscribedAnglesChoiceRounds,
-        [&] {
-            return used < degrees.size() ? inscribedAnglesDegrees(roundToInt(degrees[used++])) : getChoice();
-        },
-        16, 60,
-        [complexity](long value) {
-            if (complexity == 4)
-                return inscribedAnglesSystemAnswer(value, value + 1);
-            if (complexity == 2)
-                return MMathList(MMathObject(MExpression(value), 0));
-            return inscribedAnglesDegrees(value * 5);
-        });
+    offerDrawnChoices(next, question);
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }
@@ -138,7 +117,8 @@ bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& an
         m_xValueExpression = MExpression(m_xValue);
         m_yValueExpression = MExpression(m_yValue);
         drawDiagram();
-        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0);
+        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0) &&
+                 leavesRoomForWrongValues();
     }
     if (!passed) {
         dropCircle();
@@ -256,20 +236,79 @@ void MInscribedAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allShuffled, 0);
 }
 
-MMathList MInscribedAnglesGenerator::getChoice()
+void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* question)
 {
+    if (m_targetKind == 0)
+        return;
+    const long reach = wrongValueReach * m_maxVariableValue;
     switch (live().complexity) {
-    case 2:
-        return MMathList(MMathObject(MExpression(long(getRandom(0, m_maxVariableValue))), 0));
     case 4: {
-        const long x = getRandom(0, m_maxVariableValue);
-        const long y = getRandom(0, m_maxVariableValue);
-        return inscribedAnglesSystemAnswer(x, y);
+        // Values of x and y that keep every angle of the quadrilateral possible; the key's pair is one such.
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
+        request.key = {m_xValue, m_yValue};
+        request.axes.push_back(request.axes[0]);
+        request.allows = [this](const MChoicePoint& p) {
+            return labelsPossibleWith('x', long(p[0])) && labelsPossibleWith('y', long(p[1]));
+        };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return inscribedAnglesSystemAnswer(long(p[0]), long(p[1]));
+        });
+        return;
     }
-    default:
-        return inscribedAnglesDegrees(
-            roundToInt(createGenericChoice(m_answerMeasure, 1, 0.5, 20, 330, 0, 0, 4)));
+    case 2: {
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
+        request.allows = [this](const MChoicePoint& p) { return labelsPossibleWith('x', long(p[0])); };
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
     }
+    default: {
+        bool arc = m_targetKind == 2;
+        for (const LabelRecord& record : m_labelRecords)
+            arc = record.asked ? record.isArc : arc;
+        const long long key = roundToInt(m_answerMeasure);
+        MChoiceRequest request =
+            lineChoiceRequest(key, std::min(key, 1LL), std::max(key, arc ? 359LL : 179LL), 5 - next);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request),
+                          [](const MChoicePoint& p) { return inscribedAnglesDegrees(long(p[0])); });
+        return;
+    }
+    }
+}
+
+bool MInscribedAnglesGenerator::labelsPossibleWith(char letter, long value) const
+{
+    const double key = double(letter == 'x' ? m_xValue : m_yValue);
+    for (const LabelRecord& record : m_labelRecords) {
+        double at = 0, atKey = 0;
+        if (record.asked || !record.value.asDecimal(at, letter, double(value)) ||
+            !record.value.asDecimal(atKey, letter, key))
+            continue;
+        // An arc named as a minor arc stays below 180°, a major one above.
+        const double low = record.isArc && atKey > 180 ? 180 : 0;
+        const double high = record.isArc && atKey >= 180 ? 360 : 180;
+        if (!(at > low && at < high))
+            return false;
+    }
+    return true;
+}
+
+bool MInscribedAnglesGenerator::leavesRoomForWrongValues() const
+{
+    const int complexity = live().complexity;
+    if (m_targetKind == 0 || (complexity != 2 && complexity != 4))
+        return true;
+    const auto room = [this](char letter) {
+        int count = 0;
+        for (long value = 1; value <= wrongValueReach * m_maxVariableValue; ++value)
+            count += labelsPossibleWith(letter, value) ? 1 : 0;
+        return count;
+    };
+    // Twice the choices shown, so that the construction's windows find wrong values on either side.
+    return complexity == 2 ? room('x') >= 10 : room('x') * room('y') >= 10;
 }
 
 MMathList MInscribedAnglesGenerator::formatQuestion()

@@ -51,6 +51,8 @@ public:
     using Options = MInscribedAnglesOptionBlock;
     // Attempts at one problem before the attempt fails and generation counts it.
     static constexpr int maxProblemAttempts = 300;
+    // Wrong values of an unknown go up to this many times the largest value drawn.
+    static constexpr int wrongValueReach = 2;
 
     // What one measure on the figure stands for, kept for checks: the angle p1-vertex-p2, or (isArc) the
     // counter-clockwise arc from p1 to p2; the value written (no value for "?").
@@ -76,7 +78,14 @@ public:
     void drawDiagram();
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
+    // The wrong measures or values of the unknowns of a numeric question, from the shared construction.
+    void offerDrawnChoices(int& next, MExpQuestion* question);
+    // Whether every measure the figure writes in `letter` (or as a number) is one the figure can have with
+    // the letter at `value`: an angle strictly between 0° and 180°, a minor arc too, a major arc between 180°
+    // and 360°. A measure in the other unknown is passed.
+    bool labelsPossibleWith(char letter, long value) const;
+    // Whether the unknowns asked for leave room for wrong values that keep every measure possible.
+    bool leavesRoomForWrongValues() const;
     // Deletes the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;
