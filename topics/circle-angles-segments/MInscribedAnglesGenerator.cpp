@@ -17,6 +17,8 @@
 #include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
@@ -247,8 +249,8 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
         MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
         request.key = {m_xValue, m_yValue};
         request.axes.push_back(request.axes[0]);
-        request.allows = [this](const MChoicePoint& p) {
-            return labelsPossibleWith('x', long(p[0])) && labelsPossibleWith('y', long(p[1]));
+        request.allows = [x = m_xValues, y = m_yValues](const MChoicePoint& p) {
+            return p[0] >= x.first && p[0] <= x.second && p[1] >= y.first && p[1] <= y.second;
         };
         offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
             return inscribedAnglesSystemAnswer(long(p[0]), long(p[1]));
@@ -257,7 +259,7 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
     }
     case 2: {
         MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
-        request.allows = [this](const MChoicePoint& p) { return labelsPossibleWith('x', long(p[0])); };
+        request.allows = [x = m_xValues](const MChoicePoint& p) { return p[0] >= x.first && p[0] <= x.second; };
         request.value = [](const MChoicePoint& p) { return double(p[0]); };
         offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
             return MMathList(MMathObject(MExpression(long(p[0])), 0));
@@ -279,36 +281,42 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
     }
 }
 
-bool MInscribedAnglesGenerator::labelsPossibleWith(char letter, long value) const
+std::pair<long, long> MInscribedAnglesGenerator::possibleValues(char letter) const
 {
     const double key = double(letter == 'x' ? m_xValue : m_yValue);
+    double lowest = 1, highest = double(wrongValueReach * m_maxVariableValue);
     for (const LabelRecord& record : m_labelRecords) {
-        double at = 0, atKey = 0;
-        if (record.asked || !record.value.asDecimal(at, letter, double(value)) ||
-            !record.value.asDecimal(atKey, letter, key))
+        // The measures are of the first degree in one unknown: a value at 0 and the step per unit.
+        double at0 = 0, at1 = 0;
+        if (record.asked || !record.value.asDecimal(at0, letter, 0.0) || !record.value.asDecimal(at1, letter, 1.0))
             continue;
+        const double step = at1 - at0, atKey = at0 + step * key;
         // An arc named as a minor arc stays below 180°, a major one above.
         const double low = record.isArc && atKey > 180 ? 180 : 0;
         const double high = record.isArc && atKey >= 180 ? 360 : 180;
-        if (!(at > low && at < high))
-            return false;
+        if (step == 0) {
+            if (!(at0 > low && at0 < high))
+                return {1, 0};
+            continue;
+        }
+        // Strictly inside: the whole values past the bounds' own.
+        const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
+        lowest = std::max(lowest, std::floor(from) + 1);
+        highest = std::min(highest, std::ceil(to) - 1);
     }
-    return true;
+    return {long(lowest), long(highest)};
 }
 
-bool MInscribedAnglesGenerator::leavesRoomForWrongValues() const
+bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
 {
+    m_xValues = possibleValues('x');
+    m_yValues = possibleValues('y');
     const int complexity = live().complexity;
     if (m_targetKind == 0 || (complexity != 2 && complexity != 4))
         return true;
-    const auto room = [this](char letter) {
-        int count = 0;
-        for (long value = 1; value <= wrongValueReach * m_maxVariableValue; ++value)
-            count += labelsPossibleWith(letter, value) ? 1 : 0;
-        return count;
-    };
+    const auto room = [](const std::pair<long, long>& values) { return std::max(0L, values.second - values.first + 1); };
     // Twice the choices shown, so that the construction's windows find wrong values on either side.
-    return complexity == 2 ? room('x') >= 10 : room('x') * room('y') >= 10;
+    return complexity == 2 ? room(m_xValues) >= 10 : room(m_xValues) * room(m_yValues) >= 10;
 }
 
 MMathList MInscribedAnglesGenerator::formatQuestion()

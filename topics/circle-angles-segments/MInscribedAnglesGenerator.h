@@ -7,6 +7,7 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MAngle;
@@ -80,12 +81,12 @@ public:
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // The wrong measures or values of the unknowns of a numeric question, from the shared construction.
     void offerDrawnChoices(int& next, MExpQuestion* question);
-    // Whether every measure the figure writes in `letter` (or as a number) is one the figure can have with
-    // the letter at `value`: an angle strictly between 0° and 180°, a minor arc too, a major arc between 180°
-    // and 360°. A measure in the other unknown is passed.
-    bool labelsPossibleWith(char letter, long value) const;
-    // Whether the unknowns asked for leave room for wrong values that keep every measure possible.
-    bool leavesRoomForWrongValues() const;
+    // The whole values from 1 up of `letter` at which every measure the figure writes in it (or as a number)
+    // is one the figure can have: an angle strictly between 0° and 180°, a minor arc too, a major arc between
+    // 180° and 360°. Empty (first above second) where a number already is not.
+    std::pair<long, long> possibleValues(char letter) const;
+    // Keeps the possible values of x and y, and whether the unknowns asked for leave room for wrong values.
+    bool leavesRoomForWrongValues();
     // Deletes the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;
@@ -157,6 +158,9 @@ public:
     int m_isInscribed = 0;
     // The measures the last figure shows or asks for, in the order they were written.
     std::vector<LabelRecord> m_labelRecords;
+    // The values of x and y that keep every measure of the figure possible.
+    std::pair<long, long> m_xValues;
+    std::pair<long, long> m_yValues;
     // The last identification figure: vertex A and the ends B and C of its sides.
     MPoint m_markedAngle[3];
 

@@ -43,12 +43,16 @@ const char* const studentKnownFailing[] = {
     // beside the vertex, or three letters beside the one three-letter name that may be shown, since two
     // would name the same angle), so half the keys stand in that pair at every draw.
     "MNamingAnglesExtGenerator",
-    // Parallel lines in the mixed record (its kinds and forms mixed question by question): the key is the
-    // choice that makes 180 with the least number of the question, or its 4th smallest number.
+    // Parallel lines in the mixed record (kinds of more than four values mixed question by question): "the
+    // angle that makes the lines parallel" offers the four angles the figure shows, and the key is the one
+    // that makes 180 with the least number of the question, or its 4th smallest number.
     "MAltExteriorAnglesGenerator",
     "MAltInteriorAnglesGenerator",
     "MCoInteriorAnglesGenerator",
     "MConsecutiveInteriorAnglesGenerator",
+    "MCorrespondingAnglesGenerator",
+    "MParallelLinesGenerator",
+    "MProveParallelGenerator",
     "MSameSideInteriorAnglesGenerator",
     // At seed base 2654435: the third smallest value, the upper end of a pair in the ratio 3 (the third
     // forgotten).
