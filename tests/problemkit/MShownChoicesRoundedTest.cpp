@@ -2,10 +2,11 @@
 
 #include "core/VnRandom.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,7 @@ namespace {
 // The bases the statistical check runs at: the environment's VN_CATALOGUE_SEED_BASE moves them all.
 std::vector<unsigned> roundedSeedBases()
 {
-    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
-    const unsigned base = text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
+    const unsigned base = vnSeedBaseNumber();
     return {base + 3u, base + 7919u * 1000u};
 }
 

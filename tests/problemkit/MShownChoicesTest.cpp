@@ -4,6 +4,8 @@
 #include "core/CString.h"
 #include "core/VnRandom.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +23,7 @@ namespace {
 // The bases the statistical checks run at: the environment's VN_CATALOGUE_SEED_BASE moves them all.
 std::vector<unsigned> seedBases()
 {
-    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
-    const unsigned base = text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
+    const unsigned base = vnSeedBaseNumber();
     return {base + 1u, base + 7919u * 1000u, base + 104729u * 1000u};
 }
 

@@ -2,18 +2,18 @@
 
 #include "core/VnRandom.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 unsigned namesSeed()
 {
-    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
-    return 20261230u + (text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u);
+    return 20261230u + vnSeedBaseNumber();
 }
 
 int namesIn(const MNameList& list)

@@ -2,16 +2,16 @@
 // environment's VN_CATALOGUE_SEED_BASE, so that a run at another base samples other problems.
 #pragma once
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 inline std::vector<unsigned> shownChoiceSeedBases(std::vector<unsigned> offsets)
 {
-    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
-    const unsigned base = text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
+    const unsigned base = vnSeedBaseNumber();
     for (unsigned& offset : offsets)
         offset += base;
     return offsets;

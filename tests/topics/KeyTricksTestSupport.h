@@ -9,11 +9,12 @@
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <QtCore/QString>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,11 +39,10 @@ struct KeyTrickTally
     double blind = 0;
 };
 
-// The base the seeds of these samples start from: VN_CATALOGUE_SEED_BASE where it is set.
+// The base the seeds of these samples start from.
 inline unsigned keyTrickSeedBase()
 {
-    const char* text = std::getenv("VN_CATALOGUE_SEED_BASE");
-    return text ? unsigned(std::strtoul(text, nullptr, 10)) : 0u;
+    return vnSeedBaseNumber();
 }
 
 // The seed of question `n` of a sample, `salt` keeping samples of one test apart.

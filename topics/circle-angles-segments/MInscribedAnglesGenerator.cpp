@@ -6,24 +6,25 @@
 #include "document/MExpQuestion.h"
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
-
-constexpr int inscribedAnglesChoiceRounds = 300;
 
 // "x = a, y = b" as two equations.
 MMathList inscribedAnglesSystemAnswer(long x, long y)
@@ -84,27 +85,7 @@ MQuestion* MInscribedAnglesGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
-    // Wrong degrees are laid round the answer so that its place in their spread tells nothing.
-    const int complexity = o.complexity;
-    const std::vector<double> degrees =
-        complexity != 2 && complexity != 4
-            ? createRankedChoices(m_answerMeasure, 5 - next, 1, 0.5, 20, 330, 0)
-            : std::vector<double>();
-    size_t used = 0;
-    // Fallbacks past the drawn ranges, so they never meet the answer's own form twice.
-    fillWrongChoices(
-        question, next, inscribedAnglesChoiceRounds,
-        [&] {
-            return used < degrees.size() ? inscribedAnglesDegrees(roundToInt(degrees[used++])) : getChoice();
-        },
-        16, 60,
-        [complexity](long value) {
-            if (complexity == 4)
-                return inscribedAnglesSystemAnswer(value, value + 1);
-            if (complexity == 2)
-                return MMathList(MMathObject(MExpression(value), 0));
-            return inscribedAnglesDegrees(value * 5);
-        });
+    offerDrawnChoices(next, question);
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }
@@ -138,7 +119,8 @@ bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& an
         m_xValueExpression = MExpression(m_xValue);
         m_yValueExpression = MExpression(m_yValue);
         drawDiagram();
-        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0);
+        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0) &&
+                 leavesRoomForWrongValues();
     }
     if (!passed) {
         dropCircle();
@@ -256,20 +238,85 @@ void MInscribedAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allShuffled, 0);
 }
 
-MMathList MInscribedAnglesGenerator::getChoice()
+void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* question)
 {
+    if (m_targetKind == 0)
+        return;
+    const long reach = wrongValueReach * m_maxVariableValue;
     switch (live().complexity) {
-    case 2:
-        return MMathList(MMathObject(MExpression(long(getRandom(0, m_maxVariableValue))), 0));
     case 4: {
-        const long x = getRandom(0, m_maxVariableValue);
-        const long y = getRandom(0, m_maxVariableValue);
-        return inscribedAnglesSystemAnswer(x, y);
+        // Values of x and y that keep every angle of the quadrilateral possible; the key's pair is one such.
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
+        request.key = {m_xValue, m_yValue};
+        request.axes.push_back(request.axes[0]);
+        request.allows = [x = m_xValues, y = m_yValues](const MChoicePoint& p) {
+            return p[0] >= x.first && p[0] <= x.second && p[1] >= y.first && p[1] <= y.second;
+        };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return inscribedAnglesSystemAnswer(long(p[0]), long(p[1]));
+        });
+        return;
     }
-    default:
-        return inscribedAnglesDegrees(
-            roundToInt(createGenericChoice(m_answerMeasure, 1, 0.5, 20, 330, 0, 0, 4)));
+    case 2: {
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
+        request.allows = [x = m_xValues](const MChoicePoint& p) { return p[0] >= x.first && p[0] <= x.second; };
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+            return MMathList(MMathObject(MExpression(long(p[0])), 0));
+        });
+        return;
     }
+    default: {
+        bool arc = m_targetKind == 2;
+        for (const LabelRecord& record : m_labelRecords)
+            arc = record.asked ? record.isArc : arc;
+        const long long key = roundToInt(m_answerMeasure);
+        MChoiceRequest request =
+            lineChoiceRequest(key, std::min(key, 1LL), std::max(key, arc ? 359LL : 179LL), 5 - next);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        offerShownChoices(question, next, drawShownChoices(request),
+                          [](const MChoicePoint& p) { return inscribedAnglesDegrees(long(p[0])); });
+        return;
+    }
+    }
+}
+
+std::pair<long, long> MInscribedAnglesGenerator::possibleValues(char letter) const
+{
+    const double key = double(letter == 'x' ? m_xValue : m_yValue);
+    double lowest = 1, highest = double(wrongValueReach * m_maxVariableValue);
+    for (const LabelRecord& record : m_labelRecords) {
+        // The measures are of the first degree in one unknown: a value at 0 and the step per unit.
+        double at0 = 0, at1 = 0;
+        if (record.asked || !record.value.asDecimal(at0, letter, 0.0) || !record.value.asDecimal(at1, letter, 1.0))
+            continue;
+        const double step = at1 - at0, atKey = at0 + step * key;
+        // An arc named as a minor arc stays below 180°, a major one above.
+        const double low = record.isArc && atKey > 180 ? 180 : 0;
+        const double high = record.isArc && atKey >= 180 ? 360 : 180;
+        if (step == 0) {
+            if (!(at0 > low && at0 < high))
+                return {1, 0};
+            continue;
+        }
+        // Strictly inside: the whole values past the bounds' own.
+        const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
+        lowest = std::max(lowest, std::floor(from) + 1);
+        highest = std::min(highest, std::ceil(to) - 1);
+    }
+    return {long(lowest), long(highest)};
+}
+
+bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
+{
+    m_xValues = possibleValues('x');
+    m_yValues = possibleValues('y');
+    const int complexity = live().complexity;
+    if (m_targetKind == 0 || (complexity != 2 && complexity != 4))
+        return true;
+    const auto room = [](const std::pair<long, long>& values) { return std::max(0L, values.second - values.first + 1); };
+    // Twice the choices shown, so that the construction's windows find wrong values on either side.
+    return complexity == 2 ? room(m_xValues) >= 10 : room(m_xValues) * room(m_yValues) >= 10;
 }
 
 MMathList MInscribedAnglesGenerator::formatQuestion()

@@ -7,6 +7,7 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MAngle;
@@ -51,6 +52,8 @@ public:
     using Options = MInscribedAnglesOptionBlock;
     // Attempts at one problem before the attempt fails and generation counts it.
     static constexpr int maxProblemAttempts = 300;
+    // Wrong values of an unknown go up to this many times the largest value drawn.
+    static constexpr int wrongValueReach = 2;
 
     // What one measure on the figure stands for, kept for checks: the angle p1-vertex-p2, or (isArc) the
     // counter-clockwise arc from p1 to p2; the value written (no value for "?").
@@ -76,7 +79,14 @@ public:
     void drawDiagram();
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice();
+    // The wrong measures or values of the unknowns of a numeric question, from the shared construction.
+    void offerDrawnChoices(int& next, MExpQuestion* question);
+    // The whole values from 1 up of `letter` at which every measure the figure writes in it (or as a number)
+    // is one the figure can have: an angle strictly between 0° and 180°, a minor arc too, a major arc between
+    // 180° and 360°. Empty (first above second) where a number already is not.
+    std::pair<long, long> possibleValues(char letter) const;
+    // Keeps the possible values of x and y, and whether the unknowns asked for leave room for wrong values.
+    bool leavesRoomForWrongValues();
     // Deletes the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;
@@ -148,6 +158,9 @@ public:
     int m_isInscribed = 0;
     // The measures the last figure shows or asks for, in the order they were written.
     std::vector<LabelRecord> m_labelRecords;
+    // The values of x and y that keep every measure of the figure possible.
+    std::pair<long, long> m_xValues;
+    std::pair<long, long> m_yValues;
     // The last identification figure: vertex A and the ends B and C of its sides.
     MPoint m_markedAngle[3];
 

@@ -11,7 +11,6 @@
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
@@ -472,7 +471,11 @@ void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* que
     // A leg is shorter than the hypotenuse shown, a hypotenuse longer than both legs shown.
     const double below = m_unknownSide == 3 ? 0 : std::sqrt(c2);
     const double above = m_unknownSide == 3 ? std::sqrt(std::max(a2, b2)) : 0;
-    const auto fits = [below, above](double side) { return side > above && (below == 0 || side < below); };
+    // Apart by more than a rounding of the squares' roots, so that a choice repeating a given side is no
+    // hypotenuse beside it.
+    const auto fits = [below, above](double side) {
+        return side > above + 1e-6 && (below == 0 || side < below - 1e-6);
+    };
     const CString units = m_units;
     const auto withUnits = [units](const MExpression& value) {
         MMathList list(MMathObject(value, 0));

@@ -10,7 +10,6 @@
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MChoiceReach.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MNames.h"
@@ -391,29 +390,6 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
     m_description = description;
 }
 
-namespace {
-
-// The right value, then two of the wrong ones in random order (repeats, the right value and values out of
-// the answer's reach left out).
-std::vector<SimilarSolidsInt> similarSolidsCrossedValues(SimilarSolidsInt right,
-                                                         std::initializer_list<SimilarSolidsInt> wrong)
-{
-    std::vector<SimilarSolidsInt> pool;
-    for (SimilarSolidsInt value : wrong) {
-        if (value != right && withinReachOfAnswer(value, right) &&
-            std::find(pool.begin(), pool.end(), value) == pool.end())
-            pool.push_back(value);
-    }
-    int order[] = {0, 1, 2, 3};
-    scramble(order, int(pool.size()));
-    std::vector<SimilarSolidsInt> out{right};
-    for (size_t i = 0; i < pool.size() && out.size() < 3; ++i)
-        out.push_back(pool[size_t(order[i])]);
-    return out;
-}
-
-} // namespace
-
 void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* question)
 {
     const Options o = live();
@@ -427,13 +403,6 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     const auto areaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
         return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x)), similarSolidsText(",  "),
                                   similarSolidsText("V = "), formatVolume(long(y))});
-    };
-    const SimilarSolidsInt bSA = baseSurfaceArea;
-    const SimilarSolidsInt bV = baseVolume;
-    // An area or a volume of 0, or a thousand times the answer's, is no error a student would keep.
-    const auto offerAreaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
-        if (withinReachOfAnswer(x, surfaceArea2) && withinReachOfAnswer(y, volume2))
-            addDeferredChoice(areaAndVolume(x, y));
     };
     switch (o.complexity) {
     case 0:
@@ -488,27 +457,9 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
-    case 4: {
-        const SimilarSolidsInt a1 = s1, a2 = s2;
-        // Crossed first: the errors in the area and those in the volume, each beside the other's right value
-        // and beside each other, so that neither value most choices hold is the answer's alone.
-        const std::vector<SimilarSolidsInt> areas =
-            similarSolidsCrossedValues(surfaceArea2, {a2 * bSA, a2 * a2 * a2 * bSA, a1 * a2 * a2 * bSA});
-        const std::vector<SimilarSolidsInt> volumes = similarSolidsCrossedValues(
-            volume2, {a2 * bV, a2 * a2 * bV, a2 * a2 * a2 * bSA, a1 * a1 * a2 * bV});
-        addCrossedChoices(question, count, [&](int i, int j) {
-            if (i >= int(areas.size()) || j >= int(volumes.size()))
-                return MMathList();
-            return areaAndVolume(areas[size_t(i)], volumes[size_t(j)]);
-        });
-        offerAreaAndVolume(a2 * bSA, a2 * bV);
-        offerAreaAndVolume(a2 * a2 * bSA, a2 * a2 * bV);
-        offerAreaAndVolume(a2 * a2 * a2 * bSA, a2 * a2 * a2 * bV);
-        offerAreaAndVolume(a2 * a2 * bSA, a2 * a2 * a2 * bSA);
-        offerAreaAndVolume(a1 * a2 * a2 * bSA, a1 * a1 * a2 * bV);
-        addDeferredChoices(count, question, allShuffled, 0);
+    case 4:
+        offerLargerSolidChoices(count, question);
         break;
-    }
     case 5:
     case 6:
         offerOtherSolidChoices(count, question);
@@ -516,6 +467,52 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     default:
         break;
     }
+}
+
+namespace {
+
+// Nor can a solid hold more volume than a sphere of its area: 36 pi V^2 <= SA^3.
+bool similarSolidsCanHold(double area, double volume)
+{
+    return 36 * M_PI * volume * volume <= area * area * area;
+}
+
+} // namespace
+
+void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* question)
+{
+    // Places count the base solid's area and volume, so that every choice is a whole multiple of them as the
+    // key is, of the form the given measures have. Both measures lie above the smaller solid's, as the
+    // figure has them: a choice with less area or volume is struck out at once.
+    const long long s1 = scale1, s2 = scale2;
+    MChoiceRequest request = lineChoiceRequest(s2 * s2, s1 * s1 + 1, 1LL << 30, 5 - count);
+    request.key = {s2 * s2, s2 * s2 * s2};
+    request.axes.push_back(request.axes[0]);
+    request.axes[1].lowest = s1 * s1 * s1 + 1;
+    // The scale taken at the wrong power: itself for the area, its square or itself for the volume.
+    request.named = {{s1 * s2, s1 * s2 * s2}, {s1 * s2, s1 * s1 * s2}, {s2 * s2, s1 * s2 * s2}};
+    const long long area = baseSurfaceArea, volume = baseVolume;
+    // Each number the question gives divides both measures of a choice where it divides both of the key's,
+    // and only there, so that no choice alone is a multiple of the scale's second term.
+    long a = long(s1), b = long(s2);
+    cancelGCF(a, b);
+    const std::vector<long long> given = {a, b, surfaceArea1, volume1};
+    const auto dividesBoth = [area, volume](long long g, const MChoicePoint& p) {
+        return g >= 2 && (p[0] * area) % g == 0 && (p[1] * volume) % g == 0;
+    };
+    const MChoicePoint key = request.key;
+    request.allows = [area, volume, given, dividesBoth, key](const MChoicePoint& p) {
+        for (const long long g : given) {
+            if (dividesBoth(g, p) != dividesBoth(g, key))
+                return false;
+        }
+        return similarSolidsCanHold(double(p[0] * area), double(p[1] * volume));
+    };
+    offerShownChoices(question, count, drawShownChoices(request), [this, area, volume](const MChoicePoint& p) {
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0] * area)),
+                                  similarSolidsText(",  "), similarSolidsText("V = "),
+                                  formatVolume(long(p[1] * volume))});
+    });
 }
 
 void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* question)
@@ -530,12 +527,9 @@ void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* q
     // The ratio of the areas taken for the volumes' (or the reverse) is the slip: a factor of the scale.
     const long long s1 = scale1, s2 = scale2;
     request.slips = {volume ? ratioSlip(s1, s2) : ratioSlip(s2, s1)};
-    // Nor can a solid hold more volume than a sphere of its area: 36 pi V^2 <= SA^3.
     const double otherArea = double(surfaceArea2), otherVolume = double(volume2);
     request.allows = [volume, otherArea, otherVolume](const MChoicePoint& p) {
-        const double area = volume ? otherArea : double(p[0]);
-        const double held = volume ? double(p[0]) : otherVolume;
-        return 36 * M_PI * held * held <= area * area * area;
+        return volume ? similarSolidsCanHold(otherArea, double(p[0])) : similarSolidsCanHold(double(p[0]), otherVolume);
     };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, count, drawShownChoices(request), [this, volume](const MChoicePoint& p) {

@@ -90,6 +90,8 @@ private:
     // The number (times pi for a round solid when asked) and the unit with its power.
     MMathList formatWithUnits(long value, const char* power) const;
     void fillMissingChoices(int& count, MExpQuestion* question);
+    // The larger solid's area and volume from the smaller's: wrong pairs from the shared construction.
+    void offerLargerSolidChoices(int& count, MExpQuestion* question);
     // The wrong volumes (or areas) of the solid whose measure is asked, from slot `count` on.
     void offerOtherSolidChoices(int& count, MExpQuestion* question);
     void computeSolids();

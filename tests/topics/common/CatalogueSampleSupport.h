@@ -175,7 +175,7 @@ inline const std::vector<CatalogueMoreRecord>& catalogueMoreRecords()
 
 // A record's questions. One whose opening draws what `defaults` opened with (its option does not touch them)
 // or shows no choices in its opening questions draws nothing more and is left out. `mixed`: every question
-// on its own values of the fields the walk tries, as no single record has.
+// on its own values of the fields of few values (catalogueRecordMix), as no single record has.
 inline bool catalogueSampleRecord(MGenerator& set, const std::string& className, const std::string& name,
                                   bool mixed, std::vector<std::vector<QString>>* defaults,
                                   std::vector<SampledRecord>& out)
@@ -188,17 +188,8 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
     auto& fields = dynamic_cast<MTopicOptionFields&>(set);
     bool twoWay = false;
     for (int n = 0; n < (twoWay ? catalogueSampleTwoWayQuestions : catalogueSampleQuestions); ++n) {
-        for (int i = 1; mixed && i < fields.optionFieldCount(); ++i) {
-            const MTopicOptionFields::Range range = fields.optionFieldRange(i);
-            const long long values = static_cast<long long>(range.high) - range.low + 1;
-            if (values > catalogueSampleFieldValues)
-                continue;
-            // Mixed so that two fields of as many values do not move in step.
-            unsigned mix = (unsigned(n) * 2654435761u) ^ (unsigned(i) * 40503u + 0x9e3779b9u);
-            mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
-            mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
-            fields.setOptionField(i, range.low + int((mix ^ (mix >> 16)) % unsigned(values)));
-        }
+        if (mixed)
+            catalogueRecordMix({CatalogueRecord::Kind::mixed}, fields, n);
         // The opening on the same seeds for every record of a class, so that an option that changes nothing
         // draws the same opening; the rest on the record's own, as questions of one record and the next
         // drawn alike would sit on both sides of the student's split.
@@ -245,33 +236,15 @@ inline std::vector<SampledRecord> catalogueSampleDrawn(size_t part)
         std::vector<std::vector<QString>> defaults;
         std::unique_ptr<CObject> first = make(classes[c]);
         const auto records =
-            topicOptionRecords(dynamic_cast<MTopicOptionFields&>(*first), catalogueSampleFieldValues);
-        catalogueSampleRecord(dynamic_cast<MGenerator&>(*first), className, "-1=0", false, &defaults, out);
+            catalogueRecords(dynamic_cast<MTopicOptionFields&>(*first), catalogueSampleFieldValues);
         first.reset();
-        // The Hard preset, where it chooses other options than the defaults.
-        {
-            std::unique_ptr<CObject> hard = make(classes[c]);
-            auto& set = dynamic_cast<MGenerator&>(*hard);
-            const QByteArray before = set.toBytes(false, 0);
-            if (MQueryOptions* box = set.queryBox()) {
-                box->setHardOptions();
-                set.transferOptionsToGenerator();
-                set.setType(8);
-                if (set.toBytes(false, 0) != before)
-                    catalogueSampleRecord(set, className, "hard", false, &defaults, out);
-            }
-        }
-        for (const auto& [field, value] : records) {
-            if (field < 0)
-                continue;
-            std::unique_ptr<CObject> fresh = make(classes[c]);
-            dynamic_cast<MTopicOptionFields&>(*fresh).setOptionField(field, value);
-            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className,
-                                  std::to_string(field) + "=" + std::to_string(value), false, &defaults, out);
-        }
-        {
-            std::unique_ptr<CObject> fresh = make(classes[c]);
-            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, "mixed", true, nullptr, out);
+        // The defaults first: a record whose opening draws theirs is left out.
+        for (const CatalogueRecord& record : records) {
+            std::unique_ptr<CObject> fresh = catalogueRecordSet(classes[c], record);
+            const bool mixed = record.kind == CatalogueRecord::Kind::mixed;
+            if (fresh)
+                catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, record.name(), mixed,
+                                      mixed ? nullptr : &defaults, out);
         }
         for (const CatalogueMoreRecord& row : catalogueMoreRecords()) {
             if (className != row.className)

@@ -32,6 +32,8 @@
 namespace {
 
 constexpr unsigned choicePopulationSeeds = 6;
+// A mixed record's questions each stand on their own options: more of them.
+constexpr unsigned choicePopulationMixedSeeds = 24;
 // Fields with at most this many values (kinds, complexities, flags) make the records walked one by one.
 constexpr int choicePopulationFieldValues = 4;
 constexpr int choicePopulationParts = 4;
@@ -184,16 +186,20 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
 
 void walkChoicePopulation(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     std::map<std::string, int> faults;
     const std::vector<CString> classes = topicClassesWithOptionFields();
     ASSERT_GT(classes.size(), 80u);
     forEachMultipleChoiceRecord(
         classes, size_t(part), choicePopulationParts, choicePopulationFieldValues,
-        [&faults](const std::string& className, int field, int value, MGenerator& recordSet) {
-            for (unsigned seed = 1; seed <= choicePopulationSeeds; ++seed) {
-                vnSrand(catalogueSeed(seed * 7901u + unsigned(field + 1) * 131u + unsigned(value) * 17u));
+        [&faults](const std::string& className, const CatalogueRecord& record, MGenerator& recordSet) {
+            const unsigned salt = unsigned(record.field + 1) * 131u + unsigned(record.value) * 17u +
+                                  unsigned(record.kind) * 1000003u;
+            const bool mixed = record.kind == CatalogueRecord::Kind::mixed;
+            for (unsigned seed = 1; seed <= (mixed ? choicePopulationMixedSeeds : choicePopulationSeeds); ++seed) {
+                catalogueRecordMix(record, dynamic_cast<MTopicOptionFields&>(recordSet), int(seed));
+                vnSrand(catalogueSeed(seed * 7901u + salt));
                 std::unique_ptr<MQuestion> question(recordSet.safeGenerate());
                 auto* q = dynamic_cast<MExpQuestion*>(question.get());
                 if (!q || q->getType() != 8)
@@ -202,9 +208,9 @@ void walkChoicePopulation(int part)
                 if (fault.empty())
                     continue;
                 // One message per class and record keeps a broken topic from burying the others.
-                if (faults[className + std::to_string(field) + "=" + std::to_string(value)]++ == 0)
-                    ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
-                                  << " at seed base " << catalogueSeedBase().base << ": " << fault;
+                if (faults[className + " " + record.name()]++ == 0)
+                    ADD_FAILURE() << className << " " << record.name() << " seed " << seed << " at seed base "
+                                  << vnSeedBase().base << ": " << fault;
             }
         });
 }

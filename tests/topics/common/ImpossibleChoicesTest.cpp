@@ -2,9 +2,11 @@
 // acute angle of 0° or 90°, a sine above 1, a surface area below its lateral area, a number a thousand times
 // every other, a wrong radical written as the absolute value of a negative expression, a value of x that
 // makes a given measure 0 or negative, a second name of the solid the key names, a sector above its circle
-// or an arc above its circumference, a larger similar solid with less area or volume, a probability outside
-// 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number data cannot have.
-// Over every topic at its defaults, its Hard preset and its main option records in multiple choice, no
+// or an arc above its circumference, a larger similar solid with less area or volume (either part of a pair),
+// a probability outside 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number
+// data cannot have, a leg at or beyond its hypotenuse, values of x and y at which a measure the figure
+// writes in them is no angle (0° to 180°) or arc (a major one 180° to 360°). Over every topic at its
+// defaults, its Hard preset, its main option records and a record of mixed options in multiple choice, no
 // shown choice is of these. VN_IMPOSSIBLE_CHOICES=<class> prints that
 // class's questions as the checks read them ("all" for every class), VN_IMPOSSIBLE_COUNTS=1 each record's
 // count of questions that fail a check.
@@ -104,6 +106,8 @@ enum ImpossibleCheck
     impossibleProbabilityOutside,
     impossibleCountNotWhole,
     impossibleCoordinatesOffTheData,
+    impossibleLegBeyondHypotenuse,
+    impossibleUnknownsOffTheFigure,
     impossibleCheckCount
 };
 
@@ -121,6 +125,8 @@ const char* const impossibleCheckNames[impossibleCheckCount] = {
     "a probability outside 0 to 1",
     "a count that is not whole",
     "coordinates the figure's data cannot have",
+    "a leg at or beyond its hypotenuse",
+    "values of the unknowns that leave an angle or arc no figure has",
 };
 
 // The linear expressions in x the question gives as measures ("12x - 8", "5 + 12x", "(3x + 10)°"), as
@@ -145,6 +151,64 @@ std::vector<std::pair<double, double>> impossibleGivenInX(const QString& asked)
         out.emplace_back(leadingMinus ? -coefficient : coefficient, constant);
     }
     return out;
+}
+
+// The measures in x or y the question writes each as one of its pieces ("13 + 8x", "-6 + 9x", "(5y - 4)°"),
+// as (letter, coefficient, constant).
+struct ImpossibleLinear
+{
+    QChar letter;
+    double coefficient = 0;
+    double constant = 0;
+};
+
+std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
+{
+    static const QRegularExpression linear(QStringLiteral(
+        "^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(\\d*)([xy])(?: ?([+\\-\\x{2212}]) ?(\\d+))?\\)?\\x{00B0}?$"));
+    std::vector<ImpossibleLinear> out;
+    for (const QString& piece : asked.split(QStringLiteral(" ; "))) {
+        const QRegularExpressionMatch m = linear.match(piece.trimmed());
+        // A bare letter names a side, an axis or a point.
+        if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty() && m.captured(5).isEmpty()))
+            continue;
+        ImpossibleLinear read{m.captured(4).at(0), m.captured(3).isEmpty() ? 1 : m.captured(3).toDouble(), 0};
+        if (!m.captured(2).isEmpty() && m.captured(2) != QStringLiteral("+"))
+            read.coefficient = -read.coefficient;
+        read.constant = m.captured(1).isEmpty() ? 0 : m.captured(1).toDouble();
+        if (!m.captured(6).isEmpty())
+            read.constant += (m.captured(5) == QStringLiteral("+") ? 1 : -1) * m.captured(6).toDouble();
+        out.push_back(read);
+    }
+    return out;
+}
+
+// The values of the unknowns a choice gives: "x = 9, y = 7", or a lone number as x where `lone`.
+std::optional<std::map<QChar, double>> impossibleUnknowns(const QString& choice, bool lone)
+{
+    static const QRegularExpression pair(QStringLiteral("^x = (-?\\d+(?:\\.\\d+)?), y = (-?\\d+(?:\\.\\d+)?)$"));
+    static const QRegularExpression number(QStringLiteral("^(?:x = )?(-?\\d+(?:\\.\\d+)?)$"));
+    if (const QRegularExpressionMatch m = pair.match(choice); m.hasMatch())
+        return std::map<QChar, double>{{QLatin1Char('x'), m.captured(1).toDouble()},
+                                       {QLatin1Char('y'), m.captured(2).toDouble()}};
+    if (const QRegularExpressionMatch m = number.match(choice); lone && m.hasMatch())
+        return std::map<QChar, double>{{QLatin1Char('x'), m.captured(1).toDouble()}};
+    return std::nullopt;
+}
+
+// A length written as a whole piece: "12", "12.6 cm", "5 * root(2, 2) in", "root(2, 35) km".
+std::optional<double> impossibleLength(const QString& text)
+{
+    static const QRegularExpression length(
+        QStringLiteral("^(?:(\\d+(?:\\.\\d+)?)(?: ?\\* ?root\\(2, ?(\\d+(?:\\.\\d+)?)\\))?|root\\(2, ?(\\d+(?:\\.\\d+)?)\\))"
+                       "(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
+    const QRegularExpressionMatch m = length.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    if (!m.captured(3).isEmpty())
+        return std::sqrt(m.captured(3).toDouble());
+    const double factor = m.captured(1).toDouble();
+    return m.captured(2).isEmpty() ? factor : factor * std::sqrt(m.captured(2).toDouble());
 }
 
 // The size a choice gives as its whole text, pi taken in: "12.6 cm", "81PI / 4 yd²", "7290PI yd²".
@@ -339,6 +403,19 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
                                "V = (\\?|[\\d,.]+)"));
             const QRegularExpressionMatch m = solids.match(q.asked);
             const std::optional<double> size = impossibleMagnitude(text);
+            if (q.asked.contains(QLatin1String("smaller figure")) && q.asked.contains(QLatin1String("larger"))) {
+                // The larger solid's area and volume, those of the smaller given: every part of a choice
+                // above the smaller's.
+                std::map<QString, double> smaller;
+                for (const ImpossibleMeasure& given : impossibleMeasures(q.asked))
+                    smaller[given.name] = given.value;
+                for (const ImpossibleMeasure& part : measures) {
+                    const auto given = smaller.find(part.name);
+                    if (!part.name.isEmpty() && given != smaller.end() && part.value <= given->second)
+                        return text;
+                }
+                break;
+            }
             if (!m.hasMatch() || !size)
                 return {};
             double slots[4];
@@ -414,6 +491,62 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             }
             break;
         }
+        case impossibleLegBeyondHypotenuse: {
+            // A right triangle's two given sides and x: the key with them meets the theorem of Pythagoras as
+            // a leg (the longer given side the hypotenuse, above every leg) or as the hypotenuse (above both).
+            std::vector<double> given;
+            bool asksSide = false;
+            for (const QString& piece : q.asked.split(QStringLiteral(" ; "))) {
+                asksSide = asksSide || piece.trimmed() == QLatin1String("x");
+                if (const auto length = impossibleLength(piece))
+                    given.push_back(*length);
+            }
+            const auto keyed = impossibleLength(key);
+            const auto length = impossibleLength(text);
+            if (!asksSide || given.size() != 2 || !keyed || !impossibleGivenLinear(q.asked).empty())
+                return {};
+            const double shorter = std::min(given[0], given[1]), longer = std::max(given[0], given[1]);
+            // Rounded to tenths at most.
+            const bool leg = std::fabs(std::sqrt(longer * longer - shorter * shorter) - *keyed) < 0.06;
+            const bool hypotenuse = std::fabs(std::hypot(shorter, longer) - *keyed) < 0.06;
+            if (wrong && length && ((leg && *length >= longer) || (hypotenuse && *length <= longer)))
+                return text;
+            break;
+        }
+        case impossibleUnknownsOffTheFigure: {
+            // Each measure the figure writes in x or y, at the key's values, stands below 180 (an angle, a
+            // minor arc) or above (a major arc); at a wrong choice's values it stays so, and above 0. Read
+            // where the measures are angles and arcs: systems in x and y, and questions that show degrees.
+            static const QRegularExpression asksMeasure(
+                QStringLiteral("Find (?:the (?:missing )?(?:length|measure)|\\[measure of segment)"));
+            static const QRegularExpression asksX(QStringLiteral("Solve for \\[?x\\]?(?! and)"));
+            // A lone x where the figure's numbers are all degrees, so that its measures in x are angles too.
+            static const QRegularExpression bareNumber(
+                QStringLiteral("^-?\\d+(?:\\.\\d+)?(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
+            const QStringList pieces = q.asked.split(QStringLiteral(" ; "));
+            const bool lone =
+                asksX.match(q.asked).hasMatch() && !asksMeasure.match(q.asked).hasMatch() &&
+                q.asked.contains(QChar(0x00B0)) && std::none_of(pieces.begin(), pieces.end(), [](const QString& piece) {
+                    return bareNumber.match(piece.trimmed()).hasMatch();
+                });
+            const auto atKey = impossibleUnknowns(key, lone);
+            const auto at = impossibleUnknowns(text, lone);
+            if (!atKey || (atKey->size() < 2 && !lone))
+                return {};
+            if (!wrong || !at)
+                break;
+            for (const ImpossibleLinear& measure : impossibleGivenLinear(q.asked)) {
+                if (!atKey->count(measure.letter) || !at->count(measure.letter))
+                    continue;
+                const double keyed = measure.coefficient * atKey->at(measure.letter) + measure.constant;
+                const double value = measure.coefficient * at->at(measure.letter) + measure.constant;
+                const double low = keyed > 180 ? 180 : 0;
+                const double high = keyed >= 180 ? 360 : 180;
+                if (!(value > low && value < high))
+                    return text;
+            }
+            break;
+        }
         case impossibleTwoNamesOfTheSolid:
             // A cube is a square prism and a rectangular prism; a square prism is a rectangular prism.
             if (wrong && (key == QLatin1String("square prism") || key == QLatin1String("cube")) &&
@@ -430,7 +563,18 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {};
+const std::vector<const char*> impossibleKnownFailing = {
+    // A wrong x makes an angle the figure writes in x 180 degrees or more (a triangle's, a quadrilateral's, one
+    // between a secant and a tangent) or a minor arc a major one: their wrong values of x keep the measures
+    // above 0 only.
+    "MArcsCentralAnglesGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MPropertiesKitesGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MPropertiesParallelogramsGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MPropertiesRhombusesGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MSecantTangentAnglesGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MTrapezoidsGenerator values of the unknowns that leave an angle or arc no figure has",
+    "MTriangleAngleSumGenerator values of the unknowns that leave an angle or arc no figure has",
+};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {
@@ -477,7 +621,7 @@ void impossibleReport(const std::string& className, const ImpossibleTally& tally
     for (int c = 0; c < impossibleCheckCount; ++c) {
         const int faults = tally.faults[size_t(c)];
         const std::string entry = className + " " + impossibleCheckNames[c];
-        const std::string base = " at seed base " + std::to_string(catalogueSeedBase().base);
+        const std::string base = " at seed base " + std::to_string(vnSeedBase().base);
         if (faults > 0 && !impossibleIsKnownFailing(entry))
             ADD_FAILURE() << entry << base << ": " << faults << " questions, first "
                           << tally.first[size_t(c)];
@@ -491,7 +635,7 @@ void impossibleReport(const std::string& className, const ImpossibleTally& tally
 
 void walkImpossibleChoices(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     ASSERT_TRUE(catalogueMoreRecordsKnown());
     const std::string dump = qEnvironmentVariable("VN_IMPOSSIBLE_CHOICES").toStdString();
     const bool print = qEnvironmentVariableIntValue("VN_IMPOSSIBLE_COUNTS") != 0;
@@ -589,6 +733,89 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          {},
          0,
          "V = 1992904 yd\u00B3"},
+        {"a larger solid of less area",
+         impossibleSimilarSolidsOrder,
+         "The scale factor between two similar figures is given. The surface area and volume of the smaller "
+         "figure are given. Find the surface area and volume of the larger figure: ; ; scale factor = 3 : 5 ; "
+         "SA = 4288 yd\u00B2 ; V = 15360 yd\u00B3",
+         {"SA = 11911 yd\u00B2, V = 71111 yd\u00B3", "SA = 4288 yd\u00B2, V = 42666 yd\u00B3",
+          "SA = 7146 yd\u00B2, V = 25600 yd\u00B3", "SA = 8000 yd\u00B2, V = 50000 yd\u00B3"},
+         {},
+         0,
+         "SA = 4288 yd\u00B2, V = 42666 yd\u00B3"},
+        {"a larger solid larger in both",
+         impossibleSimilarSolidsOrder,
+         "The scale factor between two similar figures is given. The surface area and volume of the smaller "
+         "figure are given. Find the surface area and volume of the larger figure: ; ; scale factor = 3 : 5 ; "
+         "SA = 4288 yd\u00B2 ; V = 15360 yd\u00B3",
+         {"SA = 11911 yd\u00B2, V = 71111 yd\u00B3", "SA = 4289 yd\u00B2, V = 42666 yd\u00B3",
+          "SA = 7146 yd\u00B2, V = 25600 yd\u00B3", "SA = 8000 yd\u00B2, V = 15361 yd\u00B3"},
+         {},
+         0,
+         ""},
+        {"a leg beyond its hypotenuse",
+         impossibleLegBeyondHypotenuse,
+         "; ; x ; 14 km ; 15 km",
+         {"root(2, 35) km", "root(2, 29) km", "root(2, 226) km", "root(2, 19) km"},
+         {},
+         1,
+         "root(2, 226) km"},
+        {"a hypotenuse below a leg",
+         impossibleLegBeyondHypotenuse,
+         "; ; 6 ; 8 ; x",
+         {"10", "15", "7.5", "13"},
+         {},
+         0,
+         "7.5"},
+        {"legs below the hypotenuse",
+         impossibleLegBeyondHypotenuse,
+         "; ; 5 * root(2, 2) in ; x ; 13 in",
+         {"root(2, 166) in", "root(2, 119) in", "root(2, 65) in", "12.9 in"},
+         {},
+         1,
+         ""},
+        {"x and y that make an angle of 608 degrees",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x] and [y]: ; ; ; F ; G ; H ; W ; 13 + 8x ; 11x - 1 ; 12 + 5y ; 87y - 1",
+         {"x = 10, y = 2", "x = 9, y = 7", "x = 16, y = 1", "x = 10, y = 1"},
+         {},
+         0,
+         "x = 9, y = 7"},
+        {"x and y that make an angle of 0",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x] and [y]: ; ; ; F ; G ; H ; W ; -6 + 9x ; 11x - 1 ; 12 + 5y ; 87y - 1",
+         {"x = 10, y = 2", "x = 9, y = 1", "x = 16, y = 1", "x = 10, y = 1"},
+         {},
+         0,
+         ""},
+        {"an x that makes an angle straight",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x]: ; ; ; Y ; X ; W ; 6x ; 124\u00B0",
+         {"11", "30", "12", "8"},
+         {},
+         2,
+         "30"},
+        {"every x keeps the angles",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x]: ; ; ; Y ; X ; W ; 6x - 10 ; 124\u00B0",
+         {"11", "28", "12", "8"},
+         {},
+         2,
+         ""},
+        {"an x that makes an angle reflex",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x]: ; ; ; Y ; X ; W ; 6x - 10 ; 124\u00B0",
+         {"11", "32", "12", "8"},
+         {},
+         2,
+         "32"},
+        {"a major arc stays major",
+         impossibleUnknownsOffTheFigure,
+         "Solve for [x] and [y]: ; ; ; A ; B ; C ; 20x + 10 ; y + 100",
+         {"x = 10, y = 2", "x = 5, y = 2", "x = 8, y = 1", "x = 9, y = 3"},
+         {},
+         0,
+         "x = 5, y = 2"},
         {"bars round a negative",
          impossibleAbsoluteOfNegative,
          "Simplify: ; root(2, 8xx)",

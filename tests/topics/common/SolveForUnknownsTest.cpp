@@ -43,7 +43,7 @@ bool solveForAnswerHasZero(const QString& answer)
 
 TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     const std::vector<CString> classes = topicClassesWithOptionFields();
     ASSERT_GT(classes.size(), 80u);
@@ -78,7 +78,7 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
                 const QString text = listText(answer);
                 if (solveForAnswerHasZero(text)) {
                     ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
-                                  << " at seed base " << catalogueSeedBase().base << ": the unknown is "
+                                  << " at seed base " << vnSeedBase().base << ": the unknown is "
                                   << text.toStdString() << " after \""
                                   << QString(set->m_directions).toStdString() << "\"";
                     break;
@@ -95,7 +95,7 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
 // for it either. Their identities carry x.
 TEST(SolveForUnknowns, AMeasureAfterSolvingNeverStandsOnZero)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     const struct
     {
@@ -122,7 +122,7 @@ TEST(SolveForUnknowns, AMeasureAfterSolvingNeverStandsOnZero)
                 continue;
             ++asked;
             EXPECT_NE(question->getID()[1 + row.xIdentity], 0)
-                << "seed " << seed << " at base " << catalogueSeedBase().base;
+                << "seed " << seed << " at base " << vnSeedBase().base;
         }
         EXPECT_GT(asked, 50);
         made.reset();

@@ -611,7 +611,7 @@ void reportTestWise(const std::string& record, const TestWiseTally& tally, bool 
         const std::string entry = record + " " + testWiseStrategyNames[s];
         const std::string rate = std::to_string(tally.hits[size_t(s)]) + " of " +
                                  std::to_string(tally.picks[size_t(s)]) + " picks at seed base " +
-                                 std::to_string(catalogueSeedBase().base);
+                                 std::to_string(vnSeedBase().base);
         const char* known = fails ? testWiseKnownRow(entry) : nullptr;
         if (fails && !known)
             ADD_FAILURE() << entry << ": the answer in " << rate;
@@ -624,7 +624,7 @@ void reportTestWise(const std::string& record, const TestWiseTally& tally, bool 
 
 void playTestWise(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     ASSERT_TRUE(catalogueMoreRecordsKnown());
     const bool print = qEnvironmentVariableIntValue("VN_TEST_WISE_RATES") != 0;
     const std::string dump = qEnvironmentVariable("VN_TEST_WISE_QUESTIONS").toStdString();
@@ -639,7 +639,7 @@ void playTestWise(int part)
         const std::string row = known ? known : "";
         if (played.count(row.substr(0, row.find(' '))) && !knownFailed.count(row))
             std::printf("test-wise known failure %s passes at seed base %u\n", row.c_str(),
-                        catalogueSeedBase().base);
+                        vnSeedBase().base);
     }
 }
 

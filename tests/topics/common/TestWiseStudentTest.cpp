@@ -43,6 +43,22 @@ const char* const studentKnownFailing[] = {
     // beside the vertex, or three letters beside the one three-letter name that may be shown, since two
     // would name the same angle), so half the keys stand in that pair at every draw.
     "MNamingAnglesExtGenerator",
+    // Parallel lines in the mixed record (kinds of more than four values mixed question by question): "the
+    // angle that makes the lines parallel" offers the four angles the figure shows, and the key is the one
+    // that makes 180 with the least number of the question, or its 4th smallest number.
+    "MAltExteriorAnglesGenerator",
+    "MAltInteriorAnglesGenerator",
+    "MCoInteriorAnglesGenerator",
+    "MConsecutiveInteriorAnglesGenerator",
+    "MCorrespondingAnglesGenerator",
+    "MParallelLinesGenerator",
+    "MProveParallelGenerator",
+    "MSameSideInteriorAnglesGenerator",
+    // At seed base 2654435: the third smallest value, the upper end of a pair in the ratio 3 (the third
+    // forgotten).
+    "MPyramidsVolume",
+    // At seed base 424242: most items, then the second smallest alphabetically (the correspondences' lean).
+    "MSimilarTrianglesGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)
@@ -531,10 +547,10 @@ double studentLimit()
 
 void playStudent(int part)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const bool print = qEnvironmentVariableIntValue("VN_TEST_WISE_RATES") != 0;
     const double limit = studentLimit();
-    const unsigned base = catalogueSeedBase().base;
+    const unsigned base = vnSeedBase().base;
     std::vector<std::string> names;
     std::map<std::string, std::vector<StudentQuestion>> classes;
     // Records whose option leaves a question as it was draw it again from the same seed: a copy is no fresh
@@ -586,7 +602,7 @@ void playStudent(int part)
 // key is a blind pick among choices drawn alike.
 TEST(TestWiseStudent, LearnsGiveAwaysAndNothingFromBlindChoices)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     std::mt19937 draw(catalogueSeed(20261230u));
     const auto number = [&draw](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(draw);

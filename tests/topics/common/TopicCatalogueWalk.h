@@ -2,6 +2,7 @@
 
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
+#include "dialogs/MQueryOptions.h"
 #include "document/MGenerator.h"
 #include "document/MReadOnlyGenerator.h"
 #include "math/typeset/MMathFigure.h"
@@ -9,6 +10,8 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicOptionFields.h"
+
+#include "SeedBaseSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
@@ -23,46 +26,11 @@
 #include <utility>
 #include <vector>
 
-// The seed base of the catalogue-wide tests that sample generated questions: VN_CATALOGUE_SEED_BASE, a whole
-// number, or CI's base 0 where it is unset or empty. Every seed such a test draws moves with it, so that a
-// test that holds only at its own seeds shows it.
-struct CatalogueSeedBase
-{
-    bool valid = true;
-    unsigned base = 0;
-    QString text;
-};
-
-inline const CatalogueSeedBase& catalogueSeedBase()
-{
-    static const CatalogueSeedBase read = [] {
-        CatalogueSeedBase out;
-        out.text = qEnvironmentVariable("VN_CATALOGUE_SEED_BASE").trimmed();
-        if (!out.text.isEmpty())
-            out.base = out.text.toUInt(&out.valid, 10);
-        return out;
-    }();
-    return read;
-}
-
 // A test's own seed at the seed base and `further` bases past it (a test that plays several); base 0 keeps
 // it.
 inline unsigned catalogueSeed(unsigned seed, unsigned further = 0)
 {
-    return seed + (catalogueSeedBase().base + further) * 2654435761u;
-}
-
-// Prints "seed base N" as a sampling test starts; false, saying why, for a base that is no whole number,
-// which the test asserts rather than sampling at a base nobody asked for.
-inline testing::AssertionResult catalogueSeedBaseAnnounced()
-{
-    const CatalogueSeedBase& read = catalogueSeedBase();
-    if (!read.valid)
-        return testing::AssertionFailure() << "VN_CATALOGUE_SEED_BASE=\"" << read.text.toStdString()
-                                           << "\" is not a whole number (0 to 4294967295)";
-    std::printf("seed base %u\n", read.base);
-    std::fflush(stdout);
-    return testing::AssertionSuccess();
+    return seed + (vnSeedBase().base + further) * 2654435761u;
 }
 
 // Every topic class of the registry (a question set with a table of option fields), by name: the registry's
@@ -101,9 +69,94 @@ inline std::vector<std::pair<int, int>> topicOptionRecords(const MTopicOptionFie
     return out;
 }
 
-// For every parts-th class of the walk from `part` on and each of its option records (fields with at most
-// maxValues values), a fresh multiple-choice set of that record: visit(className, field, value, set). A
-// record's questions are drawn by the visitor. The dialogs the sets made go after each class.
+// One record a catalogue walk draws from a class: its defaults, its Hard preset, one field at another value,
+// or every question on its own values of the fields of few values, as a teacher's mixed set is.
+struct CatalogueRecord
+{
+    enum class Kind
+    {
+        defaults,
+        field,
+        hard,
+        mixed
+    };
+    Kind kind = Kind::defaults;
+    int field = -1;
+    int value = 0;
+
+    // "-1=0" for the defaults, "field=value", "hard", "mixed".
+    std::string name() const
+    {
+        if (kind == Kind::hard)
+            return "hard";
+        if (kind == Kind::mixed)
+            return "mixed";
+        return std::to_string(field) + "=" + std::to_string(value);
+    }
+};
+
+// Fields of at most this many values (kinds, complexities, flags, not sizes) are mixed in a mixed record.
+constexpr int catalogueMixedFieldValues = 8;
+
+// The records of a class: the defaults, the Hard preset, each field of at most maxValues values at each of its
+// other values (topicOptionRecords), and the mixed record.
+inline std::vector<CatalogueRecord> catalogueRecords(const MTopicOptionFields& fields, int maxValues)
+{
+    std::vector<CatalogueRecord> out{{CatalogueRecord::Kind::defaults, -1, 0}, {CatalogueRecord::Kind::hard}};
+    for (const auto& [field, value] : topicOptionRecords(fields, maxValues)) {
+        if (field >= 0)
+            out.push_back({CatalogueRecord::Kind::field, field, value});
+    }
+    out.push_back({CatalogueRecord::Kind::mixed});
+    return out;
+}
+
+// A fresh multiple-choice set of the class at the record's options; null for a Hard preset that sets no other
+// options than the defaults, which would only draw the defaults' record again.
+inline std::unique_ptr<CObject> catalogueRecordSet(const CString& className, const CatalogueRecord& record)
+{
+    std::unique_ptr<CObject> made(globalObjectMapLookup(className)->Create());
+    auto& set = dynamic_cast<MGenerator&>(*made);
+    set.setType(8);
+    if (record.kind == CatalogueRecord::Kind::field)
+        dynamic_cast<MTopicOptionFields&>(*made).setOptionField(record.field, record.value);
+    if (record.kind == CatalogueRecord::Kind::hard) {
+        const QByteArray before = set.toBytes(false, 0);
+        MQueryOptions* box = set.queryBox();
+        if (!box)
+            return nullptr;
+        box->setHardOptions();
+        set.transferOptionsToGenerator();
+        set.setType(8);
+        if (set.toBytes(false, 0) == before)
+            return nullptr;
+    }
+    return made;
+}
+
+// Before question n of a mixed record, the question's own values of the fields it mixes; nothing for another
+// record.
+inline void catalogueRecordMix(const CatalogueRecord& record, MTopicOptionFields& fields, int n)
+{
+    if (record.kind != CatalogueRecord::Kind::mixed)
+        return;
+    for (int i = 1; i < fields.optionFieldCount(); ++i) {
+        const MTopicOptionFields::Range range = fields.optionFieldRange(i);
+        const long long values = static_cast<long long>(range.high) - range.low + 1;
+        if (values > catalogueMixedFieldValues)
+            continue;
+        // Mixed so that two fields of as many values do not move in step.
+        unsigned mix = (unsigned(n) * 2654435761u) ^ (unsigned(i) * 40503u + 0x9e3779b9u);
+        mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
+        mix = (mix ^ (mix >> 16)) * 0x45d9f3bu;
+        fields.setOptionField(i, range.low + int((mix ^ (mix >> 16)) % unsigned(values)));
+    }
+}
+
+// For every parts-th class of the walk from `part` on and each of its records (fields with at most maxValues
+// values walked one by one), a fresh multiple-choice set of that record: visit(className, record, set). A
+// record's questions are drawn by the visitor, which mixes a mixed record's options before each
+// (catalogueRecordMix). The dialogs the sets made go after each class.
 template <class Visit>
 void forEachMultipleChoiceRecord(const std::vector<CString>& classes, size_t part, size_t parts,
                                  int maxValues, Visit&& visit)
@@ -111,15 +164,12 @@ void forEachMultipleChoiceRecord(const std::vector<CString>& classes, size_t par
     for (size_t c = part; c < classes.size(); c += parts) {
         const std::string className = QString(classes[c]).toStdString();
         std::unique_ptr<CObject> made(globalObjectMapLookup(classes[c])->Create());
-        const auto records = topicOptionRecords(*dynamic_cast<MTopicOptionFields*>(made.get()), maxValues);
+        const auto records = catalogueRecords(*dynamic_cast<MTopicOptionFields*>(made.get()), maxValues);
         made.reset();
-        for (const auto& [field, value] : records) {
-            std::unique_ptr<CObject> fresh(globalObjectMapLookup(classes[c])->Create());
-            auto* set = dynamic_cast<MGenerator*>(fresh.get());
-            set->setType(8);
-            if (field >= 0)
-                dynamic_cast<MTopicOptionFields*>(fresh.get())->setOptionField(field, value);
-            visit(className, field, value, *set);
+        for (const CatalogueRecord& record : records) {
+            std::unique_ptr<CObject> fresh = catalogueRecordSet(classes[c], record);
+            if (fresh)
+                visit(className, record, dynamic_cast<MGenerator&>(*fresh));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,6 +13,8 @@
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
@@ -177,7 +179,7 @@ namespace {
 // The seed bases the sampling tests run at: VN_CATALOGUE_SEED_BASE moves them all.
 std::vector<unsigned> midpointSeedBases()
 {
-    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    const unsigned base = vnSeedBaseNumber();
     return {base + 3u, base + 7919u * 1000u, base + 104729u * 1000u};
 }
 

@@ -24,6 +24,8 @@
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
@@ -616,7 +618,7 @@ TEST(MTransformationsGenerator, WrongImagesOfATurnFlipOrSlideLieOnTheLattice)
         {"rotations and dilations", {1, 0, 0, 2, 2, 2, 1, 1, 1, 0, 0, 1, 1}},
     };
     static const QRegularExpression fraction(QStringLiteral("\\d[./]\\d"));
-    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    const unsigned base = vnSeedBaseNumber();
     for (const auto& row : rows) {
         set.m_options = row.options;
         set.transferOptionsToDialog();

@@ -16,6 +16,8 @@
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
@@ -90,7 +92,7 @@ void sampleParallelLinesRows(MParallelLinesGenerator& set, const std::vector<Par
                              const std::function<void(const ParallelLinesSampleRow&, MExpQuestion&)>& visit,
                              const std::function<void(const ParallelLinesSampleRow&)>& rowDone)
 {
-    const unsigned base = unsigned(qEnvironmentVariableIntValue("VN_CATALOGUE_SEED_BASE"));
+    const unsigned base = vnSeedBaseNumber();
     for (const ParallelLinesSampleRow& row : rows) {
         set.m_options = row.options;
         set.transferOptionsToDialog();

@@ -399,14 +399,14 @@ TEST(MPythagoreanTheoremGenerator, Population)
 TEST(MPythagoreanTheoremGenerator, TheConverseIsRightAboutHalfTheTime)
 {
     MPythagoreanTheoremConverseExtension set;
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     for (const unsigned further : {0u, 1u, 2u}) {
         for (const int given : {0, 1}) {
             for (const int format : {0, 1, 2}) {
                 for (const int sizeIndex : {0, 9}) {
                     SCOPED_TRACE(testing::Message()
                                  << "format " << format << " size " << sizeIndex << " given " << given
-                                 << " seed base " << catalogueSeedBase().base + further);
+                                 << " seed base " << vnSeedBase().base + further);
                     set.m_options.questionType = 1;
                     set.m_options.numberFormat = format;
                     set.m_options.sizeIndex = sizeIndex;

@@ -208,11 +208,11 @@ TEST(MSpecialTrianglesGenerator, Population)
 TEST(MSpecialTrianglesGenerator, TheAnswerHoldsNoRankOfItsLargestNumber)
 {
     MSpecialTrianglesGenerator set;
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     for (const unsigned further : {0u, 1u, 2u}) {
         for (const int kind : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message()
-                         << "kind " << kind << " seed base " << catalogueSeedBase().base + further);
+                         << "kind " << kind << " seed base " << vnSeedBase().base + further);
             set.m_options.complexity = kind;
             set.transferOptionsToDialog();
             int least = 0, most = 0;

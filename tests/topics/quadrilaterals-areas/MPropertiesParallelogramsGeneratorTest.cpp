@@ -218,7 +218,7 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
 // often than it is any other.
 TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     MPropertiesParallelogramsGenerator set;
     set.m_options = PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 1};
@@ -265,7 +265,7 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
 // choices it is the key no more often than a blind pick is, numeric or after solving for x.
 TEST(MPropertiesParallelogramsGenerator, TheSupplementOfAGivenAngleIsTheKeyNoMoreOftenThanABlindPick)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     const struct
     {

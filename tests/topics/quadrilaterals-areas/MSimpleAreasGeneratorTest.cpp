@@ -635,7 +635,7 @@ TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
 // must not be the one choice of that ending, nor the one outside every pair of a double.
 TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const auto lastDecimal = [](const QString& text) {
         const QString number = text.section(' ', 0, 0);
         const int point = number.indexOf('.');
@@ -673,7 +673,7 @@ TEST(MSimpleAreasGenerator, AreaChoicesShareTheKeysLastDecimal)
 // units or the measure asked.
 TEST(MSimpleAreasGenerator, NoMultipleChoiceAnswerRepeatsAMeasureOfItsFigure)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MSimpleAreasGenerator set;
     for (const int missing : {0, 1}) {
         for (const int mix : {0, 2}) {
@@ -745,7 +745,7 @@ double blindPickLead(int hits, int picks)
 // no more often than a blind pick is.
 TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     // At size 4 no measure exceeds 12, so no halved area exceeds 72.
     const double half = 12 * 12 / 4.0;
     const auto doubled = [](double a, double b) {
@@ -791,7 +791,7 @@ TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
 // wrong choice is. Among the choices it is that one no more often than a blind pick is.
 TEST(MSimpleAreasGenerator, TheLargerEndOfTheOneDoubledPairIsTheKeyNoMoreOftenThanABlindPick)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const auto doubled = [](double small, double large) {
         return std::fabs(large - 2 * small) <= 0.01 * large;
     };

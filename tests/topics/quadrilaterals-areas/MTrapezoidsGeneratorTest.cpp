@@ -295,7 +295,7 @@ TEST(MTrapezoidsGenerator, WorkerCopyAndSampleSheets)
 // choice would be wrong every time: none is shown, whatever the seed.
 TEST(MTrapezoidsGenerator, MediansAndBasesShowNoGivenNumberAsAChoice)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     MTrapezoidsGenerator set;
     for (const int kind : {0, 1}) {

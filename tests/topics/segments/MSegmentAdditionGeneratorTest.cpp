@@ -400,7 +400,7 @@ TEST(MSegmentAdditionGenerator, ValuesOfXTakeAnyPlaceAmongTheChoices)
 // choice nearest the mean is the answer no more often than another choice of that rank.
 TEST(MSegmentAdditionGenerator, ValuesOfXNearestTheMeanAreNoLikelierTheAnswer)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
         {"three points", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 1}},
@@ -453,7 +453,7 @@ TEST(MSegmentAdditionGenerator, ValuesOfXNearestTheMeanAreNoLikelierTheAnswer)
 // never is: every shown length is one the asked measure could be, and the answer takes any place alike.
 TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
         {"three points, solving for x first", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 2}},

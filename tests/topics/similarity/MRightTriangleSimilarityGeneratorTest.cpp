@@ -242,7 +242,7 @@ TEST(MRightTriangleSimilarityGenerator, Population)
 // that the answer is the largest choice no more often than any other place (before, in over half).
 TEST(MRightTriangleSimilarityGenerator, TheLongestLengthTakesAnyPlaceAmongTheChoices)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const NamedOptions<RightTriangleSimilarityGeneratorOptions> rows[] = {
         {"two steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 1}},
         {"three steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 2}},

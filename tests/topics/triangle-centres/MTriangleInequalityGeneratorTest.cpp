@@ -129,11 +129,11 @@ TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
 TEST(MTriangleInequalityGenerator, AnswersYesAboutHalfTheTime)
 {
     MTriangleInequalityGenerator set;
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     for (const unsigned further : {0u, 1u, 2u}) {
         for (const int size : {0, 3, 6, 9}) {
             SCOPED_TRACE(testing::Message()
-                         << "size " << size << " seed base " << catalogueSeedBase().base + further);
+                         << "size " << size << " seed base " << vnSeedBase().base + further);
             int yes = 0;
             for (const auto& q : questionsAtSeedBase(set, {1, size, 0}, further, 53)) {
                 ASSERT_NE(q, nullptr);
@@ -248,11 +248,11 @@ TEST(MTriangleInequalityGenerator, Population)
 TEST(MTriangleInequalityGenerator, WrongRangesAreRangesOfSidesAndTheAnswerHasNoRank)
 {
     MTriangleInequalityGenerator set;
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     for (const unsigned further : {0u, 1u, 2u}) {
         for (const int size : {0, 3, 9}) {
             SCOPED_TRACE(testing::Message()
-                         << "size " << size << " seed base " << catalogueSeedBase().base + further);
+                         << "size " << size << " seed base " << vnSeedBase().base + further);
             int widest = 0;
             int lowest = 0;
             double blind = 0;

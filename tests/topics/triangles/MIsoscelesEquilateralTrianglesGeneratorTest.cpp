@@ -568,7 +568,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, NoWrongXMakesAGivenMeasureZeroOrLe
 // questions), and every one is an angle these figures could ask for.
 TEST(MIsoscelesEquilateralTrianglesGenerator, WrongAnglesLeaveTheAnswerAtAnyPlace)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
         {"one triangle", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 0}},
         {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
