@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -704,22 +705,47 @@ bool coversBox(const MRidorevaElement& element, const LabelBox& box)
 
 namespace {
 
+// Whether a path of straight pieces has a point under the box or a piece across its edge.
+bool pathMeetsBox(const std::vector<MPoint>& points, const LabelBox& box)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (box.contains(points[i]) || (i + 1 < points.size() && crossesBox(box, points[i], points[i + 1])))
+            return true;
+    }
+    return false;
+}
+
+// A curve's pieces as chords, each a thirty-second of its piece: a parabola's or hyperbola's chord
+// strays from the curve by far less than a number's height.
+bool curveMeetsBox(const MSimpleBezierFigure& curve, const LabelBox& box)
+{
+    constexpr int chords = 32;
+    std::vector<MPoint> path;
+    MPoint start, c1, c2, end;
+    for (int i = 0; i < curve.countSplines() && curve.getSpline(i, start, c1, c2, end); ++i) {
+        path.assign(1, start);
+        for (int step = 1; step <= chords; ++step) {
+            MPoint at;
+            getBezierPoint(start, c1, c2, end, double(step) / chords, at.x, at.y);
+            path.push_back(at);
+        }
+        if (pathMeetsBox(path, box))
+            return true;
+    }
+    return false;
+}
+
 // Whether ink of a figure laid over a plane meets a number's box: ellipses by their outline, a plotted line
-// or graph by its pieces, a dot by its whole disc (a number under it loses its digits), the rest as labels
-// test them.
+// or graph by its pieces, a parabola or hyperbola by its sampled curve, a dot by its whole disc (a number
+// under it loses its digits), the rest as labels test them.
 bool inkMeetsNumber(const InkToKeepOff& item, const LabelBox& box)
 {
     if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(item.element))
         return ellipseMeetsBox(*ellipse, box);
-    if (const auto* plotted = dynamic_cast<const MSimplePolyLine*>(item.element)) {
-        const std::vector<MPoint>& points = plotted->m_points;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (box.contains(points[i]) ||
-                (i + 1 < points.size() && crossesBox(box, points[i], points[i + 1])))
-                return true;
-        }
-        return false;
-    }
+    if (const auto* plotted = dynamic_cast<const MSimplePolyLine*>(item.element))
+        return pathMeetsBox(plotted->m_points, box);
+    if (const auto* curve = dynamic_cast<const MSimpleBezierFigure*>(item.element))
+        return !curve->m_filled && curveMeetsBox(*curve, box);
     if (labelTestClassOf(*item.element).ink == LabelTestClass::dot) {
         const auto* dot = static_cast<const MPointElement*>(item.element);
         const double radius = dot->m_style.getThickness() / 2.0;

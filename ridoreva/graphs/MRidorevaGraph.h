@@ -5,6 +5,7 @@
 #include "ridoreva/graphs/MBarType.h"
 #include "ridoreva/graphs/MShadingRegion.h"
 
+#include <memory>
 #include <vector>
 
 class CPoint;
@@ -134,7 +135,12 @@ public:
     // Sets such a plane's numbers as drawGraph sets them now, off the axes on grounds, then moves them off
     // the ink and letters over them (moveTickNumbersOffInk).
     void groundScaleNumbers();
-    // Such a plane is drawn as groundScaleNumbers leaves a copy of it; any other as its children.
+    // The copy the plane is drawn from where it is not drawn as it stands, made or read: a plane kept without
+    // grounds as groundScaleNumbers sets it, a plane whose own curve, segment, dot or letter runs through a
+    // number (a topic drew its answer into the plane) with the number moved or gone
+    // (moveTickNumbersOffInk); null for any other.
+    std::unique_ptr<MRidorevaGraph> drawnCopy() const;
+    // Drawn from drawnCopy where there is one, else as its children.
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
     // Draws a plane that a file kept as a plain shape (its axes at children 0 and 1, its gridlines and
     // numbers by their names) as such a plane; false, drawing nothing, for any other shape.

@@ -498,15 +498,25 @@ void MRidorevaGraph::groundScaleNumbers()
     moveTickNumbersOffInk(*this);
 }
 
+std::unique_ptr<MRidorevaGraph> MRidorevaGraph::drawnCopy() const
+{
+    const bool ungrounded = hasUngroundedScaleNumbers();
+    if (!ungrounded && tickNumbersUnderInk(*this, *this).isEmpty())
+        return nullptr;
+    auto drawn = std::make_unique<MRidorevaGraph>(*this);
+    if (ungrounded)
+        drawn->groundScaleNumbers();
+    else
+        drawn->moveTickNumbersOffInk(*drawn);
+    return drawn;
+}
+
 CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
 {
-    if (measureOnly || !hasUngroundedScaleNumbers())
+    const std::unique_ptr<MRidorevaGraph> drawn = measureOnly ? nullptr : drawnCopy();
+    if (!drawn)
         return MShape::PDOutputOrigin(painter, origin, measureOnly);
-    // A plane kept from before its numbers stood on grounds is drawn as a plane made now sets them, on a
-    // copy: what was read is saved again as it was.
-    MRidorevaGraph drawn(*this);
-    drawn.groundScaleNumbers();
-    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    drawn->MShape::PDOutputOrigin(painter, origin, 0);
     return getSize();
 }
 

@@ -21,11 +21,13 @@
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/RenderingSheet.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -38,6 +40,7 @@
 #include <QtGui/QFontMetricsF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -1399,6 +1402,8 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
         bool across;
         // Plotted lines and graphs, point by point.
         std::vector<std::vector<MPoint>> plotted = {};
+        // Curves as parabolas and hyperbolas are drawn, by the four points of each piece.
+        std::vector<std::array<MPoint, 4>> curves = {};
     } rows[] = {
         {"a dot on the y number 8", {MPoint(-1, 8)}, {}, {}, "y = 8 Label", true},
         {"a dot on the x number -4", {MPoint(-4, -1)}, {}, {}, "x = -4 Label", true},
@@ -1423,6 +1428,22 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          "x = 4 Label",
          false,
          {{MPoint(3, -3), MPoint(4, -1), MPoint(4.1, 0), MPoint(4.2, 1), MPoint(5, 3)}}},
+        {"a curve bending through the y number 4",
+         {},
+         {},
+         {},
+         "y = 4 Label",
+         true,
+         {},
+         {{MPoint(-4, 8), MPoint(0.73, 5.3), MPoint(0.73, 2.7), MPoint(-4, 0)}}},
+        {"a curve through the x number 4 and across the axis there",
+         {},
+         {},
+         {},
+         "x = 4 Label",
+         false,
+         {},
+         {{MPoint(2, -5), MPoint(4.5, -2), MPoint(3.5, 2), MPoint(6, 5)}}},
         {"a dot on the x number -4 with a letter across the axis",
          {MPoint(-4, -1)},
          {},
@@ -1437,15 +1458,17 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
          false},
     };
     for (const auto& row : rows) {
-        // On the plane, laid over it, or laid onto a copy of it as an answer is shown on the question's
-        // plane.
-        for (const int way : {0, 1, 2}) {
-            const bool laidOver = way > 0;
+        // On the plane, laid over it, laid onto a copy of it as an answer is shown on the question's plane, or
+        // left in the plane for its drawing to settle.
+        for (const int way : {0, 1, 2, 3}) {
+            const bool laidOver = way == 1 || way == 2;
             SCOPED_TRACE(testing::Message() << row.name
                                             << (way == 1   ? ", laid over the plane"
                                                 : way == 2 ? ", added to the plane"
+                                                : way == 3 ? ", as the plane is drawn"
                                                            : ""));
             MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+            EXPECT_EQ(plane.drawnCopy(), nullptr) << "a plane with nothing over its numbers is drawn as it is";
             const MLabel* number = planeNumberNamed(plane, row.number);
             ASSERT_NE(number, nullptr);
             const double startX = inkCentreX(*number);
@@ -1469,6 +1492,15 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
                 graph->m_style.setThickness(20);
                 plane.addElement(graph);
             }
+            for (const std::array<MPoint, 4>& piece : row.curves) {
+                MSimpleBezierFigure curve;
+                curve.addSpline(plane.convertToRidorevaCoordinates(piece[0]),
+                                plane.convertToRidorevaCoordinates(piece[1]),
+                                plane.convertToRidorevaCoordinates(piece[2]),
+                                plane.convertToRidorevaCoordinates(piece[3]));
+                curve.m_style.setThickness(20);
+                plane.addElement(new MBezierFigure(curve));
+            }
             std::vector<const MLabel*> letters;
             for (const Letter& letter : row.letters) {
                 auto* label =
@@ -1488,6 +1520,10 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
             MRidorevaGraph printed(plane);
             if (way == 2) {
                 printed.addFigure(ownLaid.release());
+            } else if (way == 3) {
+                const std::unique_ptr<MRidorevaGraph> drawn = plane.drawnCopy();
+                ASSERT_NE(drawn, nullptr) << "the plane is drawn with the number struck";
+                printed = *drawn;
             } else {
                 plane.moveTickNumbersOffInk(ink);
                 printed = plane;
@@ -1496,10 +1532,11 @@ TEST(MRidorevaGraph, PointsSegmentsAndLettersKeepOffTheScaleNumbers)
             }
             for (const MLabel* under : tickNumbersUnderInk(printed, printed))
                 EXPECT_NE(under->getName(), CString(row.number)) << "the number is struck through";
-            const MLabel* shown = planeNumberNamed(ink, row.number);
+            const MShape& settled = way == 3 ? static_cast<MShape&>(printed) : ink;
+            const MLabel* shown = planeNumberNamed(settled, row.number);
             if (!row.across) {
                 EXPECT_EQ(shown, nullptr) << "the number stays under the ink";
-                const auto grounds = ink.findElementsByType<MSimplePolygon>();
+                const auto grounds = settled.findElementsByType<MSimplePolygon>();
                 EXPECT_EQ(std::count_if(grounds.begin(), grounds.end(),
                                         [&](const MSimplePolygon* ground) {
                                             return isPaperGround(*ground) &&

@@ -52,6 +52,37 @@ inline std::vector<CString> topicClassesWithOptionFields()
     return out;
 }
 
+// Every question set of the registry but the read-only ones, at its defaults and then at its dialog's Hard
+// preset where that chooses other options (the hardest figures carry the most): visit(className, hard, set).
+// The dialogs a set made go after it.
+template <class Visit>
+void forEachTopicAtDefaultsAndHard(Visit&& visit)
+{
+    for (const CString& className : g_pObjectMap->getClassNames()) {
+        const CRuntimeClass* record = globalObjectMapLookup(className);
+        std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
+        auto* set = dynamic_cast<MGenerator*>(made.get());
+        if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
+            continue;
+        const std::string name = QString(className).toStdString();
+        for (const bool hard : {false, true}) {
+            if (hard) {
+                MQueryOptions* box = set->queryBox();
+                if (!box)
+                    break;
+                const QByteArray defaults = set->toBytes(false, 0);
+                box->setHardOptions();
+                set->transferOptionsToGenerator();
+                if (set->toBytes(false, 0) == defaults)
+                    break;
+            }
+            visit(name, hard, *set);
+        }
+        made.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The option records a catalogue walk tries, as (field, value): the defaults (-1), then each field after the
 // question type with at most maxValues values (kinds, complexities, flags) at each of its other values.
 inline std::vector<std::pair<int, int>> topicOptionRecords(const MTopicOptionFields& fields, int maxValues)

@@ -3,13 +3,9 @@
 // arrowhead or a plane's axis, and none within the width of an "M" of another label on its line (read as
 // one expression), in the question, the work and answer figures, the answer and each choice. The topics
 // draw a figure again while its labels collide; this test holds them to it over many seeds.
-#include "core/CRuntimeClass.h"
-#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
-#include "dialogs/MQueryOptions.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
-#include "document/MReadOnlyGenerator.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -19,6 +15,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <QtCore/QCoreApplication>
@@ -41,21 +38,9 @@ constexpr unsigned figureLabelSeeds = 20;
 std::vector<std::pair<std::string, std::unique_ptr<MShape>>> figureLabelsPrinted(const MExpQuestion& q)
 {
     std::vector<std::pair<std::string, std::unique_ptr<MShape>>> out;
-    const auto keep = [&out](const std::string& where, const MMathList& list) {
-        std::vector<MShape*> shapes;
-        shownFiguresOf(list, shapes);
-        for (MShape* shape : shapes)
-            out.emplace_back(where, std::unique_ptr<MShape>(static_cast<MShape*>(shape->cloneFigure())));
-    };
-    keep("question", q.getQuestion());
-    MMathList answer;
-    q.getAnswer(answer);
-    keep("answer", answer);
-    for (int i = 0; i < 5; ++i) {
-        MMathList choice;
-        if (q.getChoice(i, choice))
-            keep("choice " + std::to_string(i), choice);
-    }
+    forEachFigureInTheLists(q, [&out](const std::string& where, MShape* shape) {
+        out.emplace_back(where, std::unique_ptr<MShape>(static_cast<MShape*>(shape->cloneFigure())));
+    });
     auto* work = dynamic_cast<MShape*>(q.getWorkShape());
     auto* key = dynamic_cast<MShape*>(q.getAnswerShape());
     if (work)
@@ -176,63 +161,41 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
     MeasurementKitScope kit;
     std::map<std::string, int> failures;
     int figures = 0;
-    for (const CString& className : g_pObjectMap->getClassNames()) {
-        const CRuntimeClass* record = globalObjectMapLookup(className);
-        std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
-        auto* set = dynamic_cast<MGenerator*>(made.get());
-        if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
-            continue;
-        const std::string name = QString(className).toStdString();
+    forEachTopicAtDefaultsAndHard([&](const std::string& name, bool hard, MGenerator& set) {
         // Segment addition sets its measures just over its line by their ink, not their typeset boxes.
         const int inkedTest = name == "MSegmentAdditionGenerator" ? 1 : 0;
-        // The topic's defaults, then its dialog's Hard preset where that chooses other options: the hardest
-        // figures carry the most labels.
-        for (const bool hard : {false, true}) {
-            if (hard) {
-                MQueryOptions* box = set->queryBox();
-                if (!box)
-                    break;
-                const QByteArray defaults = set->toBytes(false, 0);
-                box->setHardOptions();
-                set->transferOptionsToGenerator();
-                if (set->toBytes(false, 0) == defaults)
-                    break;
-            }
-            const std::string options = hard ? " (Hard)" : "";
-            for (const int type : {8, 9}) {
-                set->setType(type);
-                // A rule a topic cannot meet must not pass unseen by making no question.
-                int questionsMade = 0;
-                for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
-                    vnSrand(seed * 7919u + unsigned(type));
-                    std::unique_ptr<MQuestion> question(set->safeGenerate());
-                    questionsMade += question ? 1 : 0;
-                    auto* q = dynamic_cast<MExpQuestion*>(question.get());
-                    if (!q)
-                        continue;
-                    for (auto& [where, figure] : figureLabelsPrinted(*q)) {
-                        ++figures;
-                        const std::string crowding = figureLabelsCrowding(*figure);
-                        if (!crowding.empty()) {
-                            ++failures[name];
-                            ADD_FAILURE() << name << options << " type " << type << " seed " << seed
-                                          << ": in the " << where << ", " << crowding;
-                        }
-                        if (!figure->labelsPoorlyPlaced(0, inkedTest))
-                            continue;
+        const std::string options = hard ? " (Hard)" : "";
+        for (const int type : {8, 9}) {
+            set.setType(type);
+            // A rule a topic cannot meet must not pass unseen by making no question.
+            int questionsMade = 0;
+            for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
+                vnSrand(seed * 7919u + unsigned(type));
+                std::unique_ptr<MQuestion> question(set.safeGenerate());
+                questionsMade += question ? 1 : 0;
+                auto* q = dynamic_cast<MExpQuestion*>(question.get());
+                if (!q)
+                    continue;
+                for (auto& [where, figure] : figureLabelsPrinted(*q)) {
+                    ++figures;
+                    const std::string crowding = figureLabelsCrowding(*figure);
+                    if (!crowding.empty()) {
                         ++failures[name];
                         ADD_FAILURE() << name << options << " type " << type << " seed " << seed
-                                      << ": a label lies over ink in the " << where;
+                                      << ": in the " << where << ", " << crowding;
                     }
+                    if (!figure->labelsPoorlyPlaced(0, inkedTest))
+                        continue;
+                    ++failures[name];
+                    ADD_FAILURE() << name << options << " type " << type << " seed " << seed
+                                  << ": a label lies over ink in the " << where;
                 }
-                EXPECT_GE(4 * questionsMade, 3 * int(figureLabelSeeds))
-                    << name << options << " type " << type << ": " << questionsMade << " questions from "
-                    << figureLabelSeeds << " seeds";
             }
+            EXPECT_GE(4 * questionsMade, 3 * int(figureLabelSeeds))
+                << name << options << " type " << type << ": " << questionsMade << " questions from "
+                << figureLabelSeeds << " seeds";
         }
-        made.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
     EXPECT_GT(figures, 500);
     for (const auto& [name, count] : failures)
         std::printf("%s: %d figures with a label over ink\n", name.c_str(), count);

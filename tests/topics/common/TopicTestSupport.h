@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include <cstring>
 #include <initializer_list>
@@ -170,6 +171,28 @@ inline void shownFiguresOf(const MMathList& list, std::vector<MShape*>& out, int
                     shownFiguresOf(*(*lines)[l], out, depth + 1);
             }
         }
+    }
+}
+
+// The figures a question prints in its words, its answer and each choice: visit(where, shape), where naming
+// the place for a message ("question", "answer", "choice 2").
+template <class Visit>
+void forEachFigureInTheLists(const MExpQuestion& q, Visit&& visit)
+{
+    const auto inList = [&visit](const std::string& where, const MMathList& list) {
+        std::vector<MShape*> shapes;
+        shownFiguresOf(list, shapes);
+        for (MShape* shape : shapes)
+            visit(where, shape);
+    };
+    inList("question", q.getQuestion());
+    MMathList answer;
+    q.getAnswer(answer);
+    inList("answer", answer);
+    for (int i = 0; i < 5; ++i) {
+        MMathList choice;
+        if (q.getChoice(i, choice))
+            inList("choice " + std::to_string(i), choice);
     }
 }
 
