@@ -46,6 +46,35 @@ bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char let
     return true;
 }
 
+std::pair<long, long> wholeValuesInside(double at0, double step, double low, double high, long lower,
+                                        long upper)
+{
+    if (step == 0)
+        return at0 > low && at0 < high ? std::pair<long, long>{lower, upper} : std::pair<long, long>{1, 0};
+    // Strictly inside: the whole values past the bounds' own.
+    const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
+    return {long(std::max(double(lower), std::floor(from) + 1)), long(std::min(double(upper), std::ceil(to) - 1))};
+}
+
+std::pair<long, long> wholeValuesKeepingDegrees(const MExpression& measure, char letter, double answer,
+                                                long lower, long upper)
+{
+    double at0 = 0, at1 = 0;
+    if (!measure.asDecimal(at0, letter, 0.0) || !measure.asDecimal(at1, letter, 1.0))
+        return {lower, upper};
+    const double atKey = at0 + (at1 - at0) * answer;
+    return wholeValuesInside(at0, at1 - at0, atKey > 180 ? 180 : 0, atKey >= 180 ? 360 : 180, lower, upper);
+}
+
+std::pair<long, long> givenMeasuresKeepingDegrees(const std::vector<MMeasurementData>& given, char letter,
+                                                  double answer, long lower, long upper)
+{
+    std::pair<long, long> values{lower, upper};
+    for (const MMeasurementData& measure : given)
+        values = wholeValuesKeepingDegrees(measure.m_value, letter, answer, values.first, values.second);
+    return values;
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);

@@ -160,3 +160,34 @@ TEST(GivenMeasures, TheRoomBesideTheAnswerEndsWhereAMeasureWouldReachZero)
 }
 
 } // namespace
+
+// The stretch of whole values that keeps a measure in degrees what it is at the answer: an angle or minor arc
+// strictly between 0 and 180, a major arc strictly between 180 and 360, a bound itself never; a number as it
+// is, and a stretch over several measures the values every one keeps.
+TEST(GivenMeasures, TheValuesKeepingDegreesStopShortOfEachBoundOfTheMeasuresKind)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> measures;
+        double answer;
+        long lower, upper;
+        std::pair<long, long> values;
+    } rows[] = {
+        {"an angle rising", {"14x+10"}, 5, -30, 240, {0, 12}},
+        {"an angle falling", {"100-8x"}, 5, -30, 240, {-9, 12}},
+        {"a major arc", {"20x+10"}, 10, -30, 240, {9, 17}},
+        {"the given bounds clip", {"10x"}, 5, 2, 12, {2, 12}},
+        {"a semicircle anywhere below the circle", {"18x"}, 10, -30, 240, {1, 19}},
+        {"every measure kept", {"14x+10", "100-8x"}, 5, -30, 240, {0, 12}},
+        {"a number as it is", {"40"}, 5, 0, 12, {0, 12}},
+        {"a number no arc has", {"360"}, 5, 0, 12, {1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<MMeasurementData> given;
+        for (const char* measure : row.measures)
+            given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
+        EXPECT_EQ(givenMeasuresKeepingDegrees(given, 'x', row.answer, row.lower, row.upper), row.values);
+    }
+}

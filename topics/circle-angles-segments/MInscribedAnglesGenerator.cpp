@@ -7,6 +7,7 @@
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -284,27 +285,12 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
 std::pair<long, long> MInscribedAnglesGenerator::possibleValues(char letter) const
 {
     const double key = double(letter == 'x' ? m_xValue : m_yValue);
-    double lowest = 1, highest = double(wrongValueReach * m_maxVariableValue);
+    std::pair<long, long> values{1, long(wrongValueReach * m_maxVariableValue)};
     for (const LabelRecord& record : m_labelRecords) {
-        // The measures are of the first degree in one unknown: a value at 0 and the step per unit.
-        double at0 = 0, at1 = 0;
-        if (record.asked || !record.value.asDecimal(at0, letter, 0.0) || !record.value.asDecimal(at1, letter, 1.0))
-            continue;
-        const double step = at1 - at0, atKey = at0 + step * key;
-        // An arc named as a minor arc stays below 180°, a major one above.
-        const double low = record.isArc && atKey > 180 ? 180 : 0;
-        const double high = record.isArc && atKey >= 180 ? 360 : 180;
-        if (step == 0) {
-            if (!(at0 > low && at0 < high))
-                return {1, 0};
-            continue;
-        }
-        // Strictly inside: the whole values past the bounds' own.
-        const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
-        lowest = std::max(lowest, std::floor(from) + 1);
-        highest = std::min(highest, std::ceil(to) - 1);
+        if (!record.asked)
+            values = wholeValuesKeepingDegrees(record.value, letter, key, values.first, values.second);
     }
-    return {long(lowest), long(highest)};
+    return values;
 }
 
 bool MInscribedAnglesGenerator::leavesRoomForWrongValues()

@@ -34,6 +34,10 @@ namespace {
 constexpr int secantTangentChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int secantTangentAttemptsPerValue = 10;
+// Wrong values of x the figure's measures must leave (twice the choices shown, so that the key's rank
+// among them tells nothing), and the figures drawn for them.
+constexpr long secantTangentWrongValuesRoom = 6;
+constexpr int secantTangentFigureDraws = 40;
 
 MLabel secantTangentDegrees(double value)
 {
@@ -101,10 +105,17 @@ MQuestion* MSecantTangentAnglesGenerator::generate()
     MMathList questionText;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, ids))
-        return nullptr;
-    m_givenInX =
-        o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue) : std::vector<MMeasurementData>();
+    // A figure whose measures in x leave too few wrong values of x that keep them is drawn again.
+    for (int draw = 1;; ++draw) {
+        if (!createProblem(questionText, answer, ids))
+            return nullptr;
+        m_givenInX =
+            o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue) : std::vector<MMeasurementData>();
+        m_xValues = valuesKeepingTheFigure();
+        if (o.complexity != 1 || m_xValues.second - m_xValues.first >= secantTangentWrongValuesRoom ||
+            draw >= secantTangentFigureDraws)
+            break;
+    }
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
@@ -290,6 +301,30 @@ int MSecantTangentAnglesGenerator::pickLabelValues(double a, double b, double c,
     }
 }
 
+std::pair<long, long> MSecantTangentAnglesGenerator::valuesKeepingTheFigure() const
+{
+    std::pair<long, long> values = givenMeasuresKeepingDegrees(m_givenInX, 'x', m_xValue, 0, 12);
+    // An angle outside the circle is half the far arc C less the near arc B; the two arcs leave room for
+    // others of the circle but where they make it up (two tangents) or the figure has no arc C.
+    const bool outside = m_figureKind == 2 || m_figureKind == 5;
+    if (!m_labelShown[1] || !m_labelShown[2] || (!outside && m_figureKind != 3))
+        return values;
+    double b0 = 0, b1 = 0, c0 = 0, c1 = 0;
+    if (!m_labelValues[1].asDecimal(b0, 'x', 0) || !m_labelValues[1].asDecimal(b1, 'x', 1) ||
+        !m_labelValues[2].asDecimal(c0, 'x', 0) || !m_labelValues[2].asDecimal(c1, 'x', 1))
+        return values;
+    const auto keep = [&](double at0, double step, double low, double high) {
+        // Only a relation the key's figure keeps narrows the values.
+        const double atKey = at0 + step * m_xValue;
+        if (atKey > low && atKey < high)
+            values = wholeValuesInside(at0, step, low, high, values.first, values.second);
+    };
+    keep(b0 + c0, (b1 - b0) + (c1 - c0), 0, 360);
+    if (outside)
+        keep(c0 - b0, (c1 - c0) - (b1 - b0), 0, 360);
+    return values;
+}
+
 bool MSecantTangentAnglesGenerator::shownLabelsDetermineAnswer() const
 {
     // The theorem of each figure, and the two arcs that make up the circle where the figure has them.
@@ -370,7 +405,9 @@ void MSecantTangentAnglesGenerator::setDirectionsAndDescription(MExpQuestion* qu
 MMathList MSecantTangentAnglesGenerator::getChoice()
 {
     if (live().complexity == 1)
-        return valueChoiceKeepingMeasures(m_givenInX, 'x', [] { return long(getRandom(0, 12)); });
+        return valueChoiceKeepingMeasures(m_givenInX, 'x', [this] {
+            return long(getRandom(int(m_xValues.first), int(std::max(m_xValues.first, m_xValues.second))));
+        });
     const double answer = m_answerValue;
     // Past 270 the wrong answers may reach 359, so such an arc is not the only value above 300.
     const double upper = answer > 270 ? 359 : 300;
@@ -412,11 +449,11 @@ void MSecantTangentAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
         return given;
     };
     if (solvesForX) {
-        // Any value of x from 0 to 12 that keeps every labelled measure above 0, as likely as the key to take
-        // any rank.
+        // Any value of x from 0 to 12 that keeps every labelled measure the angle or arc it is, as likely as
+        // the key to take any rank.
         std::vector<long long> pool;
-        for (long long x = 0; x <= 12; ++x)
-            if (x != key && givenMeasuresStayPositive(m_givenInX, 'x', double(x)))
+        for (long long x = m_xValues.first; x <= m_xValues.second; ++x)
+            if (x != key)
                 pool.push_back(x);
         const std::vector<MChoicePoint> given = givenOnGrid(1);
         const auto repeats = [&given](long long x) {

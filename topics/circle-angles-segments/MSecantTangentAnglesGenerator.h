@@ -8,6 +8,7 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MCircle;
@@ -98,6 +99,9 @@ public:
     // Whether what the question shows (the labels on the figure and the measure above it) together with the
     // theorem and the arcs of the circle fixes x whenever a label holds it, and the measure asked.
     bool shownLabelsDetermineAnswer() const;
+    // The values of x from 0 to 12 that keep every measure given in x the angle or arc it is at the key, and
+    // the arcs B and C as the figure has them.
+    std::pair<long, long> valuesKeepingTheFigure() const;
 
     // Figures (MSecantTangentAnglesGenerator_diagrams.cpp).
     void drawTangentTangentDiagram();
@@ -115,8 +119,10 @@ public:
     MPoint m_workPoints[18];
     MExpression m_xExpression;
     int m_xValue = -99;
-    // The measures the question gives in x, which wrong values of x keep positive.
+    // The measures the question gives in x.
     std::vector<MMeasurementData> m_givenInX;
+    // The values of x from 0 to 12 that keep every measure given in x the angle or arc it is at the key.
+    std::pair<long, long> m_xValues{0, 12};
     double m_answerValue = 0;
     MMathList m_targetName;
     MMathList m_givenMeasure;

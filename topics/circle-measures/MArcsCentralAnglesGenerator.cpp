@@ -30,6 +30,11 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
 
 namespace {
 
+// Wrong values of x the figure's measures must leave (twice the choices shown, so that the construction's
+// windows find them on either side of the key), and the figures drawn for them.
+constexpr long arcsCentralWrongValuesRoom = 8;
+constexpr int arcsCentralFigureDraws = 40;
+
 MMathList arcsCentralAnglesDegrees(long value)
 {
     MMathList list = expressionList(MExpression(value));
@@ -249,9 +254,9 @@ void MArcsCentralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* ques
 MMathList MArcsCentralAnglesGenerator::getChoice()
 {
     if (m_active.complexity == 2) {
-        const std::optional<long> value = drawKeepingMeasuresPositive(m_givenInX, 'x', [] {
+        const std::optional<long> value = drawKeepingMeasuresPositive(m_givenInX, 'x', [this] {
             const long v = getRandWithPyramidDistribution(0, 12, 0);
-            return meetsChance(25) ? -v : v;
+            return std::clamp(meetsChance(25) ? -v : v, m_xValues.first, std::max(m_xValues.first, m_xValues.second));
         });
         if (!value)
             return MMathList();
@@ -286,16 +291,13 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
                                                          const MMathList& questionText)
 {
     if (m_active.complexity == 2) {
-        // Values of x that leave every given measure above 0.
-        MChoiceRequest request = lineChoiceRequest(m_xValue, -30, 240);
-        request.allows = [this](const MChoicePoint& p) {
-            return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
-        };
+        // Values of x that keep every given measure the angle or arc it is at the key.
+        const MChoiceRequest request = lineChoiceRequest(m_xValue, m_xValues.first, m_xValues.second);
         const auto value = [](const MChoicePoint& p) { return expressionList(MExpression(long(p[0]))); };
         offerShownChoices(question, next, drawShownChoices(request), value);
         for (long step = 1; next <= 4 && step <= 120; ++step) {
-            if (question->setChoice(next, valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, step),
-                                    0))
+            const long x = m_xValue + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+            if (x >= m_xValues.first && x <= m_xValues.second && question->setChoice(next, value({x}), 0))
                 ++next;
         }
         return;
@@ -370,10 +372,17 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
     MMathList questionText;
     MMathList answer;
     int identity[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, identity))
-        return nullptr;
-    m_givenInX = measuresGivenIn(questionText, 'x', double(m_xValue));
     const Options& o = m_active;
+    // A figure whose measures in x leave too few wrong values of x that keep them is drawn again.
+    for (int draw = 1;; ++draw) {
+        if (!createProblem(questionText, answer, identity))
+            return nullptr;
+        m_givenInX = measuresGivenIn(questionText, 'x', double(m_xValue));
+        m_xValues = givenMeasuresKeepingDegrees(m_givenInX, 'x', double(m_xValue), -30, 240);
+        if (o.complexity != 2 || m_xValues.second - m_xValues.first >= arcsCentralWrongValuesRoom ||
+            draw >= arcsCentralFigureDraws)
+            break;
+    }
     MExpQuestion* question =
         newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);

@@ -8,6 +8,7 @@
 #include "ridoreva/elements/MPoint.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MCircle;
@@ -130,8 +131,10 @@ public:
     MCircle* m_figure = nullptr;
     long m_xValue = 0;
     MExpression m_xExpression;
-    // The measures the question gives in x, which wrong values of x keep positive.
+    // The measures the question gives in x.
     std::vector<MMeasurementData> m_givenInX;
+    // The values of x that keep every measure given in x the angle or arc it is at the key.
+    std::pair<long, long> m_xValues{-30, 240};
     long m_targetMeasure = -1;
     MMathList m_findText;
     // Character 0 names the centre, characters 1 to 5 the spoke ends.
