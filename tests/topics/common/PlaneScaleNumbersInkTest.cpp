@@ -50,7 +50,7 @@ std::vector<std::pair<std::string, std::unique_ptr<MRidorevaGraph>>> planeNumber
 
 TEST(PlaneScaleNumbersInk, NoTopicPrintsAScaleNumberStruckThrough)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     std::map<std::string, int> struck;
     int planes = 0;
