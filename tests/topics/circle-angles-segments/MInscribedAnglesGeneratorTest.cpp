@@ -647,7 +647,7 @@ TEST(MInscribedAnglesGenerator, Population)
 // problem and complexity.
 TEST(MInscribedAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     MInscribedAnglesGenerator set;
     int read = 0;

@@ -589,7 +589,7 @@ TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheAngleOpening)
 // figure kind, problem and complexity, whatever way the figure is turned.
 TEST(MSecantTangentAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MSecantTangentAnglesGenerator set;
     int read = 0;
     for (int figure = 0; figure < 6; ++figure) {

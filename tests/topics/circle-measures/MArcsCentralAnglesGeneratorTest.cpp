@@ -612,7 +612,7 @@ TEST(MArcsCentralAnglesGenerator, Population)
 // given, how many angles and how hard.
 TEST(MArcsCentralAnglesGenerator, ArcMeasuresReadAsTheirOwnArcs)
 {
-    ASSERT_TRUE(catalogueSeedBaseAnnounced());
+    ASSERT_TRUE(vnSeedBaseValid());
     MeasurementKitScope kit;
     MArcsCentralAnglesGenerator set;
     int read = 0;
