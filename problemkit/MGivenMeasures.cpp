@@ -46,27 +46,29 @@ bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char let
     return true;
 }
 
+std::pair<long, long> narrowWholeValues(const std::pair<long, long>& values, const MExpression& measure,
+                                        char letter, double low, double high)
+{
+    // A value at 0 and the step per unit.
+    double at0 = 0, at1 = 0;
+    if (!measure.asDecimal(at0, letter, 0.0) || !measure.asDecimal(at1, letter, 1.0))
+        return values;
+    const double step = at1 - at0;
+    if (step == 0)
+        return at0 > low && at0 < high ? values : std::pair<long, long>{1, 0};
+    // Strictly inside: the whole values past the bounds' own.
+    const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
+    return {long(std::max(double(values.first), std::floor(from) + 1)),
+            long(std::min(double(values.second), std::ceil(to) - 1))};
+}
+
 std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                                  long lowest, long highest, double limit)
 {
-    double from = double(lowest), to = double(highest);
-    for (const MMeasurementData& measure : given) {
-        // A value at 0 and the step per unit.
-        double at0 = 0, at1 = 0;
-        if (!measure.m_value.asDecimal(at0, letter, 0.0) || !measure.m_value.asDecimal(at1, letter, 1.0))
-            continue;
-        const double step = at1 - at0;
-        const double low = 0, high = limit > 0 ? limit : HUGE_VAL;
-        if (step == 0) {
-            if (!(at0 > low && at0 < high))
-                return {1, 0};
-            continue;
-        }
-        // Strictly inside: the whole values past the bounds' own.
-        const double a = ((step > 0 ? low : high) - at0) / step, b = ((step > 0 ? high : low) - at0) / step;
-        from = std::max(from, std::floor(a) + 1);
-        to = std::min(to, std::ceil(b) - 1);
-    }
+    std::pair<long, long> values{lowest, highest};
+    for (const MMeasurementData& measure : given)
+        values = narrowWholeValues(values, measure.m_value, letter, 0, limit > 0 ? limit : HUGE_VAL);
+    long from = values.first, to = values.second;
     // A measure of a higher degree leaves the ends to be tried value by value.
     const auto keeps = [&](double value) {
         return givenMeasuresStayPositive(given, letter, value) &&

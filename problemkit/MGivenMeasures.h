@@ -20,6 +20,11 @@ bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char 
 // True when the value keeps every given measure below `limit` (an angle of a figure below 180).
 bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char letter, double value,
                             double limit);
+// `values` narrowed to the whole values of the letter at which `measure`, of the letter's first degree,
+// stands strictly between `low` and `high`; empty (first above second) where it cannot. A measure the
+// letter cannot be read into leaves them.
+std::pair<long, long> narrowWholeValues(const std::pair<long, long>& values, const MExpression& measure,
+                                        char letter, double low, double high);
 // The whole values from `lowest` to `highest` of the letter that keep every given measure above 0 and, where
 // `limit` is above 0, below it (an angle of a figure below 180): the stretch measures of the letter's first
 // degree leave. Empty (first above second) where none does.

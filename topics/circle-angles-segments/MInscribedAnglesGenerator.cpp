@@ -10,6 +10,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
@@ -284,27 +285,17 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
 std::pair<long, long> MInscribedAnglesGenerator::possibleValues(char letter) const
 {
     const double key = double(letter == 'x' ? m_xValue : m_yValue);
-    double lowest = 1, highest = double(wrongValueReach * m_maxVariableValue);
+    std::pair<long, long> values{1, long(wrongValueReach * m_maxVariableValue)};
     for (const LabelRecord& record : m_labelRecords) {
-        // The measures are of the first degree in one unknown: a value at 0 and the step per unit.
-        double at0 = 0, at1 = 0;
-        if (record.asked || !record.value.asDecimal(at0, letter, 0.0) || !record.value.asDecimal(at1, letter, 1.0))
+        double atKey = 0;
+        if (record.asked || !record.value.asDecimal(atKey, letter, key))
             continue;
-        const double step = at1 - at0, atKey = at0 + step * key;
         // An arc named as a minor arc stays below 180°, a major one above.
         const double low = record.isArc && atKey > 180 ? 180 : 0;
         const double high = record.isArc && atKey >= 180 ? 360 : 180;
-        if (step == 0) {
-            if (!(at0 > low && at0 < high))
-                return {1, 0};
-            continue;
-        }
-        // Strictly inside: the whole values past the bounds' own.
-        const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
-        lowest = std::max(lowest, std::floor(from) + 1);
-        highest = std::min(highest, std::ceil(to) - 1);
+        values = narrowWholeValues(values, record.value, letter, low, high);
     }
-    return {long(lowest), long(highest)};
+    return values;
 }
 
 bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
