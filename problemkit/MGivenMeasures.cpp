@@ -75,6 +75,30 @@ std::pair<long, long> givenMeasuresKeepingDegrees(const std::vector<MMeasurement
     return values;
 }
 
+std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                                 long lowest, long highest, double limit)
+{
+    std::pair<long, long> values{lowest, highest};
+    for (const MMeasurementData& measure : given) {
+        double at0 = 0, at1 = 0;
+        if (measure.m_value.asDecimal(at0, letter, 0.0) && measure.m_value.asDecimal(at1, letter, 1.0))
+            values = wholeValuesInside(at0, at1 - at0, 0, limit > 0 ? limit : HUGE_VAL, values.first,
+                                       values.second);
+    }
+    long from = values.first, to = values.second;
+    // A measure of a higher degree leaves the ends to be tried value by value.
+    const auto keeps = [&](double value) {
+        return givenMeasuresStayPositive(given, letter, value) &&
+               (limit <= 0 || givenMeasuresStayBelow(given, letter, value, limit));
+    };
+    for (long steps = 0; from <= to && !keeps(from) && steps < maxRoomSteps; ++steps)
+        ++from;
+    for (long steps = 0; from <= to && !keeps(to) && steps < maxRoomSteps; ++steps)
+        --to;
+    return from <= to && keeps(from) && keeps(to) ? std::pair<long, long>{long(from), long(to)}
+                                                  : std::pair<long, long>{1, 0};
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);
@@ -98,10 +122,15 @@ MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given,
     return value ? MMathList(MMathObject(MExpression(*value), 0)) : MMathList();
 }
 
+long valueBesideAnswer(long answer, long step)
+{
+    return answer + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+}
+
 MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                            long answer, long step)
 {
-    const long value = answer + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+    const long value = valueBesideAnswer(answer, step);
     return givenMeasuresStayPositive(given, letter, double(value))
                ? MMathList(MMathObject(MExpression(value), 0))
                : MMathList();

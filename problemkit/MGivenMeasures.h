@@ -33,6 +33,11 @@ std::pair<long, long> wholeValuesKeepingDegrees(const MExpression& measure, char
 // The same over every given measure: the stretch of values that keeps each of them.
 std::pair<long, long> givenMeasuresKeepingDegrees(const std::vector<MMeasurementData>& given, char letter,
                                                   double answer, long lower, long upper);
+// The whole values from `lowest` to `highest` of the letter that keep every given measure above 0 and, where
+// `limit` is above 0, below it (an angle of a figure below 180): the stretch measures of the letter's first
+// degree leave. Empty (first above second) where none does.
+std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                                 long lowest, long highest, double limit);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);
@@ -45,8 +50,9 @@ std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementDa
 MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                      const std::function<long()>& draw);
 // Fallback values either side of the answer in turn for steps 1, 2, 3, ...: answer + 1, answer - 1,
-// answer + 2, so that measures falling as the letter grows still leave values to offer; as a choice of the
+// answer + 2 (valueBesideAnswer), so that measures falling as the letter grows still leave values to offer; as a choice of the
 // one number, or an empty list where the value makes a given measure 0 or negative.
+long valueBesideAnswer(long answer, long step);
 MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                            long answer, long step);
 // `count` whole wrong values of the letter laid round the answer as createRankedChoices lays them (a stretch

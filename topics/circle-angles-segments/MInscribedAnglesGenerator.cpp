@@ -11,6 +11,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"

@@ -32,6 +32,10 @@ namespace {
 
 constexpr int maxAngleKindDraws = 100;
 constexpr int maxSumChoiceRounds = 300;
+// The unknown is drawn from -12 to 12, never 0.
+constexpr long largestUnknown = 12;
+// Twice the choices shown, so that the construction's windows find wrong values of x on either side.
+constexpr long xRoomWanted = 10;
 constexpr double smallestArea = 550000;
 // How far apart the labels' boxes must stay, in twips.
 constexpr int labelClearance = 180;
@@ -191,8 +195,8 @@ int MTriangleAngleSumGenerator::labelAngleOrNear(MTriangle* triangle, int vertex
 MExpression MTriangleAngleSumGenerator::getVarValue(bool solvedFor) const
 {
     if (meetsChance(70))
-        return MExpression(long(getRandom(4, 12) * (meetsChance(50) ? 1 : -1)));
-    return MExpression(drawUnknownValue(-12, 12, solvedFor));
+        return MExpression(long(getRandom(4, int(largestUnknown)) * (meetsChance(50) ? 1 : -1)));
+    return MExpression(drawUnknownValue(-largestUnknown, largestUnknown, solvedFor));
 }
 
 void MTriangleAngleSumGenerator::createSingleStep()
@@ -221,6 +225,8 @@ void MTriangleAngleSumGenerator::createSingleStep()
             break;
         }
         labelAngle(triangle.get(), angle, convertToLabel2(part, 0, 9));
+        m_xValues = wholeValuesKeepingMeasures({MMeasurementData(CString(), part, MMeasureKind::angleDegrees, CString())},
+                                               'x', -largestUnknown, largestUnknown, 180);
         break;
     }
     default: {
@@ -380,7 +386,12 @@ bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& a
             createMultiStep();
         else
             createSingleStep();
-        passed = !m_retryProblem && m_figure &&
+        // A labelled angle in x that leaves few values of x possible is drawn again in the first half of the
+        // attempts.
+        const bool roomy = complexity != 1 || attempt >= attempts / 2 ||
+                           m_xValues.second - m_xValues.first + (m_xValues.first <= 0 && m_xValues.second >= 0 ? 0 : 1) >=
+                               xRoomWanted;
+        passed = !m_retryProblem && m_figure && roomy &&
                  !m_figure->labelsPoorlyPlaced(complexity == 2 ? 0 : labelClearance, 0);
     }
     if (!passed) {
@@ -431,12 +442,11 @@ void MTriangleAngleSumGenerator::setDirectionsAndDescription(MExpQuestion* quest
 MMathList MTriangleAngleSumGenerator::getChoice()
 {
     if (live().complexity == 1) {
-        // A wrong x that makes a labelled angle 0 or less is struck out at once: none is offered.
-        return valueChoiceKeepingMeasures(m_givenInX, 'x', [this] {
-            double x = 0;
-            getVarValue().asDecimal(x, 0, 0);
-            return std::lround(x);
-        });
+        // A wrong x that makes the labelled angle 0 or less, or 180 or more, is struck out at once: none is
+        // offered.
+        double x = 0;
+        getVarValue().asDecimal(x, 0, 0);
+        return wrongXPossible(std::lround(x)) ? MMathList(MMathObject(MExpression(std::lround(x)), 0)) : MMathList();
     }
     double v = 0;
     m_answerValue.asDecimal(v, 0, 0);
@@ -483,6 +493,23 @@ void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int&
     });
 }
 
+bool MTriangleAngleSumGenerator::wrongXPossible(long value) const
+{
+    return value != 0 && value >= m_xValues.first && value <= m_xValues.second;
+}
+
+void MTriangleAngleSumGenerator::offerXChoices(MExpQuestion* question, int& next) const
+{
+    double value = 0;
+    m_answerValue.asDecimal(value, 0, 0);
+    const long long key = std::llround(value);
+    MChoiceRequest request = lineChoiceRequest(key, std::min<long long>(key, m_xValues.first),
+                                               std::max<long long>(key, m_xValues.second), 5 - next);
+    request.allows = [this](const MChoicePoint& p) { return wrongXPossible(long(p[0])); };
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
+}
+
 void MTriangleAngleSumGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
 {
     addDeferredChoices(index, question, 1, 0);
@@ -503,8 +530,6 @@ MQuestion* MTriangleAngleSumGenerator::generate()
 
     double answerValue = 0;
     m_answerValue.asDecimal(answerValue, 0, 0);
-    m_givenInX =
-        o.complexity == 1 ? measuresGivenIn(questionText, 'x', answerValue) : std::vector<MMeasurementData>{};
     int next = 1;
     if (o.complexity != 2)
         addMandatoryChoices(next, question);
@@ -518,16 +543,19 @@ MQuestion* MTriangleAngleSumGenerator::generate()
                 ++next;
         }
     }
+    if (o.complexity == 1)
+        offerXChoices(question, next);
     if (o.complexity == 2)
         offerAngleAChoices(question, next);
-    // Fallbacks: values of x beside the answer that keep the given angles above 0, degrees in the drawn range
-    // otherwise.
+    // Fallbacks: values of x beside the answer that keep the given angles possible, degrees in the drawn
+    // range otherwise.
     fillWrongChoices(
         question, next, maxSumChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 20, 200,
         [this, o, answerValue](long value) {
-            return o.complexity == 1
-                       ? valueBesideAnswerKeepingMeasures(m_givenInX, 'x', std::lround(answerValue), value)
-                       : formatAnswer(MExpression(value));
+            if (o.complexity != 1)
+                return formatAnswer(MExpression(value));
+            const long x = valueBesideAnswer(std::lround(answerValue), value);
+            return wrongXPossible(x) ? MMathList(MMathObject(MExpression(x), 0)) : MMathList();
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

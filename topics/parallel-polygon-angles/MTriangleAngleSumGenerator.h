@@ -1,10 +1,10 @@
 #pragma once
 
-#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MAngle;
@@ -90,8 +90,8 @@ public:
     int m_retryProblem = 0;
     // The last multi-step figure's kind (1 to 4); not stored.
     int m_multiStepKind = 0;
-    // The angles the question gives in x, which no wrong x may make 0 or less.
-    std::vector<MMeasurementData> m_givenInX;
+    // Solving for x: the values of x the problem draws that keep the labelled angle between 0° and 180°.
+    std::pair<long, long> m_xValues{1, 0};
     // Solving for x, then for angle A: the interior angle at the first vertex and the angle at the second,
     // whose measure is a wrong choice where it falls among the drawn ones.
     int m_firstInterior = 0;
@@ -103,4 +103,8 @@ public:
 private:
     void dropFigure();
     void offerAngleAChoices(MExpQuestion* question, int& next) const;
+    // Solving for x: wrong values of x from the shared construction, within m_xValues.
+    void offerXChoices(MExpQuestion* question, int& next) const;
+    // Whether a wrong x within m_xValues may take that value (never 0, which no problem draws).
+    bool wrongXPossible(long value) const;
 };

@@ -342,7 +342,7 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
                                          m_active.questionMode == 1,     m_activeMeasureKind == 0,
                                          propertiesParallelogramsLength, {}};
             rule.largestX = std::max(1, m_numberRange);
-            rule.keepsX = propertiesWrongXRule(m_givenInX, rule.isAngle, rule.largestX);
+            rule.xValues = propertiesWrongXValues(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
             return rule;
         },

@@ -287,36 +287,47 @@ MMathList wholeLengthList(double value)
     return expressionList(MExpression(long(roundToInt(value))));
 }
 
-std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementData>& given, bool angles,
-                                                 long long largestX)
+std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given, bool angles,
+                                                       long long largestX)
 {
-    const auto positive = [given](double x) { return givenMeasuresStayPositive(given, 'x', x); };
-    if (!angles)
-        return positive;
-    const auto inFigure = [given, positive](double x) {
-        return positive(x) && givenMeasuresStayBelow(given, 'x', x, 180);
-    };
-    // The answer and four wrong values.
-    int room = 0;
-    for (long long x = 1; x <= std::min(largestX, 1000LL) && room < 5; ++x)
-        room += inFigure(double(x)) ? 1 : 0;
-    if (room < 5)
-        return positive;
-    return inFigure;
+    const std::pair<long, long> values =
+        wholeValuesKeepingMeasures(given, 'x', 1, long(std::min(largestX, 1000LL)), angles ? 180 : 0);
+    return {values.first, values.second};
 }
+
+namespace {
+
+// Draws of a problem solved for x before one whose values of x leave little room is kept.
+constexpr int propertiesRoomDraws = 12;
+
+// The answer and four wrong values.
+bool roomForWrongX(const MPropertiesQuestionRule& rule)
+{
+    return rule.xValues.second - rule.xValues.first + 1 >= 5;
+}
+
+} // namespace
 
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
                                       const std::function<MPropertiesQuestionRule()>& rule,
                                       const std::function<void(MExpQuestion*)>& texts)
 {
-    set.resetQuestionData();
     MMathList questionText;
     MMathList answer;
     int identity[6] = {0, 0, 0, 0, 0, 0};
-    if (!create(questionText, answer, identity))
-        return nullptr;
-    const MPropertiesQuestionRule r = rule();
+    MPropertiesQuestionRule r;
+    for (int draw = 1;; ++draw) {
+        set.resetQuestionData();
+        questionText = MMathList();
+        answer = MMathList();
+        std::fill(std::begin(identity), std::end(identity), 0);
+        if (!create(questionText, answer, identity))
+            return nullptr;
+        r = rule();
+        if (!r.solveForX || roomForWrongX(r) || draw >= propertiesRoomDraws)
+            break;
+    }
     MExpQuestion* question = newTopicQuestion(set, r.questionType, r.code, identity, questionText, answer);
     texts(question);
     int next = 1;
@@ -366,7 +377,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     const bool solveForX = rule.solveForX;
     const bool isAngle = rule.isAngle;
     const auto length = rule.length;
-    const std::function<bool(double)>& keepsX = rule.keepsX;
+    const auto keepsX = [values = rule.xValues](double x) { return x >= values.first && x <= values.second; };
     MMathList answerList;
     const std::vector<double> answerNumbers =
         question && question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
@@ -380,7 +391,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     const auto written = [solveForX, isAngle, length](double value) {
         return formatPropertiesAnswer(solveForX, int(std::lround(value)), isAngle, value, length);
     };
-    // An x is one the problem could have drawn and keeps every given measure above 0; a measure is above 0,
+    // An x is one the problem could have drawn and keeps every given measure possible; a measure is above 0,
     // and an angle of the figure below 180.
     const long long key = decimalPlace(answer, places);
     const long long lowest = solveForX ? std::min(key, 1LL) : 1;
@@ -389,7 +400,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
                                                                : decimalPlace(400, places));
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
-        return showsDecimals(p[0], places) && (!solveForX || !keepsX || keepsX(valueOf(p)));
+        return showsDecimals(p[0], places) && (!solveForX || keepsX(valueOf(p)));
     };
     request.value = valueOf;
     // Consecutive angles taken for opposite ones: a pair summing to 180, the answer at either end or in
@@ -415,7 +426,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     } else if (solveForX) {
         // A given number taken for x stands where a drawn x could.
         for (const double given : shownNumbers) {
-            if (std::fabs(given - std::round(given)) < 1e-9 && (!keepsX || keepsX(given)))
+            if (std::fabs(given - std::round(given)) < 1e-9 && keepsX(given))
                 request.named.push_back({std::llround(given)});
         }
     } else if (rule.givenInWindow && (rule.halfPairs || repeatsGiven)) {
@@ -478,7 +489,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         question, next, 0, [] { return MMathList(); }, 1, 400,
         [&](long k) {
             const double value = answer + double(k);
-            if (solveForX && keepsX && !keepsX(value))
+            if (solveForX && !keepsX(value))
                 return MMathList();
             return written(value);
         });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 class MExpQuestion;
 class MGenerator;
@@ -101,7 +102,11 @@ struct MPropertiesQuestionRule
     bool isAngle = false;
     // How a length is written, as the answer writes it.
     MMathList (*length)(double) = wholeLengthList;
-    std::function<bool(double)> keepsX;
+    // The largest x the problem draws (the smallest is 1): a wrong x beyond every x drawn would never be the
+    // key, so windows reaching past it would hold the key low.
+    long long largestX = 60;
+    // The values a wrong x may take, as propertiesWrongXValues gives them.
+    std::pair<long long, long long> xValues{1, 60};
     // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
     bool supplementPairs = false;
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
@@ -113,21 +118,19 @@ struct MPropertiesQuestionRule
     // Whether the answer is never a number the question shows (a midsegment between two bases): a shown
     // number would then be a wrong choice every time, so none is.
     bool givenApart = false;
-    // The largest x the problem draws (the smallest is 1): a wrong x beyond every x drawn would never be the
-    // key, so windows reaching past it would hold the key low.
-    long long largestX = 60;
 };
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by the rule's `length`), a given number standing
-// where a drawn one could; an x only up to `largestX` and where `keepsX` (when set) allows it. A given number
-// other than the answer is offered as the rule's fields say.
+// where a drawn one could; an x only up to `largestX` and within the rule's `xValues`. A given number other than the answer is
+// offered as the rule's fields say.
 void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule);
-// The values a wrong x may take beside the measures a figure gives in x: each stays above 0 and, for angles,
-// below 180 where that still leaves a window of values from 1 to largestX; otherwise above 0 only.
-std::function<bool(double)> propertiesWrongXRule(const std::vector<MMeasurementData>& given, bool angles,
-                                                 long long largestX);
+// The values a wrong x may take beside the measures a figure gives in x: one the problem draws (from 1 to
+// `largestX`) that keeps each measure above 0 and, for angles, below 180.
+std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given, bool angles,
+                                                       long long largestX);
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
-// the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
+// the problem stands (a problem solved for x drawn again, a few times, where the rule's values of x leave
+// too little room for wrong ones), identity and texts, the deferred choices in order, then drawn wrong choices, spacing
 // and one shuffle.
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
@@ -136,7 +139,7 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 
 // A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
 // question), through the set's createProblem and setDirectionsAndDescription. The measures the question
-// gives in x go to the set's `m_givenInX`; a wrong x is one the set could draw, as propertiesWrongXRule
+// gives in x go to the set's `m_givenInX`; a wrong x is one the set could draw, as propertiesWrongXValues
 // allows.
 template <class Set, class Options>
 MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code)
@@ -154,7 +157,7 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
                                          wholeLengthList,      {}};
             rule.largestX = std::max(1, set.m_numberRange);
-            rule.keepsX = propertiesWrongXRule(set.m_givenInX, isAngle, rule.largestX);
+            rule.xValues = propertiesWrongXValues(set.m_givenInX, isAngle, rule.largestX);
             // A number shown beside the one asked is a side or angle of its own size, not a slip's.
             rule.givenInWindow = true;
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;

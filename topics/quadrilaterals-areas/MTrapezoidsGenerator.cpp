@@ -420,7 +420,7 @@ MQuestion* MTrapezoidsGenerator::generate()
                                          m_active.questionMode == 1, m_currentKind == 2 || m_currentKind == 3,
                                          trapezoidsNumber,           {}};
             rule.largestX = std::max(1, m_numberRange / 2);
-            rule.keepsX = propertiesWrongXRule(m_givenInX, rule.isAngle, rule.largestX);
+            rule.xValues = propertiesWrongXValues(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
             rule.givenApart = m_currentKind == 0 || m_currentKind == 1;
             return rule;

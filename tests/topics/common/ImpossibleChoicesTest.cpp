@@ -563,16 +563,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {
-    // A wrong x makes an angle the figure writes in x 180 degrees or more (a triangle's, a quadrilateral's, one
-    // between a secant and a tangent) or a minor arc a major one: their wrong values of x keep the measures
-    // above 0 only.
-    "MPropertiesKitesGenerator values of the unknowns that leave an angle or arc no figure has",
-    "MPropertiesParallelogramsGenerator values of the unknowns that leave an angle or arc no figure has",
-    "MPropertiesRhombusesGenerator values of the unknowns that leave an angle or arc no figure has",
-    "MTrapezoidsGenerator values of the unknowns that leave an angle or arc no figure has",
-    "MTriangleAngleSumGenerator values of the unknowns that leave an angle or arc no figure has",
-};
+const std::vector<const char*> impossibleKnownFailing = {};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {

@@ -246,8 +246,7 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
         for (const int x : values) {
             EXPECT_GE(x, 1) << "seed " << seed;
             EXPECT_LE(x, set.m_numberRange) << "seed " << seed;
-            // Where the angles leave too few values, the wrong ones need only keep them above 0.
-            EXPECT_TRUE(room < 5 || inFigure(x)) << "seed " << seed << " x " << x;
+            EXPECT_TRUE(inFigure(x)) << "seed " << seed << " x " << x;
         }
         cramped += room < 5 ? 1 : 0;
         smallest += key == *std::min_element(values.begin(), values.end());
@@ -256,8 +255,8 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
     // A blind pick is the smallest 50 times in 200; above 70 happens about once in a thousand runs.
     EXPECT_LE(smallest, 70);
     EXPECT_LE(largest, 70);
-    // Most figures leave room.
-    EXPECT_LE(cramped, questions / 2);
+    // A figure that leaves little room is drawn again.
+    EXPECT_LE(cramped, questions / 20);
 }
 
 // A consecutive angle asked beside the given one makes a pair summing to 180 with its copy; left alone, the
