@@ -159,6 +159,43 @@ TEST(GivenMeasures, TheRoomBesideTheAnswerEndsWhereAMeasureWouldReachZero)
     EXPECT_EQ(roomKeepingMeasures(given, 'x', 10, -1, -3), 0);
 }
 
+// The stretch of whole values keeping every measure above 0 and below a bound: each measure's end strictly
+// outside it, a falling measure's too, a constant outside the bounds leaving none.
+TEST(GivenMeasures, TheStretchOfValuesEndsWhereAMeasureReachesZeroOrTheBound)
+{
+    const auto given = [](std::initializer_list<const char*> texts) {
+        std::vector<MMeasurementData> out;
+        for (const char* text : texts)
+            out.emplace_back(CString(), MExpression(text), MMeasureKind::angleDegrees, CString());
+        return out;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<MMeasurementData> measures;
+        long lowest, highest;
+        double limit;
+        long from, to;
+    } rows[] = {
+        {"20x - 10 from 1 to 9, below 180 (x = 9 makes 170)", given({"20x-10"}), 1, 60, 180, 1, 9},
+        {"10x + 10 reaches 180 at x = 17 exactly", given({"10x+10"}), 1, 60, 180, 1, 16},
+        {"no bound: only the drawn range ends it", given({"10x+10"}), 1, 60, 0, 1, 60},
+        {"a falling 200 - 10x: above 2, below 20", given({"200-10x"}), 1, 60, 180, 3, 19},
+        {"two measures: the narrower wins", given({"20x-10", "3x-12"}), 1, 60, 180, 5, 9},
+        {"below 0 too, where the range reaches it", given({"5x+30"}), -12, 12, 180, -5, 12},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::pair<long, long> values =
+            wholeValuesKeepingMeasures(row.measures, 'x', row.lowest, row.highest, row.limit);
+        EXPECT_EQ(values.first, row.from);
+        EXPECT_EQ(values.second, row.to);
+    }
+    const std::pair<long, long> none =
+        wholeValuesKeepingMeasures(given({"x-100"}), 'x', 1, 60, 180);
+    EXPECT_GT(none.first, none.second);
+}
+
 } // namespace
 
 // The stretch of whole values that keeps a measure in degrees what it is at the answer: an angle or minor arc
