@@ -300,10 +300,14 @@ namespace {
 // Draws of a problem solved for x before one whose values of x leave little room is kept.
 constexpr int propertiesRoomDraws = 12;
 
-// The answer and four wrong values.
-bool roomForWrongX(const MPropertiesQuestionRule& rule)
+// The answer and four wrong values. Early on, a figure whose x stands among the last few values it allows is
+// drawn again too: there the wrong values could only lie below it, so the key would mostly be the largest.
+bool roomForWrongX(const MPropertiesQuestionRule& rule, const MMathList& answer, bool early)
 {
-    return rule.xValues.second - rule.xValues.first + 1 >= 5;
+    if (rule.xValues.second - rule.xValues.first + 1 < 5)
+        return false;
+    const std::vector<double> key = numbersShownIn(answer);
+    return !early || key.size() != 1 || rule.xValues.second - key.front() >= 3;
 }
 
 } // namespace
@@ -325,7 +329,8 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
         if (!create(questionText, answer, identity))
             return nullptr;
         r = rule();
-        if (!r.solveForX || roomForWrongX(r) || draw >= propertiesRoomDraws)
+        if (!r.solveForX || roomForWrongX(r, answer, draw <= propertiesRoomDraws / 2) ||
+            draw >= propertiesRoomDraws)
             break;
     }
     MExpQuestion* question = newTopicQuestion(set, r.questionType, r.code, identity, questionText, answer);
