@@ -914,7 +914,9 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
     if (view)
         view->forgetQuestions();
     setDocChangedSignalConnected(false);
-    bool printed = true;
+    // The window answers as the job begins, before its progress may show: a busy machine can take longer
+    // than the progress's delay over the first page.
+    bool printed = progress.keepAnswering(true);
     for (int version = 1; version <= versions && printed; ++version) {
         printed = printDocument(&painter, 1, 0, format, printAssignment, version == 1, progress);
         if (!printed)
