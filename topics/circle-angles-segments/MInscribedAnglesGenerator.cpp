@@ -11,7 +11,6 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
-#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
@@ -121,8 +120,8 @@ bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& an
         m_xValueExpression = MExpression(m_xValue);
         m_yValueExpression = MExpression(m_yValue);
         drawDiagram();
-        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0) &&
-                 leavesRoomForWrongValues();
+        passed =
+            m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0) && leavesRoomForWrongValues();
     }
     if (!passed) {
         dropCircle();
@@ -261,7 +260,9 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
     }
     case 2: {
         MChoiceRequest request = lineChoiceRequest(m_xValue, 1, reach, 5 - next);
-        request.allows = [x = m_xValues](const MChoicePoint& p) { return p[0] >= x.first && p[0] <= x.second; };
+        request.allows = [x = m_xValues](const MChoicePoint& p) {
+            return p[0] >= x.first && p[0] <= x.second;
+        };
         request.value = [](const MChoicePoint& p) { return double(p[0]); };
         offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
             return MMathList(MMathObject(MExpression(long(p[0])), 0));
@@ -301,7 +302,9 @@ bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
     const int complexity = live().complexity;
     if (m_targetKind == 0 || (complexity != 2 && complexity != 4))
         return true;
-    const auto room = [](const std::pair<long, long>& values) { return std::max(0L, values.second - values.first + 1); };
+    const auto room = [](const std::pair<long, long>& values) {
+        return std::max(0L, values.second - values.first + 1);
+    };
     // Twice the choices shown, so that the construction's windows find wrong values on either side.
     return complexity == 2 ? room(m_xValues) >= 10 : room(m_xValues) * room(m_yValues) >= 10;
 }

@@ -109,8 +109,8 @@ MQuestion* MSecantTangentAnglesGenerator::generate()
     for (int draw = 1;; ++draw) {
         if (!createProblem(questionText, answer, ids))
             return nullptr;
-        m_givenInX =
-            o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue) : std::vector<MMeasurementData>();
+        m_givenInX = o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue)
+                                       : std::vector<MMeasurementData>();
         m_xValues = valuesKeepingTheFigure();
         if (o.complexity != 1 || m_xValues.second - m_xValues.first >= secantTangentWrongValuesRoom ||
             draw >= secantTangentFigureDraws)

@@ -22,8 +22,8 @@
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -256,7 +256,8 @@ MMathList MArcsCentralAnglesGenerator::getChoice()
     if (m_active.complexity == 2) {
         const std::optional<long> value = drawKeepingMeasuresPositive(m_givenInX, 'x', [this] {
             const long v = getRandWithPyramidDistribution(0, 12, 0);
-            return std::clamp(meetsChance(25) ? -v : v, m_xValues.first, std::max(m_xValues.first, m_xValues.second));
+            return std::clamp(meetsChance(25) ? -v : v, m_xValues.first,
+                              std::max(m_xValues.first, m_xValues.second));
         });
         if (!value)
             return MMathList();
@@ -296,7 +297,7 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
         const auto value = [](const MChoicePoint& p) { return expressionList(MExpression(long(p[0]))); };
         offerShownChoices(question, next, drawShownChoices(request), value);
         for (long step = 1; next <= 4 && step <= 120; ++step) {
-            const long x = m_xValue + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+            const long x = valueBesideAnswer(m_xValue, step);
             if (x >= m_xValues.first && x <= m_xValues.second && question->setChoice(next, value({x}), 0))
                 ++next;
         }
@@ -330,8 +331,8 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     // two choices stand in one.
     const bool keyGiven = isGiven(key);
     const auto related = [&](const MChoicePoint& a, const MChoicePoint& b) {
-        return !keyGiven && ((!paired && a[0] + b[0] == 180) ||
-                             (a[0] != b[0] && isGiven(std::llabs(a[0] - b[0]))));
+        return !keyGiven &&
+               ((!paired && a[0] + b[0] == 180) || (a[0] != b[0] && isGiven(std::llabs(a[0] - b[0]))));
     };
     const MChoicePoint keyPlace = {key};
     given.erase(std::remove_if(given.begin(), given.end(),

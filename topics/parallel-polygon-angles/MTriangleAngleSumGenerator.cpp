@@ -225,8 +225,9 @@ void MTriangleAngleSumGenerator::createSingleStep()
             break;
         }
         labelAngle(triangle.get(), angle, convertToLabel2(part, 0, 9));
-        m_xValues = wholeValuesKeepingMeasures({MMeasurementData(CString(), part, MMeasureKind::angleDegrees, CString())},
-                                               'x', -largestUnknown, largestUnknown, 180);
+        m_xValues = wholeValuesKeepingMeasures(
+            {MMeasurementData(CString(), part, MMeasureKind::angleDegrees, CString())}, 'x', -largestUnknown,
+            largestUnknown, 180);
         break;
     }
     default: {
@@ -388,9 +389,10 @@ bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& a
             createSingleStep();
         // A labelled angle in x that leaves few values of x possible is drawn again in the first half of the
         // attempts.
-        const bool roomy = complexity != 1 || attempt >= attempts / 2 ||
-                           m_xValues.second - m_xValues.first + (m_xValues.first <= 0 && m_xValues.second >= 0 ? 0 : 1) >=
-                               xRoomWanted;
+        const bool roomy =
+            complexity != 1 || attempt >= attempts / 2 ||
+            m_xValues.second - m_xValues.first + (m_xValues.first <= 0 && m_xValues.second >= 0 ? 0 : 1) >=
+                xRoomWanted;
         passed = !m_retryProblem && m_figure && roomy &&
                  !m_figure->labelsPoorlyPlaced(complexity == 2 ? 0 : labelClearance, 0);
     }
@@ -446,7 +448,8 @@ MMathList MTriangleAngleSumGenerator::getChoice()
         // offered.
         double x = 0;
         getVarValue().asDecimal(x, 0, 0);
-        return wrongXPossible(std::lround(x)) ? MMathList(MMathObject(MExpression(std::lround(x)), 0)) : MMathList();
+        return wrongXPossible(std::lround(x)) ? MMathList(MMathObject(MExpression(std::lround(x)), 0))
+                                              : MMathList();
     }
     double v = 0;
     m_answerValue.asDecimal(v, 0, 0);
@@ -506,8 +509,9 @@ void MTriangleAngleSumGenerator::offerXChoices(MExpQuestion* question, int& next
     MChoiceRequest request = lineChoiceRequest(key, std::min<long long>(key, m_xValues.first),
                                                std::max<long long>(key, m_xValues.second), 5 - next);
     request.allows = [this](const MChoicePoint& p) { return wrongXPossible(long(p[0])); };
-    offerShownChoices(question, next, drawShownChoices(request),
-                      [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
+    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(MExpression(long(p[0])), 0));
+    });
 }
 
 void MTriangleAngleSumGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
