@@ -508,6 +508,13 @@ void releaseRetired(MScreenAssignment* view, PrintProgress& progress)
         progress.keepAnswering();
 }
 
+// Whether the job writes a file of the version: the first one is the open assignment, unless it is shuffled.
+bool savesVersion(const MainWindow::PrintJob& job, int version)
+{
+    return job.versions > 1 && job.saveVersions &&
+           (version > 1 || MDocument::variesFirstVersion(job.variation));
+}
+
 // Measures a new version's questions a part at a time, so that the window answers in between; false when
 // the job is cancelled on the way.
 bool measureVersion(PrintProgress& progress)
@@ -618,7 +625,9 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
     QStringList existing;
     QStringList reasons;
     QList<QStringList> refused;
-    for (int version = 2; version <= std::min(job.versions, 99); ++version) {
+    for (int version = 1; version <= std::min(job.versions, 99); ++version) {
+        if (!savesVersion(job, version))
+            continue;
         const QString path = versionFilePath(firstVersion + version - 1);
         const QString reason = versionFileProblem(m_heldFile, path);
         if (reason.isEmpty()) {
@@ -897,9 +906,6 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
                      progress);
     }
     const bool wasModified = document->isModified();
-    const double length = document->computeLength(false, false);
-    const QList<MDocument::QuestionPlace> firstPlaces = document->questionPlaces();
-    const int firstAnswerPages = document->answerSheetPages(format);
     const int firstVersion = document->getHeading().m_version;
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
@@ -914,6 +920,10 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
     if (view)
         view->forgetQuestions();
     setDocChangedSignalConnected(false);
+    document->varyFirstVersion(variation);
+    const double length = document->computeLength(false, false);
+    const QList<MDocument::QuestionPlace> firstPlaces = document->questionPlaces();
+    const int firstAnswerPages = document->answerSheetPages(format);
     // The window answers as the job begins, before its progress may show: a busy machine can take longer
     // than the progress's delay over the first page.
     bool printed = progress.keepAnswering(true);
@@ -921,7 +931,7 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
         printed = printDocument(&painter, 1, 0, format, printAssignment, version == 1, progress);
         if (!printed)
             break;
-        if (version > 1 && job.saveVersions && !job.unsaved.contains(version)) {
+        if (savesVersion(job, version) && !job.unsaved.contains(version)) {
             const QString path = versionFilePath(document->getHeading().m_version);
             if (!document->saveToFile(path))
                 warnAboutPrinting(progress.messageParent(), tr("Could not save version file:\n%1").arg(path));

@@ -184,6 +184,12 @@ public:
     // The old questions of a regeneration are retired. betweenSteps, when given, is called after each step
     // taken, for a caller whose window must keep answering.
     void applyVariation(int flags, const std::function<void()>& betweenSteps = {});
+    // Whether the first version of a print varied by flags is shuffled too: across the assignment every run
+    // of a set's questions stands under its directions, which the open assignment's grouped sets print
+    // once, so only a shuffled first version is laid out as the others and takes pages they can take.
+    static bool variesFirstVersion(int flags);
+    // Shuffles the first version so where flags ask it; true when it shuffled.
+    bool varyFirstVersion(int flags);
     bool changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
                                    const CString& newDirections, bool dontAsk);
     bool queryForAndMakeChanges(MGenerator* set);

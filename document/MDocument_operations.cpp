@@ -249,6 +249,16 @@ void MDocument::applyVariation(int flags, const std::function<void()>& betweenSt
     renumberGenerators();
 }
 
+bool MDocument::variesFirstVersion(int flags)
+{
+    return (flags & 16) != 0;
+}
+
+bool MDocument::varyFirstVersion(int flags)
+{
+    return variesFirstVersion(flags) && scrambleAll();
+}
+
 bool MDocument::changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
                                           const CString& newDirections, bool dontAsk)
 {

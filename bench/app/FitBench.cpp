@@ -1,5 +1,6 @@
 // Fitting new versions of the 610-question fixture back to the first version's pages, as a print job of
-// several versions does after making each one (new questions and scrambled choices): the time of the
+// several versions does after making each one (new questions and scrambled choices, and shuffled
+// across the assignment, the first version too, as a print job shuffles it): the time of the
 // fitting alone, answer sheet included, per version. "layouts" is the most whole layouts one version's
 // fitting ran, "off length" the versions that ended on another page count than the first, "moved" the
 // versions in which some question stands elsewhere than it stood in the first.
@@ -30,6 +31,9 @@ void FitRegeneratedVersions(benchmark::State& state)
         return;
     }
     releaseRetired(document);
+    const int variation = int(state.range(0));
+    vnSrand(0);
+    document.varyFirstVersion(variation);
     const double length = document.computeLength(false, false);
     const int answerPages = document.getNumPages(MAnswerFormat::answerSheet, false);
     const QList<MDocument::QuestionPlace> first = document.questionPlaces();
@@ -46,7 +50,7 @@ void FitRegeneratedVersions(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         vnSrand(seed++);
-        document.applyVariation(1 | 2);
+        document.applyVariation(variation);
         releaseRetired(document);
         for (int part = 0; part < 100000 && !document.measureSomeQuestions(1 << 20); ++part) {
         }
@@ -73,6 +77,6 @@ void FitRegeneratedVersions(benchmark::State& state)
     state.counters["moved"] = moved;
     document.init();
 }
-BENCHMARK(FitRegeneratedVersions)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(FitRegeneratedVersions)->Arg(1 | 2)->Arg(1 | 2 | 16)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace

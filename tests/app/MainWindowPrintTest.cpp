@@ -976,6 +976,53 @@ TEST_F(PrintTest, ShuffledVersionsAnswerSheetsTakeTheFirstVersionsPages)
     }
 }
 
+// Versions shuffled across the assignment: in each one every run of a set's questions stands under its
+// directions, the first version's too, so that every version takes the first one's pages where a grouped
+// first version, its directions printed once a set, would be far shorter. The first version, no longer the
+// open assignment, is saved as the others are.
+TEST_F(PrintTest, VersionsShuffledAcrossTheAssignmentTakeTheFirstVersionsPages)
+{
+    const auto clear = qScopeGuard([] { g.document()->init(); });
+    for (int set = 0; set < 4; ++set) {
+        addTestSet(40)->setDirections(
+            CString(QStringLiteral("Work out each sum of set %1 and write it in its lowest terms.").arg(set)));
+    }
+    // The title stands on each version's first page alone.
+    document().heading().m_title = "Shuffleunit";
+    document().renumberGenerators();
+    const QString unit = path(QStringLiteral("Unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(unit));
+    const int grouped = document().getNumPages(MAnswerFormat::noAnswers, true);
+    const struct
+    {
+        const char* name;
+        int variation;
+    } rows[] = {{"shuffled", 16}, {"regenerated and shuffled", 1 | 16}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pdf = path(QStringLiteral("shuffled.pdf"));
+        ASSERT_TRUE(window->printJobToPdf(pdf, 3, MAnswerFormat::noAnswers, true, true, row.variation));
+        const PrintedWords printed = printedWordsOf(pdf);
+        QList<int> firstPages;
+        for (const PrintedWords::Word& word : printed.words) {
+            if (word.text == QStringLiteral("Shuffleunit") && !firstPages.contains(word.page))
+                firstPages.append(word.page);
+        }
+        ASSERT_EQ(firstPages.size(), 3);
+        ASSERT_EQ(firstPages.first(), 1);
+        firstPages.append(printPageCount(pdf) + 1);
+        const int first = firstPages[1] - firstPages[0];
+        EXPECT_GT(first, grouped) << "the first version is shuffled too";
+        for (qsizetype version = 1; version < 3; ++version)
+            EXPECT_EQ(firstPages[version + 1] - firstPages[version], first) << "version " << version + 1;
+        for (const char* name : {"Unit 1.vn-qv", "Unit 2.vn-qv", "Unit 3.vn-qv"}) {
+            EXPECT_TRUE(QFile::remove(path(QString::fromLatin1(name)))) << name;
+        }
+        EXPECT_EQ(window->currentFile(), unit);
+        EXPECT_EQ(document().getNumPages(MAnswerFormat::noAnswers, true), grouped);
+    }
+}
+
 // While a job prints, the window takes no input: a click on a question, Ctrl+S and the window manager's close
 // request come from the job's page hook, after the first page of each version, as Qt hands them to the
 // window; the close as it comes to a window the progress leaves free or, windowBlocked, through the filter
