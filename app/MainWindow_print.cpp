@@ -906,6 +906,16 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
                      progress);
     }
     const bool wasModified = document->isModified();
+    double length = 0;
+    QList<MDocument::QuestionPlace> firstPlaces;
+    int firstAnswerPages = 0;
+    const auto measureFirstVersion = [&] {
+        length = document->computeLength(false, false);
+        firstPlaces = document->questionPlaces();
+        firstAnswerPages = document->answerSheetPages(format);
+    };
+    // Measured before the backup is written: on a long assignment the layouts run slower after it.
+    measureFirstVersion();
     const int firstVersion = document->getHeading().m_version;
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
@@ -920,10 +930,8 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
     if (view)
         view->forgetQuestions();
     setDocChangedSignalConnected(false);
-    document->varyFirstVersion(variation);
-    const double length = document->computeLength(false, false);
-    const QList<MDocument::QuestionPlace> firstPlaces = document->questionPlaces();
-    const int firstAnswerPages = document->answerSheetPages(format);
+    if (document->varyFirstVersion(variation))
+        measureFirstVersion();
     // The window answers as the job begins, before its progress may show: a busy machine can take longer
     // than the progress's delay over the first page.
     bool printed = progress.keepAnswering(true);
