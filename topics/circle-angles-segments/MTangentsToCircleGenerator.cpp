@@ -194,7 +194,8 @@ int MTangentsToCircleGenerator::valuesKeepingLengths() const
 void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& next)
 {
     const int kind = live().problemKind;
-    if (kind == 4) {
+    // The Pythagorean form of solving for x asks a length, which may be in tenths: its choices are lengths.
+    if (kind == 4 && m_answerValue == 0) {
         MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12);
         request.allows = [this](const MChoicePoint& p) {
             return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
@@ -220,7 +221,7 @@ void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& 
     const int places = shownDecimals(m_answerValue, 1);
     const double step = places > 0 ? 0.1 : 1;
     const long long key = decimalPlace(m_answerValue, places);
-    const long long most = decimalPlace(kind == 1 ? 20.0 : 100.0, places);
+    const long long most = decimalPlace(kind == 2 ? 100.0 : 20.0, places);
     // A perimeter holds every length shown on it: none below their sum.
     long long least = 1;
     if (kind == 2) {

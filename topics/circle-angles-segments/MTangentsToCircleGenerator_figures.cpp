@@ -662,6 +662,7 @@ void MTangentsToCircleGenerator::drawAlgebraicProblem()
         labelAt(m_figureSides[1], x, (f + 1) / 2);
         labelAt(m_figureSides[1], tangentsNumberLabel(round(c - a, 10)), f / 2);
         m_xExpression = MExpression(a);
+        m_answerValue = a;
         return;
     }
     MExpression A, B;

@@ -178,6 +178,13 @@ TEST(MTangentsToCircleGenerator, Population)
                     EXPECT_NEAR(answerValue, L[0], 1e-9);
                     const double outer = L[2] - L[0];
                     EXPECT_NEAR(L[0] * L[0] + L[1] * L[1], (L[0] + outer) * (L[0] + outer), 1e-6);
+                    // Its wrong lengths are in the answer's own tenths or wholes: none stands out by its form.
+                    const bool tenths = answerValue != std::round(answerValue);
+                    if (o.questionType == 1)
+                        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                            const double value = answerNumber(choice);
+                            EXPECT_EQ(value != std::round(value), tenths) << listText(choice).toStdString();
+                        }
                 } else {
                     EXPECT_EQ(answerValue, double(x));
                     for (const MExpression& e : set.m_equalTangents) {
