@@ -597,6 +597,15 @@ bool MHeldFile::holds(const QString& path) const
            quint64(status.st_ino) == m_inode;
 }
 
+bool MHeldFile::mayBeOpenUnderOtherNames(const QString& path) const
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink > 1 && !holds(path);
+}
+
 MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
 {
     if (m_lock && holds(path))
