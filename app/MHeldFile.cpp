@@ -599,11 +599,7 @@ bool MHeldFile::holds(const QString& path) const
 
 bool MHeldFile::mayBeOpenUnderOtherNames(const QString& path) const
 {
-    struct stat status
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-           status.st_nlink > 1 && !holds(path);
+    return VnSaveFile::hasOtherNames(path) && !holds(path);
 }
 
 MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
