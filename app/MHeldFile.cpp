@@ -597,6 +597,11 @@ bool MHeldFile::holds(const QString& path) const
            quint64(status.st_ino) == m_inode;
 }
 
+bool MHeldFile::mayBeOpenUnderOtherNames(const QString& path) const
+{
+    return VnSaveFile::hasOtherNames(path) && !holds(path);
+}
+
 MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
 {
     if (m_lock && holds(path))

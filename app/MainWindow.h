@@ -138,6 +138,9 @@ public:
     // Removes what print jobs that were killed left in the temporary folder: the pages of a print-dialog
     // file job whose program no longer runs.
     static void removeLeftoverPrintFiles();
+    // That the file at path exists and has other names (hard links), under which another window may have it
+    // open: said before anything replaces such a file.
+    static QString otherNamesText(const QString& path);
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
     // While a print or PDF job prints, the window and its document take no user input and a close waits

@@ -248,22 +248,26 @@ bool askToReplaceHeldFile(QWidget* parent, const QString& path, const MHeldFile:
     return askToReplaceOpenFile(parent, heldFileText(path, holder));
 }
 
-// Whether path is a file of more than one name (hard links).
-bool hasOtherNames(const QString& path)
+// Asks whether to replace the file at path where another window may have it open, under its lock or
+// under another of its names; asked is set when it asked, uncheckedLock when the lock's holder cannot be
+// checked. True unless the teacher said No.
+bool askToReplaceFileOpenElsewhere(QWidget* parent, const MHeldFile& heldFile, const QString& path,
+                                   bool& asked, bool& uncheckedLock)
 {
-    struct stat status
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-           status.st_nlink > 1;
-}
-
-// Asks whether to replace a file of other names, under which another window may hold it; true on Yes.
-bool askToReplaceFileOfOtherNames(QWidget* parent, const QString& path)
-{
-    return askToReplaceOpenFile(parent, MainWindow::tr("%1 already exists and has other names (hard links), "
-                                                       "under which another window of %2 may have it open.")
-                                            .arg(path, productTitle()));
+    asked = false;
+    uncheckedLock = false;
+    const MHeldFile::Holder holder = QFileInfo(path).isFile() ? heldFile.holderOf(path) : MHeldFile::Holder();
+    if (holder.kind != MHeldFile::Holder::Kind::nobody) {
+        asked = true;
+        uncheckedLock = holder.unchecked();
+        return askToReplaceHeldFile(parent, path, holder);
+    }
+    // Its lock goes by the name: a window holding it under another name is not found.
+    if (heldFile.mayBeOpenUnderOtherNames(path)) {
+        asked = true;
+        return askToReplaceOpenFile(parent, MainWindow::otherNamesText(path));
+    }
+    return true;
 }
 
 // The save dialog's own question before replacing a file knows neither the name a save writes (its
@@ -293,20 +297,11 @@ protected:
             refuseNoFile(this, written);
             return;
         }
-        const MHeldFile::Holder holder =
-            QFileInfo(written).isFile() ? m_heldFile.holderOf(written) : MHeldFile::Holder();
-        const bool held = holder.kind != MHeldFile::Holder::Kind::nobody;
-        if (held && !askToReplaceHeldFile(this, written, holder))
+        bool asked = false;
+        if (!askToReplaceFileOpenElsewhere(this, m_heldFile, written, asked, m_uncheckedLockTaken))
             return;
-        if (held) {
+        if (asked)
             m_askedPath = written;
-            m_uncheckedLockTaken = holder.unchecked();
-        } else if (hasOtherNames(written) && !m_heldFile.holds(written)) {
-            // Its lock goes by the name: a window holding it under another name is not found.
-            if (!askToReplaceFileOfOtherNames(this, written))
-                return;
-            m_askedPath = written;
-        }
         // The save asks about a new name itself, and about none twice.
         const bool asksItself = !m_askedPath.isEmpty() || written != files.first();
         setOption(QFileDialog::DontConfirmOverwrite, asksItself);
@@ -378,6 +373,13 @@ void measureRestAfterOpening(MainWindow* window)
 }
 
 } // namespace
+
+QString MainWindow::otherNamesText(const QString& path)
+{
+    return tr("%1 already exists and has other names (hard links), under which another window of %2 may have "
+              "it open.")
+        .arg(path, productTitle());
+}
 
 bool MainWindow::okToContinue()
 {
@@ -512,14 +514,8 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
                   .arg(QFileInfo(requestedPath).fileName(), newName)
                   .toLatin1()
                   .constData());
-        const MHeldFile::Holder holder =
-            !asked && QFileInfo(path).isFile() ? m_heldFile.holderOf(path) : MHeldFile::Holder();
-        if (holder.kind != MHeldFile::Holder::Kind::nobody) {
-            if (!askToReplaceHeldFile(this, path, holder))
-                return false;
-            asked = true;
-            takeUncheckedLock = holder.unchecked();
-        }
+        if (!asked && !askToReplaceFileOpenElsewhere(this, m_heldFile, path, asked, takeUncheckedLock))
+            return false;
         if (!asked && QFileInfo::exists(path)) {
             const int answer = QMessageBox::question(this, tr("New File Name"),
                                                      tr("This file is being saved in a new format with the "

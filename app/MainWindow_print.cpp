@@ -623,6 +623,7 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
         return true;
     const int firstVersion = g.document()->getHeading().m_version;
     QStringList existing;
+    QStringList otherNames;
     QStringList reasons;
     QList<QStringList> refused;
     for (int version = 1; version <= std::min(job.versions, 99); ++version) {
@@ -633,6 +634,8 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
         if (reason.isEmpty()) {
             if (QFileInfo::exists(path))
                 existing.append(QFileInfo(path).fileName());
+            if (m_heldFile.mayBeOpenUnderOtherNames(path))
+                otherNames.append(otherNamesText(QDir::toNativeSeparators(path)));
             continue;
         }
         job.unsaved.append(version);
@@ -655,6 +658,7 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
     }
     told.append(tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
                     .arg(existing.join(QLatin1Char('\n'))) +
+                (otherNames.isEmpty() ? QString() : QStringLiteral("\n\n") + versionFileList(otherNames)) +
                 QStringLiteral("\n\n") +
                 tr("Yes replaces them. No prints the versions without saving any version file. Cancel prints "
                    "nothing."));

@@ -5,9 +5,12 @@
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
 #include "core/MNestedObjects.h"
+#include "core/MSerializableDataSearch.h"
 #include "core/VnBuffer.h"
 
 #include <QtCore/QSet>
+
+#include <memory>
 
 namespace {
 
@@ -15,6 +18,12 @@ constexpr unsigned int itemVersion = 1;
 constexpr unsigned int nestedArchiveVersion = 1;
 constexpr unsigned long long invalidDateTime = 4294967295ull;
 const char* const logIndent = "   ";
+
+// What comes before an item's value: its version, its type and its name.
+void storeItemHead(CArchive& ar, int type, const CString& name)
+{
+    ar << itemVersion << static_cast<unsigned int>(type) << name;
+}
 
 // Deletes an owned object graph once per object. A list's items go with it, and so do the items of lists
 // inside it, each once however often it is listed: the items of an owned list belong to the record.
@@ -212,7 +221,7 @@ bool MSerializableData::store(CArchive& ar)
 {
     if (!ar.IsStoring() || m_type == typeEmpty)
         return false;
-    ar << itemVersion << static_cast<unsigned int>(m_type) << m_name;
+    storeItemHead(ar, m_type, m_name);
     storePayload(ar);
     return true;
 }
@@ -398,6 +407,27 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
     item->m_name = name;
     item->loadPayload(ar);
     return item.release();
+}
+
+bool findTextItem(const QByteArray& bytes, const CString& name, CString& text)
+{
+    QByteArray head;
+    {
+        CArchive ar(&head, CArchive::store);
+        storeItemHead(ar, MSerializableData::typeString, name);
+        ar.Close();
+    }
+    const qsizetype at = bytes.lastIndexOf(head);
+    if (at < 0)
+        return false;
+    QByteArray rest = bytes.mid(at);
+    CArchive ar(&rest, CArchive::load);
+    try {
+        const std::unique_ptr<MSerializableData> item(loadSerializableDatum(ar));
+        return item && !ar.HasRunOut() && item->getValue(name, text);
+    } catch (const MArchiveException&) {
+        return false;
+    }
 }
 
 vn::Buffer* MSerializableData::getBuffer(const CString& name, int take)

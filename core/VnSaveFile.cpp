@@ -172,6 +172,15 @@ bool VnSaveFile::readable(const QString& path)
     return true;
 }
 
+bool VnSaveFile::hasOtherNames(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink > 1;
+}
+
 bool VnSaveFile::leadsToOtherThanFile(const QString& path)
 {
     struct stat status
@@ -262,13 +271,9 @@ bool VnSaveFile::open(OpenMode mode)
             QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable.").arg(m_final));
         return false;
     }
-    struct stat status
-    {
-    };
-    const bool otherNames = exists && ::stat(QFile::encodeName(m_final).constData(), &status) == 0 &&
-                            S_ISREG(status.st_mode) && status.st_nlink > 1;
+    const bool otherNames = exists && hasOtherNames(m_final);
     // Its old bytes must come back if writing over it fails: a file that may not be read is replaced.
-    m_sharedNames = otherNames && status.st_size <= largestKeptOldBytes && readable(m_final);
+    m_sharedNames = otherNames && existing.size() <= largestKeptOldBytes && readable(m_final);
     m_leavesOtherNames = otherNames && !m_sharedNames;
     removeLeftovers(existing.dir(), existing.fileName());
     if (openTemporary(m_final, exists))

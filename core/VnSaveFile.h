@@ -54,6 +54,8 @@ public:
     static QString notAFileText(const QString& path);
     // What an error number of a file call means, in this program's words, as the start of a sentence.
     static QString causeOf(int error);
+    // Whether path leads to a regular file of more than one name (hard links).
+    static bool hasOtherNames(const QString& path);
     // Whether this user may read the file at path (as the file system's user, which root may play).
     static bool readable(const QString& path);
     // How old a temporary file must be before a save in its folder removes it: no save takes that long.

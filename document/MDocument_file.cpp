@@ -4,6 +4,7 @@
 #include "core/CArchivePreparedFields.h"
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
+#include "core/MSerializableDataSearch.h"
 #include "core/MSerializeHelper.h"
 #include "core/MVersion.h"
 #include "core/VnByteArray.h"
@@ -267,18 +268,29 @@ void fillRooms(QByteArray& payload, const QList<CArchivePreparedFields::Room>& r
     });
 }
 
-// Whether the program that saved the record is newer than this one, as its "ProductVersion" tells; a record
-// that does not tell may be.
-bool savedByNewerProgram(const MSerializeHelper& record)
+// Whether the program that saved the payload is newer than this one, as the "ProductVersion" of its record
+// tells, found where it stands so that a record that does not read from its start tells it too. A payload
+// that does not tell is not known to be newer.
+bool savedByNewerProgram(const QByteArray& payload)
 {
     CString text;
     MVersion saved(0, 0, 0, 0);
-    if (!record.getValue("ProductVersion", text) || !saved.fromString(text))
-        return true;
+    if (!findTextItem(payload, "ProductVersion", text) || !saved.fromString(text))
+        return false;
     // Read as it is written, so that both sides went through the same text.
     MVersion ours(0, 0, 0, 0);
     ours.fromString(g.programInfo().getVersion().print(2));
     return saved > ours;
+}
+
+// A version past ours read in a payload that passed its checksum is a newer program's only where the
+// payload names one as its writer; otherwise bits changed under a checksum made again, or a copy went wrong.
+MDocument::LoadProblem pastVersionProblem(const QByteArray& payload)
+{
+    if (savedByNewerProgram(payload))
+        return MDocument::LoadProblem::newerVersion;
+    vnLog(MLogWarning, "Loading error - a version past ours in a file of no newer program");
+    return MDocument::LoadProblem::damaged;
 }
 
 // Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
@@ -557,7 +569,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
     if (static_cast<int>(version) >= 2) {
         vnLog(MLogWarning, "Loading error - payload version %i is unknown.  This is %i.",
               static_cast<int>(version), static_cast<int>(payloadVersion));
-        return failLoading(isLaterVersion(version, payloadVersion) ? LoadProblem::newerVersion
+        return failLoading(isLaterVersion(version, payloadVersion) ? pastVersionProblem(bytes)
                                                                    : LoadProblem::damaged,
                            showMessages);
     }
@@ -572,7 +584,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
             const quint32 read = qFromLittleEndian<quint32>(recordVersion);
             if (static_cast<int>(read) >= 2) {
                 vnLog(MLogWarning, "Loading error - keyed record version unknown");
-                return failLoading(isLaterVersion(read, 1) ? LoadProblem::newerVersion : LoadProblem::damaged,
+                return failLoading(isLaterVersion(read, 1) ? pastVersionProblem(bytes) : LoadProblem::damaged,
                                    showMessages);
             }
             throw MArchiveInvalidSchema();
@@ -580,7 +592,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
     } catch (const MLoadingFutureVersionException& exception) {
         vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
         // A version read from past the end of the data is no version: the payload was cut short.
-        return failLoading(ar.HasRunOut() ? LoadProblem::damaged : LoadProblem::newerVersion, showMessages);
+        return failLoading(ar.HasRunOut() ? LoadProblem::damaged : pastVersionProblem(bytes), showMessages);
     } catch (const MArchiveUnknownClass& exception) {
         vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
         return failLoading(LoadProblem::unknownContent, showMessages);
@@ -606,12 +618,8 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         questionReads, list ? questionSetsIn(*static_cast<CObList*>(list)) : QList<MGenerator*>());
     if (questionsProblem != LoadProblem::none) {
         deleteObjectList(static_cast<CObList*>(list));
-        // A question's record version past ours in a file that this version or an older one saved is no
-        // version but damage: bits changed under a checksum made again, or a copy that went wrong.
-        if (questionsProblem == LoadProblem::newerVersion && !savedByNewerProgram(record)) {
-            vnLog(MLogWarning, "Loading error - a question reads as newer in a file of no newer program");
-            questionsProblem = LoadProblem::damaged;
-        }
+        if (questionsProblem == LoadProblem::newerVersion)
+            questionsProblem = pastVersionProblem(bytes);
         return failLoading(questionsProblem, showMessages);
     }
 

@@ -297,6 +297,16 @@ void addKeyedSeeds(Seeds& seeds)
         small.store(ar);
     }
     seeds.emplace_back("keyed", smallBytes);
+
+    // A text item behind bytes that are no record, found only where it stands.
+    MSerializeHelper writer;
+    writer.addValue("text", CString("3.07"));
+    QByteArray writerBytes("no record");
+    {
+        CArchive ar(&writerBytes, CArchive::store);
+        writer.store(ar);
+    }
+    seeds.emplace_back("keyed", writerBytes);
 }
 
 void addSvgSeeds(Seeds& seeds)

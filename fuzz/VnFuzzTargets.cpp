@@ -8,6 +8,7 @@
 #include "core/CStringArray.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
+#include "core/MSerializableDataSearch.h"
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
 #include "core/VnCompression.h"
@@ -334,6 +335,10 @@ void archiveRecord(const std::uint8_t* data, std::size_t size)
 void keyedRecord(const std::uint8_t* data, std::size_t size)
 {
     QByteArray input = bytesOf(data, size);
+    // A text item read where it stands, as a payload whose record does not read gives its writer.
+    CString found;
+    if (findTextItem(input, "text", found))
+        check(qsizetype(found.GetLength()) < input.size(), "keyed", "a text item found is longer than its bytes");
     MSerializeHelper record;
     try {
         CArchive ar(&input, CArchive::load);

@@ -2448,6 +2448,19 @@ TEST_F(FileCommandsTest, ASaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
     window->on_actionNew_triggered();
 }
 
+namespace {
+
+// The question before a file of other names (hard links) at target is replaced.
+QString otherNamesQuestion(const QString& target)
+{
+    return QStringLiteral("%1 already exists and has other names (hard links), under which another window of "
+                          "Solvenna Ridoreva may have it open.\n\nWhat one window saves replaces what the "
+                          "other saved.  Do you want to replace it?")
+        .arg(target);
+}
+
+} // namespace
+
 // Save As onto a file of other names (hard links) says so before it replaces it, for another window may
 // hold it under one of them, which its lock does not tell; No keeps the dialog open for another name.
 TEST_F(FileCommandsTest, SaveAsOntoAFileOfOtherNamesSaysAnotherWindowMayHoldIt)
@@ -2463,11 +2476,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAFileOfOtherNamesSaysAnotherWindowMayHoldIt)
     other.setStaleLockTime(0);
     ASSERT_TRUE(other.tryLock(0));
     const QByteArray before = readBytes(first);
-    const QString question =
-        QStringLiteral("%1 already exists and has other names (hard links), under which another window of "
-                       "Solvenna Ridoreva may have it open.\n\nWhat one window saves replaces what the other "
-                       "saved.  Do you want to replace it?")
-            .arg(second);
+    const QString question = otherNamesQuestion(second);
     addTestSet(1);
     {
         SCOPED_TRACE("declined");
@@ -2490,6 +2499,53 @@ TEST_F(FileCommandsTest, SaveAsOntoAFileOfOtherNamesSaysAnotherWindowMayHoldIt)
         EXPECT_EQ(answers.texts, QStringList{question});
         EXPECT_NE(readBytes(second), before);
         EXPECT_EQ(readBytes(first), readBytes(second));
+    }
+}
+
+// Save of an opened file of the older format, whose new name is a file of other names (hard links), asks
+// the same question for the name it writes instead of only whether to replace it; Yes replaces it under
+// every name.
+TEST_F(FileCommandsTest, SaveInTheNewFormatOntoAFileOfOtherNamesSaysAnotherWindowMayHoldIt)
+{
+    addTestSet(2);
+    const QString held = path(QStringLiteral("held.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(held));
+    const QString newName = path(QStringLiteral("unit.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(held).constData(), QFile::encodeName(newName).constData()), 0);
+    const QString older = path(QStringLiteral("unit.qv"));
+    ASSERT_TRUE(QFile::copy(held, older));
+    window->on_actionNew_triggered();
+    // Another window holds it under its other name.
+    QLockFile other(MHeldFile::lockPathFor(held));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    const QByteArray before = readBytes(held);
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(older));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    addTestSet(1);
+    {
+        SCOPED_TRACE("declined");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, QStringList{otherNamesQuestion(newName)});
+        EXPECT_EQ(readBytes(held), before);
+        EXPECT_EQ(window->currentFile(), older);
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    {
+        SCOPED_TRACE("replaced");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts,
+                  (QStringList{otherNamesQuestion(newName),
+                               QStringLiteral("This file is being saved in a new format with the extension "
+                                              "'vn-qv'.")}));
+        EXPECT_NE(readBytes(newName), before);
+        EXPECT_EQ(readBytes(held), readBytes(newName));
+        EXPECT_EQ(window->currentFile(), newName);
     }
 }
 

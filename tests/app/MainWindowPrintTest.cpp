@@ -45,6 +45,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1434,6 +1435,39 @@ TEST_F(PrintTest, ExistingVersionFilesAreAskedAboutBeforeTheProgressAndYesReplac
         EXPECT_EQ(versionInFile(path(QStringLiteral("Unit 3.vn-qv"))), 3);
         EXPECT_EQ(document().getHeading().m_version, 1);
     }
+}
+
+// A version file of other names (hard links) is asked about with the word that another window may have it
+// open under one of them, which no lock of its own name tells; Cancel replaces nothing.
+TEST_F(PrintTest, AVersionFileOfOtherNamesIsAskedAboutWithTheWordThatAnotherWindowMayHoldIt)
+{
+    addTestSet(2);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("Unit.vn-qv")), elsewhere));
+    const QString linked = window->versionFilePath(2);
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(linked).constData()), 0);
+    // A version file of one name is asked about as before.
+    ASSERT_TRUE(QFile::copy(elsewhere, window->versionFilePath(3)));
+    const auto bytesOf = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(elsewhere);
+    const QString pdf = path(QStringLiteral("versions.pdf"));
+    LateClicks clicks(*window, {QMessageBox::Cancel, QMessageBox::Ok});
+    EXPECT_FALSE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true, 2));
+    const QString question =
+        QStringLiteral("These version files exist already:\n\nUnit 2.vn-qv\nUnit 3.vn-qv\n\nDo you want to "
+                       "replace them?\n\n%1 already exists and has other names (hard links), under which "
+                       "another window of Solvenna Ridoreva may have it open.\n\nYes replaces them. No "
+                       "prints the versions without saving any version file. Cancel prints nothing.")
+            .arg(QDir::toNativeSeparators(linked));
+    EXPECT_EQ(clicks.texts, (QStringList{question, QStringLiteral("Nothing was printed: %1 was not written.")
+                                                       .arg(QDir::toNativeSeparators(pdf))}))
+        << clicks.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bytesOf(elsewhere), before);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // Version files that cannot be written are told once, each with its reason, before the job's progress exists,

@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 
 #include "core/MArchiveException.h"
+#include "core/MSerializableDataSearch.h"
 #include "core/MSerializeHelper.h"
 #include "core/VnBuffer.h"
 
@@ -303,6 +304,41 @@ TEST(MSerializeHelper, DamagedCountsAndLengthsStopAtTheEndOfTheData)
     CArchive ar(&bytes, CArchive::load);
     EXPECT_TRUE(record.load(ar));
     EXPECT_LE(record.count(), 1);
+}
+
+// A text item is found where it stands in bytes that do not read as a record from their start: the last of
+// its name and type, and only when it reads whole.
+TEST(MSerializeHelper, ATextItemIsFoundWhereItStands)
+{
+    MSerializeHelper record;
+    record.addValue("Writer", CString("first"));
+    record.addValue("Other", CString("other"));
+    record.addValue("Writer", 7);
+    record.addValue("Writer", CString("last"));
+    const QByteArray whole = QByteArray("not a record") + storedRecord(record) + QByteArray("tail");
+    MSerializeHelper none;
+    none.addValue("Writer", 7);
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        bool found;
+        CString text;
+    };
+    const Row rows[] = {
+        {"the last of its name and type", whole, true, CString("last")},
+        {"cut inside the last", whole.left(whole.size() - 6), false, CString()},
+        {"only of another type", storedRecord(none), false, CString()},
+        {"no item", QByteArray("Writer"), false, CString()},
+        {"nothing", QByteArray(), false, CString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CString text;
+        EXPECT_EQ(findTextItem(row.bytes, "Writer", text), row.found);
+        if (row.found)
+            EXPECT_EQ(text, row.text);
+    }
 }
 
 } // namespace

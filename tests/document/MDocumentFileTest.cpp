@@ -266,6 +266,9 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     corrupted[40] = char(corrupted[40] ^ 0x01);
     QByteArray wrongEmptyChecksum = makeContainer(QByteArray());
     wrongEmptyChecksum[24] = 1;
+    const auto newerWriter = [](MSerializeHelper& record) {
+        record.addValue("ProductVersion", CString("99.00"));
+    };
     // Damage under checksums made again: a version no release reaches, in the heading's place.
     QByteArray farHeading = makePayload([](MSerializeHelper&) {});
     farHeading[7] = char(0x7F);
@@ -346,8 +349,11 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          "Loading error - File is probably corrupted (wrong checksum)"},
         {"empty payload with a checksum", wrongEmptyChecksum, Problem::damaged,
          "Loading error - File is probably corrupted (wrong checksum)"},
-        {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)), Problem::newerVersion,
-         "payload version 2 is unknown"},
+        // A version past ours is a newer program's only where the file names one as its writer.
+        {"payload version 2 of a newer program", makeContainer(makePayload(newerWriter, 2)),
+         Problem::newerVersion, "payload version 2 is unknown"},
+        {"payload version 2 of no newer program", makeContainer(makePayload([](MSerializeHelper&) {}, 2)),
+         Problem::damaged, "a version past ours in a file of no newer program"},
         {"version no release reaches", makeContainer(makePayload([](MSerializeHelper&) {}), 0x40000003u),
          Problem::damaged, "Loading error - Serialize version unknown"},
         {"payload version no release reaches",
