@@ -13,15 +13,13 @@
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesGiven.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <iterator>
-#include <optional>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
@@ -33,19 +31,18 @@ constexpr int circleSegmentsChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int circleSegmentsAttemptsPerValue = 10;
 
-// The width of the window wrong values come from, as a share of the key: room for values drawn again off
-// the figure's numbers.
-constexpr double circleSegmentsWindowShare = 0.8;
-// How far a wrong value repeating a number of the figure looks past the window for a free value on its side
-// of the key, and the key's mark for a partner.
-constexpr long circleSegmentsMoveReach = 64;
+// Wrong values come from a window about 0.8 times the key wide: room for values drawn again off the
+// figure's numbers.
+constexpr double circleSegmentsSpread = 0.4;
+// The largest value offered, far past every key.
+constexpr long long circleSegmentsHighest = 1LL << 20;
 
 // A whole number of 4 or more that is a square, a cube or a higher power: the figures' products make many
 // keys such (16, 32), few wrong values round them.
-bool circleSegmentsIsPower(long n)
+bool circleSegmentsIsPower(long long n)
 {
-    for (long base = 2; base * base <= n; ++base) {
-        long power = base * base;
+    for (long long base = 2; base * base <= n; ++base) {
+        long long power = base * base;
         while (power < n)
             power *= base;
         if (power == n)
@@ -54,93 +51,18 @@ bool circleSegmentsIsPower(long n)
     return false;
 }
 
-// `count` wrong values drawn evenly in a window holding the key at a uniformly drawn place at or above
-// `lowest`, `allows` met: the key takes any rank alike, whatever lengths the figures favour (a window round
-// a hidden centre would leave the many short keys the shortest choice). A mark the key seldom has and a
-// wrong value by chance (repeating a number of the figure) would tell the key, as would one it has more
-// often than they (a power): a wrong value with a mark the key lacks is drawn again on its side of the key,
-// and where the key has one and no wrong value does, the nearest value with it takes the place of a wrong
-// value on its side, so that the key is one of two choices alike.
-std::vector<long> circleSegmentsWrongValues(long key, long lowest,
-                                            const std::vector<std::function<bool(long)>>& marks,
-                                            const std::function<bool(long)>& allows, int count)
+// The powers within twice the window's reach of `key`, other than it and in no factor's ratio to it.
+std::vector<MChoicePoint> circleSegmentsPowersNear(long long key)
 {
-    const long fewest = std::max(3L, long(count));
-    const long width = std::clamp(std::lround(circleSegmentsWindowShare * double(key)), fewest,
-                                  std::max(fewest, key - lowest));
-    const auto lacksKeysMarks = [&](long v) {
-        return std::all_of(marks.begin(), marks.end(),
-                           [&](const std::function<bool(long)>& has) { return has(key) || !has(v); });
-    };
-    const MChoiceWindow window = drawChoiceWindow(double(key), width, lowest, key + width);
-    std::vector<long> pool;
-    for (long v = window.low; v <= window.high; ++v)
-        if (v != key && v >= lowest && allows(v))
-            pool.push_back(v);
-    std::vector<long> wrongs;
-    while (int(wrongs.size()) < count && !pool.empty()) {
-        const auto at = pool.begin() + getRandom(0, int(pool.size()) - 1);
-        wrongs.push_back(*at);
-        pool.erase(at);
-    }
-    // A wrong value with a mark the key lacks is drawn again among the window's values on its side of the
-    // key without one, evenly, so that the key keeps its rank and no choice crowds beside the marked ones;
-    // where its side holds none, the nearest beyond the window on that side.
-    for (long& w : wrongs) {
-        if (lacksKeysMarks(w))
-            continue;
-        const bool above = w > key;
-        std::vector<long> side;
-        std::copy_if(pool.begin(), pool.end(), std::back_inserter(side),
-                     [&](long v) { return (v > key) == above && lacksKeysMarks(v); });
-        if (!side.empty()) {
-            const long v = side[size_t(getRandom(0, int(side.size()) - 1))];
-            pool.erase(std::find(pool.begin(), pool.end(), v));
-            w = v;
-            continue;
-        }
-        for (long d = 1; d <= circleSegmentsMoveReach; ++d) {
-            const long v = above ? window.high + d : window.low - d;
-            if (v >= lowest && v != key && allows(v) && lacksKeysMarks(v) &&
-                std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end()) {
-                w = v;
-                break;
-            }
-        }
-    }
-    // A value put in is in no factor's ratio to the key.
-    const auto free = [&](long v) {
-        return v != key && v >= lowest && allows(v) && lacksKeysMarks(v) &&
-               std::find(wrongs.begin(), wrongs.end(), v) == wrongs.end() &&
-               !inShownFactorRatio(double(v), double(key));
-    };
-    // The key's marks come in after the draws again, so that none is drawn off again.
-    const auto sharesKeysMark = [&](long w) {
-        return std::any_of(marks.begin(), marks.end(),
-                           [&](const std::function<bool(long)>& has) { return has(key) && has(w); });
-    };
-    for (const auto& has : marks) {
-        if (!has(key) || std::any_of(wrongs.begin(), wrongs.end(), has))
-            continue;
-        std::optional<long> partner;
-        for (long d = 1; d <= circleSegmentsMoveReach && !partner; ++d)
-            for (const long v : {key - d, key + d})
-                if (!partner && has(v) && free(v))
-                    partner = v;
-        if (!partner)
-            continue;
-        // A wrong value on its side of the key gives way, so that the key's rank stays as drawn; where none
-        // is, another does.
-        auto side = std::find_if(wrongs.begin(), wrongs.end(),
-                                 [&](long w) { return (w > key) == (*partner > key) && !sharesKeysMark(w); });
-        if (side == wrongs.end())
-            side = std::find_if(wrongs.begin(), wrongs.end(), [&](long w) { return !sharesKeysMark(w); });
-        if (int(wrongs.size()) < count)
-            wrongs.push_back(*partner);
-        else if (side != wrongs.end())
-            *side = *partner;
-    }
-    return wrongs;
+    const double reach = 2 * circleSegmentsSpread * double(key);
+    const double low = double(key) - reach, high = double(key) + reach;
+    std::vector<MChoicePoint> powers;
+    for (long long base = 2; double(base * base) <= high; ++base)
+        for (long long n = base * base; double(n) <= high; n *= base)
+            if (double(n) >= low && n != key && !inShownFactorRatio(double(n), double(key)) &&
+                std::find(powers.begin(), powers.end(), MChoicePoint{n}) == powers.end())
+                powers.push_back({n});
+    return powers;
 }
 
 const char* const tangentSecantRelation = "A*A-B*(B+C)";
@@ -184,28 +106,45 @@ MQuestion* MCircleSegmentsGenerator::generate()
     // Lengths, or other values of x where they leave every length given in x positive.
     const bool nearLength = choicesNearLength();
     m_givenInX = nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', xValue());
-    const long key = nearLength ? m_answerLength : xValue();
-    // A length repeating a number of the figure, or a power, is the key more or less often than a value by
-    // chance; a value of x is drawn apart from the figure's numbers, whose coefficients crowd the few
-    // values it takes.
-    std::vector<long> given;
-    for (const double number : numbersShownIn(questionText))
-        if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
-            given.push_back(std::lround(number));
-    std::vector<std::function<bool(long)>> marks;
+    const long long key = nearLength ? m_answerLength : xValue();
+    // A length repeating a number of the figure is the key more or less often than a value by chance: a
+    // wrong length repeats one only where the key does, and then one beside the key does too, so that the
+    // key is one of two or more alike. A value of x is drawn apart from the figure's numbers, whose
+    // coefficients crowd the few values it takes.
+    std::vector<MChoicePoint> given;
     if (nearLength)
-        marks = {[&given](long v) { return std::find(given.begin(), given.end(), v) != given.end(); },
-                 circleSegmentsIsPower};
-    const auto allows = [this](long value) {
-        return givenMeasuresStayPositive(m_givenInX, 'x', double(value));
+        for (const double number : numbersShownIn(questionText))
+            if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
+                given.push_back({std::llround(number)});
+    const auto isGiven = [&given](long long v) {
+        return std::find(given.begin(), given.end(), MChoicePoint{v}) != given.end();
+    };
+    const bool keyGiven = isGiven(key);
+    const auto keepsMeasures = [this](long long v) {
+        return givenMeasuresStayPositive(m_givenInX, 'x', double(v));
     };
     // x may be 0 where every length stays positive, so an x of 1 is not the least value it could take.
-    long lowest = nearLength ? 1 : 0;
-    while (lowest < key && !allows(lowest))
+    long long lowest = nearLength ? 1 : 0;
+    while (lowest < key && !keepsMeasures(lowest))
         ++lowest;
-    for (const long value : circleSegmentsWrongValues(key, lowest, marks, allows, 5 - next))
-        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(MExpression(value), 0)), 0))
-            ++next;
+    MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(key, circleSegmentsHighest), 5 - next);
+    request.axes[0].spread = circleSegmentsSpread;
+    request.allows = [&](const MChoicePoint& p) {
+        return keepsMeasures(p[0]) && (keyGiven || !isGiven(p[0]));
+    };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    std::vector<MChoicePoint> beside;
+    if (keyGiven)
+        beside = given;
+    // The figures' products make many keys powers, which wrong lengths are only by chance: a power key
+    // stands beside another power where one lies near it in no factor's ratio (a farther one would stand
+    // apart, and one in a ratio would pair with the key).
+    if (nearLength && circleSegmentsIsPower(key))
+        for (const MChoicePoint& p : circleSegmentsPowersNear(key))
+            beside.push_back(p);
+    offerShownChoices(question, next, drawBesideGiven(request, beside), [](const MChoicePoint& p) {
+        return MMathList(MMathObject(MExpression(long(p[0])), 0));
+    });
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
     fillWrongChoices(
         question, next, circleSegmentsChoiceRounds, [&] { return getChoice(); }, 1, 200,

@@ -472,8 +472,9 @@ TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
 
 // A student who reads the lengths offered finds the key no more often than a blind pick: not by its rank
 // (the figures favour short keys, and bounds near them left it the shortest or the second), not as the one
-// choice repeating no number the figure shows (wrong lengths near the key fell on the figure's others), and
-// not as the one power among them (the figures' products make many keys squares or powers of 2).
+// choice repeating no number the figure shows (wrong lengths near the key fell on the figure's others), not
+// as the one power among them (the figures' products make many keys squares or powers of 2), and not as an
+// end of the one pair in a factor's ratio (small keys come mostly as a few lengths).
 TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
 {
     MeasurementKitScope kit;
@@ -547,17 +548,34 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
             }
         return both == 1 ? pick : -1;
     });
+    // Either end of the one pair of choices in a factor's ratio (a window a share of the key wide reaches
+    // the partner below a small key far more often than the one above).
+    const auto inFactorRatio = [](double a, double b) {
+        static const double factors[] = {2, 3, 4, 8};
+        return std::any_of(std::begin(factors), std::end(factors), [&](double f) {
+            return std::fabs(a - f * b) < 1e-9 || std::fabs(b - f * a) < 1e-9;
+        });
+    };
+    for (const bool larger : {true, false})
+        tricks.push_back([inFactorRatio, larger](const KeyTrickChoices& read, const MExpQuestion&) {
+            return memberOfTheOnePair(read, inFactorRatio, larger);
+        });
     const char* const names[] = {"the shortest",
                                  "the second shortest",
                                  "the third shortest",
                                  "the longest",
                                  "a length repeating no shown number",
                                  "the one power",
-                                 "the least alike nearest the mean"};
+                                 "the least alike nearest the mean",
+                                 "the larger of the one factor pair",
+                                 "the smaller of the one factor pair"};
+    // Quadratics with x for a piece come mostly with keys of 4 and 6 beside the figure's other short
+    // lengths, so that near the least length no window spreads their ranks: those ranks are not read.
     const struct
     {
         int solveOrMeasure, complexity, expressions;
-    } rows[] = {{1, 0, 0}, {1, 2, 2}, {0, 2, 0}, {0, 0, 1}};
+        bool ranksRead;
+    } rows[] = {{1, 0, 0, true}, {1, 2, 2, true}, {0, 2, 0, true}, {0, 0, 1, true}, {0, 1, 0, false}};
     MCircleSegmentsGenerator set;
     for (size_t row = 0; row < std::size(rows); ++row) {
         set.m_options = CircleSegmentsGeneratorOptions{};
@@ -566,7 +584,13 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
         set.m_options.xExpressionsChoice = rows[row].expressions;
         set.m_options.allowPseudoQuadratic = 1;
         set.transferOptionsToDialog();
-        const std::vector<KeyTrickTally> tallies = playKeyTricks(set, 200, unsigned(row) + 11, tricks);
+        std::vector<KeyTrickTally> tallies = playKeyTricks(set, 200, unsigned(row) + 11, tricks);
+        // Ranks are read among the four choices a sheet shows.
+        const std::vector<KeyTrick> ranks(tricks.begin(), tricks.begin() + 4);
+        const std::vector<KeyTrickTally> shown =
+            rows[row].ranksRead ? playKeyTricks(set, 200, unsigned(row) + 11, ranks, true)
+                                : std::vector<KeyTrickTally>(ranks.size());
+        std::copy(shown.begin(), shown.end(), tallies.begin());
         for (size_t t = 0; t < tallies.size(); ++t)
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t]))
                 << "row " << row << ", " << names[t] << ": " << keyTrickReport(tallies[t]);
