@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -68,8 +69,8 @@ public:
     void drawDiagramNumeric(int* ids);
     void drawAlgebraicDiagram(int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The deferred names of kind 0, else the wrong values of x or the wrong lengths.
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice() const;
 
     int m_rangeMax = 12;
     std::unique_ptr<MTriangle> m_triangle;
@@ -85,8 +86,11 @@ public:
     MExpression m_partA;
     MExpression m_partB;
     long m_xValue = 0;
-    // The measures the question gives in x, which wrong values of x keep positive.
-    std::vector<MMeasurementData> m_givenInX;
+    // The lengths the figure labels in x.
+    std::vector<MExpression> m_lengthsInX;
+    // How often each length is a side of the random triangle, worked out for the range m_sideSharesRange.
+    std::vector<double> m_sideShares;
+    int m_sideSharesRange = -1;
     int m_redrawNeeded = 0;
 
 private:
@@ -94,4 +98,18 @@ private:
     // length 2s on a dimension line, else s beside a half).
     int addExtraInfo(MExpression* extra, bool algebraic);
     void addCommonMidsegment();
+    // Whether x is not 0 and every length labelled in x is above 0 at it.
+    bool lengthsPossibleAt(long long x) const;
+    // The whole values of x (within four times the range) that keep every length labelled in x above 0 and,
+    // `withinDrawn`, not above its longest; empty (first above second) where none do.
+    std::pair<long long, long long> wholeXKeepingLengths(bool withinDrawn) const;
+    // Whether the lengths labelled in x leave it room for a window of wrong values at any place round the
+    // answer (towards 0, as far as 0 allows).
+    bool roomForWrongX() const;
+    // wholeXKeepingLengths on the answer's side of 0.
+    std::pair<long long, long long> xOnItsSide() const;
+    void offerXChoices(MExpQuestion* question, int& next);
+    void offerLengthChoices(MExpQuestion* question, int& next);
+    // The choice of fallback `step` (from 1) where the set left slots.
+    MMathList fallbackChoice(long step) const;
 };
