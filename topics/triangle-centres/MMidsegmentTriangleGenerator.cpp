@@ -15,6 +15,7 @@
 #include "problemkit/MSegmentSides.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRedrawn.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "problemkit/MStatements.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -314,7 +315,7 @@ bool MMidsegmentTriangleGenerator::createProblem(MMathList& question, MMathList&
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         drawDiagram(question, answer, ids);
-        // A figure whose lengths leave x too few values for the choices is drawn again, early on.
+        // A figure whose lengths leave x little room round the answer is drawn again, early on.
         if (!m_redrawNeeded && live().complexity == 2 && attempt < maxAttempts / 2 && !roomForWrongX())
             m_redrawNeeded = 1;
         if (!m_redrawNeeded) {
@@ -339,61 +340,39 @@ bool MMidsegmentTriangleGenerator::lengthsPossibleAt(long long x) const
     return true;
 }
 
-std::pair<long long, long long> MMidsegmentTriangleGenerator::xOnItsSide() const
+MWholeStretch MMidsegmentTriangleGenerator::xRange() const
 {
-    // The lengths are of x's first degree: each keeps x on one side of its root.
-    double low = -4.0 * m_rangeMax - 1, high = 4.0 * m_rangeMax + 1;
+    const long long farthest = 4LL * m_rangeMax;
+    return m_xValue < 0 ? MWholeStretch{-farthest, -1} : MWholeStretch{1, farthest};
+}
+
+MWholeStretch MMidsegmentTriangleGenerator::xKeepingLengths() const
+{
+    // The lengths are of x's first degree.
+    const MWholeStretch range = xRange();
+    std::pair<long, long> kept{long(range.first), long(range.second)};
     for (const MExpression& length : m_lengthsInX) {
         double at0 = 0, at1 = 0;
         if (!length.asDecimal(at0, 'x', 0) || !length.asDecimal(at1, 'x', 1))
             return {1, 0};
-        const double slope = at1 - at0;
-        if (slope == 0 && at0 <= 0)
-            return {1, 0};
-        if (slope > 0)
-            low = std::max(low, -at0 / slope);
-        else if (slope < 0)
-            high = std::min(high, -at0 / slope);
+        kept = wholeValuesInside(at0, at1 - at0, 0, HUGE_VAL, kept.first, kept.second);
     }
-    long long lowest = (long long)std::floor(low + 1e-9) + 1;
-    long long highest = (long long)std::ceil(high - 1e-9) - 1;
-    if (m_xValue > 0)
-        lowest = std::max(lowest, 1LL);
-    else
-        highest = std::min(highest, -1LL);
-    return {lowest, highest};
+    return {kept.first, kept.second};
 }
 
 bool MMidsegmentTriangleGenerator::roomForWrongX() const
 {
-    // The window's width less one on either side of the answer, or all the values towards 0.
-    const auto [lowest, highest] = xOnItsSide();
-    const long long key = m_xValue;
-    const long long reach = xWindowWidth(m_rangeMax) - 1;
-    const long long towardZero = std::min<long long>(reach, std::llabs(key) - 1);
-    return key - lowest >= (key > 0 ? towardZero : reach) && highest - key >= (key > 0 ? reach : towardZero);
+    return stretchLeavesRoom(m_xValue, xRange(), xKeepingLengths(), xWindowWidth(m_rangeMax));
 }
 
 void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& next)
 {
-    // Wrong values of x come from a window of whole values on the answer's side of 0 that every labelled
-    // length leaves above 0, the answer at a place in it drawn uniformly among those the lengths allow:
-    // kept only above 0 round the answer, they lay mostly above it, which stood lowest. Figures that leave
-    // the answer too little room are drawn again, early on.
-    const long long key = m_xValue;
-    const auto [lowest, highest] = xOnItsSide();
-    const long long width = xWindowWidth(m_rangeMax);
-    std::vector<long long> starts;
-    for (long long start = key - width + 1; start <= key; ++start) {
-        if (start >= lowest && start + width - 1 <= highest)
-            starts.push_back(start);
-    }
-    const long long start = starts.empty() ? std::max(lowest, key - width + 1)
-                                           : starts[size_t(getRandom(0, int(starts.size()) - 1))];
-    const long long end = starts.empty() ? std::min(highest, start + width - 1) : start + width - 1;
-    MChoiceRequest request = lineChoiceRequest(key, std::min(key, start), std::max(key, end), 5 - next);
+    // Wrong values of x lie on the answer's side of 0 where every labelled length stays above 0; kept so
+    // round the answer, they lay mostly above it, which stood lowest.
+    MChoiceRequest request = lineChoiceRequest(m_xValue, m_xValue, m_xValue, 5 - next);
     request.allows = [this](const MChoicePoint& p) { return lengthsPossibleAt(p[0]); };
-    offerShownChoices(question, next, drawShownChoices(request),
+    offerShownChoices(question, next,
+                      drawInStretch(request, xRange(), xKeepingLengths(), xWindowWidth(m_rangeMax)),
                       [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
 }
 

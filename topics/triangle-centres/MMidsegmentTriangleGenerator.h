@@ -3,11 +3,11 @@
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -100,14 +100,12 @@ private:
     void addCommonMidsegment();
     // Whether x is not 0 and every length labelled in x is above 0 at it.
     bool lengthsPossibleAt(long long x) const;
-    // The whole values of x (within four times the range) that keep every length labelled in x above 0 and,
-    // `withinDrawn`, not above its longest; empty (first above second) where none do.
-    std::pair<long long, long long> wholeXKeepingLengths(bool withinDrawn) const;
-    // Whether the lengths labelled in x leave it room for a window of wrong values at any place round the
-    // answer (towards 0, as far as 0 allows).
+    // The values of x wrong values may take, on the answer's side of 0 within four times the range, and
+    // those of them that keep every length labelled in x above 0.
+    MWholeStretch xRange() const;
+    MWholeStretch xKeepingLengths() const;
+    // Whether those leave x room for wrong values either side of the answer.
     bool roomForWrongX() const;
-    // wholeXKeepingLengths on the answer's side of 0.
-    std::pair<long long, long long> xOnItsSide() const;
     void offerXChoices(MExpQuestion* question, int& next);
     void offerLengthChoices(MExpQuestion* question, int& next);
     // The choice of fallback `step` (from 1) where the set left slots.
