@@ -121,6 +121,19 @@ std::vector<MChoicePoint> isoscelesAnglesByShare(MChoiceRequest request, bool ex
     });
 }
 
+// Wrong angles of a round key in tens, as a careful item writer makes them: the two triangles' angles come
+// of many draws, and where the key was a multiple of ten it was mostly the one among the choices. The
+// places come back in tens of degrees.
+std::vector<MChoicePoint> isoscelesRoundAngles(const MChoiceRequest& angles)
+{
+    const MChoiceAxis& axis = angles.axes[0];
+    MChoiceRequest request = lineChoiceRequest(angles.key[0] / 10, (axis.lowest + 9) / 10, axis.highest / 10,
+                                               angles.wrongCount);
+    if (angles.allows)
+        request.allows = [allows = angles.allows](const MChoicePoint& p) { return allows({p[0] * 10}); };
+    return drawShownChoices(request);
+}
+
 } // namespace
 
 MIsoscelesEquilateralTrianglesGenerator::MIsoscelesEquilateralTrianglesGenerator()
@@ -343,7 +356,10 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         if (related && related->pair.empty())
             request.allows = [number = related->number](const MChoicePoint& p) { return p[0] != number; };
         const auto format = [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); };
-        if (o.multipleTriangles)
+        if (o.multipleTriangles && key % 10 == 0)
+            offerShownChoices(question, next, isoscelesRoundAngles(request),
+                              [this](const MChoicePoint& p) { return formatAnswer(long(p[0] * 10)); });
+        else if (o.multipleTriangles)
             offerShownChoices(question, next, drawShownChoices(request), format);
         else
             offerShownChoices(question, next, isoscelesAnglesByShare(request, o.exteriorAngles, 5 - next),
