@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidsegmentTriangleGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -52,24 +54,30 @@ MMathList midsegmentNumber(long long value)
 
 // How often each whole length 0..range is a side of the random triangle: every side is drawn alike, and
 // the draw keeps the triples of the strict triangle inequality whose angles lie from 15 to 165 degrees.
-std::vector<double> midsegmentSideShares(int range)
+// Worked out once a range for every set and thread, since the largest range counts a million triples.
+const std::vector<double>& midsegmentSideShares(int range)
 {
+    static std::mutex guard;
+    static std::map<int, std::vector<double>> worked;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = worked.find(range);
+    if (found != worked.end())
+        return found->second;
     const double widest = std::cos(15 * 3.14159265358979323846 / 180);
     std::vector<double> shares(size_t(std::max(range, 0)) + 1, 0.0);
+    // The angle opposite a lies from 15 to 165 degrees.
     const auto opening = [widest](double a, double b, double c) {
-        const double cosine = (b * b + c * c - a * a) / (2 * b * c);
-        return cosine <= widest && cosine >= -widest;
+        return std::fabs(b * b + c * c - a * a) <= 2 * b * c * widest;
     };
     for (int c = 1; c <= range; ++c) {
         for (int a = 1; a <= range; ++a) {
-            for (int b = 1; b <= range; ++b) {
-                if (a + b > c && a + c > b && b + c > a && opening(a, b, c) && opening(b, c, a) &&
-                    opening(c, a, b))
+            for (int b = std::abs(c - a) + 1; b <= std::min(range, c + a - 1); ++b) {
+                if (opening(a, b, c) && opening(b, c, a) && opening(c, a, b))
                     shares[size_t(c)] += 1;
             }
         }
     }
-    return shares;
+    return worked.emplace(range, std::move(shares)).first->second;
 }
 
 } // namespace
@@ -365,7 +373,7 @@ bool MMidsegmentTriangleGenerator::roomForWrongX() const
     return stretchLeavesRoom(m_xValue, xRange(), xKeepingLengths(), xWindowWidth(m_rangeMax));
 }
 
-void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& next)
+void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& next) const
 {
     // Wrong values of x lie on the answer's side of 0 where every labelled length stays above 0; kept so
     // round the answer, they lay mostly above it, which stood lowest.
@@ -376,15 +384,12 @@ void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& ne
                       [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
 }
 
-void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, int& next)
+void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, int& next) const
 {
     // A length asked is a side n of the random triangle or twice it, the side a midsegment n halves: wrong
     // lengths come as often as each length does, since drawn evenly they left the answer, mostly of the
     // middle sizes and even, apart from them.
-    if (m_sideSharesRange != m_rangeMax) {
-        m_sideShares = midsegmentSideShares(m_rangeMax);
-        m_sideSharesRange = m_rangeMax;
-    }
+    const std::vector<double>& sides = midsegmentSideShares(m_rangeMax);
     double answer = 0;
     m_answerValue.asDecimal(answer, 0, 0);
     const long long key = std::llround(answer);
@@ -392,9 +397,9 @@ void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, in
     MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, 2 * range), 5 - next);
     offerShownChoices(question, next,
                       drawLineByShares(request,
-                                       [this, range](long long length) {
-                                           const auto side = [this, range](long long n) {
-                                               return n >= 1 && n <= range ? m_sideShares[size_t(n)] : 0.0;
+                                       [&sides, range](long long length) {
+                                           const auto side = [&sides, range](long long n) {
+                                               return n >= 1 && n <= range ? sides[size_t(n)] : 0.0;
                                            };
                                            return side(length) + (length % 2 == 0 ? side(length / 2) : 0.0);
                                        }),

@@ -51,8 +51,6 @@ public:
     using Options = MMidsegmentTriangleOptionBlock;
     // Diagrams tried before the attempt fails.
     static constexpr int maxAttempts = 400;
-    // Wrong choices drawn before the fallbacks take over.
-    static constexpr int maxChoiceDraws = 200;
 
     MMidsegmentTriangleGenerator();
     ~MMidsegmentTriangleGenerator() override;
@@ -88,9 +86,6 @@ public:
     long m_xValue = 0;
     // The lengths the figure labels in x.
     std::vector<MExpression> m_lengthsInX;
-    // How often each length is a side of the random triangle, worked out for the range m_sideSharesRange.
-    std::vector<double> m_sideShares;
-    int m_sideSharesRange = -1;
     int m_redrawNeeded = 0;
 
 private:
@@ -106,8 +101,8 @@ private:
     MWholeStretch xKeepingLengths() const;
     // Whether those leave x room for wrong values either side of the answer.
     bool roomForWrongX() const;
-    void offerXChoices(MExpQuestion* question, int& next);
-    void offerLengthChoices(MExpQuestion* question, int& next);
+    void offerXChoices(MExpQuestion* question, int& next) const;
+    void offerLengthChoices(MExpQuestion* question, int& next) const;
     // The choice of fallback `step` (from 1) where the set left slots.
     MMathList fallbackChoice(long step) const;
 };
