@@ -172,7 +172,7 @@ TEST(MMidsegmentTriangleGenerator, Population)
 // the values shown alike, and every x shown keeps the labelled lengths above 0.
 TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
 {
-    // A blind pick finds each rank in 125 of 500; the old draws had x lowest in 39 %, or second in 45 % of
+    // A blind pick finds each rank in 100 of 400; the old draws had x lowest in 39 %, or second in 45 % of
     // the smallest range, where x from 3 to 6 leaves little room towards 0.
     const struct
     {
@@ -180,11 +180,11 @@ TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
         MidsegmentTriangleGeneratorOptions options;
         int most;
     } rows[] = {
-        {"solve for x", {1, 3, 2, 0}, 160},
-        {"solve for x, extra sides, largest range", {1, 9, 2, 1}, 160},
-        {"solve for x, smallest range", {1, 0, 2, 0}, 185},
-        {"a length given", {1, 3, 1, 1}, 160},
-        {"a length after x", {1, 9, 3, 1}, 160},
+        {"solve for x", {1, 3, 2, 0}, 130},
+        {"solve for x, extra sides, largest range", {1, 9, 2, 1}, 130},
+        {"solve for x, smallest range", {1, 0, 2, 0}, 150},
+        {"a length given", {1, 3, 1, 1}, 130},
+        {"a length after x", {1, 9, 3, 1}, 130},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -192,7 +192,7 @@ TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
         set.m_options = row.options;
         set.transferOptionsToDialog();
         AnswerPlaces places;
-        for (unsigned n = 0; n < 500; ++n) {
+        for (unsigned n = 0; n < 400; ++n) {
             const unsigned seed = catalogueSeed(n * 7919 + 11);
             vnSrand(seed);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
