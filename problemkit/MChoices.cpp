@@ -360,24 +360,64 @@ void MChoiceRanks::take(double value)
         --m_above;
 }
 
+namespace {
+
+const double niceRungs[] = {500000, 100000, 50000, 10000, 5000, 1000, 500, 250, 100,
+                            50,     25,     10,    5,     2,    1,    0.5, 0.25, 0.1};
+const int niceFirstAbove[] = {5000000, 1000000, 500000, 100000, 50000, 10000, 5000, 2500, 1000,
+                              500,     250,     100,    50,     20,    10,    5,    2,    1};
+
+int firstNiceRung(int value)
+{
+    int first = 0;
+    while (value <= niceFirstAbove[first])
+        ++first;
+    return first;
+}
+
+int roundedToRung(int value, int rung)
+{
+    const double m = niceRungs[rung];
+    return int(roundHalfAway(roundHalfAway(value / m) * m));
+}
+
+} // namespace
+
 int roundNicely(int value, int percent)
 {
-    static const double rungs[] = {500000, 100000, 50000, 10000, 5000, 1000, 500, 250,  100,
-                                   50,     25,     10,    5,     2,    1,    0.5, 0.25, 0.1};
-    static const int firstAbove[] = {5000000, 1000000, 500000, 100000, 50000, 10000, 5000, 2500, 1000,
-                                     500,     250,     100,    50,     20,    10,    5,    2,    1};
     if (value <= 1)
         return value;
-    int first = 0;
-    while (value <= firstAbove[first])
-        ++first;
-    for (int rung = first; rung < 18; ++rung) {
-        if (vnRand() % 100 < percent) {
-            const double m = rungs[rung];
-            return roundHalfAway(roundHalfAway(value / m) * m);
-        }
+    for (int rung = firstNiceRung(value); rung < 18; ++rung) {
+        if (vnRand() % 100 < percent)
+            return roundedToRung(value, rung);
     }
     return value;
+}
+
+std::vector<std::pair<int, double>> roundNicelyOutcomes(int value, int percent)
+{
+    if (value <= 1)
+        return {{value, 1.0}};
+    // vnRand() % 100 < percent: the chance of stopping at a rung, for percents outside 0..100 too.
+    const double stop = std::clamp(percent, 0, 100) / 100.0;
+    std::vector<std::pair<int, double>> outcomes;
+    double reaching = 1;
+    const auto add = [&outcomes](int result, double chance) {
+        for (auto& [kept, sum] : outcomes) {
+            if (kept == result) {
+                sum += chance;
+                return;
+            }
+        }
+        outcomes.push_back({result, chance});
+    };
+    for (int rung = firstNiceRung(value); rung < 18 && reaching > 0; ++rung) {
+        add(roundedToRung(value, rung), reaching * stop);
+        reaching *= 1 - stop;
+    }
+    if (reaching > 0)
+        add(value, reaching);
+    return outcomes;
 }
 
 namespace {

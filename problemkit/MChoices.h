@@ -5,6 +5,7 @@
 // maker once per wrong choice and lets the question refuse duplicates, or takes all of a question's wrong
 // values at once where their places round the answer are planned together.
 
+#include <utility>
 #include <vector>
 
 class CObList;
@@ -75,6 +76,9 @@ private:
 // value rounded to a coarse rung (500000, 100000, ... 2) by chance: at each rung from the first that fits
 // the value, percent percent chance to stop there. Values of 1 or less come back without a draw.
 int roundNicely(int value, int percent);
+// What roundNicely gives for the value, each result with its chance (adding to 1), for working out how often
+// a drawn measure comes.
+std::vector<std::pair<int, double>> roundNicelyOutcomes(int value, int percent);
 
 // Copies of the lists joined by ",  " with "\n" after every itemsPerLine items (no line breaks when
 // itemsPerLine < 1), in an order shuffled with getStdRandom when shuffle is set; word-wrapped when

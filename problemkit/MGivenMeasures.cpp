@@ -46,17 +46,6 @@ bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char let
     return true;
 }
 
-std::pair<long, long> wholeValuesInside(double at0, double step, double low, double high, long lower,
-                                        long upper)
-{
-    if (step == 0)
-        return at0 > low && at0 < high ? std::pair<long, long>{lower, upper} : std::pair<long, long>{1, 0};
-    // Strictly inside: the whole values past the bounds' own.
-    const double from = ((step > 0 ? low : high) - at0) / step, to = ((step > 0 ? high : low) - at0) / step;
-    return {long(std::max(double(lower), std::floor(from) + 1)),
-            long(std::min(double(upper), std::ceil(to) - 1))};
-}
-
 std::pair<long, long> wholeValuesKeepingDegrees(const MExpression& measure, char letter, double answer,
                                                 long lower, long upper)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MMeasurementData.h"
+#include "problemkit/MShownChoicesStretch.h"
 
 #include <functional>
 #include <optional>
@@ -20,10 +21,6 @@ bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char 
 // True when the value keeps every given measure below `limit` (an angle of a figure below 180).
 bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char letter, double value,
                             double limit);
-// The whole values x from `lower` to `upper` at which at0 + step·x stays strictly between low and high.
-// Empty (first above second) where none does.
-std::pair<long, long> wholeValuesInside(double at0, double step, double low, double high, long lower,
-                                        long upper);
 // The whole values from `lower` to `upper` at which a measure in degrees of the letter's first degree (or a
 // number) stays the kind of measure it is at the answer's value: an angle or a minor arc strictly between 0°
 // and 180°, a major arc strictly between 180° and 360° (one of 180° anywhere between 0° and 360°). Empty

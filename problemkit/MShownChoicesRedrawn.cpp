@@ -137,6 +137,29 @@ drawRedrawnChoices(const MChoicePoint& key, const std::function<std::optional<MC
     return wrongs;
 }
 
+std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
+                                           const std::function<double(long long)>& share)
+{
+    if (request.key.size() != 1 || request.axes.size() != 1 || !share)
+        return {};
+    const long long key = request.key[0];
+    const MChoiceAxis& axis = request.axes[0];
+    std::vector<long long> places{key};
+    std::vector<double> shares{std::max(0.0, share(key))};
+    const long long last = std::min(axis.highest, axis.lowest + 4095);
+    for (long long place = axis.lowest; place <= last; ++place) {
+        const double s = place == key ? 0.0 : share(place);
+        if (s > 0 && (!request.allows || request.allows({place}))) {
+            places.push_back(place);
+            shares.push_back(s);
+        }
+    }
+    std::vector<MChoicePoint> wrongs;
+    for (const size_t i : drawPlacesByShares(shares, size_t(std::max(0, request.wrongCount))))
+        wrongs.push_back({places[i]});
+    return wrongs;
+}
+
 std::vector<size_t> drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
                                        const std::function<bool(const std::vector<size_t>&)>& accepts)
 {

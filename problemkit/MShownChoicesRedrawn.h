@@ -32,6 +32,13 @@ std::vector<size_t>
 drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
                    const std::function<bool(const std::vector<size_t>&)>& accepts = nullptr);
 
+// The wrong places of a request of one axis, from its bounds (the first 4096 places) and the places it
+// allows, each drawn by drawPlacesByShares as often as `share` says it comes as the key (0 for a place that
+// never does): for keys whose draw is known place by place (an angle a figure asks, a length of a drawn
+// triangle), so that no place stands out for coming more often. request.wrongCount of them at most.
+std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
+                                           const std::function<double(long long)>& share);
+
 // The written choices a redraw makes, each kept once by its text, the key's first: a choice's place is its
 // index, so redraws that read alike are one place.
 class MRedrawnLists

@@ -466,3 +466,28 @@ TEST(MChoices, NumbersMoveIntoTheWindowByWholeNumbers)
     EXPECT_TRUE(movedIntoWindow(MExpression(0.5), MChoiceWindow{3, 3}).evaluateAt(0.0, v, 0));
     EXPECT_DOUBLE_EQ(v, 0.5);
 }
+
+// The chances of what roundNicely gives add to 1 and are how often it gives each.
+TEST(MChoices, RoundNicelyOutcomesAreItsOwnFrequencies)
+{
+    for (const int value : {1, 37, 73, 146, 2718}) {
+        SCOPED_TRACE(testing::Message() << "value " << value);
+        const std::vector<std::pair<int, double>> outcomes = roundNicelyOutcomes(value, 40);
+        double sum = 0;
+        for (const auto& outcome : outcomes)
+            sum += outcome.second;
+        EXPECT_NEAR(sum, 1, 1e-12);
+        vnSrand(value);
+        std::map<int, int> seen;
+        const int draws = 20000;
+        for (int n = 0; n < draws; ++n)
+            ++seen[roundNicely(value, 40)];
+        for (const auto& [result, chance] : outcomes)
+            EXPECT_NEAR(double(seen[result]) / draws, chance, 0.015) << result;
+        for (const auto& [result, count] : seen) {
+            EXPECT_TRUE(std::any_of(outcomes.begin(), outcomes.end(),
+                                    [result = result](const auto& o) { return o.first == result; }))
+                << result << " drawn " << count << " times";
+        }
+    }
+}

@@ -51,6 +51,43 @@ TEST(MShownChoicesRedrawn, TheKeysRankIsAnyAlikeHoweverSkewedTheDraw)
     });
 }
 
+// Keys of a line drawn by known shares, mostly small: wrong places drawn by the same shares leave the key
+// any rank alike, and each lies in the bounds, is allowed and has a share; drawn evenly, the key was mostly
+// the smallest.
+TEST(MShownChoicesRedrawn, PlacesOfALineByTheirSharesLeaveTheKeyAnyRank)
+{
+    const auto share = [](long long k) { return k >= 1 && k <= 60 ? 1.0 / double(k) : 0.0; };
+    std::vector<double> cumulative;
+    double total = 0;
+    for (long long k = 1; k <= 60; ++k)
+        cumulative.push_back(total += share(k));
+    atShownChoiceSeedBases({3u, 9001u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        std::vector<int> ranks(4, 0);
+        int full = 0;
+        for (int n = 0; n < 2000; ++n) {
+            const double u = (vnRand() % 100000 + 0.5) / 100000 * total;
+            const long long key =
+                1 + (std::lower_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
+            MChoiceRequest request = lineChoiceRequest(key, 1, 80, 3);
+            request.allows = [](const MChoicePoint& p) { return p[0] != 13; };
+            const std::vector<MChoicePoint> wrongs = drawLineByShares(request, share);
+            for (const MChoicePoint& p : wrongs)
+                EXPECT_TRUE(p[0] >= 1 && p[0] <= 60 && p[0] != 13 && p[0] != key) << p[0];
+            if (wrongs.size() != 3 || key == 13)
+                continue;
+            ++full;
+            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
+                                         [key](const MChoicePoint& p) { return p[0] < key; }))];
+        }
+        ASSERT_GT(full, 1800);
+        for (size_t r = 0; r < ranks.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "rank " << r);
+            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.04) << ranks[r] << " of " << full;
+        }
+    });
+}
+
 TEST(MShownChoicesRedrawn, WrongChoicesAreDistinctOfTheKeysFormAndNeverTheKey)
 {
     const struct

@@ -13,6 +13,7 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -34,19 +36,48 @@ constexpr int maxAdditionMeasureRounds = 200;
 constexpr int maxAdditionPickRounds = 100;
 constexpr int maxAdditionChoiceRounds = 300;
 
-// Wrong angles round a hidden centre, each of the key's roundness (a multiple of ten, of five, even or none
-// of these): the parts are rounded nicely, and angles drawn round the key left it mostly the middle choice,
-// or the one round angle among them.
+// How often each angle of 0 to 180 degrees is the one asked: a part or the whole of the figure's draw,
+// counted out (two parts drawn, each rounded nicely, kept where the whole lies from 45 to 180).
+const std::vector<double>& additionAngleShares()
+{
+    static const std::vector<double> shares = [] {
+        std::vector<double> out(181, 0.0);
+        const auto add = [&out](int angle, double chance) {
+            if (angle >= 0 && angle <= 180)
+                out[size_t(angle)] += chance;
+        };
+        for (int first = 20; first <= 165; ++first) {
+            const int top = std::max(20, 180 - first);
+            const double drawn = 1.0 / 146 / (top - 19);
+            const auto firstRounded = roundNicelyOutcomes(first, 40);
+            for (int second = 20; second <= top; ++second) {
+                for (const auto& [one, oneChance] : firstRounded) {
+                    for (const auto& [two, twoChance] : roundNicelyOutcomes(second, 40)) {
+                        if (one + two < 45 || one + two > 180)
+                            continue;
+                        const double chance = drawn * oneChance * twoChance;
+                        add(one, chance);
+                        add(two, chance);
+                        add(one + two, chance);
+                    }
+                }
+            }
+        }
+        return out;
+    }();
+    return shares;
+}
+
+// Wrong angles as often as each is asked: the parts are rounded nicely and whole angles crowd below 180,
+// so angles drawn evenly left the key the one round angle, or the largest near 180.
 void offerAdditionAngles(MExpQuestion* question, int& next, long long key)
 {
-    const auto roundness = [](long long angle) {
-        return angle % 10 == 0 ? 10 : angle % 5 == 0 ? 5 : angle % 2 == 0 ? 2 : 1;
-    };
-    MChoiceRequest request = lineChoiceRequest(key, std::min(key, 20LL), std::max(key, 180LL));
-    request.allows = [roundness, form = roundness(key)](const MChoicePoint& p) {
-        return roundness(p[0]) == form;
-    };
-    offerShownChoices(question, next, drawShownChoices(request),
+    const std::vector<double>& asked = additionAngleShares();
+    offerShownChoices(question, next,
+                      drawLineByShares(lineChoiceRequest(key, std::min(key, 20LL), std::max(key, 180LL), 5 - next),
+                                       [&asked](long long angle) {
+                                           return angle >= 0 && angle <= 180 ? asked[size_t(angle)] : 0.0;
+                                       }),
                       [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
 }
 
@@ -187,14 +218,6 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
                 m_pick = m_target == 0 ? 2 : 1;
             written = writeAlgebraicTwoStepQuestion(text, answer, m_target, m_variable, m_variableValue,
                                                     valueBound, 0, 1, 2, nullptr, width, relation, m_pick);
-            // The value of x taken for the angle, and a small angle; an angle of 0 or less is no choice.
-            if (written && meetsChance(75)) {
-                double x = 0;
-                if (meetsChance(50) && m_variableValue.asDecimal(x, 0, 0) && x >= 1)
-                    addDeferredChoice(formatAngleMeasureExp(m_variableValue, 1));
-                if (meetsChance(50))
-                    addDeferredChoice(formatAngleMeasureExp(getRand(1, 10, 0), 1));
-            }
             break;
         }
         }
@@ -232,20 +255,15 @@ MMathList MAngleAdditionGenerator::formatAnswer() const
 
 MMathList MAngleAdditionGenerator::getChoice()
 {
-    if (live().complexity == 1) {
-        // A value of x that makes a given angle 0 or negative is drawn again.
-        MExpression x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
-        double value = 0;
-        for (int draw = 0; draw < maxAdditionChoiceRounds; ++draw) {
-            if (x.asDecimal(value, 0, 0) && measuresStayPositive(m_shown, 3, 'x', value))
-                break;
-            x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
-        }
-        return MMathList(MMathObject(x, 0));
+    // A value of x that makes a given angle 0 or negative is drawn again.
+    MExpression x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
+    double value = 0;
+    for (int draw = 0; draw < maxAdditionChoiceRounds; ++draw) {
+        if (x.asDecimal(value, 0, 0) && measuresStayPositive(m_shown, 3, 'x', value))
+            break;
+        x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
     }
-    // Up to 180 like the answers, so a large answer is no giveaway.
-    const double value = createGenericChoice(m_answerValue, 1, 0.4, 20, 181, 0, 0, 4);
-    return formatAngleMeasureExp(int(std::lround(value)), 1, 12);
+    return MMathList(MMathObject(x, 0));
 }
 
 void MAngleAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
@@ -283,19 +301,19 @@ MQuestion* MAngleAdditionGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
-    if (o.complexity == 0)
+    if (o.complexity != 1)
         offerAdditionAngles(question, next, m_answerValue);
-    for (int round = 0; next <= 4 && round < maxAdditionChoiceRounds; ++round) {
+    for (int round = 0; o.complexity == 1 && next <= 4 && round < maxAdditionChoiceRounds; ++round) {
         if (question->setChoice(next, getChoice(), 0))
             ++next;
     }
-    // Distinct fallbacks: values the answer range never makes a repeat of all of them.
+    // Distinct fallbacks: values the answer range never makes, or any angle below 180°, fill what is left.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
-        if (o.complexity == 1 && !measuresStayPositive(m_shown, 3, 'x', value + valueBound))
+        if (o.complexity == 1 ? !measuresStayPositive(m_shown, 3, 'x', value + valueBound) : value >= 180)
             continue;
         const MMathList fallback = o.complexity == 1
                                        ? MMathList(MMathObject(MExpression(value + valueBound), 0))
-                                       : formatAngleMeasureExp(value + 180, 1, 12);
+                                       : formatAngleMeasureExp(value, 1, 12);
         if (question->setChoice(next, fallback, 0))
             ++next;
     }

@@ -9,11 +9,13 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
-#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MSegmentSides.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "problemkit/MStatements.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -22,7 +24,10 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/triangle-centres/MMidsegmentTriangleOptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidsegmentTriangleGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -30,10 +35,49 @@ namespace {
 
 constexpr int midsegmentRanges[] = {6, 8, 10, 12, 14, 16, 20, 25, 50, 100};
 constexpr unsigned int midsegmentTickColour = 255;
+// How many whole values of x the wrong values come from, the answer among them: about as many as x is drawn
+// from, between five and seven.
+long long xWindowWidth(int range)
+{
+    return std::clamp<long long>(range / 2 + 1, 5, 7);
+}
 
 MMathList midsegmentNumber(const MExpression& value)
 {
     return MMathList(MMathObject(value, 0));
+}
+
+MMathList midsegmentNumber(long long value)
+{
+    return midsegmentNumber(MExpression(long(value)));
+}
+
+// How often each whole length 0..range is a side of the random triangle: every side is drawn alike, and
+// the draw keeps the triples of the strict triangle inequality whose angles lie from 15 to 165 degrees.
+// Worked out once a range for every set and thread, since the largest range counts a million triples.
+const std::vector<double>& midsegmentSideShares(int range)
+{
+    static std::mutex guard;
+    static std::map<int, std::vector<double>> worked;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = worked.find(range);
+    if (found != worked.end())
+        return found->second;
+    const double widest = std::cos(15 * 3.14159265358979323846 / 180);
+    std::vector<double> shares(size_t(std::max(range, 0)) + 1, 0.0);
+    // The angle opposite a lies from 15 to 165 degrees.
+    const auto opening = [widest](double a, double b, double c) {
+        return std::fabs(b * b + c * c - a * a) <= 2 * b * c * widest;
+    };
+    for (int c = 1; c <= range; ++c) {
+        for (int a = 1; a <= range; ++a) {
+            for (int b = std::abs(c - a) + 1; b <= std::min(range, c + a - 1); ++b) {
+                if (opening(a, b, c) && opening(b, c, a) && opening(c, a, b))
+                    shares[size_t(c)] += 1;
+            }
+        }
+    }
+    return worked.emplace(range, std::move(shares)).first->second;
 }
 
 } // namespace
@@ -92,8 +136,8 @@ int MMidsegmentTriangleGenerator::addExtraInfo(MExpression* extra, bool algebrai
             side->labelFromAfar(label, 0, 1, outward, 0.5, 180, 0, 40);
         else
             side->labelSide(label, outward, meetsChance(50) ? 0.25 : 0.75, 50, 40, CString(), 0);
-        if (!algebraic || live().complexity == 3)
-            addDeferredChoice(midsegmentNumber(MExpression(2 * s)));
+        if (algebraic)
+            m_lengthsInX.push_back(value);
     }
     return d;
 }
@@ -188,6 +232,7 @@ void MMidsegmentTriangleGenerator::drawAlgebraicDiagram(int* ids)
     const int toSide3 = sideFlagToward(*midsegment, t.getSide3()->getMidpoint());
     midsegment->labelSide(geoLabel(m_partA, CString(), 9, 0), toSide3, 0.5, 0, 40, CString(), 0);
     t.labelSide(3, geoLabel(m_partB, CString(), 9, 0), 0, 40, 0);
+    m_lengthsInX = {m_partA, m_partB};
     if (live().complexity == 2) {
         m_answerValue = MExpression(m_xValue);
         m_findTarget = MMathList();
@@ -274,9 +319,13 @@ bool MMidsegmentTriangleGenerator::createProblem(MMathList& question, MMathList&
         m_findTarget = MMathList();
         m_partA = MExpression();
         m_partB = MExpression();
+        m_lengthsInX.clear();
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         drawDiagram(question, answer, ids);
+        // A figure whose lengths leave x little room round the answer is drawn again, early on.
+        if (!m_redrawNeeded && live().complexity == 2 && attempt < maxAttempts / 2 && !roomForWrongX())
+            m_redrawNeeded = 1;
         if (!m_redrawNeeded) {
             m_triangle.reset();
             return true;
@@ -287,24 +336,96 @@ bool MMidsegmentTriangleGenerator::createProblem(MMathList& question, MMathList&
     return false;
 }
 
-MMathList MMidsegmentTriangleGenerator::getChoice() const
+bool MMidsegmentTriangleGenerator::lengthsPossibleAt(long long x) const
+{
+    if (x == 0)
+        return false;
+    for (const MExpression& length : m_lengthsInX) {
+        double value = 0;
+        if (!length.asDecimal(value, 'x', double(x)) || value <= 0)
+            return false;
+    }
+    return true;
+}
+
+MWholeStretch MMidsegmentTriangleGenerator::xRange() const
+{
+    const long long farthest = 4LL * m_rangeMax;
+    return m_xValue < 0 ? MWholeStretch{-farthest, -1} : MWholeStretch{1, farthest};
+}
+
+MWholeStretch MMidsegmentTriangleGenerator::xKeepingLengths() const
+{
+    // The lengths are of x's first degree.
+    const MWholeStretch range = xRange();
+    std::pair<long, long> kept{long(range.first), long(range.second)};
+    for (const MExpression& length : m_lengthsInX) {
+        double at0 = 0, at1 = 0;
+        if (!length.asDecimal(at0, 'x', 0) || !length.asDecimal(at1, 'x', 1))
+            return {1, 0};
+        kept = wholeValuesInside(at0, at1 - at0, 0, HUGE_VAL, kept.first, kept.second);
+    }
+    return {kept.first, kept.second};
+}
+
+bool MMidsegmentTriangleGenerator::roomForWrongX() const
+{
+    return stretchLeavesRoom(m_xValue, xRange(), xKeepingLengths(), xWindowWidth(m_rangeMax));
+}
+
+void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& next) const
+{
+    // Wrong values of x lie on the answer's side of 0 where every labelled length stays above 0; kept so
+    // round the answer, they lay mostly above it, which stood lowest.
+    MChoiceRequest request = lineChoiceRequest(m_xValue, m_xValue, m_xValue, 5 - next);
+    request.allows = [this](const MChoicePoint& p) { return lengthsPossibleAt(p[0]); };
+    offerShownChoices(question, next,
+                      drawInStretch(request, xRange(), xKeepingLengths(), xWindowWidth(m_rangeMax)),
+                      [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
+}
+
+void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, int& next) const
+{
+    // A length asked is a side n of the random triangle or twice it, the side a midsegment n halves: wrong
+    // lengths come as often as each length does, since drawn evenly they left the answer, mostly of the
+    // middle sizes and even, apart from them.
+    const std::vector<double>& sides = midsegmentSideShares(m_rangeMax);
+    double answer = 0;
+    m_answerValue.asDecimal(answer, 0, 0);
+    const long long key = std::llround(answer);
+    const long long range = m_rangeMax;
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, 2 * range), 5 - next);
+    offerShownChoices(question, next,
+                      drawLineByShares(request,
+                                       [&sides, range](long long length) {
+                                           const auto side = [&sides, range](long long n) {
+                                               return n >= 1 && n <= range ? sides[size_t(n)] : 0.0;
+                                           };
+                                           return side(length) + (length % 2 == 0 ? side(length / 2) : 0.0);
+                                       }),
+                      [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
+}
+
+MMathList MMidsegmentTriangleGenerator::fallbackChoice(long step) const
 {
     const int complexity = live().complexity;
-    if (complexity == 1 || complexity == 3) {
-        const long v = getRand(1, m_rangeMax, 0);
-        return midsegmentNumber(MExpression(meetsChance(50) ? v : 2 * v));
-    }
-    const int lo = m_rangeMax >= 8 ? m_rangeMax / 2 : 4;
-    const int hi = m_rangeMax > 8 ? m_rangeMax : 8;
-    return valueChoiceKeepingMeasures(m_givenInX, 'x', [lo, hi] {
-        const long v = getRand(lo, hi, 0);
-        return meetsChance(50) ? -v : v;
-    });
+    if (complexity == 0)
+        return MMathList();
+    if (complexity != 2)
+        return midsegmentNumber(2LL * m_rangeMax + step);
+    // Either side of the answer in turn, wherever the lengths stay above 0.
+    const long long x = m_xValue + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+    return lengthsPossibleAt(x) ? midsegmentNumber(x) : MMathList();
 }
 
 void MMidsegmentTriangleGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     addDeferredChoices(next, question, 1, 0);
+    const int complexity = live().complexity;
+    if (complexity == 2)
+        offerXChoices(question, next);
+    else if (complexity != 0)
+        offerLengthChoices(question, next);
 }
 
 void MMidsegmentTriangleGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -335,21 +456,15 @@ MQuestion* MMidsegmentTriangleGenerator::generate()
     if (!createProblem(text, answer, ids))
         return nullptr;
 
-    m_givenInX =
-        o.complexity == 2 ? measuresGivenIn(text, 'x', double(m_xValue)) : std::vector<MMeasurementData>();
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // Numbers no draw needs: the question refuses repeats, so these end the loop with distinct choices.
-    const int complexity = o.complexity;
+    // Only bounds too narrow for the set leave slots; the question refuses repeats, so these end the loop
+    // with distinct choices.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 24,
-        [this, complexity](long v) {
-            if (complexity != 2)
-                return v <= 12 ? midsegmentNumber(MExpression(complexity == 0 ? -v : v)) : MMathList();
-            return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, v);
-        });
+        question, next, 0, [] { return MMathList(); }, 1, 8L * m_rangeMax,
+        [this](long step) { return fallbackChoice(step); });
     resetQuestionData();
     if (o.complexity <= 1)
         m_spaceTrailing = 400;

@@ -3,6 +3,7 @@
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
@@ -50,8 +51,6 @@ public:
     using Options = MMidsegmentTriangleOptionBlock;
     // Diagrams tried before the attempt fails.
     static constexpr int maxAttempts = 400;
-    // Wrong choices drawn before the fallbacks take over.
-    static constexpr int maxChoiceDraws = 200;
 
     MMidsegmentTriangleGenerator();
     ~MMidsegmentTriangleGenerator() override;
@@ -68,8 +67,8 @@ public:
     void drawDiagramNumeric(int* ids);
     void drawAlgebraicDiagram(int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
+    // The deferred names of kind 0, else the wrong values of x or the wrong lengths.
     void addMandatoryChoices(int& next, MExpQuestion* question);
-    MMathList getChoice() const;
 
     int m_rangeMax = 12;
     std::unique_ptr<MTriangle> m_triangle;
@@ -85,8 +84,8 @@ public:
     MExpression m_partA;
     MExpression m_partB;
     long m_xValue = 0;
-    // The measures the question gives in x, which wrong values of x keep positive.
-    std::vector<MMeasurementData> m_givenInX;
+    // The lengths the figure labels in x.
+    std::vector<MExpression> m_lengthsInX;
     int m_redrawNeeded = 0;
 
 private:
@@ -94,4 +93,16 @@ private:
     // length 2s on a dimension line, else s beside a half).
     int addExtraInfo(MExpression* extra, bool algebraic);
     void addCommonMidsegment();
+    // Whether x is not 0 and every length labelled in x is above 0 at it.
+    bool lengthsPossibleAt(long long x) const;
+    // The values of x wrong values may take, on the answer's side of 0 within four times the range, and
+    // those of them that keep every length labelled in x above 0.
+    MWholeStretch xRange() const;
+    MWholeStretch xKeepingLengths() const;
+    // Whether those leave x room for wrong values either side of the answer.
+    bool roomForWrongX() const;
+    void offerXChoices(MExpQuestion* question, int& next) const;
+    void offerLengthChoices(MExpQuestion* question, int& next) const;
+    // The choice of fallback `step` (from 1) where the set left slots.
+    MMathList fallbackChoice(long step) const;
 };

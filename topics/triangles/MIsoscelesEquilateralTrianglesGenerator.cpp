@@ -112,24 +112,26 @@ std::optional<IsoscelesRelatedGiven> isoscelesRelatedGiven(long long key, const 
 // Wrong angles of one triangle, each as often as it is asked: an equilateral's 60° and an apex to the
 // nearest ten come far more often than other angles, and drawn evenly they left the key the one round
 // choice. Angles the figures never ask are not shown, nor are the request's ruled-out ones.
-std::vector<MChoicePoint> isoscelesAnglesByShare(const MChoiceRequest& request, bool exteriorAngles,
-                                                 int wanted)
+std::vector<MChoicePoint> isoscelesAnglesByShare(MChoiceRequest request, bool exteriorAngles, int wanted)
 {
     const std::vector<double> asked = isoscelesOneTriangleAngleShares(exteriorAngles);
-    const long long key = request.key[0];
-    std::vector<long long> places{key};
-    std::vector<double> shares{key >= 0 && key < (long long)asked.size() ? asked[size_t(key)] : 0.0};
-    for (long long angle = request.axes[0].lowest; angle <= request.axes[0].highest; ++angle) {
-        const double share = angle >= 0 && angle < (long long)asked.size() ? asked[size_t(angle)] : 0.0;
-        if (angle != key && share > 0 && (!request.allows || request.allows({angle}))) {
-            places.push_back(angle);
-            shares.push_back(share);
-        }
-    }
-    std::vector<MChoicePoint> wrongs;
-    for (const size_t i : drawPlacesByShares(shares, size_t(std::max(0, wanted))))
-        wrongs.push_back({places[i]});
-    return wrongs;
+    request.wrongCount = wanted;
+    return drawLineByShares(request, [&asked](long long angle) {
+        return angle >= 0 && angle < (long long)asked.size() ? asked[size_t(angle)] : 0.0;
+    });
+}
+
+// Wrong angles of a round key in tens, as a careful item writer makes them: the two triangles' angles come
+// of many draws, and where the key was a multiple of ten it was mostly the one among the choices. The
+// places come back in tens of degrees.
+std::vector<MChoicePoint> isoscelesRoundAngles(const MChoiceRequest& angles)
+{
+    const MChoiceAxis& axis = angles.axes[0];
+    MChoiceRequest request = lineChoiceRequest(angles.key[0] / 10, (axis.lowest + 9) / 10, axis.highest / 10,
+                                               angles.wrongCount);
+    if (angles.allows)
+        request.allows = [allows = angles.allows](const MChoicePoint& p) { return allows({p[0] * 10}); };
+    return drawShownChoices(request);
 }
 
 } // namespace
@@ -354,7 +356,10 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         if (related && related->pair.empty())
             request.allows = [number = related->number](const MChoicePoint& p) { return p[0] != number; };
         const auto format = [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); };
-        if (o.multipleTriangles)
+        if (o.multipleTriangles && key % 10 == 0)
+            offerShownChoices(question, next, isoscelesRoundAngles(request),
+                              [this](const MChoicePoint& p) { return formatAnswer(long(p[0] * 10)); });
+        else if (o.multipleTriangles)
             offerShownChoices(question, next, drawShownChoices(request), format);
         else
             offerShownChoices(question, next, isoscelesAnglesByShare(request, o.exteriorAngles, 5 - next),

@@ -295,21 +295,26 @@ TEST(MAngleAdditionGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 
 } // namespace
 
-// An angle asked as a number: a student who picks the one multiple of ten or of five, or a choice below the
-// top by value, finds the key no more often than a blind pick. (Whole angles crowd below 180, the bound, so
-// the key is still the largest a little more often than a blind pick finds it.)
-TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorTheMiddleChoice)
+// An angle asked as a number, or after solving for x: a student who picks the one multiple of ten or of
+// five, or a choice of any rank by value, finds the key no more often than a blind pick. (Drawn evenly, whole
+// angles crowding below 180 left the key the largest; the value of x and a small angle offered beside it
+// left it seldom the smallest and mostly the one round angle.)
+TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorOfAnyRank)
 {
-    MAngleAdditionGenerator set;
-    set.m_options = AngleAdditionGeneratorOptions{1, 0};
-    set.transferOptionsToDialog();
-    const std::vector<KeyTrickTally> tallies =
-        playKeyTricks(set, 400, 51u,
-                      {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0), rankKeyTrick(1),
-                       rankKeyTrick(2)},
-                      true);
+    MeasurementKitScope kit;
     static const char* const names[] = {"the one of ten", "the one of five", "the smallest", "the second",
-                                        "the third"};
-    for (size_t t = 0; t < tallies.size(); ++t)
-        EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
+                                        "the third", "the largest"};
+    for (const int complexity : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        MAngleAdditionGenerator set;
+        set.m_options = AngleAdditionGeneratorOptions{1, complexity};
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 800, 51u + unsigned(complexity),
+                          {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0), rankKeyTrick(1),
+                           rankKeyTrick(2), rankKeyTrick(3)},
+                          true);
+        for (size_t t = 0; t < tallies.size(); ++t)
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
+    }
 }

@@ -7,6 +7,8 @@
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MNotationWriters.h"
+#include "topics/common/ChoiceRankSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,55 @@ TEST(MMidsegmentTriangleGenerator, Population)
                 EXPECT_EQ(q->getSpaceTrailing(), set.m_spaceTrailing);
             }
         }
+    }
+}
+
+// Values of x kept only where the lengths stay above 0 lay mostly above the answer, and lengths drawn evenly
+// left the answer, a side of the triangle or twice it, apart from them: the answer takes every place among
+// the values shown alike, and every x shown keeps the labelled lengths above 0.
+TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
+{
+    // A blind pick finds each rank in 100 of 400; the old draws had x lowest in 39 %, or second in 45 % of
+    // the smallest range, where x from 3 to 6 leaves little room towards 0.
+    const struct
+    {
+        const char* name;
+        MidsegmentTriangleGeneratorOptions options;
+        int most;
+    } rows[] = {
+        {"solve for x", {1, 3, 2, 0}, 130},
+        {"solve for x, extra sides, largest range", {1, 9, 2, 1}, 130},
+        {"solve for x, smallest range", {1, 0, 2, 0}, 150},
+        {"a length given", {1, 3, 1, 1}, 130},
+        {"a length after x", {1, 9, 3, 1}, 130},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMidsegmentTriangleGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        AnswerPlaces places;
+        for (unsigned n = 0; n < 400; ++n) {
+            const unsigned seed = catalogueSeed(n * 7919 + 11);
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr) << "seed " << seed;
+            const std::vector<double> values = shownChoiceValues(*q);
+            const int below = answerRankAmong(values, q->getAnswerIndex());
+            ASSERT_EQ(values.size(), 4u) << "seed " << seed;
+            ASSERT_GE(below, 0) << "seed " << seed;
+            ++places.questions;
+            ++places.ranks[size_t(below)];
+            if (row.options.complexity != 2)
+                continue;
+            for (const double x : values) {
+                EXPECT_GT(midsegmentValueOf(set.m_partA, x), 0) << "seed " << seed << " x = " << x;
+                EXPECT_GT(midsegmentValueOf(set.m_partB, x), 0) << "seed " << seed << " x = " << x;
+            }
+        }
+        for (size_t r = 0; r < 4; ++r)
+            EXPECT_LE(places.ranks[r], row.most) << "the answer is of rank " << r << " (0 the smallest) in "
+                                            << places.ranks[r] << " of " << places.questions;
     }
 }
 

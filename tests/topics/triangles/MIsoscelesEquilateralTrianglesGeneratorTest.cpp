@@ -667,14 +667,16 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, TheKeyIsNotTheOneChoiceRelatedToTh
     }
 }
 
-// The angles a single triangle asks for are often round (an equilateral's 60°, an apex drawn to the nearest
-// ten, half of one): a student who picks the one choice that is a multiple of ten, or of five, finds the
-// key no more often than a blind pick.
-TEST(MIsoscelesEquilateralTrianglesGenerator, TheOneRoundAngleOfOneTriangleIsNoGiveAway)
+// The angles asked are often round (an equilateral's 60°, an apex drawn to the nearest ten, half of one, the
+// angles two triangles share): a student who picks the one choice that is a multiple of ten, or of five,
+// finds the key no more often than a blind pick.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheOneRoundAngleIsNoGiveAway)
 {
     const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
         {"one triangle", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 0}},
         {"outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1}},
+        {"two triangles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 0, 1}},
+        {"two triangles, extra lines", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 1, 0}},
     };
     MIsoscelesEquilateralTrianglesGenerator set;
     for (const auto& row : rows) {

@@ -1,0 +1,87 @@
+#include "problemkit/MShownChoicesStretch.h"
+
+#include "core/VnRandom.h"
+#include "problemkit/ShownChoicesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+TEST(MShownChoicesStretch, WholeValuesStrictlyInsideAMeasuresBounds)
+{
+    const struct
+    {
+        const char* name;
+        double at0, step, low, high;
+        long lower, upper;
+        std::pair<long, long> expected;
+    } rows[] = {
+        {"rising, above 0", -6, 2, 0, 1e300, -10, 10, {4, 10}},
+        {"falling, below 180", 200, -10, 0, 180, -10, 30, {3, 19}},
+        {"the bounds themselves left out", 0, 1, 0, 5, -10, 10, {1, 4}},
+        {"flat inside", 7, 0, 0, 180, -3, 3, {-3, 3}},
+        {"flat outside", -7, 0, 0, 180, -3, 3, {1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(wholeValuesInside(row.at0, row.step, row.low, row.high, row.lower, row.upper), row.expected);
+    }
+}
+
+TEST(MShownChoicesStretch, RoomForAWindowAtAnyPlaceRoundTheKey)
+{
+    const struct
+    {
+        const char* name;
+        long long key;
+        MWholeStretch kept;
+        bool expected;
+    } rows[] = {
+        {"the whole range kept", 10, {1, 40}, true},
+        {"four kept below", 10, {6, 40}, true},
+        {"three kept below", 10, {7, 40}, false},
+        {"the range's own end near the key", 2, {1, 40}, true},
+        {"one kept above", 10, {1, 11}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(stretchLeavesRoom(row.key, {1, 40}, row.kept, 5), row.expected);
+    }
+}
+
+// Keys anywhere in stretches that figures cut round them, the room left: the key takes every rank alike, and
+// every wrong place lies in the stretch and is allowed. Drawn round the key within the cut, it stood mostly
+// at the end the cut is nearer.
+TEST(MShownChoicesStretch, TheKeyTakesAnyRankInTheWindow)
+{
+    atShownChoiceSeedBases({5u, 7717u}, [](unsigned seedBase) {
+        vnSrand(seedBase);
+        std::vector<int> ranks(4, 0);
+        int full = 0;
+        for (int n = 0; n < 2000; ++n) {
+            const long long key = 5 + vnRand() % 30;
+            // A cut just far enough below the key, the rest open.
+            const MWholeStretch kept{key - 5 - vnRand() % 2, 60};
+            ASSERT_TRUE(stretchLeavesRoom(key, {1, 60}, kept, 6));
+            MChoiceRequest request = lineChoiceRequest(key, key, key, 3);
+            request.allows = [](const MChoicePoint& p) { return p[0] % 7 != 0; };
+            if (key % 7 == 0)
+                continue;
+            const std::vector<MChoicePoint> wrongs = drawInStretch(request, {1, 60}, kept, 6);
+            for (const MChoicePoint& p : wrongs) {
+                EXPECT_TRUE(p[0] >= kept.first && p[0] <= kept.second && p[0] % 7 != 0 && p[0] != key) << p[0];
+            }
+            if (wrongs.size() != 3)
+                continue;
+            ++full;
+            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
+                                         [key](const MChoicePoint& p) { return p[0] < key; }))];
+        }
+        ASSERT_GT(full, 1500);
+        for (size_t r = 0; r < ranks.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "rank " << r);
+            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.045) << ranks[r] << " of " << full;
+        }
+    });
+}
