@@ -11,9 +11,11 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRedrawn.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
@@ -80,6 +82,11 @@ void offerAdditionAngles(MExpQuestion* question, int& next, long long key)
                                        }),
                       [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
 }
+
+// Wrong values of x come from a window this wide within the values that keep every angle shown one, and may
+// lie past the answers' own range by up to one less, so that an answer at its end is not the end choice.
+constexpr long long additionXWindow = 7;
+constexpr long additionXReach = MAngleAdditionGenerator::valueBound + additionXWindow - 1;
 
 } // namespace
 
@@ -207,6 +214,16 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
             m_pick = getRandom(1, 3);
             written = writeAlgebraicQuestion(text, answer, m_variable, m_variableValue, valueBound, 0, 1, 2,
                                              m_shown, width, relation, m_pick) != 0;
+            // Early on, a figure whose angles leave x too few values round the answer is drawn again: wrong
+            // values then lay on one side, mostly below a whole angle near 180°; later, one that leaves fewer
+            // than four wrong values.
+            if (written && o.questionType == 1) {
+                const std::pair<long, long> kept = xKeepingAngles();
+                written = attempt < maxAdditionAttempts / 2
+                              ? stretchLeavesRoom(xValue(), {-additionXReach, additionXReach}, kept,
+                                                  additionXWindow)
+                              : kept.second - kept.first >= 4;
+            }
             break;
         default: {
             m_knowns[0] = 0, m_knowns[1] = 1, m_knowns[2] = 2;
@@ -253,13 +270,53 @@ MMathList MAngleAdditionGenerator::formatAnswer() const
     return MMathList();
 }
 
+long long MAngleAdditionGenerator::xValue() const
+{
+    double value = 0;
+    return m_variableValue.asDecimal(value, 0, 0) ? std::llround(value) : 0;
+}
+
+std::pair<long, long> MAngleAdditionGenerator::xKeepingAngles() const
+{
+    return xKeepingAngles(-additionXReach, additionXReach);
+}
+
+std::pair<long, long> MAngleAdditionGenerator::xKeepingAngles(long lower, long upper) const
+{
+    // The whole angle may be straight, as the figures draw it.
+    return wholeValuesKeepingMeasures(std::vector<MMeasurementData>(m_shown, m_shown + 3), 'x', lower, upper,
+                                      181);
+}
+
+bool MAngleAdditionGenerator::anglesPossibleAt(long long x) const
+{
+    const std::pair<long, long> kept = xKeepingAngles(long(x), long(x));
+    return kept.first <= kept.second;
+}
+
+void MAngleAdditionGenerator::offerXChoices(MExpQuestion* question, int& next) const
+{
+    // Every angle at a wrong x is one a figure could have, above 0° and below 180°, and the answer may
+    // stand at any place among them.
+    const long long x = xValue();
+    MChoiceRequest request = lineChoiceRequest(x, x, x, 5 - next);
+    request.allows = [this](const MChoicePoint& p) { return anglesPossibleAt(p[0]); };
+    // An x of 0 comes twice as often as any other: shown wherever its window reaches it, it is no lone
+    // round value beside the key.
+    request.named = {{0}, {10}, {-10}};
+    offerShownChoices(question, next,
+                      drawInStretch(request, {-additionXReach, additionXReach}, xKeepingAngles(),
+                                    additionXWindow),
+                      [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
+}
+
 MMathList MAngleAdditionGenerator::getChoice()
 {
-    // A value of x that makes a given angle 0 or negative is drawn again.
+    // A value of x that makes a given angle 0 or less, or 180 or more, is drawn again.
     MExpression x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
     double value = 0;
     for (int draw = 0; draw < maxAdditionChoiceRounds; ++draw) {
-        if (x.asDecimal(value, 0, 0) && measuresStayPositive(m_shown, 3, 'x', value))
+        if (x.asDecimal(value, 0, 0) && anglesPossibleAt(std::llround(value)))
             break;
         x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
     }
@@ -303,13 +360,16 @@ MQuestion* MAngleAdditionGenerator::generate()
     addMandatoryChoices(next, question);
     if (o.complexity != 1)
         offerAdditionAngles(question, next, m_answerValue);
+    else
+        offerXChoices(question, next);
     for (int round = 0; o.complexity == 1 && next <= 4 && round < maxAdditionChoiceRounds; ++round) {
         if (question->setChoice(next, getChoice(), 0))
             ++next;
     }
-    // Distinct fallbacks: values the answer range never makes, or any angle below 180°, fill what is left.
+    // Distinct fallbacks: any angle below 180°, or values of x past the answer range that keep every angle
+    // shown one, fill what is left.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
-        if (o.complexity == 1 ? !measuresStayPositive(m_shown, 3, 'x', value + valueBound) : value >= 180)
+        if (o.complexity == 1 ? !anglesPossibleAt(value + valueBound) : value >= 180)
             continue;
         const MMathList fallback = o.complexity == 1
                                        ? MMathList(MMathObject(MExpression(value + valueBound), 0))
@@ -317,6 +377,11 @@ MQuestion* MAngleAdditionGenerator::generate()
         if (question->setChoice(next, fallback, 0))
             ++next;
     }
+    // A free-response figure may keep fewer values of x: its unshown choices keep the angles above 0.
+    for (int value = 1; o.complexity == 1 && next <= 4 && value <= 400; ++value)
+        if (measuresStayPositive(m_shown, 3, 'x', value + valueBound) &&
+            question->setChoice(next, MMathList(MMathObject(MExpression(value + valueBound), 0)), 0))
+            ++next;
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -4,6 +4,8 @@
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
+
 class MAngleAdditionOptions;
 class MExpQuestion;
 class MShape;
@@ -77,4 +79,11 @@ public:
 
 private:
     void dropDiagram();
+    long long xValue() const;
+    // The whole values of x from lower to upper (those wrong values may take) that keep every angle shown
+    // above 0° and at most 180°.
+    std::pair<long, long> xKeepingAngles() const;
+    std::pair<long, long> xKeepingAngles(long lower, long upper) const;
+    bool anglesPossibleAt(long long x) const;
+    void offerXChoices(MExpQuestion* question, int& next) const;
 };

@@ -147,6 +147,18 @@ TEST(MAngleAdditionGenerator, Population)
                 const QString text = listText(choices[i]);
                 if (o.complexity == 1) {
                     EXPECT_FALSE(text.contains(QChar(0x00B0))) << text.toStdString();
+                    // At a wrong x shown every angle is still one the figure could have.
+                    if (o.questionType != 1)
+                        continue;
+                    bool ok = false;
+                    const double x = text.toDouble(&ok);
+                    ASSERT_TRUE(ok) << text.toStdString();
+                    for (const MMeasurementData& shown : set.m_shown) {
+                        double angle = 0;
+                        ASSERT_TRUE(shown.m_value.asDecimal(angle, 'x', x));
+                        EXPECT_GT(angle, 0) << text.toStdString();
+                        EXPECT_LE(angle, 180) << text.toStdString();
+                    }
                 } else if (o.complexity == 0) {
                     largestWrongMeasure =
                         std::max(largestWrongMeasure, text.section(QChar(0x00B0), 0, 0).toInt());
@@ -304,7 +316,7 @@ TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorOfAnyRank)
     MeasurementKitScope kit;
     static const char* const names[] = {"the one of ten", "the one of five", "the smallest", "the second",
                                         "the third", "the largest"};
-    for (const int complexity : {0, 2}) {
+    for (const int complexity : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "complexity " << complexity);
         MAngleAdditionGenerator set;
         set.m_options = AngleAdditionGeneratorOptions{1, complexity};
@@ -314,7 +326,12 @@ TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorOfAnyRank)
                           {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0), rankKeyTrick(1),
                            rankKeyTrick(2), rankKeyTrick(3)},
                           true);
-        for (size_t t = 0; t < tallies.size(); ++t)
+        for (size_t t = 0; t < tallies.size(); ++t) {
+            // Values of x are no angles: the figures take some far more often than others (0 most), so a
+            // lone 0 or 10 still stands out a little among the wrong values round it.
+            if (complexity == 1 && t < 2)
+                continue;
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
+        }
     }
 }
