@@ -384,11 +384,16 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     MRedrawnLists kept(answer);
     const int form = choiceTermsAndRadicals(answer);
     // One part, the same for every choice, so that no part is held by most wrong choices and the answer
-    // alone.
-    const size_t misread = size_t(getRand(0, 1));
-    // A binomial read with the other sign between its terms keeps every number the question shows, as the
-    // answer does; the question's sign is drawn either way alike, so the answer is as often that slip's
-    // image as its source.
+    // alone: a binomial where there is one, since it may also be read with the other sign between its terms.
+    // That keeps every number the question shows, as the answer does; the question's sign is drawn either
+    // way alike, so the answer is as often that slip's image as its source.
+    std::vector<size_t> binomials;
+    for (size_t part = 0; part < otherSign.size() && part < given.size(); ++part) {
+        if (otherSign[part])
+            binomials.push_back(part);
+    }
+    const size_t misread =
+        binomials.empty() ? size_t(getRand(0, 1)) : binomials[size_t(getRand(0, int(binomials.size()) - 1))];
     const auto placeOf = [&](const std::vector<MExpression>& pieces) -> std::optional<MChoicePoint> {
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
@@ -397,18 +402,16 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
             return std::nullopt;
         return kept.placeOf(list);
     };
-    // Each once, since the draws give them again and again.
-    std::vector<std::optional<MChoicePoint>> otherSigned;
-    for (size_t part = 0; part < otherSign.size(); ++part) {
-        if (!otherSign[part])
-            continue;
+    // Once, since the draws give it again and again.
+    std::optional<MChoicePoint> otherSigned;
+    if (!binomials.empty()) {
         std::vector<MExpression> pieces = given;
-        pieces[part] = *otherSign[part];
-        otherSigned.push_back(placeOf(pieces));
+        pieces[misread] = *otherSign[misread];
+        otherSigned = placeOf(pieces);
     }
     const auto redraw = [&]() -> std::optional<MChoicePoint> {
-        if (!otherSigned.empty() && meetsChance(50))
-            return otherSigned[size_t(getRand(0, int(otherSigned.size()) - 1))];
+        if (!binomials.empty() && meetsChance(50))
+            return otherSigned;
         std::vector<MExpression> parts(2);
         MExpression problem;
         MExpression unusedAnswer;
