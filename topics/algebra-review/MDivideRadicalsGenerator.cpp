@@ -121,7 +121,7 @@ MExpression MDivideRadicalsGenerator::plainMonomial(int fromZero, int& value) co
 
 bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression& denominator,
                                              MExpression& problem, MExpression& answer, int* id,
-                                             int withVariables)
+                                             int withVariables, bool simplified)
 {
     const Options o = live();
     m_var3 = MExpression(1L);
@@ -135,6 +135,7 @@ bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression
     }
     for (int i = 0; i < 6; ++i)
         id[i] = 0;
+    m_otherSign[0] = m_otherSign[1] = std::nullopt;
     bool built = false;
     switch (o.complexity) {
     case 0:
@@ -154,7 +155,8 @@ bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression
         return false;
     problem = numerator / denominator;
     answer = problem;
-    simplifyRadicalAnswer(answer, o.useAbsoluteValue);
+    if (simplified)
+        simplifyRadicalAnswer(answer, o.useAbsoluteValue);
     return true;
 }
 
@@ -229,8 +231,10 @@ bool MDivideRadicalsGenerator::createMonomialMonomial(MExpression& numerator, ME
 bool MDivideRadicalsGenerator::createBinomialMonomial(MExpression& numerator, MExpression& denominator,
                                                       int* id)
 {
-    if (!createBinomial(numerator, id[0], id[1], id[2]))
+    MExpression otherSign;
+    if (!createBinomial(numerator, otherSign, id[0], id[1], id[2]))
         return false;
+    m_otherSign[0] = otherSign;
     const int R = getRange();
     long radicand = 0;
     if (live().mustMultiply) {
@@ -258,13 +262,24 @@ bool MDivideRadicalsGenerator::createMonomialBinomial(MExpression& numerator, ME
         numerator = plainMonomial(meetsChance(80) ? 1 : 0, id[0]);
         id[1] = 0;
     }
-    return createBinomial(denominator, id[2], id[3], id[4]);
+    MExpression otherSign;
+    if (!createBinomial(denominator, otherSign, id[2], id[3], id[4]))
+        return false;
+    m_otherSign[1] = otherSign;
+    return true;
 }
 
 bool MDivideRadicalsGenerator::createBinomialBinomial(MExpression& numerator, MExpression& denominator,
                                                       int* id)
 {
-    return createBinomial(numerator, id[0], id[1], id[2]) && createBinomial(denominator, id[3], id[4], id[5]);
+    MExpression numeratorOtherSign;
+    MExpression denominatorOtherSign;
+    if (!createBinomial(numerator, numeratorOtherSign, id[0], id[1], id[2]) ||
+        !createBinomial(denominator, denominatorOtherSign, id[3], id[4], id[5]))
+        return false;
+    m_otherSign[0] = numeratorOtherSign;
+    m_otherSign[1] = denominatorOtherSign;
+    return true;
 }
 
 MExpression MDivideRadicalsGenerator::createBinomialPart(int& id1, int& id2)
@@ -275,7 +290,8 @@ MExpression MDivideRadicalsGenerator::createBinomialPart(int& id1, int& id2)
     return radical(1, s, shouldHaveCoef(), 1, id1, id2);
 }
 
-bool MDivideRadicalsGenerator::createBinomial(MExpression& binomial, int& id1, int& id2, int& id3)
+bool MDivideRadicalsGenerator::createBinomial(MExpression& binomial, MExpression& otherSign, int& id1,
+                                              int& id2, int& id3)
 {
     const Options o = live();
     MExpression t1;
@@ -301,7 +317,9 @@ bool MDivideRadicalsGenerator::createBinomial(MExpression& binomial, int& id1, i
     }
     if (!twoTerms)
         return false;
-    binomial = meetsChance(50) ? t1 + t2 : t1 - t2;
+    const bool plus = meetsChance(50);
+    binomial = plus ? t1 + t2 : t1 - t2;
+    otherSign = plus ? t1 - t2 : t1 + t2;
     return true;
 }
 
@@ -327,7 +345,8 @@ MQuestion* MDivideRadicalsGenerator::generate()
     const std::vector<double> shown = numbersShownIn(question->getQuestion());
     const int held = numbersHeld(expressionList(answer), shown);
     int next = 1;
-    offerMisreadQuotients(question, next, numerator, denominator, expressionList(answer), shown, held);
+    offerMisreadQuotients(question, next, {numerator, denominator}, {m_otherSign[0], m_otherSign[1]},
+                          expressionList(answer), shown, held);
     // Fresh problems fill a short set, those holding as many of the question's numbers first.
     const auto freshWrong = [&](bool holding) {
         MExpression n;
@@ -353,35 +372,55 @@ MQuestion* MDivideRadicalsGenerator::generate()
 }
 
 void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int& next,
-                                                     const MExpression& numerator,
-                                                     const MExpression& denominator, const MMathList& answer,
+                                                     const std::vector<MExpression>& given,
+                                                     const std::vector<std::optional<MExpression>>& otherSign,
+                                                     const MMathList& answer,
                                                      const std::vector<double>& shown, int held)
 {
     // A wrong answer is the quotient with the numerator or the denominator misread as another draw of it, in
     // the answer's form, each weighed so that the answer is any of the set alike: wrong answers of fresh
     // problems would hold fewer of the question's numbers than the answer does.
     const Options o = live();
-    const std::vector<MExpression> given{numerator, denominator};
     MRedrawnLists kept(answer);
     const int form = choiceTermsAndRadicals(answer);
     // One part, the same for every choice, so that no part is held by most wrong choices and the answer
-    // alone.
-    const size_t misread = size_t(getRand(0, 1));
-    const auto redraw = [&]() -> std::optional<MChoicePoint> {
-        std::vector<MExpression> parts(2);
-        MExpression problem;
-        MExpression unusedAnswer;
-        int scratch[6];
-        if (!createProblem(parts[0], parts[1], problem, unusedAnswer, scratch, 2))
-            return std::nullopt;
-        std::vector<MExpression> pieces = given;
-        pieces[misread] = parts[misread];
+    // alone: a binomial where there is one, since it may also be read with the other sign between its terms.
+    // That keeps every number the question shows, as the answer does; the question's sign is drawn either
+    // way alike, so the answer is as often that slip's image as its source.
+    std::vector<size_t> binomials;
+    for (size_t part = 0; part < otherSign.size() && part < given.size(); ++part) {
+        if (otherSign[part])
+            binomials.push_back(part);
+    }
+    const size_t misread =
+        binomials.empty() ? size_t(getRand(0, 1)) : binomials[size_t(getRand(0, int(binomials.size()) - 1))];
+    const auto placeOf = [&](const std::vector<MExpression>& pieces) -> std::optional<MChoicePoint> {
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);
         if (choiceTermsAndRadicals(list) != form || numbersHeld(list, shown) != held)
             return std::nullopt;
         return kept.placeOf(list);
+    };
+    // Once, since the draws give it again and again.
+    std::optional<MChoicePoint> otherSigned;
+    if (!binomials.empty()) {
+        std::vector<MExpression> pieces = given;
+        pieces[misread] = *otherSign[misread];
+        otherSigned = placeOf(pieces);
+    }
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        if (!binomials.empty() && meetsChance(50))
+            return otherSigned;
+        std::vector<MExpression> parts(2);
+        MExpression problem;
+        MExpression unusedAnswer;
+        int scratch[6];
+        if (!createProblem(parts[0], parts[1], problem, unusedAnswer, scratch, 2, false))
+            return std::nullopt;
+        std::vector<MExpression> pieces = given;
+        pieces[misread] = parts[misread];
+        return placeOf(pieces);
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     const std::vector<MChoicePoint> wrongs =

@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 class MDivideRadicalsOptions;
@@ -65,30 +66,35 @@ public:
     // One draw of the coefficient rule.
     bool shouldHaveCoef() const;
 
-    // The quotient, its simplified value and id[0] to id[5]; without variables when withVariables is 0, in
-    // the last problem's variables when it is 2.
+    // The quotient, its simplified value (unless `simplified` is false: the parts alone are wanted) and id[0]
+    // to id[5]; without variables when withVariables is 0, in the last problem's variables when it is 2.
     // False when a drawing loop reached its cap.
     bool createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem,
-                       MExpression& answer, int* id, int withVariables);
+                       MExpression& answer, int* id, int withVariables, bool simplified = true);
     bool createMonomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
     bool createBinomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
     bool createMonomialBinomial(MExpression& numerator, MExpression& denominator, int* id);
     bool createBinomialBinomial(MExpression& numerator, MExpression& denominator, int* id);
-    // T1 + T2 or T1 - T2 that stays two terms; false at the cap.
-    bool createBinomial(MExpression& binomial, int& id1, int& id2, int& id3);
+    // T1 + T2 or T1 - T2 that stays two terms, and in `otherSign` the same terms with the other sign; false
+    // at the cap.
+    bool createBinomial(MExpression& binomial, MExpression& otherSign, int& id1, int& id2, int& id3);
     MExpression createBinomialPart(int& id1, int& id2);
 
     // One letter or 1 each; the third is always 1. Set for every problem, not stored.
     MExpression m_var1;
     MExpression m_var2;
     MExpression m_var3;
+    // The numerator and the denominator of the last problem with the other sign between their terms, where
+    // they are binomials.
+    std::optional<MExpression> m_otherSign[2];
 
 private:
     MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
     MExpression plainMonomial(int fromZero, int& value) const;
     // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next`
     // on, each holding `held` of the numbers `shown` in the question.
-    void offerMisreadQuotients(MExpQuestion* question, int& next, const MExpression& numerator,
-                               const MExpression& denominator, const MMathList& answer,
-                               const std::vector<double>& shown, int held);
+    // A binomial part may also be misread with the other sign between its terms (`otherSign`).
+    void offerMisreadQuotients(MExpQuestion* question, int& next, const std::vector<MExpression>& given,
+                               const std::vector<std::optional<MExpression>>& otherSign,
+                               const MMathList& answer, const std::vector<double>& shown, int held);
 };

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -413,17 +414,14 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
             addDeferredChoice(similarSolidsText("No"));
             addDeferredChoices(count, question, allInOrder, 0);
         }
-        if (o.complexity == 1)
-            setDirect(r(SimilarSolidsInt(s1) * s1 * s1, SimilarSolidsInt(s2) * s2 * s2));
-        if (o.complexity == 2)
-            setDirect(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
-        const auto store = [&](const MMathList& ratio) {
-            if (o.complexity == 0)
-                addDeferredChoice(
-                    similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), ratio}));
-            else
-                addDeferredChoice(ratio);
+        const auto write = [&](const MMathList& ratio) {
+            return o.complexity == 0
+                       ? similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), ratio})
+                       : ratio;
         };
+        if (o.complexity != 0 || o.stateScaleFactor == 1)
+            offerScaleChoices(count, question, write);
+        const auto store = [&](const MMathList& ratio) { addDeferredChoice(write(ratio)); };
         store(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
         store(r(SimilarSolidsInt(s1) * s1 * s1, SimilarSolidsInt(s2) * s2 * s2));
         store(r(1, SimilarSolidsInt(s1) * s2));
@@ -479,6 +477,106 @@ bool similarSolidsCanHold(double area, double volume)
 
 } // namespace
 
+namespace {
+
+// A ratio of two whole terms in lowest terms, never 1 : 1.
+struct SimilarSolidsRatio
+{
+    SimilarSolidsInt a = 1;
+    SimilarSolidsInt b = 2;
+};
+
+SimilarSolidsRatio similarSolidsReduced(SimilarSolidsInt a, SimilarSolidsInt b)
+{
+    const SimilarSolidsInt g = std::max<SimilarSolidsInt>(1, std::gcd(a, b));
+    return {a / g, b / g};
+}
+
+// How far a ratio lies from 1, either way.
+double similarSolidsSpread(const SimilarSolidsRatio& r)
+{
+    return std::fabs(std::log(double(r.a) / double(r.b)));
+}
+
+// A wrong scale of the key's orientation, beside the key: its power (the area or volume ratio taken for the
+// scale), or a ratio of larger or smaller terms that lies nearer 1 or farther from it. Farther and nearer
+// come half the time each, so the key's value lies between the other pair's as often as outside it; larger
+// and smaller terms too, over the keys: a key of 2 and 1 has no partner of smaller terms, and for many
+// others the terms follow the side, so the keys free in both take larger terms a third of the time.
+SimilarSolidsRatio similarSolidsPartner(const SimilarSolidsRatio& key, int power)
+{
+    SimilarSolidsRatio raised{1, 1};
+    for (int k = 0; k < power; ++k)
+        raised = {raised.a * key.a, raised.b * key.b};
+    const SimilarSolidsInt largest = std::max(key.a, key.b);
+    const double spread = similarSolidsSpread(key);
+    // By farther (bit 1) and larger terms (bit 0); the power is the one of farther and larger shown.
+    std::vector<SimilarSolidsRatio> kinds[4];
+    kinds[3].push_back(raised);
+    const auto add = [&](SimilarSolidsInt small, SimilarSolidsInt big) {
+        const SimilarSolidsRatio r =
+            similarSolidsReduced(key.a < key.b ? small : big, key.a < key.b ? big : small);
+        const SimilarSolidsInt top = std::max(r.a, r.b);
+        const double away = similarSolidsSpread(r);
+        if (small < 1 || small >= big || top == largest || std::fabs(away - spread) < 1e-12)
+            return;
+        if (top > largest && away > spread)
+            return;
+        kinds[(away > spread ? 2 : 0) + (top > largest ? 1 : 0)].push_back(r);
+    };
+    const SimilarSolidsInt low = std::min(key.a, key.b);
+    for (SimilarSolidsInt k = 1; k <= 3; ++k)
+        add(low + k, largest + k);
+    for (SimilarSolidsInt big = 2; big < largest; ++big) {
+        for (SimilarSolidsInt small = 1; small < big; ++small) {
+            if (std::gcd(small, big) == 1)
+                add(small, big);
+        }
+    }
+    const bool farther = getRandom(0, 1) == 1;
+    const bool fartherSmaller = !kinds[2].empty();
+    const bool nearerSmaller = !kinds[0].empty();
+    bool larger = true;
+    if (fartherSmaller && nearerSmaller)
+        larger = meetsChance(34);
+    else if (nearerSmaller)
+        larger = farther;
+    else if (fartherSmaller)
+        larger = !farther;
+    std::vector<SimilarSolidsRatio>& kind = kinds[(farther ? 2 : 0) + (larger ? 1 : 0)];
+    if (kind.empty())
+        return raised;
+    return kind[size_t(getRandom(0, int(kind.size()) - 1))];
+}
+
+} // namespace
+
+void MSimilarSolidsGenerator::offerScaleChoices(int& count, MExpQuestion* question,
+                                                const std::function<MMathList(const MMathList&)>& write)
+{
+    // Every wrong scale has its reverse shown beside it as the key has (the scales read right to left), so
+    // that no reading of the terms tells the key's pair from the other. With "No" among the choices one
+    // ratio of the other pair stands for both, in either orientation alike.
+    const Options o = live();
+    const SimilarSolidsRatio key = similarSolidsReduced(scale1, scale2);
+    const int power = o.complexity == 1 ? 3 : o.complexity == 2 ? 2 : getRandom(2, 3);
+    const SimilarSolidsRatio partner = similarSolidsPartner(key, power);
+    const auto offer = [&](const MMathList& choice) {
+        if (count <= 4 && question->setChoice(count, choice, 0))
+            ++count;
+    };
+    const auto ratioOf = [this](const SimilarSolidsRatio& r) { return formatRatio(long(r.a), long(r.b)); };
+    if (o.complexity == 0) {
+        offer(similar ? similarSolidsText("No") : write(ratioOf(key)));
+        offer(write(ratioOf({key.b, key.a})));
+        offer(write(meetsChance(50) ? ratioOf(partner) : ratioOf({partner.b, partner.a})));
+        return;
+    }
+    offer(write(ratioOf({key.b, key.a})));
+    offer(write(ratioOf(partner)));
+    offer(write(ratioOf({partner.b, partner.a})));
+}
+
 void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* question)
 {
     // Places count the base solid's area and volume, so that every choice is a whole multiple of them as the
@@ -508,11 +606,12 @@ void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* 
         }
         return similarSolidsCanHold(double(p[0] * area), double(p[1] * volume));
     };
-    offerShownChoices(question, count, drawShownChoices(request), [this, area, volume](const MChoicePoint& p) {
-        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0] * area)),
-                                  similarSolidsText(",  "), similarSolidsText("V = "),
-                                  formatVolume(long(p[1] * volume))});
-    });
+    offerShownChoices(question, count, drawShownChoices(request),
+                      [this, area, volume](const MChoicePoint& p) {
+                          return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0] * area)),
+                                                    similarSolidsText(",  "), similarSolidsText("V = "),
+                                                    formatVolume(long(p[1] * volume))});
+                      });
 }
 
 void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* question)
@@ -529,7 +628,8 @@ void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* q
     request.slips = {volume ? ratioSlip(s1, s2) : ratioSlip(s2, s1)};
     const double otherArea = double(surfaceArea2), otherVolume = double(volume2);
     request.allows = [volume, otherArea, otherVolume](const MChoicePoint& p) {
-        return volume ? similarSolidsCanHold(otherArea, double(p[0])) : similarSolidsCanHold(double(p[0]), otherVolume);
+        return volume ? similarSolidsCanHold(otherArea, double(p[0]))
+                      : similarSolidsCanHold(double(p[0]), otherVolume);
     };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, count, drawShownChoices(request), [this, volume](const MChoicePoint& p) {

@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <cstdint>
+#include <functional>
 
 class MExpQuestion;
 class MMathList;
@@ -90,6 +91,9 @@ private:
     // The number (times pi for a round solid when asked) and the unit with its power.
     MMathList formatWithUnits(long value, const char* power) const;
     void fillMissingChoices(int& count, MExpQuestion* question);
+    // The wrong scales beside the key's, from slot `count` on, each written by `write`.
+    void offerScaleChoices(int& count, MExpQuestion* question,
+                           const std::function<MMathList(const MMathList&)>& write);
     // The larger solid's area and volume from the smaller's: wrong pairs from the shared construction.
     void offerLargerSolidChoices(int& count, MExpQuestion* question);
     // The wrong volumes (or areas) of the solid whose measure is asked, from slot `count` on.

@@ -774,6 +774,12 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
     MChoiceRequest request =
         lineChoiceRequest(0, 1, 1LL << 44, std::clamp(question->getNumChoices(), 2, 5) - 1);
     request.axes.push_back(request.axes[0]);
+    // The surface less the lateral (the bases) stays near the key's in every drawn choice, as a slip in the
+    // lateral area alone leaves it: the bases are mostly small against the lateral area, their window near
+    // its lower bound, so bases drawn as widely would lie mostly above the key's and its surface area would
+    // be the smallest shown.
+    request.axes[1].spread = 0.05;
+    request.axes[1].fewest = 1;
     request.key = {std::max(1LL, decimalPlace(bySurface ? surface : lateral, firstPlaces) / lattice),
                    std::max(1LL, decimalPlace(surface - lateral, gapPlaces) / lattice)};
     request.allows = [=](const MChoicePoint& p) {

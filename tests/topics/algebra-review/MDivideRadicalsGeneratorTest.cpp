@@ -288,6 +288,31 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     EXPECT_EQ(ui.IDC_MUSTMULT->text(), QString("Rationalizing requires multiplying"));
 }
 
+namespace {
+
+// The one shown choice that holds the most of the numbers the question shows, or -1 where two hold as many.
+int choiceHoldingMostGivenNumbers(const KeyTrickChoices& read, const MExpQuestion& q)
+{
+    const std::vector<double> given = givenNumbersShown(q);
+    int best = -1;
+    int bestHeld = -1;
+    bool tied = false;
+    for (size_t i = 0; i < read.texts.size(); ++i) {
+        int held = 0;
+        for (const double n : vn::shown::numbersInText(read.texts[i]))
+            held += std::any_of(given.begin(), given.end(),
+                                [n](double g) { return std::fabs(std::fabs(n) - g) < 1e-9; });
+        tied = held == bestHeld || (tied && held < bestHeld);
+        if (held > bestHeld) {
+            best = int(i);
+            bestHeld = held;
+        }
+    }
+    return tied ? -1 : best;
+}
+
+} // namespace
+
 // The reciprocal of the quotient is a slip a student makes, but a quotient and its reciprocal are no
 // likelier to be the key at the smaller end than at the larger; and the wrong quotients hold as many of the
 // question's numbers as the key does, whichever part the key shows them from, so the one choice holding the
@@ -296,24 +321,7 @@ TEST(MDivideRadicalsGenerator, NoReadingOfTheChoicesGivesTheKeyAway)
 {
     MDivideRadicalsGenerator set;
     const auto reciprocals = [](double a, double b) { return std::fabs(a * b - 1) < 1e-9; };
-    const auto holdsMostGivenNumbers = [](const KeyTrickChoices& read, const MExpQuestion& q) {
-        const std::vector<double> given = givenNumbersShown(q);
-        int best = -1;
-        int bestHeld = -1;
-        bool tied = false;
-        for (size_t i = 0; i < read.texts.size(); ++i) {
-            int held = 0;
-            for (const double n : vn::shown::numbersInText(read.texts[i]))
-                held += std::any_of(given.begin(), given.end(),
-                                    [n](double g) { return std::fabs(std::fabs(n) - g) < 1e-9; });
-            tied = held == bestHeld || (tied && held < bestHeld);
-            if (held > bestHeld) {
-                best = int(i);
-                bestHeld = held;
-            }
-        }
-        return tied ? -1 : best;
-    };
+    const KeyTrick holdsMostGivenNumbers = choiceHoldingMostGivenNumbers;
     // Complexity and rationalising by multiplying.
     KeyTrickTally mostGiven;
     const int kinds[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0}};
@@ -368,4 +376,29 @@ TEST(MDivideRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     std::unique_ptr<MDivideRadicalsGenerator> copy(static_cast<MDivideRadicalsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+}
+
+// A binomial read with the other sign between its terms is a wrong quotient holding as many of the
+// question's numbers as the key, so among the shown choices of binomials over monomials and monomials over
+// binomials, with letters or without, the one choice holding the most of them is no likelier the key than a
+// blind pick.
+TEST(MDivideRadicalsGenerator, TheKeyIsNotTheOneChoiceHoldingTheMostGivenNumbers)
+{
+    MDivideRadicalsGenerator set;
+    KeyTrickTally pooled;
+    for (const int letters : {0, 1}) {
+        for (const int complexity : {1, 2}) {
+            for (const int multiplying : {0, 1}) {
+                set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, letters, 0, multiplying};
+                set.transferOptionsToDialog();
+                const KeyTrickTally tally =
+                    playKeyTricks(set, 150, unsigned(complexity + 4 * multiplying + 8 * letters),
+                                  {choiceHoldingMostGivenNumbers}, true)[0];
+                pooled.picks += tally.picks;
+                pooled.hits += tally.hits;
+                pooled.blind += tally.blind;
+            }
+        }
+    }
+    EXPECT_FALSE(keyTrickBeatsChance(pooled)) << keyTrickReport(pooled);
 }

@@ -615,3 +615,98 @@ TEST(MSimilarSolidsGenerator, DecideIfSimilarAnswersNoHalfTheTime)
     EXPECT_GE(yes, 450);
     EXPECT_LE(yes, 550);
 }
+
+namespace {
+
+// The terms of a ratio choice ("3 : 4", "Yes; 3/4", "3/4"), as a student reads them.
+std::vector<Int> similarSolidsRatioTerms(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    std::vector<Int> terms;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        terms.push_back(it.next().captured().toLongLong());
+    return terms;
+}
+
+} // namespace
+
+// The scale is the root of its own squares and cubes, the typical wrong ratios: the key is still not the
+// ratio of the smallest terms (alone, or the first of two in the larger term, or one where another ratio is
+// four times it), nor a ratio of a given rank by value.
+TEST(MSimilarSolidsGenerator, TheScaleIsNotTheRatioOfTheSmallestTerms)
+{
+    MSimilarSolidsGenerator set;
+    // The smallest of the choices by their larger term, ties broken by the smaller first term.
+    const auto least = [](const KeyTrickChoices& read, bool breakTies) {
+        int pick = -1;
+        Int low = 0, first = 0, ties = 0;
+        for (size_t i = 0; i < read.texts.size(); ++i) {
+            const std::vector<Int> terms = similarSolidsRatioTerms(read.texts[i]);
+            if (terms.size() != 2)
+                continue;
+            const Int largest = std::max(terms[0], terms[1]);
+            if (pick < 0 || largest < low || (largest == low && breakTies && terms[0] < first)) {
+                ties = pick >= 0 && largest == low ? ties + 1 : 0;
+                pick = int(i);
+                low = largest;
+                first = terms[0];
+            } else if (largest == low) {
+                ++ties;
+            }
+        }
+        return breakTies || ties == 0 ? pick : -1;
+    };
+    // Ratios of one second term, the first of one four times the other's.
+    const auto inFourfoldPair = [](const KeyTrickChoices& read, size_t i) {
+        const std::vector<Int> mine = similarSolidsRatioTerms(read.texts[i]);
+        for (size_t j = 0; j < read.texts.size() && mine.size() == 2; ++j) {
+            const std::vector<Int> other = similarSolidsRatioTerms(read.texts[j]);
+            if (j != i && other.size() == 2 && other[1] == mine[1] &&
+                (other[0] == 4 * mine[0] || mine[0] == 4 * other[0]))
+                return true;
+        }
+        return false;
+    };
+    std::vector<KeyTrick> tricks = {
+        [least](const KeyTrickChoices& read, const MExpQuestion&) { return least(read, false); },
+        [least](const KeyTrickChoices& read, const MExpQuestion&) { return least(read, true); },
+        [least, inFourfoldPair](const KeyTrickChoices& read, const MExpQuestion&) {
+            const int pick = least(read, false);
+            return pick >= 0 && inFourfoldPair(read, size_t(pick)) ? pick : -1;
+        }};
+    for (int rank = 0; rank < 4; ++rank) {
+        tricks.push_back([rank](const KeyTrickChoices& read, const MExpQuestion&) {
+            std::vector<std::pair<double, int>> values;
+            for (size_t i = 0; i < read.texts.size(); ++i) {
+                const std::vector<Int> terms = similarSolidsRatioTerms(read.texts[i]);
+                if (terms.size() == 2 && terms[1] > 0)
+                    values.emplace_back(double(terms[0]) / double(terms[1]), int(i));
+            }
+            std::sort(values.begin(), values.end());
+            return values.size() == read.texts.size() && rank < int(values.size())
+                       ? values[size_t(rank)].second
+                       : -1;
+        });
+    }
+    const struct
+    {
+        const char* name;
+        int complexity;
+        int state;
+        int ratioFormat;
+    } rows[] = {{"similar, with the scale", 0, 1, 0},
+                {"from volumes", 1, 0, 0},
+                {"from surface areas", 2, 0, 0},
+                {"from volumes, as fractions", 1, 0, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = similarOptions(1, 0, row.ratioFormat, 1, row.complexity, row.state);
+        set.transferOptionsToDialog();
+        const std::vector<KeyTrickTally> tallies =
+            playKeyTricks(set, 600, unsigned(row.complexity * 2 + row.ratioFormat), tricks, true);
+        for (size_t t = 0; t < tallies.size(); ++t) {
+            SCOPED_TRACE(testing::Message() << "trick " << t);
+            EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << keyTrickReport(tallies[t]);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -1129,4 +1130,52 @@ TEST(MSolidsDescriptionRows, EightDescribedSolidsTakeFourRows)
             printWorksheetForThePersonLooking(QStringLiteral("solids-described-surface-area"));
     }
     document.init();
+}
+
+// Both areas asked: the right surface area takes any rank among the shown surface areas alike, though the
+// bases are small against the lateral area. A triangular prism of whole sides has areas that are multiples
+// of its legs, so that its smallest areas lie near the least the choices may show: it keeps a lean there.
+TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
+{
+    const ChoiceReader surface = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
+        const QString text = shownListText(choice);
+        const int at = text.indexOf(QStringLiteral("; "));
+        bool read = false;
+        const double value = text.mid(at + 2).section(QLatin1Char(' '), 0, 0).toDouble(&read);
+        if (at < 0 || !read)
+            return std::nullopt;
+        return std::make_pair(value, QString());
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::vector<int>> kinds;
+        int questions;
+        double share;
+    } rows[] = {{"cylinders and prisms of four or more sides", {{12}, {2, 3, 4, 5, 6}}, 300, 0.3},
+                {"triangular prisms", {{1}}, 600, 0.43}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AnswerPlaces places;
+        for (size_t k = 0; k < row.kinds.size(); ++k) {
+            for (const int roundTo : {0, 2}) {
+                MSolidsGenerator set;
+                set.m_options = solidsOptions(1, 4, 0, 4, roundTo, 0);
+                for (int kind = 1; kind <= MSolidsOptionBlock::kindCount; ++kind)
+                    set.m_options.setFigureAllowed(
+                        kind, std::count(row.kinds[k].begin(), row.kinds[k].end(), kind));
+                set.transferOptionsToDialog();
+                const unsigned seed = vnSeedBaseNumber() * 2654435761u + unsigned(roundTo + 4 * int(k));
+                const AnswerPlaces some = answerPlacesAmongChoices(set, row.questions, seed, surface);
+                places.questions += some.questions;
+                for (size_t r = 0; r < places.ranks.size(); ++r)
+                    places.ranks[r] += some.ranks[r];
+            }
+        }
+        ASSERT_GE(places.questions, int(row.kinds.size()) * row.questions * 9 / 5);
+        for (int rank = 0; rank < 4; ++rank)
+            EXPECT_LE(places.ranks[size_t(rank)], row.share * places.questions)
+                << "the right surface area of rank " << rank << " in " << places.ranks[size_t(rank)] << " of "
+                << places.questions;
+    }
 }
