@@ -282,6 +282,34 @@ public:
         return false;
     }
 
+    // Whether a member stands between two others in a slip's relation both ways (a, 2a, 4a), a chain whose
+    // middle a reader takes for the key: where the ends of pairs are not kept out of every factor's ratio,
+    // such sets are drawn again, whoever the key is.
+    bool holdsChain() const
+    {
+        if (m_pairEndsApart)
+            return false;
+        const auto shown = [this](const std::optional<MChoicePoint>& q, size_t besides) {
+            if (!q)
+                return false;
+            const CString text = textOf(*q);
+            for (size_t k = 0; k < m_members.size(); ++k) {
+                if (k != besides && m_texts[k] == text)
+                    return true;
+            }
+            return false;
+        };
+        for (size_t i = 0; i < m_members.size(); ++i) {
+            for (const MChoiceSlip& slip : m_request.slips) {
+                const std::optional<MChoicePoint> up = image(slip, true, m_members[i]);
+                const std::optional<MChoicePoint> down = image(slip, false, m_members[i]);
+                if (up && down && textOf(*up) != textOf(*down) && shown(up, i) && shown(down, i))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // A slip's image of p that can be shown beside the members.
     std::optional<MChoicePoint> image(const MChoiceSlip& slip, bool forward, const MChoicePoint& p) const
     {
@@ -836,7 +864,7 @@ std::vector<MChoicePoint> drawPattern(const MChoiceRequest& request, SetBuilder&
         }
         while (filled && int(set.m_members.size()) < members)
             filled = set.addFree(window, 2 * pairs);
-        if (!filled || set.holdsChanceRatio())
+        if (!filled || set.holdsChanceRatio() || set.holdsChain())
             continue;
         if (!request.keeps || request.keeps(set.m_members))
             return set.wrongs();
