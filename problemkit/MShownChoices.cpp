@@ -261,9 +261,9 @@ public:
     // mostly with the larger member the key where keys are rarer than the window's small values, so a set
     // holding one is drawn again. Among the smallest counts the rule would keep 1 to 4 from the wrong
     // choices, so that they show mostly as keys, always the smallest choice: there only an end of a slip's
-    // pair is kept out of such a ratio, which would make a chain (a, 2a, 4a) round the key, and not even
-    // that where the wrong members are drawn as keys come to their roles, as the rule would keep 1, 2 and
-    // 3 from them while a key there stays.
+    // pair is kept out of such a ratio, which would make a chain (a, 2a, 4a) round the key, and on a short
+    // axis not even that (chains are kept out on their own there), as the rule would keep 1, 2 and 3 from
+    // the members beside a pair while a key there stays.
     bool holdsChanceRatio() const
     {
         if (!m_request.value)

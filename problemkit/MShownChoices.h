@@ -14,9 +14,10 @@
 // Near the bounds of a short axis (one a few windows wide, as x from 1 to 40) not every key can take every
 // role: above half the highest none is the smaller end of a doubled pair, below twice the lowest none the
 // larger. There the roles are weighed over the whole axis, so that each role of a set is the key's as
-// often as any other, the wrong members of a role are drawn as keys come to it, and a set no window can
-// fill with pairs is one of free members. Where too many keys would be left to too few places for such
-// sets (x from 1 to 24 and a slip of twice x), no set shows the slip.
+// often as any other, the wrong members of a role are drawn as keys come to it, a set no window can fill
+// with pairs is one of free members, and no member stands between two others in a slip's relation both
+// ways. Where too many keys would be left to too few places for sets without pairs (x from 1 to 24 and a
+// slip of twice x), no set shows the slip.
 //
 // A topic hands the construction its key as a place on a grid of whole numbers (a value's count of steps,
 // a centre's coordinates and radius, a side whose square is shown), the places its kind allows (bounds per
