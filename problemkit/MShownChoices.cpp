@@ -622,7 +622,8 @@ private:
         }
     }
 
-    void addSample(long long x, double mass)
+    // A place sampled with its mass on the scale, standing for `places` places of its bin.
+    void addSample(long long x, double mass, double places)
     {
         const MChoicePoint p = {x};
         if (!(mass > 0) || !m_set.inBounds(p))
@@ -641,13 +642,13 @@ private:
                 std::equal(m_options.begin() + long(from), m_options.end(), m_options.begin() + long(start),
                            [](const Option& a, const Option& b) { return a.column == b.column; })) {
                 m_sampleMass[s] += mass * share;
-                ++m_samplePlaces[s];
+                m_samplePlaces[s] += places;
                 m_options.resize(from);
                 return;
             }
         }
         m_sampleMass.push_back(mass * share);
-        m_samplePlaces.push_back(1);
+        m_samplePlaces.push_back(places);
         m_sampleEnd.push_back(m_options.size());
     }
 
@@ -668,7 +669,7 @@ private:
             for (long long x = low; x <= high; ++x) {
                 const double from = std::max(first, m_scale.at(double(x) - 0.5));
                 const double to = std::min(last, m_scale.at(double(x) + 0.5));
-                addSample(x, to - from);
+                addSample(x, to - from, 1);
             }
             return;
         }
@@ -677,7 +678,7 @@ private:
             const long long start =
                 std::clamp(std::llround(m_scale.place(t)) - kRun / 2, low, std::max(low, high - kRun + 1));
             for (long long x = start; x < start + kRun && x <= high; ++x)
-                addSample(x, (last - first) / (kRuns * kRun));
+                addSample(x, (last - first) / (kRuns * kRun), double(high - low + 1) / (kRuns * kRun));
         }
     }
 
@@ -760,7 +761,7 @@ private:
     std::vector<size_t> m_sampleEnd;
     std::vector<Option> m_options;
     size_t m_binFirstSample = 0;
-    std::vector<int> m_samplePlaces;
+    std::vector<double> m_samplePlaces;
     bool m_holdsPairs = true;
     std::vector<double> m_mostShare;
     double m_largestShare = 0;
