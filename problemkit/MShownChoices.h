@@ -11,6 +11,14 @@
 // own pair is. So the window lies round a hidden centre, not round the key, and the key is the smaller end
 // of a pair as often as the larger.
 //
+// Near the bounds of a short axis (one a few windows wide, as x from 1 to 40) not every key can take every
+// role: above half the highest none is the smaller end of a doubled pair, below twice the lowest none the
+// larger. There the roles are weighed over the whole axis, so that each role of a set is the key's as
+// often as any other, the wrong members of a role are drawn as keys come to it, a set no window can fill
+// with pairs is one of free members, and no member stands between two others in a slip's relation both
+// ways. Where too many keys would be left to too few places for sets without pairs (x from 1 to 24 and a
+// slip of twice x), no set shows the slip.
+//
 // A topic hands the construction its key as a place on a grid of whole numbers (a value's count of steps,
 // a centre's coordinates and radius, a side whose square is shown), the places its kind allows (bounds per
 // axis and a rule on whole places) and its named slips as relations between places; it writes the places
@@ -81,7 +89,8 @@ struct MChoiceRequest
     // The value a place shows, where it is a number: members other than a slip's pairs then stand in no
     // ratio of 2, 3, 4, 8 or pi to one another (to a few hundredths, as shown values are rounded), but in
     // a window of the smallest counts (mostly where the scale is even, from 4 or less), where only the
-    // ends of pairs keep out of such ratios: there the rule would keep 1 to 4 from the wrong choices.
+    // ends of pairs keep out of such ratios on a long axis, and no member on a short one: there the rule
+    // would keep 1 to 4 from the wrong choices.
     std::function<double(const MChoicePoint&)> value;
     // A rule the whole set (the key first) meets: a set that breaks it is drawn again in the same capped
     // rounds, and the last set drawn stands where none meets it. Every set without it.
@@ -95,8 +104,9 @@ struct MChoiceRequest
 
 // The wrong places in a uniformly shuffled order, so that any of them left unshown leaves the promise
 // standing: distinct, allowed, none the key's. Fewer only where the bounds hold fewer. Draws are vnRand, in
-// capped rounds; a set no window can hold without a factor's ratio is drawn with one, and only a request no
-// window can meet at all ends with the allowed places nearest the key.
+// capped rounds; a set no window can hold without a factor's ratio is drawn with one, a key's part in a
+// set no window can fill gives way to a set of free members, and only a request no window can meet at all
+// ends with the allowed places nearest the key.
 std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request);
 
 // The key of one axis: the request for `key` on an axis from lowest to highest.

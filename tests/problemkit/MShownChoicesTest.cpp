@@ -637,6 +637,8 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
     {
         Scenario scenario;
         std::function<double(const MChoicePoint&)> value;
+        // Enough to tell a lean of a fifth at one rank from a blind pick.
+        int draws = 2000;
     } rows[] = {
         {{"x from 1 to 12", axis(1, 12), 0, false, {}}, shown(0)},
         {{"x from 0 to 12", axis(0, 12), 0, false, {}}, shown(0)},
@@ -647,14 +649,28 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
         // such ratio spans 17 places, more than the bounds hold, so that every set is drawn with one.
         {{"powers of two", axis(20, 30), 0, false, {}},
          [](const MChoicePoint& p) { return std::pow(2.0, double(p[0])); }},
+        // A slip of twice the value: no key above half the highest is the smaller end, none below twice
+        // the lowest the larger, and the odd ones above half the highest are the free member or nothing.
+        {{"x from 1 to 12, twice x a slip", axis(1, 12), 0, false, {ratioSlip(2, 1)}}, shown(0)},
+        {{"x from 1 to 24, twice x a slip", axis(1, 24), 0, false, {ratioSlip(2, 1)}}, shown(0)},
+        {{"x from 3 to 24, twice x a slip", axis(3, 24), 0, false, {ratioSlip(2, 1)}}, shown(0)},
+        {{"x from 1 to 40, twice x a slip", axis(1, 40), 0, false, {ratioSlip(2, 1)}}, shown(0)},
+        {{"tenths to 6 whose last digit shows, twice a slip", axis(1, 60), 1, true, {ratioSlip(2, 1)}},
+         shown(1)},
+        {{"x from 200 to 1000, twice x a slip", axis(200, 1000), 0, false, {ratioSlip(2, 1)}}, shown(0)},
+        // Wide bounds, where a key drawn as the free member, which took the rounds that failed for the ends
+        // of pairs, stood in the middle of the set a fifth more often than a blind pick.
+        {{"x from 200 to 100000, twice x a slip", axis(200, 100000), 0, false, {ratioSlip(2, 1)}},
+         shown(0),
+         5000},
     };
-    const int draws = 2000;
     const int members = 5;
     // Each check's chance of failing a fair construction; the whole test's is below 1e-4.
     const double limit = 1e-7;
     for (const auto& row : rows) {
         const Scenario& s = row.scenario;
         const std::vector<MarkingReading> readings = smallKeyReadings(members);
+        const int draws = row.draws;
         for (const unsigned base : seedBases()) {
             SCOPED_TRACE(std::string(s.name) + ", seed base " + std::to_string(base));
             // How often the key is the member a reading marks, and how often a blind pick is.
