@@ -194,7 +194,11 @@ int MTangentsToCircleGenerator::valuesKeepingLengths() const
 void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& next)
 {
     const int kind = live().problemKind;
-    if (kind == 4) {
+    double x = 0;
+    m_xExpression.asDecimal(x, 0, 0);
+    // A radius taken for x (the secant through the centre) is a length of the figure, in tenths or
+    // wholes as it comes: it draws as the lengths do.
+    if (kind == 4 && std::fabs(x - double(m_xValue)) < 1e-9) {
         MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12);
         request.allows = [this](const MChoicePoint& p) {
             return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
@@ -217,10 +221,11 @@ void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& 
         return;
     }
     // Lengths and perimeters in the answer's tenths or wholes, up to the largest the figures draw.
-    const int places = shownDecimals(m_answerValue, 1);
+    const double answer = kind == 4 ? x : m_answerValue;
+    const int places = shownDecimals(answer, 1);
     const double step = places > 0 ? 0.1 : 1;
-    const long long key = decimalPlace(m_answerValue, places);
-    const long long most = decimalPlace(kind == 1 ? 20.0 : 100.0, places);
+    const long long key = decimalPlace(answer, places);
+    const long long most = decimalPlace(kind == 2 ? 100.0 : 20.0, places);
     // A perimeter holds every length shown on it: none below their sum.
     long long least = 1;
     if (kind == 2) {

@@ -178,6 +178,11 @@ TEST(MTangentsToCircleGenerator, Population)
                     EXPECT_NEAR(answerValue, L[0], 1e-9);
                     const double outer = L[2] - L[0];
                     EXPECT_NEAR(L[0] * L[0] + L[1] * L[1], (L[0] + outer) * (L[0] + outer), 1e-6);
+                    // A radius in tenths beside wrong values of x in wholes would stand apart.
+                    for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                        EXPECT_EQ(listText(choice).contains('.'), listText(answer).contains('.'))
+                            << listText(choice).toStdString() << " beside " << listText(answer).toStdString();
+                    }
                 } else {
                     EXPECT_EQ(answerValue, double(x));
                     for (const MExpression& e : set.m_equalTangents) {
