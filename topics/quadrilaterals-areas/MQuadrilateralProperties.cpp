@@ -326,7 +326,8 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     MMathList answer;
     int identity[6] = {0, 0, 0, 0, 0, 0};
     MPropertiesQuestionRule r;
-    const int below = getRandom(0, propertiesXRun - 1);
+    // Drawn once a problem solved for x stands, so that the others draw as they always did.
+    int below = -1;
     for (int draw = 1;; ++draw) {
         set.resetQuestionData();
         questionText = MMathList();
@@ -335,6 +336,8 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
         if (!create(questionText, answer, identity))
             return nullptr;
         r = rule();
+        if (r.solveForX && below < 0)
+            below = getRandom(0, propertiesXRun - 1);
         if (!r.solveForX || roomForWrongX(r, answer, draw <= propertiesRoomDraws / 2, below) ||
             draw >= propertiesRoomDraws)
             break;

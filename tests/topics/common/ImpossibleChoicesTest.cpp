@@ -509,14 +509,19 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             // a leg (the longer given side the hypotenuse, above every leg) or as the hypotenuse (above both).
             std::vector<double> given;
             bool asksSide = false;
+            // A figure naming more than three points is no lone right triangle (a trapezoid's bases and
+            // median of 6, 10 and 8 would pass for one).
+            int points = 0;
             for (const QString& piece : impossiblePieces(q.asked)) {
                 asksSide = asksSide || piece == QLatin1String("x");
+                points += piece.size() == 1 && piece.at(0).isUpper() ? 1 : 0;
                 if (const auto length = impossibleLength(piece))
                     given.push_back(*length);
             }
             const auto keyed = impossibleLength(key);
             const auto length = impossibleLength(text);
-            if (!asksSide || given.size() != 2 || !keyed || !impossibleGivenLinear(q.asked).empty())
+            if (!asksSide || given.size() != 2 || points > 3 || !keyed ||
+                !impossibleGivenLinear(q.asked).empty())
                 return {};
             const double shorter = std::min(given[0], given[1]), longer = std::max(given[0], given[1]);
             // Rounded to tenths at most where the directions ask for rounding; else exact, since sides 12
@@ -795,6 +800,14 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          {},
          3,
          "15.5"},
+        {"a trapezoid's bases and median make no right triangle",
+         impossibleLegBeyondHypotenuse,
+         "Solve for [x]. Each figure is a trapezoid with the median included: ; ; ; R ; 6 ; S ; 10 ; X ; W ; "
+         "V ; U ; x",
+         {"9", "8", "10", "6"},
+         {},
+         1,
+         ""},
         {"a hypotenuse below a leg",
          impossibleLegBeyondHypotenuse,
          "; ; 6 ; 8 ; x",
