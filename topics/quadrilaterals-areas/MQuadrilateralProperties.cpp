@@ -457,6 +457,9 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
             if (std::fabs(given - std::round(given)) < 1e-9 && keepsX(given))
                 request.named.push_back({std::llround(given)});
         }
+    } else if (rule.givenInWindow && rule.measuresInX) {
+        // Every number shown is a part of an expression in x: the wrong choices are drawn alone, as named
+        // given numbers would all stand beside the one choice that repeats none, the key.
     } else if (rule.givenInWindow && (rule.halfPairs || repeatsGiven)) {
         // Named where they fall in the window round a hidden centre, so that a given number beside an
         // answer repeating one is above it as often as below; one in a factor's ratio to the answer would

@@ -116,6 +116,9 @@ struct MPropertiesQuestionRule
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
     // the drawn ones.
     bool givenInWindow = false;
+    // Whether the figure writes measures in x: its numbers are then the expressions' coefficients and
+    // constants, no lengths a student would take for the answer.
+    bool measuresInX = false;
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
     bool halfPairs = false;
@@ -164,6 +167,7 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             rule.xValues = propertiesWrongXValues(set.m_givenInX, isAngle, rule.largestX);
             // A number shown beside the one asked is a side or angle of its own size, not a slip's.
             rule.givenInWindow = true;
+            rule.measuresInX = !set.m_givenInX.empty();
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
             return rule;
         },
