@@ -457,9 +457,6 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
             if (std::fabs(given - std::round(given)) < 1e-9 && keepsX(given))
                 request.named.push_back({std::llround(given)});
         }
-    } else if (rule.givenInWindow && rule.measuresInX) {
-        // Every number shown is a part of an expression in x: the wrong choices are drawn alone, as named
-        // given numbers would all stand beside the one choice that repeats none, the key.
     } else if (rule.givenInWindow && (rule.halfPairs || repeatsGiven)) {
         // Named where they fall in the window round a hidden centre, so that a given number beside an
         // answer repeating one is above it as often as below; one in a factor's ratio to the answer would
@@ -471,6 +468,9 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         }
         drawn = drawBesideGiven(request, given);
         besideGiven = true;
+    } else if (rule.givenInWindow && rule.measuresInX) {
+        // Numbers that are parts of expressions in x, none of them the answer: the wrong choices are drawn
+        // alone, as such numbers all shown would stand beside the one choice that repeats none, the key.
     } else if (rule.givenInWindow) {
         // An answer repeating no given number beside others: they are wrong choices together, lying among
         // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the
