@@ -469,8 +469,16 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         drawn = drawBesideGiven(request, given);
         besideGiven = true;
     } else if (rule.givenInWindow && rule.measuresInX) {
-        // Numbers that are parts of expressions in x, none of them the answer: the wrong choices are drawn
-        // alone, as such numbers all shown would stand beside the one choice that repeats none, the key.
+        // Numbers that are parts of expressions in x, none of them the answer: one of them stands where it
+        // falls in the window, as a student might take it for the measure; all of them shown would stand
+        // beside the one choice that repeats none, the key.
+        std::vector<MChoicePoint> parts;
+        for (const double value : shownNumbers) {
+            if (shownDecimals(value, 1) <= places && factorRatio(value, answer) == 0)
+                parts.push_back({decimalPlace(value, places)});
+        }
+        if (!parts.empty())
+            request.named.push_back(parts[size_t(getRandom(0, int(parts.size()) - 1))]);
     } else if (rule.givenInWindow) {
         // An answer repeating no given number beside others: they are wrong choices together, lying among
         // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the
