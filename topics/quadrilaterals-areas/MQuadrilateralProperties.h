@@ -117,7 +117,7 @@ struct MPropertiesQuestionRule
     // the drawn ones.
     bool givenInWindow = false;
     // Whether the figure writes measures in x: its numbers are then the expressions' coefficients and
-    // constants, no lengths a student would take for the answer.
+    // constants rather than lengths of the figure.
     bool measuresInX = false;
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
