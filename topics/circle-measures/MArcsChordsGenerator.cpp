@@ -89,22 +89,36 @@ void MArcsChordsGenerator::offerLengthChoices(MExpQuestion* question, int& next,
     const int places = shownDecimals(m_answerLength, 1);
     const double step = places == 0 ? 1.0 : 0.1;
     const long long key = decimalPlace(m_answerLength, places);
-    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(100, places)));
-    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    const std::vector<double> written = numbersShownIn(questionText);
+    long long lowest = 1;
+    long long highest = std::max(key, decimalPlace(100, places));
+    // Places count whole units or tenths; a wrong part stays short of the radius, and a wrong radius or
+    // diameter beyond each shorter length written (another radius may be written too).
+    if (m_answerBelow > 0)
+        highest = std::max(key, std::min(highest, std::llround(std::ceil(m_answerBelow / step - 1e-6)) - 1));
+    for (const double number : written) {
+        if (m_answerAboveWritten && number < m_answerLength - 1e-9)
+            lowest = std::min(key, std::max(lowest, std::llround(std::floor(number / step + 1e-6)) + 1));
+    }
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.allows = [places, lowest, highest](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && p[0] >= lowest && p[0] <= highest;
+    };
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
     std::vector<MChoicePoint> given;
-    for (const double number : numbersShownIn(questionText)) {
+    for (const double number : written) {
         const long long place = decimalPlace(number, places);
         if (number > 0 && std::fabs(double(place) * step - number) < 1e-9)
             given.push_back({place});
     }
     const auto length = [step](const MChoicePoint& p) { return formatAnswer(double(p[0]) * step); };
     offerShownChoices(question, next, drawBesideGiven(request, given), length);
-    // Only lengths too short for four others leave slots: steps up from the answer fill them.
+    // Only bounds too narrow for four others leave slots: steps from the answer, up and then down, fill them.
     for (long long k = 1; next <= 4 && k <= 40; ++k) {
-        const MChoicePoint p = {key + k};
-        if (request.allows(p) && question->setChoice(next, length(p), 0))
-            ++next;
+        for (const MChoicePoint& p : {MChoicePoint{key + k}, MChoicePoint{key - k}}) {
+            if (next <= 4 && request.allows(p) && question->setChoice(next, length(p), 0))
+                ++next;
+        }
     }
 }
 

@@ -94,6 +94,13 @@ public:
     double m_answerLength = 0;
     // Whether an extra segment shows a measure other than the answer's.
     bool m_otherMeasureShown = false;
+    // A part of a radius (a half chord, the perpendicular or its rest) is shorter than the radius, a radius
+    // or a diameter longer than every other segment written: the length a wrong choice of a part stays
+    // below (0 where the answer is no part), and whether a wrong choice stays above every shorter length
+    // written. Zero steps set neither: there the other number written, the one wrong choice that repeats
+    // one as the answer does, is the radius beside a half or the half beside a radius.
+    double m_answerBelow = 0;
+    bool m_answerAboveWritten = false;
     // Half the central angle of the chord, in degrees: an even number 50 to 70.
     double m_halfAngle = 60;
 

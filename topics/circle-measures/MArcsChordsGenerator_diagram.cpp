@@ -69,6 +69,8 @@ void MArcsChordsGenerator::getDiagram()
     m_segmentAE = new MLineSegment(m_pointA, m_pointE, CString());
 
     m_circle->addPointAtCenter(CString());
+    m_answerBelow = 0;
+    m_answerAboveWritten = false;
     switch (live().complexity) {
     case 0:
         getDiagramType0();
@@ -173,6 +175,7 @@ void MArcsChordsGenerator::getDiagramType1()
             labelSegment(m_segmentOA, r, 1);
         else
             labelSegment(m_segmentAE, 2 * r, 0);
+        m_answerBelow = r;
         if (meetsChance(50)) {
             labelSegment(m_segmentMT, p, 1);
             labelSegmentX(m_segmentOM, 0);
@@ -191,6 +194,7 @@ void MArcsChordsGenerator::getDiagramType1()
     labelSegment(m_segmentMB, h, 1);
     labelSegment(m_segmentMT, p, 1);
     labelSegment(m_segmentOM, d, 0);
+    m_answerAboveWritten = true;
     if (variant == 3) {
         m_answerLength = p + d;
         MLineSegment* radii[] = {m_segmentOA, m_segmentOB, m_segmentOF, m_segmentOD, m_segmentOE};
@@ -212,6 +216,8 @@ void MArcsChordsGenerator::getDiagramType2()
     for (MLineSegment* segment : {m_segmentAM, m_segmentMB, m_segmentOM, m_segmentOA})
         addSegment(segment);
     m_circle->addRightAngleBracket(m_pointO, m_pointM, m_pointA, 1.0, 255, CString());
+    m_answerBelow = variant == 3 ? 0 : r;
+    m_answerAboveWritten = variant == 3;
     if (variant == 3) {
         m_answerLength = arcsChordsTenth(std::sqrt(h * h + d * d));
         labelSegmentX(m_segmentOA, 1);
@@ -239,6 +245,7 @@ void MArcsChordsGenerator::getDiagramType3()
     double r = 0, h = 0, d = 0, p = 0;
     fixScale(r, h, d, p);
     m_answerLength = r - arcsChordsTenth(std::sqrt(r * r - h * h));
+    m_answerBelow = r;
     for (MLineSegment* segment : {m_segmentAM, m_segmentMB, m_segmentOM, m_segmentMT})
         addSegment(segment);
     m_circle->addRightAngleBracket(m_pointO, m_pointM, m_pointA, 1.0, 255, CString());

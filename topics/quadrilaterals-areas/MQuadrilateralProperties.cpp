@@ -287,8 +287,8 @@ MMathList wholeLengthList(double value)
     return expressionList(MExpression(long(roundToInt(value))));
 }
 
-std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given, bool angles,
-                                                       long long largestX)
+std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given,
+                                                       bool angles, long long largestX)
 {
     const std::pair<long, long> values =
         wholeValuesKeepingMeasures(given, 'x', 1, long(std::min(largestX, 1000LL)), angles ? 180 : 0);
@@ -299,15 +299,20 @@ namespace {
 
 // Draws of a problem solved for x before one whose values of x leave little room is kept.
 constexpr int propertiesRoomDraws = 12;
+// The answer and its wrong values of x.
+constexpr int propertiesXRun = 5;
 
-// The answer and four wrong values. Early on, a figure whose x stands among the last few values it allows is
-// drawn again too: there the wrong values could only lie below it, so the key would mostly be the largest.
-bool roomForWrongX(const MPropertiesQuestionRule& rule, const MMathList& answer, bool early)
+// The answer and four wrong values. Early on, a figure is drawn again too where the run of the answer and its
+// wrong values, with `below` of them under the answer, does not fit the values the figure allows: the place
+// of the answer in its run is then as likely at either end as anywhere.
+bool roomForWrongX(const MPropertiesQuestionRule& rule, const MMathList& answer, bool early, int below)
 {
-    if (rule.xValues.second - rule.xValues.first + 1 < 5)
+    if (rule.xValues.second - rule.xValues.first + 1 < propertiesXRun)
         return false;
     const std::vector<double> key = numbersShownIn(answer);
-    return !early || key.size() != 1 || rule.xValues.second - key.front() >= 3;
+    return !early || key.size() != 1 ||
+           (key.front() - double(rule.xValues.first) >= below &&
+            double(rule.xValues.second) - key.front() >= propertiesXRun - 1 - below);
 }
 
 } // namespace
@@ -321,6 +326,8 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     MMathList answer;
     int identity[6] = {0, 0, 0, 0, 0, 0};
     MPropertiesQuestionRule r;
+    // Drawn once a problem solved for x stands, so that the others draw as they always did.
+    int below = -1;
     for (int draw = 1;; ++draw) {
         set.resetQuestionData();
         questionText = MMathList();
@@ -329,10 +336,13 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
         if (!create(questionText, answer, identity))
             return nullptr;
         r = rule();
-        if (!r.solveForX || roomForWrongX(r, answer, draw <= propertiesRoomDraws / 2) ||
+        if (r.solveForX && below < 0)
+            below = getRandom(0, propertiesXRun - 1);
+        if (!r.solveForX || roomForWrongX(r, answer, draw <= propertiesRoomDraws / 2, below) ||
             draw >= propertiesRoomDraws)
             break;
     }
+    r.xValuesBelow = r.solveForX ? below : -1;
     MExpQuestion* question = newTopicQuestion(set, r.questionType, r.code, identity, questionText, answer);
     texts(question);
     int next = 1;
@@ -399,10 +409,23 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     // An x is one the problem could have drawn and keeps every given measure possible; a measure is above 0,
     // and an angle of the figure below 180.
     const long long key = decimalPlace(answer, places);
-    const long long lowest = solveForX ? std::min(key, 1LL) : 1;
-    const long long highest = std::max(key, isAngle && measure ? 179LL
-                                            : solveForX        ? rule.largestX
-                                                               : decimalPlace(400, places));
+    long long lowest = solveForX ? std::min(key, 1LL) : 1;
+    long long highest = std::max(key, isAngle && measure ? 179LL
+                                      : solveForX        ? rule.largestX
+                                                         : decimalPlace(400, places));
+    if (solveForX && rule.xValuesBelow >= 0) {
+        // The run of whole values round the key, its place moved only as far as the allowed values make
+        // it (a figure drawn late).
+        const long long run = propertiesXRun - 1;
+        const long long first = std::max(rule.xValues.first, lowest);
+        const long long last = std::min(rule.xValues.second, highest);
+        // Fewer allowed values than the run (a figure drawn late) keep it short at the top.
+        const long long under =
+            std::max(0LL, std::min(std::max<long long>(rule.xValuesBelow, run - (last - key)),
+                                   std::min(run, key - first)));
+        lowest = std::max(lowest, key - under);
+        highest = std::min(highest, key + run - under);
+    }
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
         return showsDecimals(p[0], places) && (!solveForX || keepsX(valueOf(p)));
@@ -445,6 +468,17 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         }
         drawn = drawBesideGiven(request, given);
         besideGiven = true;
+    } else if (rule.givenInWindow && rule.measuresInX) {
+        // Numbers that are parts of expressions in x, none of them the answer: one of them stands where it
+        // falls in the window, as a student might take it for the measure; all of them shown would stand
+        // beside the one choice that repeats none, the key.
+        std::vector<MChoicePoint> parts;
+        for (const double value : shownNumbers) {
+            if (shownDecimals(value, 1) <= places && factorRatio(value, answer) == 0)
+                parts.push_back({decimalPlace(value, places)});
+        }
+        if (!parts.empty())
+            request.named.push_back(parts[size_t(getRandom(0, int(parts.size()) - 1))]);
     } else if (rule.givenInWindow) {
         // An answer repeating no given number beside others: they are wrong choices together, lying among
         // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the

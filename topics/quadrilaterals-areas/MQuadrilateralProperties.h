@@ -107,11 +107,18 @@ struct MPropertiesQuestionRule
     long long largestX = 60;
     // The values a wrong x may take, as propertiesWrongXValues gives them.
     std::pair<long long, long long> xValues{1, 60};
+    // How many of the wrong values of x lie below the key: they and the key are a run of whole values, the
+    // key's place in it drawn uniformly, since bounds that hold the key at a fraction of its range (the
+    // figure's measure over 180) would rank it by that fraction. -1 where nothing is drawn.
+    int xValuesBelow = -1;
     // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
     bool supplementPairs = false;
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
     // the drawn ones.
     bool givenInWindow = false;
+    // Whether the figure writes measures in x: its numbers are then the expressions' coefficients and
+    // constants rather than lengths of the figure.
+    bool measuresInX = false;
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
     bool halfPairs = false;
@@ -121,17 +128,17 @@ struct MPropertiesQuestionRule
 };
 // The wrong choices from slot `next`, drawn round a hidden centre by the shared construction in the answer's
 // form (x, an angle below 180 or a length above 0, written by the rule's `length`), a given number standing
-// where a drawn one could; an x only up to `largestX` and within the rule's `xValues`. A given number other than the answer is
-// offered as the rule's fields say.
+// where a drawn one could; an x only up to `largestX` and within the rule's `xValues`. A given number other
+// than the answer is offered as the rule's fields say.
 void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule);
 // The values a wrong x may take beside the measures a figure gives in x: one the problem draws (from 1 to
 // `largestX`) that keeps each measure above 0 and, for angles, below 180.
-std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given, bool angles,
-                                                       long long largestX);
+std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given,
+                                                       bool angles, long long largestX);
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands (a problem solved for x drawn again, a few times, where the rule's values of x leave
-// too little room for wrong ones), identity and texts, the deferred choices in order, then drawn wrong choices, spacing
-// and one shuffle.
+// too little room for wrong ones, or early on none for the run of `xValuesBelow`), identity and texts, the
+// deferred choices in order, then drawn wrong choices, spacing and one shuffle.
 MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<bool(MMathList&, MMathList&, int*)>& create,
                                       const std::function<MPropertiesQuestionRule()>& rule,
@@ -160,6 +167,7 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             rule.xValues = propertiesWrongXValues(set.m_givenInX, isAngle, rule.largestX);
             // A number shown beside the one asked is a side or angle of its own size, not a slip's.
             rule.givenInWindow = true;
+            rule.measuresInX = !set.m_givenInX.empty();
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
             return rule;
         },

@@ -374,6 +374,24 @@ TEST(MArcsChordsGenerator, Population)
                     });
                 ++(longer ? zeroStepsLonger : zeroStepsShorter);
             }
+            // Past zero steps no wrong choice is off the figure: a part of a radius stays shorter than
+            // the radius written, a radius or a diameter longer than each half chord and part written.
+            if (o.complexity > 0) {
+                const ChordPart unknown = labels.unknowns[0];
+                const bool whole = unknown == ChordPart::radius || unknown == ChordPart::diameter;
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                    const double length = listText(choice).toDouble();
+                    for (const auto& [part, number] : labels.numbers) {
+                        const bool ofRadius = part == ChordPart::radius || part == ChordPart::diameter;
+                        if (ofRadius && !whole) {
+                            EXPECT_LT(length, number) << "a part beside the radius " << number;
+                        }
+                        if (!ofRadius && whole) {
+                            EXPECT_GT(length, number) << "a radius or diameter beside " << number;
+                        }
+                    }
+                }
+            }
             if (written(value)) {
                 int repeating = 0;
                 for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))

@@ -162,13 +162,26 @@ struct ImpossibleLinear
     double constant = 0;
 };
 
+// The pieces a question shows, each trimmed: the directions, then its text and the labels of its figures.
+// Empty pieces run together (" ; ; 6"), so a split on " ; " alone would glue a semicolon to the first label.
+QStringList impossiblePieces(const QString& asked)
+{
+    static const QRegularExpression between(QStringLiteral("(?:^|\\s);(?=\\s|$)"));
+    QStringList pieces;
+    for (const QString& piece : asked.split(between)) {
+        if (!piece.trimmed().isEmpty())
+            pieces.push_back(piece.trimmed());
+    }
+    return pieces;
+}
+
 std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
 {
     static const QRegularExpression linear(QStringLiteral(
         "^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(\\d*)([xy])(?: ?([+\\-\\x{2212}]) ?(\\d+))?\\)?\\x{00B0}?$"));
     std::vector<ImpossibleLinear> out;
-    for (const QString& piece : asked.split(QStringLiteral(" ; "))) {
-        const QRegularExpressionMatch m = linear.match(piece.trimmed());
+    for (const QString& piece : impossiblePieces(asked)) {
+        const QRegularExpressionMatch m = linear.match(piece);
         // A bare letter names a side, an axis or a point.
         if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty() && m.captured(5).isEmpty()))
             continue;
@@ -496,19 +509,28 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             // a leg (the longer given side the hypotenuse, above every leg) or as the hypotenuse (above both).
             std::vector<double> given;
             bool asksSide = false;
-            for (const QString& piece : q.asked.split(QStringLiteral(" ; "))) {
-                asksSide = asksSide || piece.trimmed() == QLatin1String("x");
+            // A figure naming more than three points is no lone right triangle (a trapezoid's bases and
+            // median of 6, 10 and 8 would pass for one).
+            int points = 0;
+            for (const QString& piece : impossiblePieces(q.asked)) {
+                asksSide = asksSide || piece == QLatin1String("x");
+                points += piece.size() == 1 && piece.at(0).isUpper() ? 1 : 0;
                 if (const auto length = impossibleLength(piece))
                     given.push_back(*length);
             }
             const auto keyed = impossibleLength(key);
             const auto length = impossibleLength(text);
-            if (!asksSide || given.size() != 2 || !keyed || !impossibleGivenLinear(q.asked).empty())
+            if (!asksSide || given.size() != 2 || points > 3 || !keyed ||
+                !impossibleGivenLinear(q.asked).empty())
                 return {};
             const double shorter = std::min(given[0], given[1]), longer = std::max(given[0], given[1]);
-            // Rounded to tenths at most.
-            const bool leg = std::fabs(std::sqrt(longer * longer - shorter * shorter) - *keyed) < 0.06;
-            const bool hypotenuse = std::fabs(std::hypot(shorter, longer) - *keyed) < 0.06;
+            // Rounded to tenths at most where the directions ask for rounding; else exact, since sides 12
+            // and 17 of an isosceles triangle would pass for the legs of one whose hypotenuse is 17.
+            static const QRegularExpression rounds(QStringLiteral("\\bround|nearest tenth"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const double near = rounds.match(q.asked).hasMatch() ? 0.06 : 1e-6;
+            const bool leg = std::fabs(std::sqrt(longer * longer - shorter * shorter) - *keyed) < near;
+            const bool hypotenuse = std::fabs(std::hypot(shorter, longer) - *keyed) < near;
             if (wrong && length && ((leg && *length >= longer) || (hypotenuse && *length <= longer)))
                 return text;
             break;
@@ -523,7 +545,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             // A lone x where the figure's numbers are all degrees, so that its measures in x are angles too.
             static const QRegularExpression bareNumber(
                 QStringLiteral("^-?\\d+(?:\\.\\d+)?(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
-            const QStringList pieces = q.asked.split(QStringLiteral(" ; "));
+            const QStringList pieces = impossiblePieces(q.asked);
             const bool lone =
                 asksX.match(q.asked).hasMatch() && !asksMeasure.match(q.asked).hasMatch() &&
                 q.asked.contains(QChar(0x00B0)) && std::none_of(pieces.begin(), pieces.end(), [](const QString& piece) {
@@ -749,6 +771,43 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          {},
          1,
          "root(2, 226) km"},
+        {"a leg beyond its hypotenuse first in the figure",
+         impossibleLegBeyondHypotenuse,
+         "Find the missing side: ; ; x ; 14 km ; 15 km",
+         {"root(2, 35) km", "root(2, 29) km", "root(2, 226) km", "root(2, 19) km"},
+         {},
+         1,
+         "root(2, 226) km"},
+        {"four lengths make no right triangle",
+         impossibleLegBeyondHypotenuse,
+         "Solve for [x]: ; ; 6 ; 5 ; x ; 4",
+         {"3", "4", "7", "5"},
+         {},
+         0,
+         ""},
+        {"an isosceles triangle's sides are no legs",
+         impossibleLegBeyondHypotenuse,
+         "Find the value of [x]: ; ; 12 ; x ; 17",
+         {"17", "13", "15", "12"},
+         {},
+         3,
+         ""},
+        {"a rounded leg beyond its hypotenuse",
+         impossibleLegBeyondHypotenuse,
+         "Find the length of the segment indicated. Round your answer to the nearest tenth if necessary: ; ; "
+         "x ; 9.9 ; 15.5",
+         {"13.4", "9.9", "15.5", "11.9"},
+         {},
+         3,
+         "15.5"},
+        {"a trapezoid's bases and median make no right triangle",
+         impossibleLegBeyondHypotenuse,
+         "Solve for [x]. Each figure is a trapezoid with the median included: ; ; ; R ; 6 ; S ; 10 ; X ; W ; "
+         "V ; U ; x",
+         {"9", "8", "10", "6"},
+         {},
+         1,
+         ""},
         {"a hypotenuse below a leg",
          impossibleLegBeyondHypotenuse,
          "; ; 6 ; 8 ; x",

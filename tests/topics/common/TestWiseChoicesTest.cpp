@@ -514,9 +514,6 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 const std::vector<const char*> testWiseKnownFailing = {
     // A figure that shows one measure, the answer's: no wrong choice can repeat it.
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
-    // A radical already in its simplest form is its own answer: a wrong choice repeating the question would
-    // be right too.
-    "MSimplifyRadicalGenerator * repeats the question",
 };
 
 // The row that lets "class record strategy" fail, or null.

@@ -54,11 +54,6 @@ const char* const studentKnownFailing[] = {
     "MParallelLinesGenerator",
     "MProveParallelGenerator",
     "MSameSideInteriorAnglesGenerator",
-    // At seed base 2654435: the third smallest value, the upper end of a pair in the ratio 3 (the third
-    // forgotten).
-    "MPyramidsVolume",
-    // At seed base 424242: most items, then the second smallest alphabetically (the correspondences' lean).
-    "MSimilarTrianglesGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)

@@ -25,6 +25,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -203,7 +204,8 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
     for (int mode = 0; mode <= 2; ++mode) {
         for (int diagonals = 0; diagonals <= 1; ++diagonals) {
             auto* sheet = new MPropertiesParallelogramsGenerator;
-            sheet->m_options = PropertiesParallelogramsGeneratorOptions{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
+            sheet->m_options =
+                PropertiesParallelogramsGeneratorOptions{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
             sheet->transferOptionsToDialog();
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, 1, 23 + unsigned(mode), 8,
@@ -214,8 +216,8 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
 }
 
 // Solving for x from angles: every wrong x is one the problem could draw (1 to its largest number) and gives
-// each labelled angle a measure of the figure, so that the answer is the smallest of the choices no more
-// often than it is any other.
+// each labelled angle a measure of the figure, and the answer takes each rank among the choices as often as
+// a blind pick does.
 TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave)
 {
     ASSERT_TRUE(vnSeedBaseValid());
@@ -223,8 +225,9 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
     MPropertiesParallelogramsGenerator set;
     set.m_options = PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 1};
     set.transferOptionsToDialog();
-    const int questions = 200;
-    int smallest = 0, largest = 0, cramped = 0;
+    const int questions = 400;
+    std::array<int, 4> ranks{};
+    int cramped = 0;
     for (unsigned n = 1; n <= unsigned(questions); ++n) {
         const unsigned seed = catalogueSeed(n * 4057 + 17);
         vnSrand(seed);
@@ -249,12 +252,14 @@ TEST(MPropertiesParallelogramsGenerator, WrongValuesOfXAreOnesTheFigureCouldHave
             EXPECT_TRUE(inFigure(x)) << "seed " << seed << " x " << x;
         }
         cramped += room < 5 ? 1 : 0;
-        smallest += key == *std::min_element(values.begin(), values.end());
-        largest += key == *std::max_element(values.begin(), values.end());
+        ++ranks[size_t(std::count_if(values.begin(), values.end(), [key](int x) { return x < key; }))];
     }
-    // A blind pick is the smallest 50 times in 200; above 70 happens about once in a thousand runs.
-    EXPECT_LE(smallest, 70);
-    EXPECT_LE(largest, 70);
+    // A blind pick takes each rank 100 times in 400; above 130 happens about once in a thousand runs. The
+    // key's place in the values the figure allows is its measure over 180, so a draw across them would
+    // rank it in the middle.
+    for (size_t rank = 0; rank < ranks.size(); ++rank) {
+        EXPECT_LE(ranks[rank], 130) << "the key is the choice of rank " << rank << " (0 the smallest)";
+    }
     // A figure that leaves little room is drawn again.
     EXPECT_LE(cramped, questions / 20);
 }

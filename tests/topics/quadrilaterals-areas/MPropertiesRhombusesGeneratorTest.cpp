@@ -18,6 +18,7 @@
 
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -155,6 +156,50 @@ TEST(MPropertiesRhombusesGenerator, EveryChoiceASideOfTheGivenDiagonal)
         ++checked;
     }
     EXPECT_GE(checked, 60);
+}
+
+// After solving for x the numbers shown are the expressions' coefficients and constants: taken for given
+// lengths and all shown as wrong choices, they would leave the key the one choice repeating none.
+TEST(MPropertiesRhombusesGenerator, AfterSolvingTheOneChoiceRepeatingNoShownNumberIsNoGiveAway)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        int measureKind;
+    } rows[] = {{"a segment after solving for x", 1}, {"either measure after solving for x", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesRhombusesGenerator set;
+        set.m_options = PropertiesRhombusesGeneratorOptions{1, 2, row.measureKind, 2};
+        set.transferOptionsToDialog();
+        int picks = 0, hits = 0;
+        for (int i = 0; i < 300; ++i) {
+            vnSrand(keyTrickSeedBase() + unsigned(i) * 211u + 5u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> shown = numbersShownIn(q->getQuestion());
+            std::vector<int> repeatingNone;
+            for (int c = 0; c < q->getNumChoices(); ++c) {
+                MMathList choice;
+                q->getChoice(c, choice);
+                const std::vector<double> numbers = numbersShownIn(choice);
+                const bool repeats =
+                    !numbers.empty() && std::any_of(shown.begin(), shown.end(), [&](double g) {
+                        return std::fabs(g - numbers.front()) < 1e-9;
+                    });
+                if (!repeats)
+                    repeatingNone.push_back(c);
+            }
+            if (repeatingNone.size() != 1)
+                continue;
+            ++picks;
+            hits += repeatingNone.front() == q->getAnswerIndex() ? 1 : 0;
+        }
+        // A blind pick finds the key in a quarter of the picks (left alone, nearly all of 50 questions are
+        // picks); above half is far beyond chance.
+        EXPECT_LE(hits, picks / 2 + 3) << hits << " of " << picks;
+    }
 }
 
 TEST(MPropertiesRhombusesGenerator, Population)
