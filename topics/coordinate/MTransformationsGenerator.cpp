@@ -368,7 +368,15 @@ bool MTransformationsGenerator::createProblem(MMathList& question, MMathList& an
 
 bool MTransformationsGenerator::imageAllowedAsWrong()
 {
-    return live().complexity != 0 || !(*m_pImage == m_answerImage);
+    const auto sameImage = [this](MPolygon& image) { return *m_pImage == image; };
+    return live().complexity != 0 ||
+           (!sameImage(m_answerImage) && std::none_of(m_wrongImages.begin(), m_wrongImages.end(), sameImage));
+}
+
+void MTransformationsGenerator::keepWrongImage()
+{
+    if (live().complexity == 0 && m_pImage)
+        m_wrongImages.push_back(*m_pImage);
 }
 
 bool MTransformationsGenerator::getChoice(MMathList& choice, int anyKind)
@@ -470,8 +478,10 @@ void MTransformationsGenerator::offerImageAsChoice(MExpQuestion* question, int& 
     m_labelsCollide = false;
     assembleQuestionAndAnswer(scratch, choice, true);
     dropWorkingShapes();
-    if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
+    if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0)) {
+        keepWrongImage();
         ++next;
+    }
 }
 
 MQuestion* MTransformationsGenerator::generate()
@@ -515,14 +525,17 @@ MQuestion* MTransformationsGenerator::generate()
     m_pAnswerShape = nullptr;
     m_answerImage = *m_pImage;
     m_keyTransformation = m_nTransformation;
+    m_wrongImages.clear();
 
     int next = 1;
     if (m_nTransformation == dilation && o.complexity != 0)
         offerDilationSlips(question, next);
     for (int attempt = 0; next <= 4 && attempt < maxChoiceAttempts; ++attempt) {
         // An accepted choice is handed over whole: its plane is not copied; a refused one is drawn anew.
-        if (getChoice(scratch, attempt >= 20) && question->setChoice(next, std::move(scratch), 0))
+        if (getChoice(scratch, attempt >= 20) && question->setChoice(next, std::move(scratch), 0)) {
+            keepWrongImage();
             ++next;
+        }
     }
     if (next <= 4)
         fillFallbackChoices(question, next);

@@ -9,6 +9,8 @@
 #include "ridoreva/elements/MVector.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MMathList;
 class MRidorevaGraph;
 class MShape;
@@ -133,6 +135,9 @@ public:
     // The kind of the question's own transformation, while its wrong choices are drawn: the images of a
     // turn, a flip or a slide of a lattice figure lie on the lattice, so their wrong images do too.
     int m_keyTransformation = translation;
+    // The images of the wrong rules shown so far: two rules of one image (a dilation of 2.5 and of 5/2) would
+    // both be wrong at sight.
+    std::vector<MPolygon> m_wrongImages;
     // Made by assembleQuestionAndAnswer for graphing problems, owned here until handed to the question.
     MShape* m_pWorkShape = nullptr;
     MShape* m_pAnswerShape = nullptr;
@@ -160,6 +165,8 @@ private:
     void offerImageAsChoice(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
+    // Records the image of a wrong choice the question took.
+    void keepWrongImage();
 
     MBlankPlanes m_blankPlanes;
 };

@@ -603,6 +603,36 @@ TEST(MTransformationsGenerator, WrongRulesMissTheImage)
     }
 }
 
+// Two rules of one image (a dilation of 2.5 and one of 5/2) would both be wrong at sight: no two choices of
+// a question name the same dilation.
+TEST(MTransformationsGenerator, NoTwoRulesShownNameOneDilation)
+{
+    MTransformationDilationGenerator set;
+    set.m_options.questionType = 1;
+    set.m_options.complexity = 0;
+    set.transferOptionsToDialog();
+    const QRegularExpression factor(QStringLiteral("dilation of ([0-9.]+)(?: / ([0-9]+))?"));
+    int dilationPairs = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(vnSeedBaseNumber() * 7919u + seed);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        std::vector<double> factors;
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+            const QRegularExpressionMatch m = factor.match(listText(choice));
+            if (m.hasMatch())
+                factors.push_back(m.captured(1).toDouble() /
+                                  (m.captured(2).isEmpty() ? 1.0 : m.captured(2).toDouble()));
+        }
+        for (size_t i = 0; i < factors.size(); ++i)
+            for (size_t j = i + 1; j < factors.size(); ++j) {
+                ++dilationPairs;
+                EXPECT_NE(factors[i], factors[j]) << "seed " << seed;
+            }
+    }
+    EXPECT_GT(dilationPairs, 200);
+}
+
 // The image of a lattice figure under a turn, a flip or a slide lies on the lattice: where dilations are
 // enabled too, no wrong image of such a question has a coordinate in halves or quarters.
 TEST(MTransformationsGenerator, WrongImagesOfATurnFlipOrSlideLieOnTheLattice)
