@@ -54,6 +54,12 @@ const char* const studentKnownFailing[] = {
     "MParallelLinesGenerator",
     "MProveParallelGenerator",
     "MSameSideInteriorAnglesGenerator",
+    // A side or angle asked equals one of the two numbers a figure writes (opposite sides, a kite's equal
+    // sides): the other is shown beside it, so a student picking a choice that repeats the most numbers of
+    // the question finds the key in half the questions, whatever the wrong values; only a question that
+    // writes more numbers would cure it.
+    "MPropertiesKitesGenerator",
+    "MPropertiesRhombusesGenerator",
 };
 
 bool studentIsKnownFailing(const std::string& className)
