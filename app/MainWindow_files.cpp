@@ -218,12 +218,6 @@ QString writtenPath(const QString& path)
     return folder + info.completeBaseName() + QLatin1Char('.') + g.programInfo().getExtension();
 }
 
-// Whether a save of path would replace something other than a file: a pipe, a device, a socket or a folder.
-bool leadsToNoFile(const QString& path)
-{
-    return VnSaveFile::leadsToOtherThanFile(path) || QFileInfo(path).isDir();
-}
-
 // Tells that a save of path would replace something other than a file.
 void refuseNoFile(QWidget* parent, const QString& path)
 {
@@ -293,7 +287,7 @@ protected:
             return;
         }
         const QString written = writtenPath(files.first());
-        if (leadsToNoFile(written)) {
+        if (VnSaveFile::replacesNoFile(written)) {
             refuseNoFile(this, written);
             return;
         }
@@ -499,7 +493,7 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
     const QString path = writtenPath(requestedPath);
     // A name that now leads to a pipe, a device, a socket or a folder is refused before any question about
     // what it holds.
-    if (leadsToNoFile(path)) {
+    if (VnSaveFile::replacesNoFile(path)) {
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
               VnSaveFile::notAFileText(path).toLocal8Bit().constData());
         refuseNoFile(this, path);

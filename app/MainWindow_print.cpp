@@ -918,8 +918,11 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
         firstPlaces = document->questionPlaces();
         firstAnswerPages = document->answerSheetPages(format);
     };
-    // Measured before the backup is written: on a long assignment the layouts run slower after it.
-    measureFirstVersion();
+    // Measured before the backup is written, where the layouts run faster on a long assignment; a first
+    // version shuffled too is measured once shuffled.
+    const bool variesFirst = MDocument::variesFirstVersion(variation);
+    if (!variesFirst)
+        measureFirstVersion();
     const int firstVersion = document->getHeading().m_version;
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
@@ -934,8 +937,10 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
     if (view)
         view->forgetQuestions();
     setDocChangedSignalConnected(false);
-    if (document->varyFirstVersion(variation))
+    if (variesFirst) {
+        document->varyFirstVersion(variation);
         measureFirstVersion();
+    }
     // The window answers as the job begins, before its progress may show: a busy machine can take longer
     // than the progress's delay over the first page.
     bool printed = progress.keepAnswering(true);

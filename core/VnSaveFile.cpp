@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -181,13 +182,31 @@ bool VnSaveFile::hasOtherNames(const QString& path)
            status.st_nlink > 1;
 }
 
-bool VnSaveFile::leadsToOtherThanFile(const QString& path)
+namespace {
+
+// The kind of what path leads to, links followed; nothing where it leads nowhere.
+std::optional<mode_t> kindAt(const QString& path)
 {
     struct stat status
     {
     };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
-           !S_ISDIR(status.st_mode);
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode;
+}
+
+} // namespace
+
+bool VnSaveFile::leadsToOtherThanFile(const QString& path)
+{
+    const std::optional<mode_t> kind = kindAt(path);
+    return kind && !S_ISREG(*kind) && !S_ISDIR(*kind);
+}
+
+bool VnSaveFile::replacesNoFile(const QString& path)
+{
+    const std::optional<mode_t> kind = kindAt(path);
+    return kind && !S_ISREG(*kind);
 }
 
 QString VnSaveFile::notAFileText(const QString& path)
@@ -431,7 +450,7 @@ bool VnSaveFile::commit()
     const QByteArray temporary = QFile::encodeName(m_temporary);
     m_temporary.clear();
     // The name may have become a pipe, a device or a folder since it was opened.
-    if (leadsToOtherThanFile(m_final) || QFileInfo(m_final).isDir()) {
+    if (replacesNoFile(m_final)) {
         ::unlink(temporary.constData());
         setErrorString(notAFileText(m_target));
         return false;

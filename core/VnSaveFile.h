@@ -50,6 +50,8 @@ public:
     // Whether path is, or leads to, something other than a regular file or a folder (a pipe, a device, a
     // socket), which no save replaces.
     static bool leadsToOtherThanFile(const QString& path);
+    // Whether a save of path would replace something other than a regular file: those, or a folder.
+    static bool replacesNoFile(const QString& path);
     // The refusal of such a name, in the words an opening uses.
     static QString notAFileText(const QString& path);
     // What an error number of a file call means, in this program's words, as the start of a sentence.

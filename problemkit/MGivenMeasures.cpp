@@ -4,9 +4,12 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MShownChoicesStretch.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -46,14 +49,28 @@ bool givenMeasuresStayBelow(const std::vector<MMeasurementData>& given, char let
     return true;
 }
 
-std::pair<long, long> wholeValuesKeepingDegrees(const MExpression& measure, char letter, double answer,
-                                                long lower, long upper)
+namespace {
+
+// A measure's value at 0 and its step per unit of the letter, read as of the letter's first degree.
+std::optional<std::pair<double, double>> firstDegreeOf(const MExpression& measure, char letter)
 {
     double at0 = 0, at1 = 0;
     if (!measure.asDecimal(at0, letter, 0.0) || !measure.asDecimal(at1, letter, 1.0))
+        return std::nullopt;
+    return std::pair<double, double>{at0, at1 - at0};
+}
+
+} // namespace
+
+std::pair<long, long> wholeValuesKeepingDegrees(const MExpression& measure, char letter, double answer,
+                                                long lower, long upper)
+{
+    const auto line = firstDegreeOf(measure, letter);
+    if (!line)
         return {lower, upper};
-    const double atKey = at0 + (at1 - at0) * answer;
-    return wholeValuesInside(at0, at1 - at0, atKey > 180 ? 180 : 0, atKey >= 180 ? 360 : 180, lower, upper);
+    const auto [at0, step] = *line;
+    const double atKey = at0 + step * answer;
+    return wholeValuesInside(at0, step, atKey > 180 ? 180 : 0, atKey >= 180 ? 360 : 180, lower, upper);
 }
 
 std::pair<long, long> givenMeasuresKeepingDegrees(const std::vector<MMeasurementData>& given, char letter,
@@ -70,10 +87,9 @@ std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementD
 {
     std::pair<long, long> values{lowest, highest};
     for (const MMeasurementData& measure : given) {
-        double at0 = 0, at1 = 0;
-        if (measure.m_value.asDecimal(at0, letter, 0.0) && measure.m_value.asDecimal(at1, letter, 1.0))
-            values = wholeValuesInside(at0, at1 - at0, 0, limit > 0 ? limit : HUGE_VAL, values.first,
-                                       values.second);
+        if (const auto line = firstDegreeOf(measure.m_value, letter))
+            values = wholeValuesInside(line->first, line->second, 0, limit > 0 ? limit : HUGE_VAL,
+                                       values.first, values.second);
     }
     long from = values.first, to = values.second;
     // A measure of a higher degree leaves the ends to be tried value by value.
@@ -85,7 +101,7 @@ std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementD
         ++from;
     for (long steps = 0; from <= to && !keeps(to) && steps < maxRoomSteps; ++steps)
         --to;
-    return from <= to && keeps(from) && keeps(to) ? std::pair<long, long>{long(from), long(to)}
+    return from <= to && keeps(from) && keeps(to) ? std::pair<long, long>{from, to}
                                                   : std::pair<long, long>{1, 0};
 }
 

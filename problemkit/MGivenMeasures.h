@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/MMeasurementData.h"
-#include "problemkit/MShownChoicesStretch.h"
 
 #include <functional>
 #include <optional>
@@ -47,8 +46,8 @@ std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementDa
 MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                      const std::function<long()>& draw);
 // Fallback values either side of the answer in turn for steps 1, 2, 3, ...: answer + 1, answer - 1,
-// answer + 2 (valueBesideAnswer), so that measures falling as the letter grows still leave values to offer; as a choice of the
-// one number, or an empty list where the value makes a given measure 0 or negative.
+// answer + 2 (valueBesideAnswer), so that measures falling as the letter grows still leave values to offer;
+// as a choice of the one number, or an empty list where the value makes a given measure 0 or negative.
 long valueBesideAnswer(long answer, long step);
 MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                            long answer, long step);

@@ -289,10 +289,7 @@ public:
     {
         if (m_pairEndsApart)
             return false;
-        const auto shown = [this](const std::optional<MChoicePoint>& q, size_t besides) {
-            if (!q)
-                return false;
-            const CString text = textOf(*q);
+        const auto shown = [this](const CString& text, size_t besides) {
             for (size_t k = 0; k < m_members.size(); ++k) {
                 if (k != besides && m_texts[k] == text)
                     return true;
@@ -303,7 +300,10 @@ public:
             for (const MChoiceSlip& slip : m_request.slips) {
                 const std::optional<MChoicePoint> up = image(slip, true, m_members[i]);
                 const std::optional<MChoicePoint> down = image(slip, false, m_members[i]);
-                if (up && down && textOf(*up) != textOf(*down) && shown(up, i) && shown(down, i))
+                if (!up || !down)
+                    continue;
+                const CString upText = textOf(*up), downText = textOf(*down);
+                if (upText != downText && shown(upText, i) && shown(downText, i))
                     return true;
             }
         }
@@ -603,7 +603,6 @@ private:
         if (!sampled(bin))
             return;
         const int slips = int(std::min<size_t>(m_request.slips.size(), size_t(m_most)));
-        // Each slip's partners of p, as a first end and as a second.
         // The bin of each slip's pair with p as its first end and as its second (the partner's), or none.
         m_anchorBins.assign(size_t(2 * slips), std::nullopt);
         for (int role = 0; role < 2 * slips; ++role) {

@@ -16,9 +16,19 @@ std::pair<long, long> wholeValuesInside(double at0, double step, double low, dou
             long(std::min(double(upper), std::ceil(to) - 1))};
 }
 
+namespace {
+
+// The values both stretches hold.
+MWholeStretch overlapOf(const MWholeStretch& range, const MWholeStretch& kept)
+{
+    return {std::max(range.first, kept.first), std::min(range.second, kept.second)};
+}
+
+} // namespace
+
 bool stretchLeavesRoom(long long key, const MWholeStretch& range, const MWholeStretch& kept, long long width)
 {
-    const long long lowest = std::max(range.first, kept.first), highest = std::min(range.second, kept.second);
+    const auto [lowest, highest] = overlapOf(range, kept);
     const long long reach = std::max(width, 1LL) - 1;
     return key - lowest >= std::min(reach, key - range.first) &&
            highest - key >= std::min(reach, range.second - key);
@@ -30,7 +40,7 @@ std::vector<MChoicePoint> drawInStretch(MChoiceRequest request, const MWholeStre
     if (request.key.size() != 1 || width < 1)
         return {};
     const long long key = request.key[0];
-    const long long lowest = std::max(range.first, kept.first), highest = std::min(range.second, kept.second);
+    const auto [lowest, highest] = overlapOf(range, kept);
     const MChoiceWindow window = drawChoiceWindow(double(key), long(width - 1), long(lowest), long(highest));
     request.axes = lineChoiceRequest(key, std::min<long long>(key, std::max<long long>(window.low, lowest)),
                                      std::max<long long>(key, std::min<long long>(window.high, highest)))

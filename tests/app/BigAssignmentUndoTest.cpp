@@ -2,6 +2,7 @@
 // every state it reaches saves to the very bytes that state saved to when it was made. Sets read from the
 // file or by a step make their options dialogs only when first wanted.
 #include "AppTestSupport.h"
+#include "BigFixtureTestSupport.h"
 #include "TestSupport.h"
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
@@ -19,12 +20,6 @@
 #include <random>
 
 namespace {
-
-QByteArray undoFixture()
-{
-    QFile file(vnSourceDir() + QStringLiteral("/tests/document/data/big-610-questions.vn-qv"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 MGenerator* setAt(MDocument& document, int index)
 {
@@ -58,7 +53,7 @@ protected:
     void SetUp() override
     {
         vnStartAppServicesOnce();
-        ASSERT_TRUE(document.open(undoFixture()));
+        ASSERT_TRUE(document.open(vnBigFixture()));
         window.initializeUndoRedoStates();
         m_listener = document.docChangedSignal.connect([this] { window.saveUndoState(); });
     }

@@ -985,8 +985,8 @@ TEST_F(PrintTest, VersionsShuffledAcrossTheAssignmentTakeTheFirstVersionsPages)
 {
     const auto clear = qScopeGuard([] { g.document()->init(); });
     for (int set = 0; set < 4; ++set) {
-        addTestSet(40)->setDirections(
-            CString(QStringLiteral("Work out each sum of set %1 and write it in its lowest terms.").arg(set)));
+        addTestSet(40)->setDirections(CString(
+            QStringLiteral("Work out each sum of set %1 and write it in its lowest terms.").arg(set)));
     }
     // The title stands on each version's first page alone.
     document().heading().m_title = "Shuffleunit";
@@ -1449,10 +1449,6 @@ TEST_F(PrintTest, AVersionFileOfOtherNamesIsAskedAboutWithTheWordThatAnotherWind
     ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(linked).constData()), 0);
     // A version file of one name is asked about as before.
     ASSERT_TRUE(QFile::copy(elsewhere, window->versionFilePath(3)));
-    const auto bytesOf = [](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     const QByteArray before = bytesOf(elsewhere);
     const QString pdf = path(QStringLiteral("versions.pdf"));
     LateClicks clicks(*window, {QMessageBox::Cancel, QMessageBox::Ok});

@@ -31,23 +31,17 @@ TEST(MShownChoicesRedrawn, TheKeysRankIsAnyAlikeHoweverSkewedTheDraw)
     const int sets = 2000;
     atShownChoiceSeedBases({11u, 4099u}, [&](unsigned seedBase) {
         vnSrand(seedBase);
-        std::vector<int> ranks(4, 0);
-        int full = 0;
+        ShownKeyRanks ranks;
         for (int n = 0; n < sets; ++n) {
             const MChoicePoint key{skewedDraw()};
             const std::vector<MChoicePoint> wrongs = drawRedrawnChoices(
                 key, []() -> std::optional<MChoicePoint> { return MChoicePoint{skewedDraw()}; }, 3, 400);
             if (wrongs.size() != 3)
                 continue;
-            ++full;
-            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
-                                         [&key](const MChoicePoint& p) { return p[0] < key[0]; }))];
+            ranks.add(key[0], wrongs);
         }
-        ASSERT_GT(full, sets * 9 / 10);
-        for (size_t r = 0; r < ranks.size(); ++r) {
-            SCOPED_TRACE(testing::Message() << "rank " << r);
-            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.04) << ranks[r] << " of " << full;
-        }
+        ASSERT_GT(ranks.full, sets * 9 / 10);
+        ranks.expectEven(0.04);
     });
 }
 
@@ -63,8 +57,7 @@ TEST(MShownChoicesRedrawn, PlacesOfALineByTheirSharesLeaveTheKeyAnyRank)
         cumulative.push_back(total += share(k));
     atShownChoiceSeedBases({3u, 9001u}, [&](unsigned seedBase) {
         vnSrand(seedBase);
-        std::vector<int> ranks(4, 0);
-        int full = 0;
+        ShownKeyRanks ranks;
         for (int n = 0; n < 2000; ++n) {
             const double u = (vnRand() % 100000 + 0.5) / 100000 * total;
             const long long key =
@@ -76,15 +69,10 @@ TEST(MShownChoicesRedrawn, PlacesOfALineByTheirSharesLeaveTheKeyAnyRank)
                 EXPECT_TRUE(p[0] >= 1 && p[0] <= 60 && p[0] != 13 && p[0] != key) << p[0];
             if (wrongs.size() != 3 || key == 13)
                 continue;
-            ++full;
-            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
-                                         [key](const MChoicePoint& p) { return p[0] < key; }))];
+            ranks.add(key, wrongs);
         }
-        ASSERT_GT(full, 1800);
-        for (size_t r = 0; r < ranks.size(); ++r) {
-            SCOPED_TRACE(testing::Message() << "rank " << r);
-            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.04) << ranks[r] << " of " << full;
-        }
+        ASSERT_GT(ranks.full, 1800);
+        ranks.expectEven(0.04);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "problemkit/MShownChoicesRounded.h"
 
 #include "core/VnRandom.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 
 #include "SeedBaseSupport.h"
 
@@ -15,8 +16,7 @@ namespace {
 // The bases the statistical check runs at: the environment's VN_CATALOGUE_SEED_BASE moves them all.
 std::vector<unsigned> roundedSeedBases()
 {
-    const unsigned base = vnSeedBaseNumber();
-    return {base + 3u, base + 7919u * 1000u};
+    return shownChoiceSeedBases({3u, 7919u * 1000u});
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST(MShownChoicesStretch, WholeValuesStrictlyInsideAMeasuresBounds)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(wholeValuesInside(row.at0, row.step, row.low, row.high, row.lower, row.upper), row.expected);
+        EXPECT_EQ(wholeValuesInside(row.at0, row.step, row.low, row.high, row.lower, row.upper),
+                  row.expected);
     }
 }
 
@@ -57,8 +58,7 @@ TEST(MShownChoicesStretch, TheKeyTakesAnyRankInTheWindow)
 {
     atShownChoiceSeedBases({5u, 7717u}, [](unsigned seedBase) {
         vnSrand(seedBase);
-        std::vector<int> ranks(4, 0);
-        int full = 0;
+        ShownKeyRanks ranks;
         for (int n = 0; n < 2000; ++n) {
             const long long key = 5 + vnRand() % 30;
             // A cut just far enough below the key, the rest open.
@@ -70,18 +70,14 @@ TEST(MShownChoicesStretch, TheKeyTakesAnyRankInTheWindow)
                 continue;
             const std::vector<MChoicePoint> wrongs = drawInStretch(request, {1, 60}, kept, 6);
             for (const MChoicePoint& p : wrongs) {
-                EXPECT_TRUE(p[0] >= kept.first && p[0] <= kept.second && p[0] % 7 != 0 && p[0] != key) << p[0];
+                EXPECT_TRUE(p[0] >= kept.first && p[0] <= kept.second && p[0] % 7 != 0 && p[0] != key)
+                    << p[0];
             }
             if (wrongs.size() != 3)
                 continue;
-            ++full;
-            ++ranks[size_t(std::count_if(wrongs.begin(), wrongs.end(),
-                                         [key](const MChoicePoint& p) { return p[0] < key; }))];
+            ranks.add(key, wrongs);
         }
-        ASSERT_GT(full, 1500);
-        for (size_t r = 0; r < ranks.size(); ++r) {
-            SCOPED_TRACE(testing::Message() << "rank " << r);
-            EXPECT_NEAR(double(ranks[r]) / full, 0.25, 0.045) << ranks[r] << " of " << full;
-        }
+        ASSERT_GT(ranks.full, 1500);
+        ranks.expectEven(0.045);
     });
 }

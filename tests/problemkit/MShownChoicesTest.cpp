@@ -3,6 +3,7 @@
 
 #include "core/CString.h"
 #include "core/VnRandom.h"
+#include "problemkit/ShownChoicesTestSupport.h"
 
 #include "SeedBaseSupport.h"
 
@@ -23,8 +24,7 @@ namespace {
 // The bases the statistical checks run at: the environment's VN_CATALOGUE_SEED_BASE moves them all.
 std::vector<unsigned> seedBases()
 {
-    const unsigned base = vnSeedBaseNumber();
-    return {base + 1u, base + 7919u * 1000u, base + 104729u * 1000u};
+    return shownChoiceSeedBases({1u, 7919u * 1000u, 104729u * 1000u});
 }
 
 struct Scenario

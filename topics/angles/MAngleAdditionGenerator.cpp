@@ -75,12 +75,12 @@ const std::vector<double>& additionAngleShares()
 void offerAdditionAngles(MExpQuestion* question, int& next, long long key)
 {
     const std::vector<double>& asked = additionAngleShares();
-    offerShownChoices(question, next,
-                      drawLineByShares(lineChoiceRequest(key, std::min(key, 20LL), std::max(key, 180LL), 5 - next),
-                                       [&asked](long long angle) {
-                                           return angle >= 0 && angle <= 180 ? asked[size_t(angle)] : 0.0;
-                                       }),
-                      [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
+    offerShownChoices(
+        question, next,
+        drawLineByShares(
+            lineChoiceRequest(key, std::min(key, 20LL), std::max(key, 180LL), 5 - next),
+            [&asked](long long angle) { return angle >= 0 && angle <= 180 ? asked[size_t(angle)] : 0.0; }),
+        [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
 }
 
 // Wrong values of x come from a window this wide within the values that keep every angle shown one, and may
@@ -296,23 +296,23 @@ bool MAngleAdditionGenerator::anglesPossibleAt(long long x) const
 
 void MAngleAdditionGenerator::offerXChoices(MExpQuestion* question, int& next) const
 {
-    // Every angle at a wrong x is one a figure could have, above 0° and below 180°, and the answer may
-    // stand at any place among them.
+    // Every angle at a wrong x is one a figure could have, above 0° and at most straight, and the answer
+    // may stand at any place among them.
     const long long x = xValue();
+    const std::pair<long, long> kept = xKeepingAngles();
     MChoiceRequest request = lineChoiceRequest(x, x, x, 5 - next);
-    request.allows = [this](const MChoicePoint& p) { return anglesPossibleAt(p[0]); };
-    // An x of 0 comes twice as often as any other: shown wherever its window reaches it, it is no lone
-    // round value beside the key.
+    request.allows = [kept](const MChoicePoint& p) { return p[0] >= kept.first && p[0] <= kept.second; };
+    // The round values, 0 the most common x, are shown wherever the window reaches them, so that the key
+    // is seldom the lone round value.
     request.named = {{0}, {10}, {-10}};
-    offerShownChoices(question, next,
-                      drawInStretch(request, {-additionXReach, additionXReach}, xKeepingAngles(),
-                                    additionXWindow),
-                      [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
+    offerShownChoices(
+        question, next, drawInStretch(request, {-additionXReach, additionXReach}, kept, additionXWindow),
+        [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
 }
 
 MMathList MAngleAdditionGenerator::getChoice()
 {
-    // A value of x that makes a given angle 0 or less, or 180 or more, is drawn again.
+    // A value of x that makes a given angle 0 or less, or more than straight, is drawn again.
     MExpression x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
     double value = 0;
     for (int draw = 0; draw < maxAdditionChoiceRounds; ++draw) {

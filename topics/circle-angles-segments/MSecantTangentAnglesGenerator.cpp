@@ -15,6 +15,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr int secantTangentChoiceRounds = 300;
 // Every tenth attempt draws x again.
 constexpr int secantTangentAttemptsPerValue = 10;
-// Wrong values of x the figure's measures must leave (twice the choices shown, so that the key's rank
-// among them tells nothing), and the figures drawn for them.
+// Wrong values of x the figure's measures must leave besides the key (half as many again as the wrong
+// choices shown, so that the key's rank among them tells nothing), and the figures drawn for them.
 constexpr long secantTangentWrongValuesRoom = 6;
 constexpr int secantTangentFigureDraws = 40;
 

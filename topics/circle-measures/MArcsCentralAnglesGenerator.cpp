@@ -30,8 +30,8 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
 
 namespace {
 
-// Wrong values of x the figure's measures must leave (twice the choices shown, so that the construction's
-// windows find them on either side of the key), and the figures drawn for them.
+// Wrong values of x the figure's measures must leave besides the key (twice the wrong choices shown, so
+// that the construction's windows find them on either side of the key), and the figures drawn for them.
 constexpr long arcsCentralWrongValuesRoom = 8;
 constexpr int arcsCentralFigureDraws = 40;
 

@@ -475,10 +475,6 @@ bool similarSolidsCanHold(double area, double volume)
     return 36 * M_PI * volume * volume <= area * area * area;
 }
 
-} // namespace
-
-namespace {
-
 // A ratio of two whole terms in lowest terms, never 1 : 1.
 struct SimilarSolidsRatio
 {
