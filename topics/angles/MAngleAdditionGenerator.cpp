@@ -15,7 +15,6 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRedrawn.h"
-#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
@@ -83,10 +82,26 @@ void offerAdditionAngles(MExpQuestion* question, int& next, long long key)
         [](const MChoicePoint& p) { return formatAngleMeasureExp(int(p[0]), 1, 12); });
 }
 
-// Wrong values of x come from a window this wide within the values that keep every angle shown one, and may
-// lie past the answers' own range by up to one less, so that an answer at its end is not the end choice.
-constexpr long long additionXWindow = 7;
-constexpr long additionXReach = MAngleAdditionGenerator::valueBound + additionXWindow - 1;
+// The two stretches the answers of "solve for x" come from, drawn evenly. Below 0 each measure in x is x plus
+// a number, and at 0 one or two times x plus the measure, so its angle stays possible far either way; above
+// 0 its coefficient lies near the angle over x, so the angle falls to 0 near x = 0 and an answer from 1 to
+// 6 would leave no wrong value below it. Wrong values come from the answer's own stretch: one that is
+// never the answer would be struck at sight.
+constexpr std::pair<long, long> additionXStretches[2] = {{-MAngleAdditionGenerator::valueBound, 0},
+                                                         {7, MAngleAdditionGenerator::valueBound}};
+
+long long drawAdditionX()
+{
+    const long below = additionXStretches[0].second - additionXStretches[0].first + 1;
+    const long above = additionXStretches[1].second - additionXStretches[1].first + 1;
+    const long drawn = getRandom(0, int(below + above - 1));
+    return drawn < below ? additionXStretches[0].first + drawn : additionXStretches[1].first + drawn - below;
+}
+
+const std::pair<long, long>& additionXStretchOf(long long x)
+{
+    return x > additionXStretches[0].second ? additionXStretches[1] : additionXStretches[0];
+}
 
 } // namespace
 
@@ -166,6 +181,9 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
 
     MMathList text;
     bool written = false;
+    // Solved for x, the answer stays through the attempts, so that answers stay even whichever figures
+    // leave them room.
+    const long long answerX = o.complexity == 1 ? drawAdditionX() : 0;
     for (int attempt = 0; attempt < maxAdditionAttempts && !written; ++attempt) {
         if (m_diagram) {
             resetQuestionData();
@@ -175,7 +193,8 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
         m_knowns[0] = m_target == 0 ? 1 : 0;
         m_knowns[1] = m_target == 2 ? 1 : 2;
         m_knowns[2] = 0;
-        m_variableValue = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
+        m_variableValue = o.complexity == 1 ? MExpression(long(answerX))
+                                            : getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
 
         bool placed = false;
         for (int round = 0; round < maxAdditionLabelRounds && !placed; ++round) {
@@ -214,15 +233,13 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
             m_pick = getRandom(1, 3);
             written = writeAlgebraicQuestion(text, answer, m_variable, m_variableValue, valueBound, 0, 1, 2,
                                              m_shown, width, relation, m_pick) != 0;
-            // Early on, a figure whose angles leave x too few values round the answer is drawn again: wrong
-            // values then lay on one side, mostly below a whole angle near 180°; later, one that leaves fewer
-            // than four wrong values.
+            // Early on, a figure whose angles rule out a value of the answer's stretch is drawn again: the
+            // answer would then stand at that end of the choices; later, one that leaves fewer than four
+            // wrong values.
             if (written && o.questionType == 1) {
-                const std::pair<long, long> kept = xKeepingAngles();
-                written = attempt < maxAdditionAttempts / 2
-                              ? stretchLeavesRoom(xValue(), {-additionXReach, additionXReach}, kept,
-                                                  additionXWindow)
-                              : kept.second - kept.first >= 4;
+                const std::pair<long, long>& stretch = additionXStretchOf(answerX);
+                const std::pair<long, long> kept = xKeepingAngles(stretch.first, stretch.second);
+                written = attempt < maxAdditionAttempts / 2 ? kept == stretch : kept.second - kept.first >= 4;
             }
             break;
         default: {
@@ -276,11 +293,6 @@ long long MAngleAdditionGenerator::xValue() const
     return m_variableValue.asDecimal(value, 0, 0) ? std::llround(value) : 0;
 }
 
-std::pair<long, long> MAngleAdditionGenerator::xKeepingAngles() const
-{
-    return xKeepingAngles(-additionXReach, additionXReach);
-}
-
 std::pair<long, long> MAngleAdditionGenerator::xKeepingAngles(long lower, long upper) const
 {
     // The whole angle may be straight, as the figures draw it.
@@ -296,17 +308,17 @@ bool MAngleAdditionGenerator::anglesPossibleAt(long long x) const
 
 void MAngleAdditionGenerator::offerXChoices(MExpQuestion* question, int& next) const
 {
-    // Every angle at a wrong x is one a figure could have, above 0° and at most straight, and the answer
-    // may stand at any place among them.
+    // Every angle at a wrong x is one a figure could have, above 0° and at most straight. Answers fall
+    // evenly on their stretch, so wrong values drawn evenly from it leave the answer any member alike, a
+    // round one or one of any rank.
     const long long x = xValue();
-    const std::pair<long, long> kept = xKeepingAngles();
-    MChoiceRequest request = lineChoiceRequest(x, x, x, 5 - next);
-    request.allows = [kept](const MChoicePoint& p) { return p[0] >= kept.first && p[0] <= kept.second; };
-    // The round values, 0 the most common x, are shown wherever the window reaches them, so that the key
-    // is seldom the lone round value.
-    request.named = {{0}, {10}, {-10}};
+    const std::pair<long, long>& stretch = additionXStretchOf(x);
+    const std::pair<long, long> kept = xKeepingAngles(stretch.first, stretch.second);
     offerShownChoices(
-        question, next, drawInStretch(request, {-additionXReach, additionXReach}, kept, additionXWindow),
+        question, next,
+        drawLineByShares(lineChoiceRequest(x, std::min<long long>(x, kept.first),
+                                           std::max<long long>(x, kept.second), 5 - next),
+                         [](long long) { return 1.0; }),
         [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
 }
 

@@ -80,9 +80,7 @@ public:
 private:
     void dropDiagram();
     long long xValue() const;
-    // The whole values of x from lower to upper (those wrong values may take) that keep every angle shown
-    // above 0° and at most 180°.
-    std::pair<long, long> xKeepingAngles() const;
+    // The whole values of x from lower to upper that keep every angle shown above 0° and at most 180°.
     std::pair<long, long> xKeepingAngles(long lower, long upper) const;
     bool anglesPossibleAt(long long x) const;
     void offerXChoices(MExpQuestion* question, int& next) const;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -307,31 +308,42 @@ TEST(MAngleAdditionGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 
 } // namespace
 
-// An angle asked as a number, or after solving for x: a student who picks the one multiple of ten or of
-// five, or a choice of any rank by value, finds the key no more often than a blind pick. (Drawn evenly, whole
-// angles crowding below 180 left the key the largest; the value of x and a small angle offered beside it
-// left it seldom the smallest and mostly the one round angle.)
+// An angle asked as a number, or after solving for x, or the value of x: a student who picks the one
+// multiple of ten or of five, or a choice of any rank by value, finds the key no more often than a blind
+// pick, and no value is shown only ever as a wrong one, to be struck at sight. (Drawn evenly, whole angles
+// crowding below 180 left the key the largest; the value of x and a small angle offered beside it left it
+// seldom the smallest and mostly the one round angle; answers of x crowding at 0, and never from 1 to 6,
+// left a lone 0 mostly the key beside wrong values no answer takes.)
 TEST(MAngleAdditionGenerator, AnAngleAskedIsNoLoneRoundAngleNorOfAnyRank)
 {
     MeasurementKitScope kit;
-    static const char* const names[] = {"the one of ten", "the one of five", "the smallest", "the second",
-                                        "the third", "the largest"};
+    static const char* const names[] = {"the one of ten", "the one of five", "the smallest",
+                                        "the second",     "the third",       "the largest"};
     for (const int complexity : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "complexity " << complexity);
         MAngleAdditionGenerator set;
         set.m_options = AngleAdditionGeneratorOptions{1, complexity};
         set.transferOptionsToDialog();
+        std::set<long> answers;
+        std::set<long> wrongs;
+        const KeyTrick noteValues = [&answers, &wrongs](const KeyTrickChoices& read, const MExpQuestion& q) {
+            for (size_t i = 0; i < read.values.size(); ++i)
+                if (read.values[i])
+                    (int(i) == q.getAnswerIndex() ? answers : wrongs).insert(std::lround(*read.values[i]));
+            return -1;
+        };
         const std::vector<KeyTrickTally> tallies =
             playKeyTricks(set, 800, 51u + unsigned(complexity),
-                          {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0), rankKeyTrick(1),
-                           rankKeyTrick(2), rankKeyTrick(3)},
+                          {theOneMultipleOfTrick(10), theOneMultipleOfTrick(5), rankKeyTrick(0),
+                           rankKeyTrick(1), rankKeyTrick(2), rankKeyTrick(3), noteValues},
                           true);
-        for (size_t t = 0; t < tallies.size(); ++t) {
-            // Values of x are no angles: the figures take some far more often than others (0 most), so a
-            // lone 0 or 10 still stands out a little among the wrong values round it.
-            if (complexity == 1 && t < 2)
-                continue;
+        for (size_t t = 0; t < std::size(names); ++t)
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
-        }
+        // Values of x are few; the angles asked are many, each seldom the key in 800 questions.
+        if (complexity != 1)
+            continue;
+        for (const long wrong : wrongs)
+            EXPECT_EQ(answers.count(wrong), 1u)
+                << "x = " << wrong << " shown only as a wrong value, seed base " << keyTrickSeedBase();
     }
 }
