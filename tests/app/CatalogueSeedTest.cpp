@@ -138,9 +138,9 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
     };
     const Row rows[] = {
         {"MTransformationDilationGenerator", 30,
-         "eb579b04ef8b761aeba8d8016887118e153587ff090eaa2408edb47f95c82552"},
+         "66d5ab4be118c499ae02ae0ba70abff87dbc7837e76fbf2a32b9484bd1ce3ae7"},
         {"MTransformationDilationGenerator", 7,
-         "997dce111290d00bd9723c9f5b40cae231064e45c76796e83bd73cf29d166d14"},
+         "db3af2063048261bbeaa720fb4059c242bc1def68cc5e4b94d0c8a58164cac7b"},
         {"MTransformationRotationGenerator", 30,
          "f2c64601d5303db04b4b4689db017e2e6f36c52bd99052216fbe492b792e1fd7"},
         {"MTransformationReflectionGenerator", 30,

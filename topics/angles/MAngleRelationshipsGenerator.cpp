@@ -42,6 +42,8 @@ constexpr int maxRelationshipDraws = 200;
 constexpr int maxRelationshipDrawings = 60;
 constexpr int maxRelationshipXRounds = 200;
 constexpr int maxRelationshipChoiceRounds = 300;
+// The least measure of a drawn vertical angle (the largest is 90°).
+constexpr int relationshipLeastVertical = 30;
 
 int relationshipRounded(const MAngle& angle)
 {
@@ -206,7 +208,7 @@ void MAngleRelationshipsGenerator::drawVerticalAngleDiagram()
     const double s = m_diagramSize;
     const MPoint o(0, 0);
     auto* horizontal = m_diagram->addElement(MLineSegment(MPoint(s, 0), MPoint(-s, 0), "Horizontal Line"));
-    const int e = getRandom(90, 150);
+    const int e = getRandom(90, 180 - relationshipLeastVertical);
     const MPoint v = relationshipRayEnd(e, s);
     const MPoint minusV(-v.x, -v.y);
     auto* diagonal = m_diagram->addElement(MLineSegment(minusV, v, "Diagonal Line"));
@@ -724,6 +726,10 @@ bool MAngleRelationshipsGenerator::labelsFitAt(long long x, LabelFit fit) const
             return false;
         // The figure draws an acute angle acute and an obtuse one obtuse.
         if (fit == drawnSide && i < 2 && ((drawn < 90) != (measure < 90) || (drawn > 90) != (measure > 90)))
+            return false;
+        // Vertical angles are drawn from 30° to 90° alone: a wrong x that takes them below would leave the
+        // answer high among the values that fit, since every answer's angle lies in the upper two thirds.
+        if (fit == drawnSide && i < 2 && m_relationship == 3 && measure < relationshipLeastVertical)
             return false;
     }
     return true;

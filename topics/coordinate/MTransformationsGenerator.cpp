@@ -51,6 +51,20 @@ bool transformSameVertices(const MPolygon& a, const MPolygon& b)
     return points(a) == points(b);
 }
 
+// Each vertex in turn with its coordinates swapped (a mirror in y = x) and then turned half round about the
+// origin. Letters stay on their own vertices, as a student's slip keeps them.
+void transformSwapAndTurn(MPolygon& polygon, bool swap, bool turn)
+{
+    for (int i = 1; i <= polygon.getVertexCount(); ++i) {
+        MPoint p = polygon.getPoint(i);
+        if (swap)
+            std::swap(p.x, p.y);
+        if (turn)
+            p = MPoint(-p.x, -p.y);
+        polygon.setPoint(i, p);
+    }
+}
+
 } // namespace
 
 void MTransformationsOptionBlock::adjust(MTransformationsOptionBlock& o)
@@ -219,6 +233,13 @@ bool MTransformationsGenerator::createFigure(int& sig1, int& sig2, int& sig3)
         }
         if (!m_pFigure)
             return false;
+        // A dilation's wrong images are the answer swapped, turned or both (offerDilationSlips). A drawn
+        // polygon's first vertex lies on the same side of every figure, so the figure takes one of those four
+        // places at random: else the answer would be the list whose first vertex lies there.
+        if (m_nTransformation == dilation) {
+            const int place = getRand(0, 3);
+            transformSwapAndTurn(*m_pFigure, place & 2, place & 1);
+        }
     }
     m_strLetters = getRandomDiagramLetters(4, "");
     m_pFigure->getSignature(sig1, sig2, sig3);
@@ -461,11 +482,7 @@ void MTransformationsGenerator::offerDilationSlips(MExpQuestion* question, int& 
             break;
         m_nTransformation = dilation;
         createImageFigure();
-        if (slip & 1)
-            m_pImage->rotate(MPoint(0, 0), 180);
-        if (slip & 2)
-            m_pImage->reflectAcross(MSimpleLineSegment(MPoint(-100, -100), MPoint(100, 100), CString()));
-        m_pImage->snapToGrid(0.25, 0.25);
+        transformSwapAndTurn(*m_pImage, slip & 2, slip & 1);
         if (imageAllowedAsWrong() && !(*m_pImage == m_answerImage))
             offerImageAsChoice(question, next);
     }

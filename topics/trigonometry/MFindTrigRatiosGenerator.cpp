@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -32,6 +33,8 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MFindTrigRatiosGenerator, CObject, 1,
 namespace {
 
 const char* const findTrigRatiosNames[] = {"sin", "cos", "tan"};
+// A choice more than this many times every other stands apart.
+constexpr double findTrigRatiosApart = 100;
 
 } // namespace
 
@@ -213,6 +216,16 @@ void MFindTrigRatiosGenerator::offerAngleChoices(MExpQuestion* question, int& ne
     const auto value = [ratio](const MChoicePoint& p) { return trigRatioOfDegrees(ratio, double(p[0])); };
     request.value = value;
     request.text = [value](const MChoicePoint& p) { return tenThousandthsText(value(p)); };
+    // The tangent of an angle near 90° is hundreds of times the tangents of small angles: a set's one such
+    // value would stand apart from the rest, the key at sight or struck out at sight. The largest keeps two
+    // others near it, so that one of them left unshown still leaves it one.
+    request.keeps = [value](const std::vector<MChoicePoint>& set) {
+        std::vector<double> values;
+        for (const MChoicePoint& p : set)
+            values.push_back(value(p));
+        std::sort(values.begin(), values.end(), std::greater<double>());
+        return values.size() < 3 || values[0] <= findTrigRatiosApart * values[2];
+    };
     offerShownChoices(question, next, drawShownChoices(request), [value](const MChoicePoint& p) {
         return MMathList(MMathObject(tenThousandthsText(value(p))));
     });

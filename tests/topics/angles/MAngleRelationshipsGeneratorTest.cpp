@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -535,6 +536,22 @@ TEST(MAngleRelationshipsGenerator, NoWrongValueOfXMakesALabelledAngleNegative)
             }
         }
     }
+}
+
+// Vertical angles are drawn from 30° to 90°, so every answer's angle lies in the upper two thirds of the
+// acute ones: wrong values of x that take the angle below 30° left the answer high among them (the largest
+// of four in more than a third of the questions, the smallest in a seventh).
+TEST(MAngleRelationshipsGenerator, VerticalAnglesHoldTheValueOfXAtAnyPlace)
+{
+    MVerticalAnglesGenerator set;
+    set.m_options.questionType = 1;
+    set.transferOptionsToDialog();
+    const AnswerPlaces places = answerPlacesAmongChoices(set, 3000, catalogueSeed(83));
+    expectAnswerAtAnyPlace(places, 0.33, 2900);
+    for (size_t r = 0; r < 4; ++r)
+        EXPECT_GE(places.ranks[r], 0.18 * places.questions)
+            << "the answer is the choice of rank " << r << " (0 the smallest) in only " << places.ranks[r]
+            << " of " << places.questions << " questions";
 }
 
 TEST(MAngleRelationshipsOptions, RulesAndPresets)

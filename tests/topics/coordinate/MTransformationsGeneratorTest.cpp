@@ -633,6 +633,88 @@ TEST(MTransformationsGenerator, NoTwoRulesShownNameOneDilation)
     EXPECT_GT(dilationPairs, 200);
 }
 
+// A dilation's vertex lists are the answer beside its slips (swapped, turned, both): a student who reads them
+// as text, by their order or by where their first vertex lies, finds the answer no more often than a blind
+// pick does.
+TEST(MTransformationsGenerator, DilatedVertexListsGiveNoKeyAway)
+{
+    using Lists = std::vector<std::vector<Vertex>>;
+    const auto firstBy = [](const Lists& lists, const std::function<bool(const Vertex&, const Vertex&)>& before) {
+        int best = -1;
+        bool tied = false;
+        for (int i = 0; i < int(lists.size()); ++i) {
+            if (lists[size_t(i)].empty())
+                return -1;
+            const Vertex& v = lists[size_t(i)].front();
+            if (best < 0 || before(v, lists[size_t(best)].front())) {
+                best = i;
+                tied = false;
+            } else if (!before(lists[size_t(best)].front(), v)) {
+                tied = true;
+            }
+        }
+        return tied ? -1 : best;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<int(const std::vector<QString>&, const Lists&)> pick;
+    } tricks[] = {
+        {"the first in alphabetical order",
+         [](const std::vector<QString>& texts, const Lists&) {
+             return int(std::min_element(texts.begin(), texts.end()) - texts.begin());
+         }},
+        {"the last in alphabetical order",
+         [](const std::vector<QString>& texts, const Lists&) {
+             return int(std::max_element(texts.begin(), texts.end()) - texts.begin());
+         }},
+        {"the first vertex lowest, then leftmost",
+         [&](const std::vector<QString>&, const Lists& lists) {
+             return firstBy(lists, [](const Vertex& a, const Vertex& b) {
+                 return a.y < b.y || (a.y == b.y && a.x < b.x);
+             });
+         }},
+        {"the first vertex leftmost, then highest",
+         [&](const std::vector<QString>&, const Lists& lists) {
+             return firstBy(lists, [](const Vertex& a, const Vertex& b) {
+                 return a.x < b.x || (a.x == b.x && a.y > b.y);
+             });
+         }},
+    };
+    MTransformationDilationGenerator set;
+    set.m_options.questionType = 1;
+    set.m_options.complexity = 2;
+    std::vector<int> hits(std::size(tricks), 0), picks(std::size(tricks), 0);
+    for (const int given : {0, 1}) {
+        set.m_options.given = given;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(vnSeedBaseNumber() * 7919u + seed * 31u + unsigned(given));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr) << "seed " << seed;
+            std::vector<QString> texts;
+            Lists lists;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                texts.push_back(listText(choice));
+                lists.emplace_back();
+                vertexLists(choice, lists.back());
+            }
+            for (size_t t = 0; t < std::size(tricks); ++t) {
+                const int picked = tricks[t].pick(texts, lists);
+                picks[t] += picked >= 0 ? 1 : 0;
+                hits[t] += picked >= 0 && picked == q->getAnswerIndex() ? 1 : 0;
+            }
+        }
+    }
+    for (size_t t = 0; t < std::size(tricks); ++t) {
+        SCOPED_TRACE(tricks[t].name);
+        // Four choices: a blind pick finds a quarter; a third stands well clear of chance over these picks.
+        EXPECT_GT(picks[t], 200);
+        EXPECT_LE(hits[t] * 3, picks[t]) << hits[t] << " of " << picks[t] << " picks, seed base "
+                                         << vnSeedBaseNumber();
+    }
+}
+
 // The image of a lattice figure under a turn, a flip or a slide lies on the lattice: where dilations are
 // enabled too, no wrong image of such a question has a coordinate in halves or quarters.
 TEST(MTransformationsGenerator, WrongImagesOfATurnFlipOrSlideLieOnTheLattice)

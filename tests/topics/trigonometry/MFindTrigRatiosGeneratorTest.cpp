@@ -16,13 +16,17 @@
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -539,4 +543,27 @@ TEST(MFindTrigRatiosGenerator, WorkerCopyCatalogueAndSampleSheets)
                          .isNull());
         ++index;
     }
+}
+
+// The tangents of angles near 90° are hundreds of times those of small angles: no shown value stands a
+// hundred times above every other, the key at sight or a wrong one struck out at sight.
+TEST(MFindTrigRatiosGenerator, NoTangentShownStandsFarAboveTheRest)
+{
+    MFindTrigRatiosGenerator set;
+    set.m_options = FindTrigRatiosGeneratorOptions{1, 1, 0, 0, 1, 0, 0};
+    set.transferOptionsToDialog();
+    int steep = 0;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        std::unique_ptr<MExpQuestion> q(makeQuestion(set, vnSeedBaseNumber() * 7919u + seed * 17u + 3u));
+        ASSERT_NE(q, nullptr);
+        std::vector<double> values;
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+            values.push_back(listText(choice).toDouble());
+        ASSERT_GE(values.size(), 2u);
+        std::sort(values.begin(), values.end(), std::greater<double>());
+        steep += values[0] > 10 ? 1 : 0;
+        EXPECT_LE(values[0], 100 * values[1]) << "seed " << seed << ": " << values[0] << " beside "
+                                              << values[1];
+    }
+    EXPECT_GT(steep, 30);
 }
