@@ -21,6 +21,7 @@
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,22 +114,25 @@ MChoiceSetRule circleSegmentsKeyRank(int below)
     };
 }
 
-// Of the keys of a quadratic figure with x for a piece, counted over many figures, these shares have room
-// for only 0, 1, 2 or 3 wrong lengths below them (3 to 6 beside the figure's short lengths, which are not
-// offered); the others have room for more.
-constexpr double circleSegmentsShortOfRoom[] = {0.0, 0.088, 0.115, 0.345};
+// Of the keys x takes for a piece of a quadratic figure, counted over many figures of each kind (a tangent
+// and a secant, then two secants), the shares with room for only 0, 1, 2 or 3 wrong lengths below them (4
+// and 6 beside a tangent's 5, the secants' 3 to 6 beside their short lengths, which are not offered); the
+// others have room for more.
+using CircleSegmentsRoomShares = std::array<double, 4>;
+constexpr CircleSegmentsRoomShares circleSegmentsShortOfRoom[] = {{0.0, 0.0, 0.0, 0.532},
+                                                                  {0.0, 0.157, 0.239, 0.160}};
 
 // The count of wrong lengths below a key with room for `room` of the `wrong`: a key short of room takes the
 // ranks it can alike, and the others take the higher ranks as much more often as those leave them, so that
 // over the figures each rank is the key's alike.
-int circleSegmentsDrawnRank(int room, int wrong)
+int circleSegmentsDrawnRank(int room, int wrong, const CircleSegmentsRoomShares& shortOfRoom)
 {
     if (room < wrong)
         return getRandom(0, room);
     std::vector<double> shares(size_t(wrong) + 1, 1.0 / double(wrong + 1));
-    for (int r = 0; r < std::min<int>(wrong, int(std::size(circleSegmentsShortOfRoom))); ++r)
+    for (int r = 0; r < std::min<int>(wrong, int(shortOfRoom.size())); ++r)
         for (int rank = 0; rank <= r; ++rank)
-            shares[size_t(rank)] -= circleSegmentsShortOfRoom[r] / double(r + 1);
+            shares[size_t(rank)] -= shortOfRoom[size_t(r)] / double(r + 1);
     std::vector<unsigned> weights;
     for (const double share : shares)
         weights.push_back(unsigned(std::lround(std::max(0.0, share) * 10000)));
@@ -222,8 +226,9 @@ MQuestion* MCircleSegmentsGenerator::generate()
         int room = 0;
         for (long long v = lowest; v < key && room < request.wrongCount; ++v)
             room += request.allows({v}) ? 1 : 0;
-        places = drawShownChoicesKeeping(
-            request, circleSegmentsKeyRank(circleSegmentsDrawnRank(room, request.wrongCount)));
+        const int below = circleSegmentsDrawnRank(room, request.wrongCount,
+                                                  circleSegmentsShortOfRoom[m_figureKind == 0 ? 0 : 1]);
+        places = drawShownChoicesKeeping(request, circleSegmentsKeyRank(below));
     } else {
         places = drawBesideGiven(request, beside);
     }
