@@ -12,14 +12,18 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPicks.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesKept.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
@@ -63,6 +67,76 @@ std::vector<MChoicePoint> circleSegmentsPowersNear(long long key)
                 std::find(powers.begin(), powers.end(), MChoicePoint{n}) == powers.end())
                 powers.push_back({n});
     return powers;
+}
+
+// Whether one member alone is both the least alike the others, digit by digit, and the nearest their mean:
+// a key set in the middle, between small lengths and two-digit ones sharing a 1, would often be that one.
+bool circleSegmentsHoldsLoneMiddle(const std::vector<MChoicePoint>& members)
+{
+    const size_t n = members.size();
+    std::vector<std::string> texts;
+    double mean = 0;
+    for (const MChoicePoint& p : members) {
+        texts.push_back(std::to_string(p[0]));
+        mean += double(p[0]) / double(n);
+    }
+    std::vector<int> alike(n, 0);
+    std::vector<double> fromMean(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        fromMean[i] = std::fabs(double(members[i][0]) - mean);
+        for (size_t j = 0; j < n; ++j)
+            for (size_t k = 0; j != i && k < std::min(texts[i].size(), texts[j].size()); ++k)
+                alike[i] += texts[i][k] == texts[j][k] ? 1 : 0;
+    }
+    const auto [leastAlike, mostAlike] = std::minmax_element(alike.begin(), alike.end());
+    const auto [nearest, farthest] = std::minmax_element(fromMean.begin(), fromMean.end());
+    if (!(*mostAlike > *leastAlike && *farthest > *nearest))
+        return false;
+    int lone = 0;
+    for (size_t i = 0; i < n; ++i)
+        lone += alike[i] == *leastAlike && fromMean[i] == *nearest ? 1 : 0;
+    return lone == 1;
+}
+
+// The rule that exactly `below` of the wrong places lie below the key, read with rules on the whole set
+// alike: a key set low among small lengths would often be the smaller end of the one pair in a factor's
+// ratio, so a set holds none or more; and it holds no lone middle member.
+MChoiceSetRule circleSegmentsKeyRank(int below)
+{
+    return [below](const std::vector<MChoicePoint>& members) {
+        int under = 0, pairs = 0;
+        for (size_t i = 1; i < members.size(); ++i)
+            under += members[i][0] < members[0][0] ? 1 : 0;
+        for (size_t i = 0; i < members.size(); ++i)
+            for (size_t j = i + 1; j < members.size(); ++j)
+                pairs += inShownFactorRatio(double(members[i][0]), double(members[j][0])) ? 1 : 0;
+        return under == below && pairs != 1 && !circleSegmentsHoldsLoneMiddle(members);
+    };
+}
+
+// Of the keys x takes for a piece of a quadratic figure, counted over many figures of each kind (a tangent
+// and a secant, then two secants), the shares with room for only 0, 1, 2 or 3 wrong lengths below them (4
+// and 6 beside a tangent's 5, the secants' 3 to 6 beside their short lengths, which are not offered); the
+// others have room for more.
+using CircleSegmentsRoomShares = std::array<double, 4>;
+constexpr CircleSegmentsRoomShares circleSegmentsShortOfRoom[] = {{0.0, 0.0, 0.0, 0.532},
+                                                                  {0.0, 0.157, 0.239, 0.160}};
+
+// The count of wrong lengths below a key with room for `room` of the `wrong`: a key short of room takes the
+// ranks it can alike, and the others take the higher ranks as much more often as those leave them, so that
+// over the figures each rank is the key's alike.
+int circleSegmentsDrawnRank(int room, int wrong, const CircleSegmentsRoomShares& shortOfRoom)
+{
+    if (room < wrong)
+        return getRandom(0, room);
+    std::vector<double> shares(size_t(wrong) + 1, 1.0 / double(wrong + 1));
+    for (int r = 0; r < std::min<int>(wrong, int(shortOfRoom.size())); ++r)
+        for (int rank = 0; rank <= r; ++rank)
+            shares[size_t(rank)] -= shortOfRoom[size_t(r)] / double(r + 1);
+    std::vector<unsigned> weights;
+    for (const double share : shares)
+        weights.push_back(unsigned(std::lround(std::max(0.0, share) * 10000)));
+    return getRandWithWeights(weights.data(), int(weights.size()));
 }
 
 const char* const tangentSecantRelation = "A*A-B*(B+C)";
@@ -142,7 +216,23 @@ MQuestion* MCircleSegmentsGenerator::generate()
     if (nearLength && circleSegmentsIsPower(key))
         for (const MChoicePoint& p : circleSegmentsPowersNear(key))
             beside.push_back(p);
-    offerShownChoices(question, next, drawBesideGiven(request, beside), [](const MChoicePoint& p) {
+    std::vector<MChoicePoint> places;
+    if (keysCrowd() && !keyGiven) {
+        // These keys crowd at 4 and 6, with the figure's other short lengths left out beside them, so that
+        // no window near the least length spreads their ranks: the key's rank among the choices is drawn
+        // first. The construction leaves out a shuffled wrong choice where a sheet shows fewer, so the
+        // rank among those shown is even too.
+        request.named = beside;
+        int room = 0;
+        for (long long v = lowest; v < key && room < request.wrongCount; ++v)
+            room += request.allows({v}) ? 1 : 0;
+        const int below = circleSegmentsDrawnRank(room, request.wrongCount,
+                                                  circleSegmentsShortOfRoom[m_figureKind == 0 ? 0 : 1]);
+        places = drawShownChoicesKeeping(request, circleSegmentsKeyRank(below));
+    } else {
+        places = drawBesideGiven(request, beside);
+    }
+    offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(MExpression(long(p[0])), 0));
     });
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
@@ -477,6 +567,12 @@ bool MCircleSegmentsGenerator::choicesNearLength() const
 {
     // Near the answer where the answer is a length (x standing for a piece is one); else another x.
     return live().solveOrMeasure == 1 || m_xExpressionCount == 1;
+}
+
+bool MCircleSegmentsGenerator::keysCrowd() const
+{
+    // x for a piece of a quadratic figure: its few products leave the piece mostly 4 or 6.
+    return live().solveOrMeasure == 0 && m_isQuadratic && m_xExpressionCount == 1;
 }
 
 MMathList MCircleSegmentsGenerator::getChoice()

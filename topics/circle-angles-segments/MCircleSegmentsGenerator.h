@@ -73,6 +73,7 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     MMathList getChoice();
     bool choicesNearLength() const;
+    bool keysCrowd() const;
     void addMandatoryChoices(int& index, MExpQuestion* question);
     // Deletes the figure.
     MMathList formatQuestion();

@@ -569,13 +569,12 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
                                  "the least alike nearest the mean",
                                  "the larger of the one factor pair",
                                  "the smaller of the one factor pair"};
-    // Quadratics with x for a piece come mostly with keys of 4 and 6 beside the figure's other short
-    // lengths, so that near the least length no window spreads their ranks: those ranks are not read.
+    // Quadratics with x for a piece, whose keys crowd at 4 and 6, have their ranks read over enough
+    // questions to tell a rank taken a third of the time from a quarter.
     const struct
     {
-        int solveOrMeasure, complexity, expressions;
-        bool ranksRead;
-    } rows[] = {{1, 0, 0, true}, {1, 2, 2, true}, {0, 2, 0, true}, {0, 0, 1, true}, {0, 1, 0, false}};
+        int solveOrMeasure, complexity, expressions, rankQuestions;
+    } rows[] = {{1, 0, 0, 200}, {1, 2, 2, 200}, {0, 2, 0, 200}, {0, 0, 1, 200}, {0, 1, 0, 800}};
     MCircleSegmentsGenerator set;
     for (size_t row = 0; row < std::size(rows); ++row) {
         set.m_options = CircleSegmentsGeneratorOptions{};
@@ -588,8 +587,7 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
         // Ranks are read among the four choices a sheet shows.
         const std::vector<KeyTrick> ranks(tricks.begin(), tricks.begin() + 4);
         const std::vector<KeyTrickTally> shown =
-            rows[row].ranksRead ? playKeyTricks(set, 200, unsigned(row) + 11, ranks, true)
-                                : std::vector<KeyTrickTally>(ranks.size());
+            playKeyTricks(set, rows[row].rankQuestions, unsigned(row) + 11, ranks, true);
         std::copy(shown.begin(), shown.end(), tallies.begin());
         for (size_t t = 0; t < tallies.size(); ++t)
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t]))
