@@ -335,7 +335,10 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     };
     if (shown.size() == 1 && key < 180 && key != 90 && (isGiven(key) || isGiven(180 - key)) &&
         std::llabs(2 * key - 180) != only) {
-        const std::vector<MChoicePoint> pair = drawSupplementPairBeside(key, 1, 89, clearOfGiven);
+        // The figures draw an angle on a diameter between 40 and 140 degrees, four spokes between 40 and 80
+        // and its supplement: the wrong pair keeps as far from a right angle as the key's does.
+        const long long nearest = m_angleCountNow == 4 ? 10 : 1;
+        const std::vector<MChoicePoint> pair = drawSupplementPairBeside(key, nearest, 50, clearOfGiven);
         if (!pair.empty() && next <= 4 && question->setChoice(next, degrees({180 - key}), 0)) {
             ++next;
             offerShownChoices(question, next, pair, degrees);
