@@ -14,6 +14,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesSupplements.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -322,6 +323,27 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     const auto isGiven = [&shown](long long measure) {
         return std::find(shown.begin(), shown.end(), MChoicePoint{measure}) != shown.end();
     };
+    const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
+    // A figure that gives one measure, the answer's or its supplement (a vertical or an adjacent angle where
+    // spokes meet on a diameter): both are shown beside a wrong pair of supplements, or the one choice
+    // repeating the given number would be the key wherever the key repeats it. No two of the four differ by
+    // the given measure, as the answer and its supplement do beside 60.
+    const long long only = shown.empty() ? 0 : shown[0][0];
+    const auto clearOfGiven = [&](long long measure) {
+        return std::llabs(measure - key) != only && std::llabs(measure - (180 - key)) != only &&
+               std::llabs(2 * measure - 180) != only && request.allows({measure});
+    };
+    if (shown.size() == 1 && key < 180 && key != 90 && (isGiven(key) || isGiven(180 - key)) &&
+        std::llabs(2 * key - 180) != only) {
+        // The figures draw an angle on a diameter between 40 and 140 degrees, four spokes between 40 and 80
+        // and its supplement: the wrong pair keeps as far from a right angle as the key's does.
+        const long long nearest = m_angleCountNow == 4 ? 10 : 1;
+        const std::vector<MChoicePoint> pair = drawSupplementPairBeside(key, nearest, 50, clearOfGiven);
+        if (!pair.empty() && next <= 4 && question->setChoice(next, degrees({180 - key}), 0)) {
+            ++next;
+            offerShownChoices(question, next, pair, degrees);
+        }
+    }
     const bool paired = !isGiven(180 - key) && !isGiven(key);
     if (paired)
         request.slips = {complementSlip(180)};
@@ -349,7 +371,6 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
             kept.push_back(p);
         }
     }
-    const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
     offerShownChoices(question, next, places, degrees);
     for (long long step = 1; next <= 4 && step <= 120; ++step) {
         const MChoicePoint p = {key + (step % 2 ? 1 : -1) * ((step + 1) / 2)};

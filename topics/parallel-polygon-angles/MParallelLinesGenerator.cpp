@@ -17,6 +17,7 @@
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesSupplements.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MGeometry.h"
@@ -137,6 +138,18 @@ int drawRelationship(const int* flags, bool balanced)
             return std::max(0, pickRandomTrueOf(family, 6));
     }
     return std::max(0, pickRandomTrueOf(flags, 6));
+}
+
+MMathList degreesChoice(long long measure)
+{
+    MMathList list(MMathObject(MExpression(long(measure)), 0));
+    list.append(MMathObject("\u00B0"));
+    return list;
+}
+
+MMathList degreesPlace(const MChoicePoint& place)
+{
+    return degreesChoice(place[0]);
 }
 
 } // namespace
@@ -701,11 +714,24 @@ void MParallelLinesGenerator::offerMeasureChoices(MExpQuestion* question, int& n
     if (key != 90)
         request.slips = {complementSlip(180)};
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
-        MMathList list(MMathObject(MExpression(long(p[0])), 0));
-        list.append(MMathObject("\u00B0"));
-        return list;
-    });
+    offerShownChoices(question, next, drawShownChoices(request), degreesPlace);
+}
+
+bool MParallelLinesGenerator::offerSupplementPairs(MExpQuestion* question, int& next) const
+{
+    double answer = 0;
+    m_answerMeasure.asDecimal(answer, 0, 0);
+    const long long key = std::llround(answer);
+    // The transversal's angle is uniform within 45..135, so is each pair's distance from a right angle
+    // within 1..45; the wrong pair is of the answer's kind (a multiple of 5 or not).
+    const bool fifths = key % 5 == 0;
+    const std::vector<MChoicePoint> pair = drawSupplementPairBeside(
+        key, 1, 45, [fifths](long long measure) { return (measure % 5 == 0) == fifths; });
+    if (pair.empty() || next > 4 || !question->setChoice(next, degreesChoice(180 - key), 0))
+        return false;
+    ++next;
+    offerShownChoices(question, next, pair, degreesPlace);
+    return true;
 }
 
 bool MParallelLinesGenerator::angleMeasureAt(const MExpression& part, double x, double below)
@@ -741,11 +767,7 @@ MQuestion* MParallelLinesGenerator::generate()
             std::vector<double> given = {m_givenMeasure};
             if (m_pairMeasure > 0)
                 given.push_back(m_pairMeasure);
-            const auto degrees = [](double measure) {
-                MMathList list(MMathObject(MExpression(long(std::lround(measure))), 0));
-                list.append(MMathObject("\u00B0"));
-                return list;
-            };
+            const auto degrees = [](double measure) { return degreesChoice(std::lround(measure)); };
             if (m_secondMeasure > 0) {
                 // Every other measure of the figure is a wrong choice, in a drawn order.
                 std::vector<double> others = {m_secondMeasure, 180 - m_secondMeasure};
@@ -759,7 +781,7 @@ MQuestion* MParallelLinesGenerator::generate()
                     if (next <= 4 && question->setChoice(next, degrees(g), 0))
                         ++next;
                 }
-            } else {
+            } else if (!offerSupplementPairs(question, next)) {
                 offerGivenNumberChoice(question, next, answerValue, given, degrees);
             }
         }

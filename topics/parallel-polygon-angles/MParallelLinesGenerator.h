@@ -103,6 +103,11 @@ public:
     void offerValueOfXChoices(MExpQuestion* question, int& next);
     // The wrong measures of an angle written in x from slot `next` on, by the shared construction.
     void offerMeasureChoices(MExpQuestion* question, int& next) const;
+    // Where the figure gives one measure, the answer's or its supplement (or that and its linear pair), from
+    // slot `next` on: the answer's supplement and a pair of wrong supplements drawn beside the two, so that
+    // neither the choice repeating the given number nor a sum of 180 sets the key apart more than the
+    // relationship does. False, offering nothing, for a right angle or where no pair fits.
+    bool offerSupplementPairs(MExpQuestion* question, int& next) const;
     // Whether the labelled part is a measure above 0° and below `below` at this x.
     static bool angleMeasureAt(const MExpression& part, double x, double below = 180);
     MMathList formatAnswer() const;

@@ -524,9 +524,60 @@ TEST(MArcsCentralAnglesGenerator, AWrongMeasureRepeatsAGivenNumberWhereTheAnswer
     }
 }
 
+// A figure that gives one measure, its angle's vertical or adjacent one asked: the given number was shown
+// only where it was the answer, so the one choice repeating it was the key. It and its supplement are both
+// shown, beside a wrong pair of supplements, and the choice repeating it is the key only where the key
+// repeats it, the lesser part of these questions.
+TEST(MArcsCentralAnglesGenerator, OneGivenMeasureStandsWithItsSupplementBesideAWrongPair)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    const unsigned base = keyTrickSeedBase();
+    const struct
+    {
+        const char* name;
+        ArcsCentralAnglesGeneratorOptions options;
+    } rows[] = {
+        {"four angles", {1, 2, 1, 1, 2, 1, 0}},
+        {"four angles, arcs given", {1, 1, 1, 0, 0, 1, 0}},
+        {"any count", {1, 2, 3, 1, 2, 1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int counted = 0, keyRepeats = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            vnSrand(base + seed * 7127u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> given = givenNumbersShown(*q);
+            const long key = set.m_targetMeasure;
+            if (given.size() != 1 || key >= 180 || key == 90)
+                continue;
+            const long number = std::lround(given[0]);
+            if ((number != key && number != 180 - key) || number == 60 || number == 120)
+                continue;
+            std::vector<long> values;
+            for (const MMathList& choice : shownChoices(*q, 4))
+                values.push_back(std::lround(valueAt(choice, 0)));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " key " << key << " given " << number
+                                            << " choices " << testing::PrintToString(values));
+            ++counted;
+            keyRepeats += number == key ? 1 : 0;
+            EXPECT_EQ(std::count(values.begin(), values.end(), number), 1);
+            for (const long v : values)
+                EXPECT_EQ(std::count(values.begin(), values.end(), 180 - v), 1) << v << " stands in no pair";
+        }
+        EXPECT_GT(counted, 60);
+        EXPECT_LT(keyRepeats, 0.5 * counted);
+    }
+}
+
 // Where the answer repeats no given number, a given measure shown beside it in a visible relation (their sum
 // 180, their difference another given measure) would leave the answer as the one end of the pair without a
-// given number; so no two shown measures stand in one, the answer's supplement as a slip's pair aside.
+// given number; so no two shown measures stand in one, the answer's supplement as a slip's pair aside, and
+// two pairs of supplements aside.
 TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGivenNumbers)
 {
     MeasurementKitScope kit;
@@ -555,6 +606,11 @@ TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGi
                 for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
                     values.push_back(std::lround(valueAt(choice, 0)));
                 ++checked;
+                // Where every shown measure's supplement is shown too, each pair has an end without a given
+                // number.
+                const bool allPaired = std::all_of(values.begin(), values.end(), [&values](long v) {
+                    return std::find(values.begin(), values.end(), 180 - v) != values.end();
+                });
                 for (size_t i = 0; i < values.size(); ++i) {
                     for (size_t k = i + 1; k < values.size(); ++k) {
                         const long a = values[i];
@@ -562,8 +618,9 @@ TEST(MArcsCentralAnglesGenerator, NoPairOfShownMeasuresPointsAtTheAnswerBesideGi
                         EXPECT_FALSE(a != b && given.count(std::labs(a - b)))
                             << a << " and " << b << " key " << answer << " given "
                             << testing::PrintToString(given) << " choices " << testing::PrintToString(values);
-                        if (!slipShown)
+                        if (!slipShown && !allPaired) {
                             EXPECT_NE(a + b, 180) << a << " and " << b;
+                        }
                     }
                 }
             }

@@ -41,11 +41,15 @@ constexpr double studentPi = 3.14159265358979323846;
 const char* const studentKnownFailing[] = {
     // Asked for the wrong name among the right ones, the key takes the form of one right name (a lone letter
     // beside the vertex, or three letters beside the one three-letter name that may be shown, since two
-    // would name the same angle), so half the keys stand in that pair at every draw.
+    // would name the same angle and stand or fall together), and four choices show every right form once,
+    // so the key is one of the two choices of the form shown twice at every draw; a wrong name of the
+    // number's form would stand in a pair all the same, so only another question would cure it.
     "MNamingAnglesExtGenerator",
-    // Parallel lines in the mixed record (kinds of more than four values mixed question by question): "the
-    // angle that makes the lines parallel" offers the four angles the figure shows, and the key is the one
-    // that makes 180 with the least number of the question, or its 4th smallest number.
+    // Parallel lines in the mixed record (kinds of more than four values mixed question by question): a
+    // missing angle is the one measure the figure writes or its supplement, both shown beside a wrong pair of
+    // supplements, and the choice repeating that number is the key wherever the relationship is an equal
+    // one, most questions of the record (all where only equal kinds are asked); no wrong choice can repeat
+    // it, so only a figure that writes more numbers would cure it.
     "MAltExteriorAnglesGenerator",
     "MAltInteriorAnglesGenerator",
     "MCoInteriorAnglesGenerator",

@@ -635,3 +635,48 @@ TEST(MParallelLinesGenerator, ProvingChoicesAreTheFiguresFourMeasuresAlike)
             counted = withoutSecond = fartherPair = smallerOfPair = 0;
         });
 }
+
+// A missing angle is the one measure the figure gives or its supplement: the wrong choices were drawn round
+// either, and the one choice that repeated no number of the figure yet made 180 with a shown one was the
+// answer. The choices are two pairs of supplements, the answer's and a wrong one, of the answer's kind and
+// among the angles the figure can have, the answer's pair the one farther from a right angle as often as
+// the other.
+TEST(MParallelLinesGenerator, AMissingAngleShowsTwoPairsOfSupplementsAlike)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    int counted = 0, fartherPair = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"missing angle", {1, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+         {"missing angle, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 1}},
+         {"missing angle, equal angles only", {1, 0, 1, 1, 1, 0, 1, 0, 1, 1}}},
+        120, 17u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            double answer = 0;
+            ASSERT_TRUE(set.m_answerMeasure.asDecimal(answer, 0, 0));
+            if (std::fabs(answer - 90) < 0.5)
+                return;
+            std::vector<long long> shown;
+            for (const MMathList& choice : shownChoices(q, 4))
+                shown.push_back(std::llround(listText(choice).remove(QChar(0x00B0)).toDouble()));
+            ASSERT_EQ(shown.size(), 4u);
+            const long long key = std::llround(answer);
+            double wrongApart = -1;
+            for (const long long v : shown) {
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), 180 - v), 1)
+                    << v << " stands in no pair of supplements";
+                EXPECT_TRUE(v >= 45 && v <= 135) << v;
+                EXPECT_EQ(v % 5 == 0, key % 5 == 0) << v << " beside " << key;
+                if (v != key && v != 180 - key)
+                    wrongApart = double(std::llabs(v - 90));
+            }
+            ++counted;
+            fartherPair += double(std::llabs(key - 90)) > wrongApart ? 1 : 0;
+        },
+        [&](const ParallelLinesSampleRow& row) {
+            EXPECT_GT(counted, 300) << row.name;
+            EXPECT_NEAR(fartherPair, 0.5 * counted, 0.07 * counted) << row.name;
+            counted = fartherPair = 0;
+        });
+}
