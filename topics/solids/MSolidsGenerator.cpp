@@ -200,7 +200,7 @@ void MSolidsGenerator::resetWorkingMembers()
     dropFigure();
     m_triangleBaseKind = 0;
     m_perimeter = 0;
-    m_passingHeights.clear();
+    m_heightLowest = m_heightHighest = 0;
     m_keptAtHeight = nullptr;
     m_height = m_baseSide1 = m_baseSide2 = m_baseSide3 = m_radius = 0;
     m_slantHeight = m_slantHeight2 = m_baseAltitude = m_baseAltitudeSide = 0;
@@ -833,12 +833,10 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
 bool MSolidsGenerator::addAreasAtOtherHeights(MExpQuestion* question, int& next, int wrongCount,
                                               const std::function<bool(double, double)>& keepsForm)
 {
-    const std::vector<int>& heights = m_passingHeights;
     const long long keyHeight = std::llround(m_height);
     const double lateral = roundForAnswer(m_lateralArea);
-    if (!m_keptAtHeight || !(m_perimeter > 0) || heights.empty() || heights.front() < 1 ||
-        heights.back() - heights.front() > 4095 ||
-        !std::binary_search(heights.begin(), heights.end(), int(keyHeight)) ||
+    if (!m_keptAtHeight || !(m_perimeter > 0) || m_heightLowest < 1 || keyHeight < m_heightLowest ||
+        keyHeight > m_heightHighest || m_heightHighest - m_heightLowest > 4095 ||
         std::fabs(m_height - double(keyHeight)) > 1e-9 || std::fabs(m_perimeter * m_height - lateral) > 1e-9)
         return false;
     const double perimeter = m_perimeter;
@@ -846,36 +844,36 @@ bool MSolidsGenerator::addAreasAtOtherHeights(MExpQuestion* question, int& next,
     const auto areasAt = [perimeter, bases](long long height) {
         return std::pair<double, double>{perimeter * double(height), perimeter * double(height) + bases};
     };
-    // Heights the builder turns down once drawn as a whole figure are left out and the set drawn again, so
-    // that the set is one of those it keeps, each alike; the bare prisms left few such.
-    std::vector<int> refused;
-    MChoiceRequest request = lineChoiceRequest(keyHeight, heights.front(), heights.back(), wrongCount);
-    request.allows = [&heights, &refused, areasAt, keepsForm](const MChoicePoint& p) {
+    // A height whose figure the builder turns down is left out and the set drawn again, so that the set is
+    // one of the heights it keeps, each alike, as the key's is.
+    std::vector<long long> refused;
+    std::vector<long long> kept{keyHeight};
+    MChoiceRequest request = lineChoiceRequest(keyHeight, m_heightLowest, m_heightHighest, wrongCount);
+    request.allows = [&refused, areasAt, keepsForm](const MChoicePoint& p) {
         const auto [l, s] = areasAt(p[0]);
-        return std::binary_search(heights.begin(), heights.end(), int(p[0])) &&
-               std::find(refused.begin(), refused.end(), int(p[0])) == refused.end() && keepsForm(l, s);
+        return std::find(refused.begin(), refused.end(), p[0]) == refused.end() && keepsForm(l, s);
     };
-    std::vector<int> kept;
     for (int round = 0; round < maxHeightRounds; ++round) {
-        const auto others = std::count_if(heights.begin(), heights.end(),
-                                          [&](int h) { return h != keyHeight && request.allows({h}); });
+        long long others = 0;
+        for (long long h = m_heightLowest; h <= m_heightHighest && others < wrongCount; ++h)
+            others += h != keyHeight && request.allows({h}) ? 1 : 0;
         if (others < wrongCount)
             return false;
         const std::vector<MChoicePoint> drawn = drawLineByShares(request, [](long long) { return 1.0; });
-        bool whole = true;
-        for (const MChoicePoint& p : drawn) {
-            const int height = int(p[0]);
+        long long turnedDown = 0;
+        for (size_t i = 0; i < drawn.size() && turnedDown == 0; ++i) {
+            const long long height = drawn[i][0];
             if (std::find(kept.begin(), kept.end(), height) != kept.end())
                 continue;
-            if (!m_keptAtHeight(height)) {
-                refused.push_back(height);
-                whole = false;
-                break;
-            }
-            kept.push_back(height);
+            if (m_keptAtHeight(int(height)))
+                kept.push_back(height);
+            else
+                turnedDown = height;
         }
-        if (!whole)
+        if (turnedDown != 0) {
+            refused.push_back(turnedDown);
             continue;
+        }
         offerShownChoices(question, next, drawn, [this, areasAt](const MChoicePoint& p) {
             const auto [l, s] = areasAt(p[0]);
             return formatAnswer(l, s);

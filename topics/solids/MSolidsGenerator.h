@@ -82,7 +82,7 @@ public:
     static constexpr int maxRandomChoices = 200;
     // Sets of wrong heights drawn, each leaving out a height whose figure the builder turns down, before
     // both areas' choices are drawn as the other solids' are.
-    static constexpr int maxHeightRounds = 24;
+    static constexpr int maxHeightRounds = 60;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;
@@ -138,13 +138,12 @@ public:
     double m_lateralArea = 0;
     double m_surfaceArea = 0;
     int m_triangleBaseKind = 0;
-    // Where the lateral area is the base's whole perimeter times a whole height drawn evenly: that
-    // perimeter, and the heights in order at which the builder keeps a figure of this base (the key's among
-    // them); 0 and none elsewhere.
+    // Where the lateral area is the base's whole perimeter times a whole height drawn evenly from
+    // m_heightLowest to m_heightHighest: that perimeter, and whether the builder keeps the figure of this
+    // base at another height (its own checks and the label check of createFigure); 0 and none elsewhere.
     double m_perimeter = 0;
-    std::vector<int> m_passingHeights;
-    // Whether the builder keeps the figure of this base, drawn at another height (its checks and the
-    // label check of createFigure), where it set m_passingHeights.
+    int m_heightLowest = 0;
+    int m_heightHighest = 0;
     std::function<bool(int)> m_keptAtHeight;
     int m_rangeMax = 12;
     CString m_units;

@@ -137,23 +137,22 @@ bool MSolidsGenerator::createTriangularPrism()
         if (!solidsPrismPasses(*prism, leastArea))
             continue;
         // Both areas asked: their wrong choices are this prism at the other heights it could have been
-        // drawn at, its tilts kept. The bare prism tells most heights it would fail at.
+        // drawn at, its tilts kept; the bare prism is tried before the labels, which cost more.
         if (q == 4) {
             m_perimeter = m_baseSide1 + m_baseSide2 + m_baseSide3;
-            m_passingHeights.clear();
+            m_heightLowest = lowest;
+            m_heightHighest = m;
             const double factor = right ? 0.8 : 1;
             const double tilts[] = {prism->getTiltX(), prism->getTiltY()};
-            for (int height = lowest; height <= m; ++height) {
+            m_keptAtHeight = [this, base, right, vertex, tilts, factor, leastArea](int height) {
                 MPrism bare(*base, 100 * height, tilts[0], tilts[1], "", 0);
                 sizeForPage(bare);
                 bare.scale(factor);
-                if (height == roundToInt(m_height) || solidsPrismPasses(bare, leastArea))
-                    m_passingHeights.push_back(height);
-            }
-            m_keptAtHeight = [this, base, right, vertex, tilts, leastArea](int height) {
-                const std::unique_ptr<MPrism> other =
+                if (!solidsPrismPasses(bare, leastArea))
+                    return false;
+                const std::unique_ptr<MPrism> marked =
                     markedTriangularPrism(*base, right, vertex, height, tilts[0], tilts[1]);
-                return solidsPrismPasses(*other, leastArea) && !other->labelsPoorlyPlaced(0, 0);
+                return !marked->labelsPoorlyPlaced(0, 0);
             };
         }
         m_figure = prism.release();
