@@ -155,10 +155,20 @@ public:
 
 private:
     void resetWorkingMembers();
-    // The triangular prism on the flat base at `height`, sized, marked and labelled for the question (the
-    // altitude from `vertex` on a base that is not right); tilts of 0 are drawn by the prism.
-    std::unique_ptr<MPrism> markedTriangularPrism(const MTriangle& base, bool right, int vertex, double height,
-                                                  double tiltX, double tiltY) const;
+    // Both areas asked of a prism of this base perimeter whose height the builder drew from `lowest` to
+    // rangeMax: the prism it would draw at another height (`drawAt`, bare or with its marks and labels) is
+    // kept where it passes the builder's checks (its base showing at least `leastArea`) and createFigure's.
+    void keepOtherHeights(double perimeter, int lowest, double leastArea,
+                          const std::function<std::unique_ptr<MPrism>(int, bool)>& drawAt);
+    // The triangular prism on the flat base at `height`, sized, and where `marked` marked and labelled for
+    // the question (the altitude from `vertex` on a base that is not right); tilts of 0 are drawn by the
+    // prism.
+    std::unique_ptr<MPrism> triangularPrismAt(const MTriangle& base, bool right, int vertex, double height,
+                                              double tiltX, double tiltY, bool marked) const;
+    // The square or rectangular prism at `height`, the base turned by `turn`, sized, and where `marked`
+    // marked and labelled for the question; tilts of 0 or `randomTilt` are drawn by the prism.
+    std::unique_ptr<MPrism> rectangularPrismAt(int square, int length, int width, double height, double turn,
+                                               double tiltX, double tiltY, int randomTilt, bool marked) const;
     int drawKind(const Options& o) const;
     void setTexts(MExpQuestion* question, const Options& o);
     // The typical wrong answers, the builders' own, then values near the answer.

@@ -33,11 +33,25 @@ bool solidsPrismPasses(const MPrism& prism, double leastArea)
 
 } // namespace
 
-std::unique_ptr<MPrism> MSolidsGenerator::markedTriangularPrism(const MTriangle& base, bool right, int vertex,
-                                                                double height, double tiltX,
-                                                                double tiltY) const
+void MSolidsGenerator::keepOtherHeights(double perimeter, int lowest, double leastArea,
+                                        const std::function<std::unique_ptr<MPrism>(int, bool)>& drawAt)
+{
+    m_perimeter = perimeter;
+    m_heightLowest = lowest;
+    m_heightHighest = m_rangeMax;
+    // The bare prism is tried before the labels, which cost more.
+    m_keptAtHeight = [drawAt, leastArea](int height) {
+        return solidsPrismPasses(*drawAt(height, false), leastArea) &&
+               !drawAt(height, true)->labelsPoorlyPlaced(0, 0);
+    };
+}
+
+std::unique_ptr<MPrism> MSolidsGenerator::triangularPrismAt(const MTriangle& base, bool right, int vertex,
+                                                            double height, double tiltX, double tiltY,
+                                                            bool marked) const
 {
     const int q = live().complexity;
+    const bool labelled = marked && q >= 1;
     auto prism = std::make_unique<MPrism>(base, 100 * height, tiltX, tiltY,
                                           right ? "Right Triangular Prism" : "Triangular Prism", 0);
     sizeForPage(*prism);
@@ -45,15 +59,16 @@ std::unique_ptr<MPrism> MSolidsGenerator::markedTriangularPrism(const MTriangle&
         prism->scale(0.8);
         if (q == 0)
             prism->scale(0.7);
-        if (q >= 1 && prism->getBaseFace())
+        if (labelled && prism->getBaseFace())
             prism->getBaseFace()->addRightAngleBracketToAngle(2, 0.75, 255);
-    } else if (q >= 1) {
+    } else if (labelled) {
         CString altitudeName;
         altitudeName.Format("Triangle X Point %i Altitude Group", vertex);
         if (MPolygon* top = prism->getTopFace())
             delete top->removeElement(altitudeName, 0);
         MPolygon* baseFace = prism->getBaseFace();
-        auto* altitude = dynamic_cast<MLineSegment*>(baseFace ? baseFace->getElement(altitudeName, 0) : nullptr);
+        auto* altitude =
+            dynamic_cast<MLineSegment*>(baseFace ? baseFace->getElement(altitudeName, 0) : nullptr);
         if (altitude) {
             const MPoint from = altitude->getPoint1();
             const MPoint foot = altitude->getPoint2();
@@ -66,7 +81,7 @@ std::unique_ptr<MPrism> MSolidsGenerator::markedTriangularPrism(const MTriangle&
             altitude->labelSide(label, side, t, 0, 40, "", 0);
         }
     }
-    if (q >= 1) {
+    if (labelled) {
         prism->labelSide(1, solidsMeasureLabel("%i %s", m_baseSide1, m_units), 0, MPrism::labelVisibleFace);
         prism->labelSide(2, solidsMeasureLabel("%i %s", m_baseSide2, m_units), 0, MPrism::labelVisibleFace);
         prism->labelSide(3, solidsMeasureLabel("%i %s", m_baseSide3, m_units), 0, MPrism::labelVisibleFace);
@@ -128,7 +143,7 @@ bool MSolidsGenerator::createTriangularPrism()
             m_height = getRandom(lowest, m, 0);
             tiltX = getRandom(20, 40, 0);
         }
-        std::unique_ptr<MPrism> prism = markedTriangularPrism(*base, right, vertex, m_height, tiltX, 0);
+        std::unique_ptr<MPrism> prism = triangularPrismAt(*base, right, vertex, m_height, tiltX, 0, true);
         m_baseArea = m_baseAltitudeSide * m_baseAltitude / 2;
         m_volume = m_baseArea * m_height;
         m_lateralArea = (m_baseSide1 + m_baseSide2 + m_baseSide3) * m_height;
@@ -137,29 +152,44 @@ bool MSolidsGenerator::createTriangularPrism()
         if (!solidsPrismPasses(*prism, leastArea))
             continue;
         // Both areas asked: their wrong choices are this prism at the other heights it could have been
-        // drawn at, its tilts kept; the bare prism is tried before the labels, which cost more.
+        // drawn at, its tilts kept.
         if (q == 4) {
-            m_perimeter = m_baseSide1 + m_baseSide2 + m_baseSide3;
-            m_heightLowest = lowest;
-            m_heightHighest = m;
-            const double factor = right ? 0.8 : 1;
             const double tilts[] = {prism->getTiltX(), prism->getTiltY()};
-            m_keptAtHeight = [this, base, right, vertex, tilts, factor, leastArea](int height) {
-                MPrism bare(*base, 100 * height, tilts[0], tilts[1], "", 0);
-                sizeForPage(bare);
-                bare.scale(factor);
-                if (!solidsPrismPasses(bare, leastArea))
-                    return false;
-                const std::unique_ptr<MPrism> marked =
-                    markedTriangularPrism(*base, right, vertex, height, tilts[0], tilts[1]);
-                return !marked->labelsPoorlyPlaced(0, 0);
-            };
+            keepOtherHeights(m_baseSide1 + m_baseSide2 + m_baseSide3, lowest, leastArea,
+                             [this, base, right, vertex, tilts](int height, bool marked) {
+                                 return triangularPrismAt(*base, right, vertex, height, tilts[0], tilts[1],
+                                                          marked);
+                             });
         }
         m_figure = prism.release();
         return true;
     }
     dropFigure();
     return false;
+}
+
+std::unique_ptr<MPrism> MSolidsGenerator::rectangularPrismAt(int square, int length, int width, double height,
+                                                             double turn, double tiltX, double tiltY,
+                                                             int randomTilt, bool marked) const
+{
+    const int q = live().complexity;
+    auto prism = std::make_unique<MRectangularPrism>(length, width, height, turn, tiltX, tiltY,
+                                                     "Rectangular Prism", randomTilt);
+    sizeForPage(*prism);
+    prism->scale(0.7);
+    if (!marked)
+        return prism;
+    prism->addRightAngleBracketsToBase(0.75, 255);
+    if (q == 0) {
+        prism->tickOppositeSidesOfBase(1, square ? 1 : 2, 1.0, 255);
+    } else {
+        prism->labelSide(1, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(3, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(2, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(4, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelHeight(solidsMeasureLabel("%i %s", height, m_units), 0.5, 0, 1);
+    }
+    return prism;
 }
 
 bool MSolidsGenerator::createRectangularPrism(int square)
@@ -178,29 +208,29 @@ bool MSolidsGenerator::createRectangularPrism(int square)
         }
         m_baseSide1 = m_baseSide3 = length;
         m_baseSide2 = width;
-        m_height = getRandom(2, m, 0);
-        auto* prism = new MRectangularPrism(length, width, m_height, getRandom(0, 360, 0), 0, 0, "Rectangular Prism",
-                                            q == 2 || q == 4 ? 1 : 0);
-        m_figure = prism;
-        resizeFigure();
-        m_figure->scale(0.7);
-        prism->addRightAngleBracketsToBase(0.75, 255);
-        if (q == 0) {
-            prism->tickOppositeSidesOfBase(1, square ? 1 : 2, 1.0, 255);
-        } else {
-            prism->labelSide(1, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(3, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(2, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(4, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelHeight(solidsMeasureLabel("%i %s", m_height, m_units), 0.5, 0, 1);
-        }
+        const int lowest = 2;
+        m_height = getRandom(lowest, m, 0);
+        const double turn = getRandom(0, 360, 0);
+        std::unique_ptr<MPrism> prism =
+            rectangularPrismAt(square, length, width, m_height, turn, 0, 0, q == 2 || q == 4 ? 1 : 0, true);
         m_baseArea = double(length) * width;
         m_volume = m_baseArea * m_height;
         m_lateralArea = 2.0 * (length + width) * m_height;
         m_surfaceArea = 2 * m_baseArea + m_lateralArea;
-        const double drawnArea = prism->getBaseFace() ? prism->getBaseFace()->getArea() : 0;
-        if (prism->hasAwkwardPerspective(8) || drawnArea < 196000)
+        const double leastArea = 196000;
+        if (!solidsPrismPasses(*prism, leastArea))
             continue;
+        // Both areas asked: their wrong choices are this prism at the other heights it could have been
+        // drawn at, its turn and tilts kept.
+        if (q == 4) {
+            const double tilts[] = {prism->getTiltX(), prism->getTiltY()};
+            keepOtherHeights(2.0 * (length + width), lowest, leastArea,
+                             [this, square, length, width, turn, tilts](int height, bool marked) {
+                                 return rectangularPrismAt(square, length, width, height, turn, tilts[0],
+                                                           tilts[1], 0, marked);
+                             });
+        }
+        m_figure = prism.release();
         return true;
     }
     dropFigure();
