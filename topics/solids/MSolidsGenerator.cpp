@@ -14,6 +14,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MShownChoicesRounded.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MShape.h"
@@ -198,6 +199,9 @@ void MSolidsGenerator::resetWorkingMembers()
 {
     dropFigure();
     m_triangleBaseKind = 0;
+    m_perimeter = 0;
+    m_heightLowest = m_heightHighest = 0;
+    m_keptAtHeight = nullptr;
     m_height = m_baseSide1 = m_baseSide2 = m_baseSide3 = m_radius = 0;
     m_slantHeight = m_slantHeight2 = m_baseAltitude = m_baseAltitudeSide = 0;
     m_volume = m_baseArea = m_lateralArea = m_surfaceArea = 0;
@@ -247,11 +251,15 @@ double MSolidsGenerator::getAccuracy(double value) const
 
 void MSolidsGenerator::resizeFigure()
 {
-    if (!m_figure)
-        return;
-    m_figure->resizeToWidth(2880);
-    m_figure->resizeToExtremes(0, 2160, 2880);
-    m_figure->scale(0.8);
+    if (m_figure)
+        sizeForPage(*m_figure);
+}
+
+void MSolidsGenerator::sizeForPage(MShape& shape)
+{
+    shape.resizeToWidth(2880);
+    shape.resizeToExtremes(0, 2160, 2880);
+    shape.scale(0.8);
 }
 
 int MSolidsGenerator::drawKind(const Options& o) const
@@ -763,6 +771,13 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
         if (keyFactors & (1u << i))
             lattice = lattice / std::gcd(lattice, given[i]) * given[i];
     }
+    const auto keepsForm = [=](double l, double s) {
+        return shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces &&
+               solidsSharedFactors(given, {l, s}) == keyFactors;
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    if (!bySurface && addAreasAtOtherHeights(question, next, wrongCount, keepsForm))
+        return;
     const double firstStep = std::pow(10.0, -firstPlaces) * double(lattice);
     const double gapStep = std::pow(10.0, -gapPlaces) * double(lattice);
     const auto areasOf = [=](const MChoicePoint& p) {
@@ -771,8 +786,7 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
         return bySurface ? std::pair<double, double>{first - gap, first}
                          : std::pair<double, double>{first, first + gap};
     };
-    MChoiceRequest request =
-        lineChoiceRequest(0, 1, 1LL << 44, std::clamp(question->getNumChoices(), 2, 5) - 1);
+    MChoiceRequest request = lineChoiceRequest(0, 1, 1LL << 44, wrongCount);
     request.axes.push_back(request.axes[0]);
     // The surface less the lateral (the bases) stays near the key's in every drawn choice, as a slip in the
     // lateral area alone leaves it: the bases are mostly small against the lateral area, their window near
@@ -784,8 +798,7 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
                    std::max(1LL, decimalPlace(surface - lateral, gapPlaces) / lattice)};
     request.allows = [=](const MChoicePoint& p) {
         const auto [l, s] = areasOf(p);
-        return l > 0 && shownDecimals(l, most) == lateralPlaces && shownDecimals(s, most) == surfacePlaces &&
-               solidsSharedFactors(given, {l, s}) == keyFactors;
+        return l > 0 && keepsForm(l, s);
     };
     request.value = [=](const MChoicePoint& p) { return areasOf(p).first; };
     request.text = [this, areasOf](const MChoicePoint& p) {
@@ -815,6 +828,59 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
         const auto [l, s] = areasOf(p);
         return formatAnswer(l, s);
     });
+}
+
+bool MSolidsGenerator::addAreasAtOtherHeights(MExpQuestion* question, int& next, int wrongCount,
+                                              const std::function<bool(double, double)>& keepsForm)
+{
+    const long long keyHeight = std::llround(m_height);
+    const double lateral = roundForAnswer(m_lateralArea);
+    if (!m_keptAtHeight || !(m_perimeter > 0) || m_heightLowest < 1 || keyHeight < m_heightLowest ||
+        keyHeight > m_heightHighest || m_heightHighest - m_heightLowest > 4095 ||
+        std::fabs(m_height - double(keyHeight)) > 1e-9 || std::fabs(m_perimeter * m_height - lateral) > 1e-9)
+        return false;
+    const double perimeter = m_perimeter;
+    const double bases = roundForAnswer(m_surfaceArea) - lateral;
+    const auto areasAt = [perimeter, bases](long long height) {
+        return std::pair<double, double>{perimeter * double(height), perimeter * double(height) + bases};
+    };
+    // A height whose figure the builder turns down is left out and the set drawn again, so that the set is
+    // one of the heights it keeps, each alike, as the key's is.
+    std::vector<long long> refused;
+    std::vector<long long> kept{keyHeight};
+    MChoiceRequest request = lineChoiceRequest(keyHeight, m_heightLowest, m_heightHighest, wrongCount);
+    request.allows = [&refused, areasAt, keepsForm](const MChoicePoint& p) {
+        const auto [l, s] = areasAt(p[0]);
+        return std::find(refused.begin(), refused.end(), p[0]) == refused.end() && keepsForm(l, s);
+    };
+    for (int round = 0; round < maxHeightRounds; ++round) {
+        long long others = 0;
+        for (long long h = m_heightLowest; h <= m_heightHighest && others < wrongCount; ++h)
+            others += h != keyHeight && request.allows({h}) ? 1 : 0;
+        if (others < wrongCount)
+            return false;
+        const std::vector<MChoicePoint> drawn = drawLineByShares(request, [](long long) { return 1.0; });
+        long long turnedDown = 0;
+        for (size_t i = 0; i < drawn.size() && turnedDown == 0; ++i) {
+            const long long height = drawn[i][0];
+            if (std::find(kept.begin(), kept.end(), height) != kept.end())
+                continue;
+            if (m_keptAtHeight(int(height)))
+                kept.push_back(height);
+            else
+                turnedDown = height;
+        }
+        if (turnedDown != 0) {
+            refused.push_back(turnedDown);
+            continue;
+        }
+        offerShownChoices(question, next, drawn, [this, areasAt](const MChoicePoint& p) {
+            const auto [l, s] = areasAt(p[0]);
+            return formatAnswer(l, s);
+        });
+        return true;
+    }
+    return false;
 }
 
 std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,

@@ -4,13 +4,17 @@
 #include "document/MDeferredChoicesGenerator.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class MExpQuestion;
 class MMathList;
+class MPrism;
 class MShape;
+class MTriangle;
 class MSolidsOptions;
 
 // The options of "Solids: Identifying, Volume, and Area" as one block, in archive and dialog order. The
@@ -76,6 +80,9 @@ public:
     static constexpr int maxKindDraws = 200;
     // Random wrong values drawn before the fixed steps away from the answer take over.
     static constexpr int maxRandomChoices = 200;
+    // Sets of wrong heights drawn, each leaving out a height whose figure the builder turns down, before
+    // both areas' choices are drawn as the other solids' are.
+    static constexpr int maxHeightRounds = 60;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;
@@ -98,6 +105,8 @@ public:
     // The value as answers print it: rounded as roundTo says, in full, without trailing zeros.
     CString answerNumber(double value) const;
     void resizeFigure();
+    // The sizing of resizeFigure applied to any shape.
+    static void sizeForPage(MShape& shape);
 
     // The builders: each leaves the finished solid in m_figure, or returns false (no figure) when none
     // passed its checks within the cap.
@@ -129,6 +138,13 @@ public:
     double m_lateralArea = 0;
     double m_surfaceArea = 0;
     int m_triangleBaseKind = 0;
+    // Where the lateral area is the base's whole perimeter times a whole height drawn evenly from
+    // m_heightLowest to m_heightHighest: that perimeter, and whether the builder keeps the figure of this
+    // base at another height (its own checks and the label check of createFigure); 0 and none elsewhere.
+    double m_perimeter = 0;
+    int m_heightLowest = 0;
+    int m_heightHighest = 0;
+    std::function<bool(int)> m_keptAtHeight;
     int m_rangeMax = 12;
     CString m_units;
     // The builders' typical wrong values of the one measure asked.
@@ -139,6 +155,20 @@ public:
 
 private:
     void resetWorkingMembers();
+    // Both areas asked of a prism of this base perimeter whose height the builder drew from `lowest` to
+    // rangeMax: the prism it would draw at another height (`drawAt`, bare or with its marks and labels) is
+    // kept where it passes the builder's checks (its base showing at least `leastArea`) and createFigure's.
+    void keepOtherHeights(double perimeter, int lowest, double leastArea,
+                          const std::function<std::unique_ptr<MPrism>(int, bool)>& drawAt);
+    // The triangular prism on the flat base at `height`, sized, and where `marked` marked and labelled for
+    // the question (the altitude from `vertex` on a base that is not right); tilts of 0 are drawn by the
+    // prism.
+    std::unique_ptr<MPrism> triangularPrismAt(const MTriangle& base, bool right, int vertex, double height,
+                                              double tiltX, double tiltY, bool marked) const;
+    // The square or rectangular prism at `height`, the base turned by `turn`, sized, and where `marked`
+    // marked and labelled for the question; tilts of 0 or `randomTilt` are drawn by the prism.
+    std::unique_ptr<MPrism> rectangularPrismAt(int square, int length, int width, double height, double turn,
+                                               double tiltX, double tiltY, int randomTilt, bool marked) const;
     int drawKind(const Options& o) const;
     void setTexts(MExpQuestion* question, const Options& o);
     // The typical wrong answers, the builders' own, then values near the answer.
@@ -146,6 +176,14 @@ private:
     // Both areas asked of a solid that has a lateral area: points of the two areas by the shared
     // construction, none with its surface area below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
+    // Both areas of a prism whose lateral area is its whole perimeter times a whole height drawn evenly:
+    // each wrong choice is the prism at another height the builder keeps, with the key's bases, in the
+    // key's form (`keepsForm` of a lateral and a surface area). Windows of lateral areas round the key would
+    // reach past the heights a figure of its base can have, and bases drawn beside the key's would lie
+    // mostly above them where they are the least the form allows: the key's areas would be the smallest
+    // shown. False, offering nothing, where the heights leave too few choices.
+    bool addAreasAtOtherHeights(MExpQuestion* question, int& next, int wrongCount,
+                                const std::function<bool(double, double)>& keepsForm);
     // `wrongCount` wrong values of one measure, as shown, by the shared construction, the builders' typical
     // errors its slips; none repeats a number the question gives (`given`) unless the key does.
     std::vector<double> shownWrongValues(double single, const std::vector<double>& typical, int wrongCount,

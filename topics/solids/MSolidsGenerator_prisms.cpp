@@ -22,6 +22,74 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// A prism drawn so that no base side runs along its edges and its base shows at least `leastArea`.
+bool solidsPrismPasses(const MPrism& prism, double leastArea)
+{
+    const MPolygon* base = prism.getBaseFace();
+    return !prism.hasAwkwardPerspective(8) && base && base->getArea() >= leastArea;
+}
+
+} // namespace
+
+void MSolidsGenerator::keepOtherHeights(double perimeter, int lowest, double leastArea,
+                                        const std::function<std::unique_ptr<MPrism>(int, bool)>& drawAt)
+{
+    m_perimeter = perimeter;
+    m_heightLowest = lowest;
+    m_heightHighest = m_rangeMax;
+    // The bare prism is tried before the labels, which cost more.
+    m_keptAtHeight = [drawAt, leastArea](int height) {
+        return solidsPrismPasses(*drawAt(height, false), leastArea) &&
+               !drawAt(height, true)->labelsPoorlyPlaced(0, 0);
+    };
+}
+
+std::unique_ptr<MPrism> MSolidsGenerator::triangularPrismAt(const MTriangle& base, bool right, int vertex,
+                                                            double height, double tiltX, double tiltY,
+                                                            bool marked) const
+{
+    const int q = live().complexity;
+    const bool labelled = marked && q >= 1;
+    auto prism = std::make_unique<MPrism>(base, 100 * height, tiltX, tiltY,
+                                          right ? "Right Triangular Prism" : "Triangular Prism", 0);
+    sizeForPage(*prism);
+    if (right) {
+        prism->scale(0.8);
+        if (q == 0)
+            prism->scale(0.7);
+        if (labelled && prism->getBaseFace())
+            prism->getBaseFace()->addRightAngleBracketToAngle(2, 0.75, 255);
+    } else if (labelled) {
+        CString altitudeName;
+        altitudeName.Format("Triangle X Point %i Altitude Group", vertex);
+        if (MPolygon* top = prism->getTopFace())
+            delete top->removeElement(altitudeName, 0);
+        MPolygon* baseFace = prism->getBaseFace();
+        auto* altitude =
+            dynamic_cast<MLineSegment*>(baseFace ? baseFace->getElement(altitudeName, 0) : nullptr);
+        if (altitude) {
+            const MPoint from = altitude->getPoint1();
+            const MPoint foot = altitude->getPoint2();
+            altitude->addRightAngleBracket(from, foot, baseFace->getPoint(vertex % 3 + 1), 0.75, 255, "");
+            const MLabel label = solidsMeasureLabel("%g %s", m_baseAltitude, m_units);
+            const MVector along(from, foot);
+            const MVector toCentre(from, prism->getCenter());
+            const int side = along.x * toCentre.y - along.y * toCentre.x > 0 ? 1 : 0;
+            const double t = altitude->getLength() > 450 ? 0.5 : along.getAngle() > 0 ? 0.8 : 0.2;
+            altitude->labelSide(label, side, t, 0, 40, "", 0);
+        }
+    }
+    if (labelled) {
+        prism->labelSide(1, solidsMeasureLabel("%i %s", m_baseSide1, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(2, solidsMeasureLabel("%i %s", m_baseSide2, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(3, solidsMeasureLabel("%i %s", m_baseSide3, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelHeight(solidsMeasureLabel("%g %s", height, m_units), 0.5, 0, 1);
+    }
+    return prism;
+}
+
 bool MSolidsGenerator::createTriangularPrism()
 {
     const int q = live().complexity;
@@ -29,12 +97,11 @@ bool MSolidsGenerator::createTriangularPrism()
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         dropFigure();
         m_baseAltitude = m_baseAltitudeSide = 0;
-        std::unique_ptr<MTriangle> base;
-        bool right = meetsChance(60);
-        double s1 = 0;
-        double s2 = 0;
-        double s3 = 0;
-        MPrism* prism = nullptr;
+        std::shared_ptr<MTriangle> base;
+        const bool right = meetsChance(60);
+        int lowest = 1;
+        int vertex = 0;
+        double tiltX = 0;
         if (right) {
             m_triangleBaseKind = 1;
             const int k = getRandom(1, std::max(1, m / 5), 0);
@@ -47,84 +114,82 @@ bool MSolidsGenerator::createTriangularPrism()
             c *= k;
             m_baseAltitudeSide = a;
             m_baseAltitude = b;
-            base = std::make_unique<MTriangle>(100.0 * c, 100.0 * a, 100.0 * b, 1, "");
+            base = std::make_shared<MTriangle>(100.0 * c, 100.0 * a, 100.0 * b, 1, "");
             base->recenterAtOrigin();
             base->rotate(MPoint(0, 0), getRandom(0, 360, 0));
-            m_height = getRandom(a / 2 >= 2 ? a / 2 : 1, m, 0);
-            prism = new MPrism(*base, 100 * m_height, 0, 0, "Right Triangular Prism", 0);
-            m_figure = prism;
-            resizeFigure();
-            m_figure->scale(0.8);
-            if (q == 0)
-                m_figure->scale(0.7);
-            if (q >= 1)
-                prism->getBaseFace()->addRightAngleBracketToAngle(2, 0.75, 255);
-            s1 = a;
-            s2 = b;
-            s3 = c;
+            lowest = a / 2 >= 2 ? a / 2 : 1;
+            m_height = getRandom(lowest, m, 0);
+            m_baseSide1 = a;
+            m_baseSide2 = b;
+            m_baseSide3 = c;
         } else {
             m_triangleBaseKind = 2;
             base.reset(createRandomTriangle(100, 100 * m, 100, "Triangle X", 15));
             if (!base)
                 continue;
             base->recenterAtOrigin();
-            s1 = roundToInt(base->getSide(1)->getLength() / 100);
-            s2 = roundToInt(base->getSide(2)->getLength() / 100);
-            s3 = roundToInt(base->getSide(3)->getLength() / 100);
-            int v = 0;
+            m_baseSide1 = roundToInt(base->getSide(1)->getLength() / 100);
+            m_baseSide2 = roundToInt(base->getSide(2)->getLength() / 100);
+            m_baseSide3 = roundToInt(base->getSide(3)->getLength() / 100);
             if (q >= 1) {
-                v = base->getLargestAngle();
-                if (MLineSegment* altitude = base->addAltitudeFromPoint(v, 0)) {
+                vertex = base->getLargestAngle();
+                if (MLineSegment* altitude = base->addAltitudeFromPoint(vertex, 0)) {
                     altitude->passDownColor(255, nullptr, 1);
                     m_baseAltitude = round(altitude->getLength() / 100, 10);
                 }
-                m_baseAltitudeSide = v == 1 ? s2 : v == 2 ? s3 : s1;
+                m_baseAltitudeSide = vertex == 1 ? m_baseSide2 : vertex == 2 ? m_baseSide3 : m_baseSide1;
             }
-            m_height = getRandom(int(s1) / 2 >= 2 ? int(s1) / 2 : 1, m, 0);
-            prism = new MPrism(*base, 100 * m_height, getRandom(20, 40, 0), 0, "Triangular Prism", 0);
-            m_figure = prism;
-            resizeFigure();
-            if (q >= 1) {
-                CString altitudeName;
-                altitudeName.Format("Triangle X Point %i Altitude Group", v);
-                if (MPolygon* top = prism->getTopFace())
-                    delete top->removeElement(altitudeName, 0);
-                MPolygon* baseFace = prism->getBaseFace();
-                auto* altitude =
-                    dynamic_cast<MLineSegment*>(baseFace ? baseFace->getElement(altitudeName, 0) : nullptr);
-                if (altitude) {
-                    const MPoint from = altitude->getPoint1();
-                    const MPoint foot = altitude->getPoint2();
-                    altitude->addRightAngleBracket(from, foot, baseFace->getPoint(v % 3 + 1), 0.75, 255, "");
-                    const MLabel label = solidsMeasureLabel("%g %s", m_baseAltitude, m_units);
-                    const MVector along(from, foot);
-                    const MVector toCentre(from, m_figure->getCenter());
-                    const int side = along.x * toCentre.y - along.y * toCentre.x > 0 ? 1 : 0;
-                    const double t = altitude->getLength() > 450 ? 0.5 : along.getAngle() > 0 ? 0.8 : 0.2;
-                    altitude->labelSide(label, side, t, 0, 40, "", 0);
-                }
-            }
+            lowest = int(m_baseSide1) / 2 >= 2 ? int(m_baseSide1) / 2 : 1;
+            m_height = getRandom(lowest, m, 0);
+            tiltX = getRandom(20, 40, 0);
         }
-        m_baseSide1 = s1;
-        m_baseSide2 = s2;
-        m_baseSide3 = s3;
-        if (q >= 1) {
-            prism->labelSide(1, solidsMeasureLabel("%i %s", s1, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(2, solidsMeasureLabel("%i %s", s2, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(3, solidsMeasureLabel("%i %s", s3, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelHeight(solidsMeasureLabel("%g %s", m_height, m_units), 0.5, 0, 1);
-        }
+        std::unique_ptr<MPrism> prism = triangularPrismAt(*base, right, vertex, m_height, tiltX, 0, true);
         m_baseArea = m_baseAltitudeSide * m_baseAltitude / 2;
         m_volume = m_baseArea * m_height;
-        m_lateralArea = (s1 + s2 + s3) * m_height;
+        m_lateralArea = (m_baseSide1 + m_baseSide2 + m_baseSide3) * m_height;
         m_surfaceArea = 2 * m_baseArea + m_lateralArea;
-        const double drawnArea = prism->getBaseFace() ? prism->getBaseFace()->getArea() : 0;
-        if (prism->hasAwkwardPerspective(8) || (!right && q >= 1 && drawnArea < 320000) || drawnArea < 200000)
+        const double leastArea = !right && q >= 1 ? 320000 : 200000;
+        if (!solidsPrismPasses(*prism, leastArea))
             continue;
+        // Both areas asked: their wrong choices are this prism at the other heights it could have been
+        // drawn at, its tilts kept.
+        if (q == 4) {
+            const double tilts[] = {prism->getTiltX(), prism->getTiltY()};
+            keepOtherHeights(m_baseSide1 + m_baseSide2 + m_baseSide3, lowest, leastArea,
+                             [this, base, right, vertex, tilts](int height, bool marked) {
+                                 return triangularPrismAt(*base, right, vertex, height, tilts[0], tilts[1],
+                                                          marked);
+                             });
+        }
+        m_figure = prism.release();
         return true;
     }
     dropFigure();
     return false;
+}
+
+std::unique_ptr<MPrism> MSolidsGenerator::rectangularPrismAt(int square, int length, int width, double height,
+                                                             double turn, double tiltX, double tiltY,
+                                                             int randomTilt, bool marked) const
+{
+    const int q = live().complexity;
+    auto prism = std::make_unique<MRectangularPrism>(length, width, height, turn, tiltX, tiltY,
+                                                     "Rectangular Prism", randomTilt);
+    sizeForPage(*prism);
+    prism->scale(0.7);
+    if (!marked)
+        return prism;
+    prism->addRightAngleBracketsToBase(0.75, 255);
+    if (q == 0) {
+        prism->tickOppositeSidesOfBase(1, square ? 1 : 2, 1.0, 255);
+    } else {
+        prism->labelSide(1, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(3, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(2, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelSide(4, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
+        prism->labelHeight(solidsMeasureLabel("%i %s", height, m_units), 0.5, 0, 1);
+    }
+    return prism;
 }
 
 bool MSolidsGenerator::createRectangularPrism(int square)
@@ -143,29 +208,29 @@ bool MSolidsGenerator::createRectangularPrism(int square)
         }
         m_baseSide1 = m_baseSide3 = length;
         m_baseSide2 = width;
-        m_height = getRandom(2, m, 0);
-        auto* prism = new MRectangularPrism(length, width, m_height, getRandom(0, 360, 0), 0, 0, "Rectangular Prism",
-                                            q == 2 || q == 4 ? 1 : 0);
-        m_figure = prism;
-        resizeFigure();
-        m_figure->scale(0.7);
-        prism->addRightAngleBracketsToBase(0.75, 255);
-        if (q == 0) {
-            prism->tickOppositeSidesOfBase(1, square ? 1 : 2, 1.0, 255);
-        } else {
-            prism->labelSide(1, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(3, solidsMeasureLabel("%i %s", length, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(2, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelSide(4, solidsMeasureLabel("%i %s", width, m_units), 0, MPrism::labelVisibleFace);
-            prism->labelHeight(solidsMeasureLabel("%i %s", m_height, m_units), 0.5, 0, 1);
-        }
+        const int lowest = 2;
+        m_height = getRandom(lowest, m, 0);
+        const double turn = getRandom(0, 360, 0);
+        std::unique_ptr<MPrism> prism =
+            rectangularPrismAt(square, length, width, m_height, turn, 0, 0, q == 2 || q == 4 ? 1 : 0, true);
         m_baseArea = double(length) * width;
         m_volume = m_baseArea * m_height;
         m_lateralArea = 2.0 * (length + width) * m_height;
         m_surfaceArea = 2 * m_baseArea + m_lateralArea;
-        const double drawnArea = prism->getBaseFace() ? prism->getBaseFace()->getArea() : 0;
-        if (prism->hasAwkwardPerspective(8) || drawnArea < 196000)
+        const double leastArea = 196000;
+        if (!solidsPrismPasses(*prism, leastArea))
             continue;
+        // Both areas asked: their wrong choices are this prism at the other heights it could have been
+        // drawn at, its turn and tilts kept.
+        if (q == 4) {
+            const double tilts[] = {prism->getTiltX(), prism->getTiltY()};
+            keepOtherHeights(2.0 * (length + width), lowest, leastArea,
+                             [this, square, length, width, turn, tilts](int height, bool marked) {
+                                 return rectangularPrismAt(square, length, width, height, turn, tilts[0],
+                                                           tilts[1], 0, marked);
+                             });
+        }
+        m_figure = prism.release();
         return true;
     }
     dropFigure();

@@ -1133,8 +1133,9 @@ TEST(MSolidsDescriptionRows, EightDescribedSolidsTakeFourRows)
 }
 
 // Both areas asked: the right surface area takes any rank among the shown surface areas alike, though the
-// bases are small against the lateral area. A triangular prism of whole sides has areas that are multiples
-// of its legs, so that its smallest areas lie near the least the choices may show: it keeps a lean there.
+// bases are small against the lateral area. A triangular prism's height has a bound its figure sets, and a
+// right base's areas are often multiples of its legs, so that its bases are the least its choices may show:
+// neither may leave its areas the smallest shown.
 TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
 {
     const ChoiceReader surface = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
@@ -1153,7 +1154,7 @@ TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
         int questions;
         double share;
     } rows[] = {{"cylinders and prisms of four or more sides", {{12}, {2, 3, 4, 5, 6}}, 300, 0.3},
-                {"triangular prisms", {{1}}, 600, 0.43}};
+                {"triangular prisms", {{1}}, 600, 0.3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         AnswerPlaces places;
