@@ -319,7 +319,8 @@ int getRandSquareFree(int low, int high)
 void simplifyRadicalAnswer(MExpression& e, int keepAbsoluteValue)
 {
     e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    if (!keepAbsoluteValue) {
+    // Without bars to take away, a second pass would only make the same tree again.
+    if (!keepAbsoluteValue && e.containsType(ETABS)) {
         e.removeAllAbs();
         e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     }
