@@ -75,12 +75,14 @@ Exponents drawExponents(int low, int high)
 MExpression radicand(long number, const MExpression& x, const MExpression& y, const MExpression& z,
                      const Exponents& e)
 {
+    // A letter left out is 1, and the powers of 1 would cost most of the simplification.
+    const MExpression one(1L);
     MExpression result(number);
-    if (e.x != 0)
+    if (e.x != 0 && !(x == one))
         result = result * (x ^ MExpression(e.x));
-    if (e.y != 0)
+    if (e.y != 0 && !(y == one))
         result = result * (y ^ MExpression(e.y));
-    if (e.z != 0)
+    if (e.z != 0 && !(z == one))
         result = result * (z ^ MExpression(e.z));
     return simplifiedIn(result, SIQUOTIENTOFSUMS);
 }
@@ -319,7 +321,8 @@ int getRandSquareFree(int low, int high)
 void simplifyRadicalAnswer(MExpression& e, int keepAbsoluteValue)
 {
     e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    if (!keepAbsoluteValue) {
+    // Without bars to take away, a second pass would only make the same tree again.
+    if (!keepAbsoluteValue && e.containsType(ETABS)) {
         e.removeAllAbs();
         e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     }

@@ -9,8 +9,9 @@
 #   paste (sums of 3-6 terms with quotients over differences, roots, subscripted names): the distribution
 #   of their times (p50, p90, p99, the slowest, how many over 50 and 200 ms), the longest printed result
 #   and the slowest texts;
-# - generating 30 questions of every topic and preset of the catalogue and laying them out on pages: the
-#   median per set and per question, and the slowest topic;
+# - generating 30 questions of every topic and preset of the catalogue, and of the dearer settings
+#   bench/app/GenerationBench.cpp lists, and laying them out on pages: the median per set and per
+#   question, and the slowest topic;
 # - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
 #   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...), with
 #   the longest turn of the work that opening leaves for after the paint;

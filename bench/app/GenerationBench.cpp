@@ -1,7 +1,7 @@
 // What a teacher waits on after choosing a topic: 30 questions of one topic or preset generated on the
 // calling thread with a fixed seed, then laid out on pages. One benchmark per generator class that the
-// catalogue names and the program has, so a new topic joins by being in the catalogue; items are
-// questions, so the time per question is the time per set over 30.
+// catalogue names and the program has, so a new topic joins by being in the catalogue, and one per setting
+// row below (class/setting); items are questions, so the time per question is the time per set over 30.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -16,7 +16,9 @@
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
+#include "topics/algebra-review/MDivideRadicalsGenerator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,7 +38,31 @@ constexpr unsigned kSeed = 30;
 // Questions a set asks for before it counts as giving up, as a worker would.
 constexpr int kAttemptsPerQuestion = 20;
 
-void GenerateSet(benchmark::State& state, const std::string& className)
+// Settings a teacher picks that cost more than the topic's defaults, each set on a fresh generator.
+using SetUp = std::function<void(MGenerator&)>;
+
+struct SettingRow
+{
+    const char* name;
+    const char* className;
+    SetUp setUp;
+};
+
+// Binomials over binomials in the question form given by its type code (8 multiple choice, 9 free
+// response): the dearest setting of dividing radicals.
+void divideBinomials(MGenerator& set, int type)
+{
+    auto& divide = dynamic_cast<MDivideRadicalsGenerator&>(set);
+    divide.m_options.complexity = 3;
+    divide.setType(type);
+}
+
+const SettingRow settingRows[] = {
+    {"binomials-choices", "MDivideRadicalsGenerator", [](MGenerator& set) { divideBinomials(set, 8); }},
+    {"binomials-free", "MDivideRadicalsGenerator", [](MGenerator& set) { divideBinomials(set, 9); }},
+};
+
+void GenerateSet(benchmark::State& state, const std::string& className, const SetUp& setUp)
 {
     CRuntimeClass* record = globalObjectMapLookup(className.c_str());
     MDocument& document = *g.document();
@@ -51,6 +77,8 @@ void GenerateSet(benchmark::State& state, const std::string& className)
             state.SkipWithError("not a generator");
             return;
         }
+        if (setUp)
+            setUp(*set);
         for (int attempt = 0; set->count() < kQuestionsPerSet && attempt < kQuestionsPerSet * kAttemptsPerQuestion;
              ++attempt) {
             MQuestion* question = set->safeGenerate();
@@ -78,7 +106,14 @@ void registerGenerationBenchmarks()
     for (const std::string& className : catalogueClassNames()) {
         if (!globalObjectMapLookup(className.c_str()))
             continue; // in the catalogue, not yet in the program
-        benchmark::RegisterBenchmark(("GenerateSet/" + className).c_str(), GenerateSet, className)
+        benchmark::RegisterBenchmark(("GenerateSet/" + className).c_str(), GenerateSet, className, SetUp())
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const SettingRow& row : settingRows) {
+        if (!globalObjectMapLookup(row.className))
+            continue;
+        benchmark::RegisterBenchmark((std::string("GenerateSet/") + row.className + "/" + row.name).c_str(),
+                                     GenerateSet, std::string(row.className), row.setUp)
             ->Unit(benchmark::kMillisecond);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "math/engine/MExpression.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ std::string mixedSum(int n)
     return text;
 }
 
+// Quotients of radical binomials as dividing radicals draws them, each made rational in the denominator.
+const char* const radicalQuotients[] = {
+    "(3-3sqrt(5))/(4sqrt(3)+2sqrt(2))", "(3-3sqrt(5))/(4+5sqrt(2))",    "(3-3sqrt(5))/(4sqrt(3)-3sqrt(5))",
+    "(3-3sqrt(5))/(-3+sqrt(5))",        "(2sqrt(3)+5)/(sqrt(5)+sqrt(3))", "(-4+sqrt(7))/(3sqrt(2)-2)",
+    "(5sqrt(6)-sqrt(2))/(2-sqrt(3))",   "(4-2sqrt(3))/(1+sqrt(3))",
+};
+
 void run(benchmark::State& state, const std::string& text, int mode)
 {
     for (auto _ : state) {
@@ -105,8 +113,21 @@ void FactorExpanded601(benchmark::State& state)
     run(state, expandedProduct(static_cast<int>(state.range(0))), 601);
 }
 
+void RadicalQuotients600(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const char* text : radicalQuotients) {
+            MExpression e(text);
+            e.simplifyExpression(600, nullptr, 0);
+            benchmark::DoNotOptimize(e);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * long(std::size(radicalQuotients)));
+}
+
 } // namespace
 
+BENCHMARK(RadicalQuotients600);
 BENCHMARK(ExpandProduct600)->RangeMultiplier(2)->Range(1, 16);
 BENCHMARK(MixedSum600)->RangeMultiplier(2)->Range(1, 64);
 BENCHMARK(FactorExpanded601)->DenseRange(1, 8);

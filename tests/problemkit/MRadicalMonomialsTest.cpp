@@ -111,3 +111,38 @@ TEST(MRadicalMonomials, NumberTests)
         ASSERT_GE(n, 2);
     }
 }
+
+// Radical answers lose their bars unless they are kept, and come out as the tree a second pass over a
+// barless result would make again: that pass is skipped.
+TEST(MRadicalMonomials, RadicalAnswersTakeAwayBarsOnly)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        int keepBars;
+        bool barsAfter;
+    };
+    const Row rows[] = {
+        {"binomial quotient", "(3-3sqrt(5))/(4sqrt(3)+2sqrt(2))", 0, false},
+        {"rational quotient", "(4-2sqrt(3))/(1+sqrt(3))", 0, false},
+        {"monomial quotient", "sqrt(12)/sqrt(3)", 0, false},
+        {"letters without bars", "sqrt(8x^3)/sqrt(2x)", 0, false},
+        {"bars taken away", "sqrt(x^2)/(2+sqrt(3))", 0, false},
+        {"bars kept", "sqrt(x^2)/(2+sqrt(3))", 1, true},
+        {"bars in a numerator", "sqrt(9x^2)/(sqrt(2)-1)", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression answer(row.text);
+        simplifyRadicalAnswer(answer, row.keepBars);
+        EXPECT_EQ(answer.containsType(ETABS), row.barsAfter) << answer.print();
+        MExpression twice(answer);
+        twice.removeAllAbs();
+        twice.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        if (!row.keepBars)
+            EXPECT_TRUE(answer.treeEqualExact(twice)) << answer.print() << " | " << twice.print();
+        // At a positive x the bars change nothing.
+        EXPECT_NEAR(at(answer, 2.0), at(MExpression(row.text), 2.0), 1e-9);
+    }
+}

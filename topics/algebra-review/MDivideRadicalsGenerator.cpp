@@ -412,13 +412,20 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     const auto redraw = [&]() -> std::optional<MChoicePoint> {
         if (!binomials.empty() && meetsChance(50))
             return otherSigned;
+        std::vector<MExpression> pieces = given;
+        int scratch[6];
+        if (!binomials.empty()) {
+            // Only the misread binomial is drawn again: the other part of a fresh problem would be dropped.
+            MExpression unusedOtherSign;
+            if (!createBinomial(pieces[misread], unusedOtherSign, scratch[0], scratch[1], scratch[2]))
+                return std::nullopt;
+            return placeOf(pieces);
+        }
         std::vector<MExpression> parts(2);
         MExpression problem;
         MExpression unusedAnswer;
-        int scratch[6];
         if (!createProblem(parts[0], parts[1], problem, unusedAnswer, scratch, 2, false))
             return std::nullopt;
-        std::vector<MExpression> pieces = given;
         pieces[misread] = parts[misread];
         return placeOf(pieces);
     };
