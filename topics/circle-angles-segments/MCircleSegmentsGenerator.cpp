@@ -16,6 +16,7 @@
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
 #include "problemkit/MShownChoicesKept.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
@@ -40,6 +41,21 @@ constexpr int circleSegmentsAttemptsPerValue = 10;
 constexpr double circleSegmentsSpread = 0.4;
 // The largest value offered, far past every key.
 constexpr long long circleSegmentsHighest = 1LL << 20;
+// The values x is drawn from.
+constexpr long circleSegmentsLeastX = 1;
+constexpr long circleSegmentsMostX = 12;
+
+// How often a value of x comes as the key: evenly, but an x of 1 leaves a length of 0 or less in most
+// figures, which are drawn again, so it comes about a quarter as often. A value x never takes would be
+// struck at sight.
+double circleSegmentsKeyShareOfX(long long x)
+{
+    if (x < circleSegmentsLeastX || x > circleSegmentsMostX)
+        return 0;
+    return x == circleSegmentsLeastX ? 0.25 : 1.0;
+}
+// How much less often a value the figure shows comes as the key, counted over many figures.
+constexpr double circleSegmentsShareOfAShownX = 0.9;
 
 // A whole number of 4 or more that is a square, a cube or a higher power: the figures' products make many
 // keys such (16, 32), few wrong values round them.
@@ -229,8 +245,19 @@ MQuestion* MCircleSegmentsGenerator::generate()
         const int below = circleSegmentsDrawnRank(room, request.wrongCount,
                                                   circleSegmentsShortOfRoom[m_figureKind == 0 ? 0 : 1]);
         places = drawShownChoicesKeeping(request, circleSegmentsKeyRank(below));
-    } else {
+    } else if (nearLength) {
         places = drawBesideGiven(request, beside);
+    } else {
+        // Values of x from the few x takes, each as often as it comes as the key: a window reaching past
+        // them offered values (13 and up) that were never the key. The figure's labels seldom write x's own
+        // value, so a number they show is the key a little less often than another value, and is offered
+        // as a wrong value as much less often.
+        const std::vector<double> shown = numbersShownIn(questionText);
+        places = drawLineByShares(request, [&shown](long long x) {
+            const bool repeats = std::any_of(shown.begin(), shown.end(),
+                                             [x](double g) { return std::fabs(g - double(x)) < 1e-9; });
+            return circleSegmentsKeyShareOfX(x) * (repeats ? circleSegmentsShareOfAShownX : 1.0);
+        });
     }
     offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(MExpression(long(p[0])), 0));
@@ -280,7 +307,7 @@ bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& ans
         m_expressionSignature = 0;
         m_findText.removeAll();
         if (attempt % circleSegmentsAttemptsPerValue == 0)
-            m_xValueExpression = MExpression(drawUnknownValue(0, 12, true));
+            m_xValueExpression = MExpression(drawUnknownValue(0, circleSegmentsMostX, true));
         switch (m_figureKind) {
         case 0:
             drawSecantTangentOutsideCircleDiagram();

@@ -505,6 +505,16 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
         }
         return repeating > 0 ? pick : -1;
     });
+    // The one choice repeating a shown number.
+    tricks.push_back([repeatsShown](const KeyTrickChoices& read, const MExpQuestion& q) {
+        int pick = -1, repeating = 0;
+        for (size_t i = 0; i < read.values.size(); ++i)
+            if (repeatsShown(q, read.values[i])) {
+                ++repeating;
+                pick = int(i);
+            }
+        return repeating == 1 ? pick : -1;
+    });
     // The one power among the choices.
     tricks.push_back([power](const KeyTrickChoices& read, const MExpQuestion&) {
         int pick = -1, powers = 0;
@@ -565,6 +575,7 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
                                  "the third shortest",
                                  "the longest",
                                  "a length repeating no shown number",
+                                 "the one length repeating a shown number",
                                  "the one power",
                                  "the least alike nearest the mean",
                                  "the larger of the one factor pair",
