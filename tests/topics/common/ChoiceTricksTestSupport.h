@@ -5,16 +5,31 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The factor among 2, 3, 4 and 8 that the larger of two positive shown values is of the smaller, read to a
+// few hundredths, a little looser than the construction keeps such pairs apart; 0 for none.
+inline int shownFactorOf(double a, double b)
+{
+    if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b))
+        return 0;
+    const double small = std::min(a, b);
+    const double large = std::max(a, b);
+    for (const int factor : {2, 3, 4, 8}) {
+        if (std::fabs(large - factor * small) <= 0.04 * large)
+            return factor;
+    }
+    return 0;
+}
 
 // The first factor whose ratio the answer stands in to a shown wrong choice while no other pair of shown
 // choices stands in it, as "answer 12 and 4: ratio 3 alone"; empty where there is none or the shown choices
@@ -30,7 +45,7 @@ inline std::string answerInLoneFactorPair(const MExpQuestion& q)
         int withAnswer = -1;
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t j = i + 1; j < values.size(); ++j) {
-                if (factorRatio(values[i], values[j]) != factor)
+                if (shownFactorOf(values[i], values[j]) != factor)
                     continue;
                 ++pairs;
                 if (int(i) == answer || int(j) == answer)

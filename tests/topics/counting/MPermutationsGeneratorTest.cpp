@@ -312,7 +312,7 @@ TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsI
             for (size_t i = 0; i < values.size(); ++i)
                 for (size_t j = 0; j < values.size(); ++j)
                     wrongPairs += i != j && int(i) != answer && int(j) != answer &&
-                                          factorRatio(values[i], values[j]) > 0 && values[i] < values[j]
+                                          shownFactorOf(values[i], values[j]) > 0 && values[i] < values[j]
                                       ? 1
                                       : 0;
         }
