@@ -60,13 +60,18 @@ inline std::string answerInLoneFactorPair(const MExpQuestion& q)
     return {};
 }
 
-// What the tricks find over the questions the set makes after seeds 1 to `questions` (times `salt`): a
-// question whose answer is in a lone factor pair, or a place of the answer among the shown values (how many
-// lie below it) held in more than `most` of the questions with values; empty when they find nothing.
-inline std::string choiceTricksOverSeeds(MGenerator& set, unsigned questions, double most, unsigned salt = 1)
+// What the tricks find over the questions the set makes after seeds 1 to `questions` (times `salt`): a place
+// of the answer among the shown values (how many lie below it) held in more than `most` of the questions
+// with values, and the answer in a lone factor pair: in any question, or with `pairsAlike` (where a slip's
+// pair is shown round the answer or apart from it alike) more often than twice the pairs of two wrong
+// values, as a blind pick meets a pair in two of the shown choices; empty when they find nothing.
+inline std::string choiceTricksOverSeeds(MGenerator& set, unsigned questions, double most, unsigned salt = 1,
+                                         bool pairsAlike = false)
 {
     std::map<int, int> places;
     int valued = 0;
+    int answerInLonePair = 0;
+    int wrongPairs = 0;
     for (unsigned seed = 1; seed <= questions; ++seed) {
         vnSrand(seed * 7717u * salt + salt);
         std::unique_ptr<MQuestion> made(set.generate());
@@ -74,12 +79,20 @@ inline std::string choiceTricksOverSeeds(MGenerator& set, unsigned questions, do
         if (!q)
             return "seed " + std::to_string(seed) + ": no question";
         const std::string pair = answerInLoneFactorPair(*q);
-        if (!pair.empty())
+        if (!pair.empty() && !pairsAlike)
             return "seed " + std::to_string(seed) + ": " + pair;
+        answerInLonePair += pair.empty() ? 0 : 1;
         const int place = answerRankAmongShown(*q);
         if (place >= 0) {
             ++places[place];
             ++valued;
+        }
+        const std::vector<double> values = shownChoiceValues(*q);
+        const int answer = q->getAnswerIndex();
+        for (size_t i = 0; i < values.size(); ++i) {
+            for (size_t j = 0; j < values.size(); ++j)
+                wrongPairs += i != j && int(i) != answer && int(j) != answer &&
+                              shownFactorOf(values[i], values[j]) > 0 && values[i] < values[j];
         }
     }
     for (const auto& [place, times] : places) {
@@ -87,5 +100,8 @@ inline std::string choiceTricksOverSeeds(MGenerator& set, unsigned questions, do
             return std::to_string(times) + " of " + std::to_string(valued) + " answers with " +
                    std::to_string(place) + " choices below";
     }
+    if (answerInLonePair > std::max(12, 2 * wrongPairs))
+        return std::to_string(answerInLonePair) + " answers in a lone factor pair beside " +
+               std::to_string(wrongPairs) + " pairs of wrong values";
     return {};
 }
