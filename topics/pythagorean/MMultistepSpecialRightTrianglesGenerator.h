@@ -69,9 +69,10 @@ public:
     // A wrong length from the given one through two of the triangles' ratios; none after capped draws that
     // all gave the given length back.
     std::optional<MExpression> drawChoiceValue() const;
-    // The wrong lengths shown, such that no pair stands alone in a factor's ratio.
-    std::vector<MExpression> shownWrongValues(int wrongCount) const;
-    // Whole wrong lengths for a whole answer among radicals, each leaving no pair alone in a factor's ratio.
+    // The wrong lengths shown from slot `next` on, each drawn as the answer is, no two of the set in a
+    // factor's ratio.
+    void offerWrongValues(MExpQuestion* question, int& next) const;
+    // Whole wrong lengths for a whole answer among radicals, none in a factor's ratio to a shown choice.
     std::vector<MMathList> wholeChoices(const MExpQuestion& question) const;
     MExpression pickGivenValue() const;
     void setupSituation();
