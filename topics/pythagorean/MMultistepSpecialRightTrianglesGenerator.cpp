@@ -286,7 +286,7 @@ void MMultistepSpecialRightTrianglesGenerator::offerWrongValues(MExpQuestion* qu
         const std::optional<MExpression> drawn = drawChoiceValue();
         if (!drawn)
             return std::nullopt;
-        const MExpression value = simplifiedIn(*drawn, SIQUOTIENTOFSUMS);
+        const MExpression& value = *drawn;
         long whole = 0;
         double shown = 0;
         if ((wholeAnswer && value.isInteger(whole) && multiSpecialOneDigitApart(whole, answer)) ||
@@ -308,7 +308,7 @@ void MMultistepSpecialRightTrianglesGenerator::offerWrongValues(MExpQuestion* qu
     };
     const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
     kept.offer(question, next,
-               drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, maxChoiceRounds, apart));
+               drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, maxWrongLengthDraws, apart));
 }
 
 std::vector<MMathList>

@@ -47,11 +47,13 @@ public:
     static constexpr int questionCode = 428;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MMultistepSpecialRightTrianglesOptionBlock;
-    // Redraws while labels collide, draws of a wrong choice other than the given length, and wrong
-    // candidates offered before the fallback.
+    // Redraws while labels collide, draws of a wrong choice other than the given length, wrong candidates
+    // offered before the fallback, and the lengths drawn to weigh the shown wrong ones by (two ratios of
+    // four, either way, give a few dozen lengths at most).
     static constexpr int maxRedraws = 100;
     static constexpr int maxAlterDraws = 20;
     static constexpr int maxChoiceRounds = 200;
+    static constexpr int maxWrongLengthDraws = 40;
 
     MMultistepSpecialRightTrianglesGenerator();
     ~MMultistepSpecialRightTrianglesGenerator() override;
