@@ -2,7 +2,6 @@
 
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "problemkit/MChoices.h"
 
@@ -12,8 +11,6 @@
 
 namespace {
 
-// Draws of a question's wrong expressions whose decoy partner could not be shown.
-constexpr int maxExpressionDraws = 20;
 // Draws of a pair to match a drawn value in a factor's ratio to the answer.
 constexpr int maxPairDraws = 20;
 
@@ -108,109 +105,6 @@ bool factorRatioStandsOut(const std::vector<double>& values)
         }
     }
     return pairs[2] == 1 || pairs[3] == 1 || pairs[4] == 1 || pairs[8] == 1 || chains == 1;
-}
-
-std::vector<double> factorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
-                                       const std::function<double()>& near, double step, bool eitherSide,
-                                       int rounds)
-{
-    answer = factorChoiceShown(answer, step);
-    std::vector<double> shown{answer};
-    std::vector<double> others;
-    double error = 0;
-    int factor = 0;
-    for (double value : named) {
-        value = factorChoiceShown(value, step);
-        const int f = factor == 0 ? factorRatio(answer, value) : 0;
-        if (f == 0) {
-            others.push_back(value);
-            continue;
-        }
-        factor = f;
-        error = value;
-    }
-    if (factor != 0 && eitherSide && meetsChance(50))
-        error = error > answer ? answer / factor : answer * factor;
-    if (factor != 0 && wrongCount >= 3) {
-        matchFactorError(error, factor, others, near, step, rounds, [&](const std::vector<double>& three) {
-            return factorChoicesAccept(shown, three, step);
-        });
-    }
-    for (double value : others) {
-        if (int(shown.size()) > wrongCount)
-            break;
-        factorChoicesAccept(shown, {value}, step);
-    }
-    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount; ++round)
-        factorChoicesAccept(shown, {near()}, step);
-    return std::vector<double>(shown.begin() + 1, shown.end());
-}
-
-void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
-                             const std::vector<double>& named, const std::function<double()>& near,
-                             const std::function<MMathList(double)>& format, double step, bool eitherSide,
-                             int rounds)
-{
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    for (double value : factorErrorChoices(answer, named, wrongCount, near, step, eitherSide, rounds)) {
-        if (next <= 4 && question->setChoice(next, format(value), 0))
-            ++next;
-    }
-}
-
-std::vector<MExpression>
-factorErrorExpressions(const MExpression& answer, const std::vector<MExpression>& named, int wrongCount,
-                       const std::function<MExpression()>& near,
-                       const std::function<std::optional<MExpression>(const MExpression&)>& shown,
-                       double step, int rounds)
-{
-    std::vector<std::pair<double, MExpression>> written;
-    const auto valueOf = [&](const MExpression& e) {
-        const std::optional<MExpression> s = shown(e);
-        double v = 0;
-        if (!s || !s->asDecimal(v, 0, 0) || !factorChoiceUsable(v))
-            return std::nan("");
-        written.emplace_back(v, *s);
-        return v;
-    };
-    double answerValue = 0;
-    if (!answer.asDecimal(answerValue, 0, 0) || !factorChoiceUsable(answerValue))
-        return {};
-    std::vector<double> namedValues;
-    for (const MExpression& e : named)
-        namedValues.push_back(valueOf(e));
-    // The expression behind a value factorErrorChoices hands back: a written one, or a partner.
-    const auto behind = [&](double v) -> std::optional<MExpression> {
-        const auto same = [v](double a) { return std::fabs(a - v) <= 1e-9 * std::fabs(v); };
-        for (const auto& [value, e] : written) {
-            if (same(factorChoiceShown(value, step)))
-                return e;
-        }
-        for (const auto& [value, e] : written) {
-            const double at = factorChoiceShown(value, step);
-            for (const long factor : {2L, 3L, 4L, 8L}) {
-                if (same(at * double(factor)))
-                    return shown(e * MExpression(factor));
-                if (same(at / double(factor)))
-                    return shown(e / MExpression(factor));
-            }
-        }
-        return std::nullopt;
-    };
-    for (int draw = 0; draw < maxExpressionDraws; ++draw) {
-        std::vector<MExpression> out;
-        const std::vector<double> values = factorErrorChoices(
-            answerValue, namedValues, wrongCount, [&] { return valueOf(near()); }, step, false, rounds);
-        for (const double v : values) {
-            std::optional<MExpression> e = behind(v);
-            if (!e)
-                break;
-            out.push_back(std::move(*e));
-        }
-        if (out.size() == values.size())
-            return out;
-    }
-    return {};
 }
 
 std::vector<double> rankedFactorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,

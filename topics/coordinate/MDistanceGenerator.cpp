@@ -8,7 +8,6 @@
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MQuadratics.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
@@ -32,6 +31,21 @@ constexpr int distanceRanges[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
 // Distances drawn for the wrong choices, and the steps per unit that tell two distances apart.
 constexpr int distanceRedraws = 80;
 constexpr double distancePlaces = 1e6;
+
+// Two distances in a ratio of 2, 3, 4, 8 or pi, read a little wider than a student reads the shown values,
+// which are rounded.
+bool distancesInFactorRatio(double a, double b)
+{
+    const double small = std::min(a, b);
+    const double large = std::max(a, b);
+    if (!(small > 0))
+        return false;
+    for (const double factor : {2.0, 3.0, 4.0, 8.0, M_PI}) {
+        if (std::fabs(large - factor * small) <= 0.05 * large)
+            return true;
+    }
+    return false;
+}
 
 // Records of the first version held decimals as 1 and fractions as 2.
 void remapOlderRecord(MDistanceOptionBlock& options, unsigned int readAs)
@@ -208,16 +222,12 @@ void MDistanceGenerator::offerDrawnDistances(MExpQuestion* question, int& next, 
         drawn.emplace(place[0], shown);
         return place;
     };
-    // A little wider than a student's reading of the shown values, which are rounded.
     const auto accepts = [](const std::vector<MChoicePoint>& set) {
         for (size_t i = 0; i < set.size(); ++i) {
-            for (size_t j = 0; j < set.size(); ++j) {
-                const double small = double(set[i][0]) / distancePlaces;
-                const double large = double(set[j][0]) / distancePlaces;
-                for (const double factor : {2.0, 3.0, 4.0, 8.0, M_PI}) {
-                    if (i != j && std::fabs(large - factor * small) <= 0.05 * large)
-                        return false;
-                }
+            for (size_t j = i + 1; j < set.size(); ++j) {
+                if (distancesInFactorRatio(double(set[i][0]) / distancePlaces,
+                                           double(set[j][0]) / distancePlaces))
+                    return false;
             }
         }
         return true;
@@ -291,15 +301,6 @@ MQuestion* MDistanceGenerator::generate()
     const MExpression& x2 = second.m_x;
     const MExpression& y2 = second.m_y;
     int next = 1;
-    // A slip that happens to stand in a factor's ratio to the answer (the unsquared differences often come
-    // to about a third of it) comes with a pair of wrong distances in that ratio, and no other pair stands
-    // alone in one.
-    const auto shown = [&](const MExpression& value) -> std::optional<MExpression> {
-        MExpression e = formatAnswer(value);
-        if (e.maxValueExceeds(limit))
-            return std::nullopt;
-        return e;
-    };
     std::vector<MExpression> slips;
     if (!(o.numberFormat == 3 && o.answerForm != 1)) {
         slips.push_back(sqrt(abs(x2 - x1) + abs(y2 - y1)));
@@ -309,26 +310,38 @@ MQuestion* MDistanceGenerator::generate()
         slips.push_back(sqrt((x2 + x1) * (x2 + x1) + (y2 + y1) * (y2 + y1)));
     if (meetsChance(80))
         slips.push_back(sqrt(abs((x2 + x1) * (x2 + x1) - (y2 + y1) * (y2 + y1))));
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    offerDrawnDistances(question, next, answer, wrongCount);
+    // The modelled slips, then distances of fresh points, fill the slots the drawn distances left; one in a
+    // factor's ratio to a choice set before it (the unsquared differences often come to about a third of
+    // the distance) is left out, since alone in that ratio beside the answer it would point at it.
+    const auto offerApart = [&](const MExpression& wrong) {
+        double value = 0;
+        if (!formatAnswer(wrong).asDecimal(value, 0, 0))
+            return;
+        MMathList choice;
+        for (int slot = 0; slot < next; ++slot) {
+            double set = 0;
+            if (question->getChoice(slot, choice) && choice.count() == 1 && choice[0] &&
+                choice[0]->extractExpression().asDecimal(set, 0, 0) && distancesInFactorRatio(set, value))
+                return;
+        }
+        offer(question, next, wrong);
+    };
+    for (const MExpression& slip : slips)
+        offerApart(slip);
     int scratch[6] = {0, 0, 0, 0, 0, 0};
-    const auto near = [&] {
+    const auto freshDistance = [&] {
         MOrderedPair p;
         MOrderedPair q;
         choosePoints(p, q, scratch, 1);
         return distance(p, q);
     };
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    offerDrawnDistances(question, next, answer, wrongCount);
-    for (const MExpression& choice : factorErrorExpressions(answer, slips, wrongCount, near, shown,
-                                                            o.answerForm != 0 ? 0.1 : 0, maxRedraws)) {
-        if (next <= 4 && question->setChoice(next, MMathObject(choice, 0), 0))
-            ++next;
-    }
-    for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw) {
-        MOrderedPair p;
-        MOrderedPair q;
-        choosePoints(p, q, scratch, 1);
-        offer(question, next, distance(p, q));
-    }
+    for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw)
+        offerApart(freshDistance());
+    // Where the points leave no distance apart from the choices set, any fresh distance fills the slots.
+    for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw)
+        offer(question, next, freshDistance());
     // Whole distances past the limit's reach of the draws, each distinct: the slots always fill.
     for (long k = 1; next <= 4 && k <= 40; ++k)
         offer(question, next, MExpression(k));

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCombinatoricsWordProblemsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -392,15 +393,13 @@ MQuestion* MCombinatoricsWordProblemsGenerator::generate()
     } else {
         // The scenario counted the other way keeps its word; drawn counts take either word.
         const Type otherWord = m_isCombination ? Type::Permutation : Type::Combination;
-        offerCountingChoices(question, next, m_answerCount,
-                             m_otherCount > 0 ? std::vector<long long>{m_otherCount}
-                                              : std::vector<long long>{},
-                             6, 5, [this, otherWord](long long count) {
-                                 return formatAnswer(count == m_otherCount ? otherWord
-                                                     : meetsChance(50)     ? Type::Combination
-                                                                           : Type::Permutation,
-                                                     count);
-                             });
+        offerShownCounts(question, next, m_answerCount, std::numeric_limits<long long>::max(),
+                         countRatioSlips(m_answerCount, {m_otherCount}), [this, otherWord](long long count) {
+                             return formatAnswer(count == m_otherCount ? otherWord
+                                                 : meetsChance(50)     ? Type::Combination
+                                                                       : Type::Permutation,
+                                                 count);
+                         });
         fillWrongChoices(
             question, next, maxWordProblemCandidates, [this] { return getChoice(); }, 1, 200,
             [this, word](long step) { return formatAnswer(word, m_answerCount + step); });

@@ -9,8 +9,6 @@
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MChoiceReach.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomPicks.h"
 #include "topics/common/MTopicSupport.h"
@@ -85,38 +83,22 @@ long long countingWrongCount(long long answer, int range, int roundTo)
     return meetsChance(50) ? answer / k : answer * k;
 }
 
-long long countingWrongCount(long long answer, int range, int roundTo, bool below)
+std::vector<MChoiceSlip> countRatioSlips(long long answer, const std::vector<long long>& named)
 {
-    if (below && answer <= 1)
-        return 0;
-    if (meetsChance(40)) {
-        // Half the answer even for large counts, which a narrower offset would leave looking alike.
-        long long spread = std::min<long long>(std::max<long long>(answer / 2, 5), INT_MAX);
-        if (below)
-            spread = std::min(spread, answer - 1);
-        long long value =
-            below ? answer - getRandom(1, int(spread), 0) : answer + getRandom(1, int(spread), 0);
-        if (answer % 10 == 0 && meetsChance(92))
-            value = roundToNearestMultipleLong(long(value), roundTo);
-        return value;
+    std::vector<MChoiceSlip> slips;
+    for (const long long wrong : named) {
+        if (wrong < 1 || answer < 1 || wrong == answer)
+            continue;
+        // Shown counts keep the answer's digits: a slip whose count has others makes pairs so rare among
+        // them that drawing them ran to its caps, and it could not be shown anyway.
+        if (countDigits(wrong) != countDigits(answer))
+            continue;
+        if (wrong > answer && wrong % answer == 0)
+            slips.push_back(ratioSlip(wrong / answer, 1));
+        else if (wrong < answer && answer % wrong == 0)
+            slips.push_back(ratioSlip(1, answer / wrong));
     }
-    const long long k = getRandWithLinearDecreasingDistribution(2, std::max(range, 2));
-    return below ? answer / k : answer * k;
-}
-
-void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
-                          const std::vector<long long>& named, int range, int roundTo,
-                          const std::function<MMathList(long long)>& format)
-{
-    std::vector<double> namedValues;
-    for (const long long value : named) {
-        if (withinReachOfAnswer(value, answer))
-            namedValues.push_back(double(value));
-    }
-    offerRankedFactorErrorChoices(
-        question, next, double(answer), namedValues, int(std::min<long long>(answer - 1, 1 << 30)),
-        [&](bool below) { return double(countingWrongCount(answer, range, roundTo, below)); },
-        [&](double value) { return format(std::llround(value)); }, 1, maxCountingChoiceRounds);
+    return slips;
 }
 
 int trailingZeros(long long count)
@@ -136,7 +118,8 @@ int countDigits(long long count)
 }
 
 void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
-                      const std::vector<MChoiceSlip>& slips)
+                      const std::vector<MChoiceSlip>& slips,
+                      const std::function<MMathList(long long)>& format)
 {
     if (answer < 1)
         return;
@@ -159,8 +142,9 @@ void offerShownCounts(MExpQuestion* question, int& next, long long answer, long 
     };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     request.slips = slips;
-    offerShownChoices(question, next, drawShownChoices(request),
-                      [](const MChoicePoint& p) { return countingNumberText(p[0]); });
+    offerShownChoices(question, next, drawShownChoices(request), [&format](const MChoicePoint& p) {
+        return format ? format(p[0]) : countingNumberText(p[0]);
+    });
 }
 
 void limitCountingChoices(MExpQuestion* question, int next)

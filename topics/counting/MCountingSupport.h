@@ -31,21 +31,17 @@ MMathList countingNumberText(long long value);
 // A plausible wrong count near the answer: an offset within half of it (rounded to `roundTo` when the
 // answer is a multiple of 10), or the answer divided or multiplied by a small factor up to `range`.
 long long countingWrongCount(long long answer, int range, int roundTo);
-// The same on one side of the answer: an offset within half of it (and above 0), or the answer divided
-// (below) or multiplied (above) by the factor; 0 where nothing lies below.
-long long countingWrongCount(long long answer, int range, int roundTo, bool below);
-// The wrong counts of a count question from slot `next` on, each written by `format`: the named errors
-// (within reach of the answer) and counts drawn by countingWrongCount, planned so that neither the
-// answer's rank among the shown choices nor a pair in a factor's ratio points at it; named errors the
-// plan leaves out go to the slots not shown.
-void offerCountingChoices(MExpQuestion* question, int& next, long long answer,
-                          const std::vector<long long>& named, int range, int roundTo,
-                          const std::function<MMathList(long long)>& format);
+// The named wrong counts that are whole ratios of the answer as the construction's slips (the arrangements
+// counted as choices, r! times fewer); a count of other digits than the answer's, or no whole ratio of it,
+// is left out.
+std::vector<MChoiceSlip> countRatioSlips(long long answer, const std::vector<long long>& named);
 // The wrong counts of a count question from slot `next` on, drawn by the shared construction: counts of the
 // answer's number of digits ending in as many zeros, none above `largest` (the largest count the options
-// draw), the named slips shown as pairs in their relation.
+// draw), the named slips shown as pairs in their relation, each written by `format` (countingNumberText
+// without it).
 void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
-                      const std::vector<MChoiceSlip>& slips);
+                      const std::vector<MChoiceSlip>& slips,
+                      const std::function<MMathList(long long)>& format = {});
 // A listing question shows the choices it has (two or three) and no more.
 void limitCountingChoices(MExpQuestion* question, int next);
 // A size slider whose range depends on the kind keeps its place: the position is scaled by the new

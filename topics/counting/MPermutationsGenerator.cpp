@@ -360,19 +360,7 @@ void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next
     // The named slips as ratios of the count: the arrangements counted as choices (r! times fewer), and a
     // word's letters counted as all different (the repeats' arrangements times more); a slip that is no
     // whole ratio of the answer is left out.
-    std::vector<MChoiceSlip> slips;
-    for (const long long wrong : m_namedCounts) {
-        if (wrong < 1 || m_answerValue < 1 || wrong == m_answerValue)
-            continue;
-        // Shown counts keep the answer's digits: a slip whose count has others makes pairs so rare among
-        // them that drawing them ran to its caps, and it could not be shown anyway.
-        if (countDigits(wrong) != countDigits(m_answerValue))
-            continue;
-        if (wrong > m_answerValue && wrong % m_answerValue == 0)
-            slips.push_back(ratioSlip(wrong / m_answerValue, 1));
-        else if (wrong < m_answerValue && m_answerValue % wrong == 0)
-            slips.push_back(ratioSlip(1, m_answerValue / wrong));
-    }
+    std::vector<MChoiceSlip> slips = countRatioSlips(m_answerValue, m_namedCounts);
     // Expressions move the count off the arrangements (a sum), so their slips are no ratio of the answer.
     if (live().complexity == 1 && m_answerValue != numberPermutations(m_numItems, m_numChosen))
         slips.clear();

@@ -8,10 +8,10 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MSpecialRightTriangles.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -268,30 +268,54 @@ MMathList MMultistepSpecialRightTrianglesGenerator::getChoice() const
     return c ? formatAnswer(*c) : MMathList();
 }
 
-std::vector<MExpression> MMultistepSpecialRightTrianglesGenerator::shownWrongValues(int wrongCount) const
+void MMultistepSpecialRightTrianglesGenerator::offerWrongValues(MExpQuestion* question, int& next) const
 {
-    // Lengths of the ratios 1 : √2 and 1 : 2 stand in factors' ratios to one another and to the answer: a
-    // pair of them alone in such a ratio would point at the answer.
+    // Each wrong length is the given one taken through two ratios of the triangles, as the answer is, so
+    // that the answer is one of those draws alike; lengths of the ratios 1 : sqrt 2 and 1 : 2 stand in
+    // factors' ratios to one another, and a set holding such a pair met by chance is drawn again.
     // A whole length one digit off a whole answer would be its near twin, which two wrong lengths are more
     // seldom: the factors of 4/3 and 3/2 take 3 to 4 and 12 to 16 or 18.
-    const auto near = [this] { return drawChoiceValue().value_or(MExpression(0)); };
     long answer = 0;
     const bool wholeAnswer = m_answerValue.isInteger(answer);
-    const auto shown = [wholeAnswer, answer](const MExpression& e) -> std::optional<MExpression> {
-        const MExpression value = simplifiedIn(e, SIQUOTIENTOFSUMS);
-        long whole = 0;
-        if (wholeAnswer && value.isInteger(whole) && multiSpecialOneDigitApart(whole, answer))
+    double answerValue = 0;
+    if (!m_answerValue.asDecimal(answerValue, 0, 0))
+        return;
+    MRedrawnLists kept(formatAnswer(m_answerValue));
+    std::vector<double> values = {answerValue};
+    const auto redraw = [&]() -> std::optional<MChoicePoint> {
+        const std::optional<MExpression> drawn = drawChoiceValue();
+        if (!drawn)
             return std::nullopt;
-        return value;
+        const MExpression& value = *drawn;
+        long whole = 0;
+        double shown = 0;
+        if ((wholeAnswer && value.isInteger(whole) && multiSpecialOneDigitApart(whole, answer)) ||
+            !value.asDecimal(shown, 0, 0))
+            return std::nullopt;
+        const MChoicePoint place = kept.placeOf(formatAnswer(value));
+        if (size_t(place[0]) >= values.size())
+            values.resize(size_t(place[0]) + 1, shown);
+        return place;
     };
-    return factorErrorExpressions(m_answerValue, {}, wrongCount, near, shown, 0, maxChoiceRounds);
+    const auto apart = [&values](const std::vector<MChoicePoint>& set) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            for (size_t j = i + 1; j < set.size(); ++j) {
+                if (inShownFactorRatio(values[size_t(set[i][0])], values[size_t(set[j][0])]))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    kept.offer(question, next,
+               drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, maxWrongLengthDraws, apart));
 }
 
 std::vector<MMathList>
 MMultistepSpecialRightTrianglesGenerator::wholeChoices(const MExpQuestion& question) const
 {
-    // Whole lengths a step of a triangle's ratio off the answer, in a drawn order; none that would leave
-    // one pair alone in a factor's ratio with the other choices shown.
+    // Whole lengths a step of a triangle's ratio off the answer, in a drawn order; none in a factor's ratio
+    // to a choice shown.
     std::vector<std::pair<int, int>> ratios = {{3, 2}, {1, 2}, {5, 2}, {3, 4},
                                                {5, 4}, {2, 3}, {4, 3}, {5, 3}};
     for (size_t i = ratios.size(); i > 1; --i)
@@ -311,12 +335,13 @@ MMultistepSpecialRightTrianglesGenerator::wholeChoices(const MExpQuestion& quest
     std::vector<MMathList> out;
     for (const auto& [times, over] : ratios) {
         const double value = answer * times / over;
-        values.push_back(value);
         const long whole = long(std::llround(value));
-        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !factorRatioStandsOut(values) &&
+        const bool inRatio = std::any_of(values.begin(), values.end(), [value](double shownValue) {
+            return inShownFactorRatio(shownValue, value);
+        });
+        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !inRatio &&
             !multiSpecialOneDigitApart(whole, long(std::llround(answer))))
             out.push_back(formatAnswer(MExpression(whole)));
-        values.pop_back();
     }
     return out;
 }
@@ -336,10 +361,7 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    for (const MExpression& value : shownWrongValues(std::clamp(question->getNumChoices(), 2, 5) - 1)) {
-        if (next <= 4 && question->setChoice(next, formatAnswer(value), 0))
-            ++next;
-    }
+    offerWrongValues(question, next);
     // Whole multiples of the given length past the drawn factors are distinct from one another.
     fillWrongChoices(
         question, next, maxChoiceRounds, [this] { return getChoice(); }, 3, 40,

@@ -47,11 +47,13 @@ public:
     static constexpr int questionCode = 428;
     static constexpr unsigned int optionsVersion = 1;
     using Options = MMultistepSpecialRightTrianglesOptionBlock;
-    // Redraws while labels collide, draws of a wrong choice other than the given length, and wrong
-    // candidates offered before the fallback.
+    // Redraws while labels collide, draws of a wrong choice other than the given length, wrong candidates
+    // offered before the fallback, and the lengths drawn to weigh the shown wrong ones by (two ratios of
+    // four, either way, give a few dozen lengths at most).
     static constexpr int maxRedraws = 100;
     static constexpr int maxAlterDraws = 20;
     static constexpr int maxChoiceRounds = 200;
+    static constexpr int maxWrongLengthDraws = 40;
 
     MMultistepSpecialRightTrianglesGenerator();
     ~MMultistepSpecialRightTrianglesGenerator() override;
@@ -69,9 +71,10 @@ public:
     // A wrong length from the given one through two of the triangles' ratios; none after capped draws that
     // all gave the given length back.
     std::optional<MExpression> drawChoiceValue() const;
-    // The wrong lengths shown, such that no pair stands alone in a factor's ratio.
-    std::vector<MExpression> shownWrongValues(int wrongCount) const;
-    // Whole wrong lengths for a whole answer among radicals, each leaving no pair alone in a factor's ratio.
+    // The wrong lengths shown from slot `next` on, each drawn as the answer is, no two of the set in a
+    // factor's ratio.
+    void offerWrongValues(MExpQuestion* question, int& next) const;
+    // Whole wrong lengths for a whole answer among radicals, none in a factor's ratio to a shown choice.
     std::vector<MMathList> wholeChoices(const MExpQuestion& question) const;
     MExpression pickGivenValue() const;
     void setupSituation();

@@ -4,11 +4,11 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLabel.h"
@@ -232,7 +232,7 @@ void MPropertiesKitesGenerator::labelForFindBisectedAngle()
         k.labelAngleWithMeasure(atV3 ? upper : otherUpper, atV3 ? p : r, 1, 1);
         k.labelInsideAngle(quadrilateralUnknownLabel(), atV3 ? lower : otherLower, 50, '<', CString(), 0);
         k.labelAngleWithMeasure(atV3 ? otherUpper : upper, atV3 ? r : p, 1, 1);
-        if (r == p || factorRatio(r, p) != 0)
+        if (r == p || inShownFactorRatio(r, p))
             m_redrawNeeded = 1;
         m_answerValue = atV3 ? p : r;
         return;

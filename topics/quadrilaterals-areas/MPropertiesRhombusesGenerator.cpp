@@ -5,11 +5,11 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "problemkit/MChoices.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -279,7 +279,7 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithParallelogramProperties
         r.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
         // The angle at V4 as well, so that the answer is not the one number shown.
         r.labelAngleWithMeasure(4, b, 1, 1);
-        if (b == hPrime || factorRatio(b, hPrime) != 0)
+        if (b == hPrime || inShownFactorRatio(b, hPrime))
             m_redrawNeeded = 1;
         m_answerValue = hPrime;
         m_variant = 1;

@@ -10,7 +10,6 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -463,7 +462,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         // point at it unless such pairs are a slip shown without the answer too.
         std::vector<MChoicePoint> given;
         for (const double value : shownNumbers) {
-            if (shownDecimals(value, 1) <= places && (rule.halfPairs || factorRatio(value, answer) == 0))
+            if (shownDecimals(value, 1) <= places && (rule.halfPairs || !inShownFactorRatio(value, answer)))
                 given.push_back({decimalPlace(value, places)});
         }
         drawn = drawBesideGiven(request, given);
@@ -474,7 +473,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         // beside the one choice that repeats none, the key.
         std::vector<MChoicePoint> parts;
         for (const double value : shownNumbers) {
-            if (shownDecimals(value, 1) <= places && factorRatio(value, answer) == 0)
+            if (shownDecimals(value, 1) <= places && !inShownFactorRatio(value, answer))
                 parts.push_back({decimalPlace(value, places)});
         }
         if (!parts.empty())
@@ -486,7 +485,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         std::vector<MChoicePoint> given;
         for (const double value : shownNumbers) {
             const MChoicePoint p{decimalPlace(value, places)};
-            if (shownDecimals(value, 1) <= places && factorRatio(value, answer) == 0 && p[0] >= lowest &&
+            if (shownDecimals(value, 1) <= places && !inShownFactorRatio(value, answer) && p[0] >= lowest &&
                 p[0] <= highest && request.allows(p) &&
                 std::find(given.begin(), given.end(), p) == given.end())
                 given.push_back(p);
@@ -513,7 +512,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
             // angles), so one is shown wherever the question holds one; an angle in a factor's ratio to the
             // answer would point at the smaller of the pair.
             offerGivenNumberChoice(question, next, written, [&](double value) {
-                if (isAngle && (value < 20 || value > 160 || factorRatio(value, answer) != 0))
+                if (isAngle && (value < 20 || value > 160 || inShownFactorRatio(value, answer)))
                     return false;
                 return value > 0 && shownDecimals(value, 1) <= places;
             });

@@ -247,6 +247,7 @@ TEST(MDistanceGenerator, NoLonePairOfChoicesInAFactorsRatioHoldsTheAnswer)
     MDistanceGenerator set;
     const DistanceGeneratorOptions sets[] = {
         {1, 3, 0, 1, 0}, {1, 3, 0, 0, 0}, {1, 6, 2, 1, 0}, {1, 3, 3, 1, 0}, {1, 3, 3, 0, 0}, {1, 2, 0, 1, 1},
+        {1, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {1, 0, 1, 1, 0}, {1, 0, 2, 0, 0},
     };
     for (const DistanceGeneratorOptions& options : sets) {
         set.m_options = options;

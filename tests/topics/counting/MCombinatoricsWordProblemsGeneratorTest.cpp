@@ -7,6 +7,7 @@
 #include "core/VnRandom.h"
 #include "document/AnswerKeyTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
+#include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -246,7 +248,9 @@ TEST(MCombinatoricsWordProblemsGenerator, ACountOfOneNeverMeetsAPlural)
     EXPECT_EQ(scenarios, 6000);
 }
 
-// Offsets and factors both ways round the answer left it the middle value of the choices.
+// The answer's rank among the shown counts is any rank alike, and the scenario counted the other way (r!
+// times the count, or a count r! times smaller) is a pair holding the answer no more often than a pair of
+// two wrong counts.
 TEST(MCombinatoricsWordProblemsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsIt)
 {
     MCombinatoricsWordProblemsGenerator set;
@@ -254,8 +258,46 @@ TEST(MCombinatoricsWordProblemsGenerator, NeitherTheAnswersPlaceNorAPairInAFacto
         SCOPED_TRACE(testing::Message() << "kinds " << kinds);
         set.m_options = CombinatoricsWordProblemsGeneratorOptions{1, 2, kinds};
         set.transferOptionsToDialog();
-        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45), "");
+        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45, 1, true), "");
     }
+}
+
+// The scenario counted the other way is shown beside the answer as often as a pair of two wrong counts in its
+// ratio (r!) is shown without it: always beside the answer, it would tell it.
+TEST(MCombinatoricsWordProblemsGenerator, TheCountTheOtherWayIsAPairWithOrWithoutTheAnswerAlike)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    set.m_options = CombinatoricsWordProblemsGeneratorOptions{1, 2, 2};
+    set.transferOptionsToDialog();
+    int withAnswer = 0;
+    int withoutAnswer = 0;
+    for (unsigned i = 0; i < 600; ++i) {
+        vnSrand(keyTrickSeed(i, 159));
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const int* id = q->getID();
+        const long long n = id[3];
+        const long long r = id[4];
+        const long long ratio = definitionPermutations(n, r) / definitionCombinations(n, r);
+        const std::vector<double> values = shownChoiceValues(*q);
+        const int answer = q->getAnswerIndex();
+        if (ratio < 2 || answer < 0 || answer >= int(values.size()))
+            continue;
+        bool keyPair = false;
+        bool wrongPair = false;
+        for (size_t a = 0; a < values.size(); ++a) {
+            for (size_t b = 0; b < values.size(); ++b) {
+                if (std::llround(values[a]) * ratio != std::llround(values[b]))
+                    continue;
+                const bool key = int(a) == answer || int(b) == answer;
+                (key ? keyPair : wrongPair) = true;
+            }
+        }
+        withAnswer += keyPair ? 1 : 0;
+        withoutAnswer += wrongPair ? 1 : 0;
+    }
+    EXPECT_GT(withAnswer, 10) << "pairs without the answer " << withoutAnswer;
+    EXPECT_GE(2 * withoutAnswer, withAnswer) << "pairs with the answer " << withAnswer;
 }
 
 // Stated and counted answers are as wide as a cell of the key or wider, mixed at random: the key of a long

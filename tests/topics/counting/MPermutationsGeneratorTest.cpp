@@ -294,33 +294,7 @@ TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsI
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        std::map<int, int> places;
-        int valued = 0, answerInLonePair = 0, wrongPairs = 0, shownCount = 0;
-        for (unsigned seed = 1; seed <= 200; ++seed) {
-            vnSrand(seed * 7717u + 1);
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            shownCount = int(shownChoiceValues(*q).size());
-            answerInLonePair += answerInLoneFactorPair(*q).empty() ? 0 : 1;
-            const int place = answerRankAmongShown(*q);
-            if (place >= 0) {
-                ++places[place];
-                ++valued;
-            }
-            std::vector<double> values = shownChoiceValues(*q);
-            const int answer = q->getAnswerIndex();
-            for (size_t i = 0; i < values.size(); ++i)
-                for (size_t j = 0; j < values.size(); ++j)
-                    wrongPairs += i != j && int(i) != answer && int(j) != answer &&
-                                          factorRatio(values[i], values[j]) > 0 && values[i] < values[j]
-                                      ? 1
-                                      : 0;
-        }
-        for (const auto& [place, times] : places)
-            EXPECT_LE(times, 0.45 * valued) << "answers with " << place << " choices below";
-        // Pairs of two wrong counts are as common as pairs holding the answer, which a blind pick meets in
-        // two of the shown choices.
-        EXPECT_LE(answerInLonePair, std::max(12, 2 * wrongPairs)) << shownCount << " shown";
+        EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45, 1, true), "");
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -565,7 +564,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                             sameRule || (step != 0 && value == manyStageOracle(id[1], id[2] + step, id[3]));
                     const bool partner = std::any_of(values.begin(), values.end(), [&](long other) {
                         return other != expected && other != value &&
-                               factorRatio(double(other), double(value));
+                               shownFactorOf(double(other), double(value));
                     });
                     EXPECT_TRUE(std::labs(value - expected) <= range || sameRule || partner) << value;
                     ofTheirKind = ofTheirKind || sameRule;

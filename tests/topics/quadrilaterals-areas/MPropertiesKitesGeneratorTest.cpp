@@ -7,9 +7,9 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
@@ -144,7 +144,7 @@ TEST(MPropertiesKitesGenerator, BisectedDiagonalHalfPairsNotOnlyTheAnswers)
         bool wrongPair = false;
         for (size_t a = 0; a < values.size(); ++a) {
             for (size_t b = a + 1; b < values.size(); ++b) {
-                if (factorRatio(values[a], values[b]) != 2)
+                if (shownFactorOf(values[a], values[b]) != 2)
                     continue;
                 const bool key = int(a) == q->getAnswerIndex() || int(b) == q->getAnswerIndex();
                 (key ? keyPair : wrongPair) = true;
