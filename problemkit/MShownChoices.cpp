@@ -48,9 +48,11 @@ struct Scale
 {
     double flat = 10;
     double length = 0.85;
+    double evenness = 0;
 
     explicit Scale(const MChoiceAxis& axis)
     {
+        evenness = std::isfinite(axis.keyEvenness) ? std::clamp(axis.keyEvenness, 0.0, 1.0) : 0.0;
         const double spread = std::clamp(axis.spread, 0.05, 0.9);
         flat = std::max(static_cast<double>(std::max<long long>(axis.fewest, 1)) / spread, 1.0);
         length = std::log((1 + spread) / (1 - spread));
@@ -67,6 +69,27 @@ struct Scale
     {
         const double size = std::fabs(t);
         const double x = size <= 1 ? size * flat : flat * std::exp(std::min(size - 1, 700.0));
+        return t < 0 ? -x : x;
+    }
+
+    // Where keys lie on the scale's logarithmic part, as the axis says they come: even on the scale (1/x in
+    // value) at evenness 0, even in value at 1, x^(evenness - 1) between; even below `flat` alike. Wrong
+    // members are drawn by it, so that within a window they lie as the key does.
+    double keyMeasure(double x) const
+    {
+        const double size = std::fabs(x);
+        if (!(evenness > 0) || size <= flat)
+            return at(x);
+        const double t = 1 + (std::pow(size / flat, evenness) - 1) / evenness;
+        return x < 0 ? -t : t;
+    }
+
+    double placeOfKeyMeasure(double t) const
+    {
+        const double size = std::fabs(t);
+        if (!(evenness > 0) || size <= 1)
+            return place(t);
+        const double x = flat * std::pow(1 + evenness * (size - 1), 1 / evenness);
         return t < 0 ? -x : x;
     }
 };
@@ -339,9 +362,9 @@ public:
         MChoicePoint p(window.size());
         for (size_t a = 0; a < window.size(); ++a) {
             const Window& w = window[a];
-            const double first = w.scale.at(static_cast<double>(w.low) - 0.5);
-            const double last = w.scale.at(static_cast<double>(w.high) + 0.5);
-            const double x = std::floor(w.scale.place(first + drawUnit() * (last - first)) + 0.5);
+            const double first = w.scale.keyMeasure(static_cast<double>(w.low) - 0.5);
+            const double last = w.scale.keyMeasure(static_cast<double>(w.high) + 0.5);
+            const double x = std::floor(w.scale.placeOfKeyMeasure(first + drawUnit() * (last - first)) + 0.5);
             p[a] = std::clamp(static_cast<long long>(std::clamp(x, -1e17, 1e17)), w.low, w.high);
         }
         return p;
@@ -621,7 +644,7 @@ private:
         }
     }
 
-    // A place sampled with its mass on the scale, standing for `places` places of its bin.
+    // A place sampled with its mass of keys, standing for `places` places of its bin.
     void addSample(long long x, double mass, double places)
     {
         const MChoicePoint p = {x};
@@ -664,10 +687,15 @@ private:
         const long long low = std::max(axis.lowest, static_cast<long long>(std::ceil(m_scale.place(first))));
         const long long high =
             std::min(axis.highest, static_cast<long long>(std::floor(m_scale.place(last))));
+        // A place's mass is its share of the keys, as the axis says they lie: its length on the scale
+        // where keys are even on it.
+        const auto keysAt = [this](double t) {
+            return m_scale.evenness > 0 ? m_scale.keyMeasure(m_scale.place(t)) : t;
+        };
         if (high - low + 1 <= kRuns * kRun) {
             for (long long x = low; x <= high; ++x) {
-                const double from = std::max(first, m_scale.at(double(x) - 0.5));
-                const double to = std::min(last, m_scale.at(double(x) + 0.5));
+                const double from = std::max(keysAt(first), m_scale.keyMeasure(double(x) - 0.5));
+                const double to = std::min(keysAt(last), m_scale.keyMeasure(double(x) + 0.5));
                 addSample(x, to - from, 1);
             }
             return;
@@ -676,8 +704,13 @@ private:
             const double t = first + (run + 0.5) / kRuns * (last - first);
             const long long start =
                 std::clamp(std::llround(m_scale.place(t)) - kRun / 2, low, std::max(low, high - kRun + 1));
+            const double mass = m_scale.evenness > 0
+                                    ? (keysAt(first + (run + 1.0) / kRuns * (last - first)) -
+                                       keysAt(first + double(run) / kRuns * (last - first))) /
+                                          kRun
+                                    : (last - first) / (kRuns * kRun);
             for (long long x = start; x < start + kRun && x <= high; ++x)
-                addSample(x, (last - first) / (kRuns * kRun), double(high - low + 1) / (kRuns * kRun));
+                addSample(x, mass, double(high - low + 1) / (kRuns * kRun));
         }
     }
 

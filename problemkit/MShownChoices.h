@@ -46,6 +46,11 @@ struct MChoiceAxis
     long long highest = 1LL << 40;
     double spread = 0.4;
     long long fewest = 4;
+    // How keys come where windows grow with the value (above fewest / spread), so that wrong members lie
+    // in their window as keys do: 0 for keys spread over many sizes (as often from 10 to 20 as from 100 to
+    // 200), 1 for keys even in value (a count drawn from a range), 1/2 for the square of such a count, 1/3
+    // for its cube. Keys drawn evenly from 15 to 44 under 0 are the largest of five a fifth too often.
+    double keyEvenness = 0;
 };
 
 // A slip a student makes, as the relation it sets between the place of a right value and the place of the

@@ -94,6 +94,16 @@ long long drawModelKey(const Scenario& s)
     return s.axis.lowest;
 }
 
+// A key whose density in value goes as x^(evenness - 1) between the bounds: the evenness-th power of the
+// key is even, as the square of a count drawn evenly is at 1/2.
+long long drawKeyOfEvenness(const MChoiceAxis& axis, double evenness)
+{
+    const double low = std::pow(std::max(double(axis.lowest) - 0.5, 0.0), evenness);
+    const double high = std::pow(double(axis.highest) + 0.5, evenness);
+    const double x = std::floor(std::pow(low + drawUnit() * (high - low), 1 / evenness) + 0.5);
+    return std::clamp((long long)x, axis.lowest, axis.highest);
+}
+
 MChoiceRequest scenarioRequest(const Scenario& s, long long key)
 {
     MChoiceRequest request = lineChoiceRequest(key, s.axis.lowest, s.axis.highest);
@@ -617,19 +627,21 @@ std::vector<MarkingReading> smallKeyReadings(int members)
 } // namespace
 
 // Small keys near the bounds with their values shown, as topics ask (so that the rule against a factor's
-// ratio met by chance is on): over keys even on the scale, the key takes each rank among the five members
-// and either end of a doubled pair no more and no less often than a blind pick among them. A key at the
-// lowest place is always the smallest, so the other keys must be so less often; a rule that keeps 1 and 2
-// from the wrong choices sets them apart, as wrong places walked out from the key do where no set can keep
-// clear of factors' ratios.
+// ratio met by chance is on): over keys that come as the axis says (even on the scale unless it says
+// otherwise), the key takes each rank among the five members and either end of a doubled pair no more and
+// no less often than a blind pick among them. A key at the lowest place is always the smallest, so the other
+// keys must be so less often; a rule that keeps 1 and 2 from the wrong choices sets them apart, as wrong
+// places walked out from the key do where no set can keep clear of factors' ratios.
 TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPairAsABlindPickDoes)
 {
-    const auto axis = [](long long lowest, long long highest) {
+    const auto axis = [](long long lowest, long long highest, double keyEvenness = 0) {
         MChoiceAxis a;
         a.lowest = lowest;
         a.highest = highest;
+        a.keyEvenness = keyEvenness;
         return a;
     };
+    const std::vector<MChoiceSlip> twice = {ratioSlip(2, 1)};
     const auto shown = [](int places) {
         return [scale = std::pow(10.0, places)](const MChoicePoint& p) { return double(p[0]) / scale; };
     };
@@ -637,6 +649,9 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
     {
         Scenario scenario;
         std::function<double(const MChoicePoint&)> value;
+        // Where not 0, keys come as the axis's keyEvenness says (1 even in value, as a count drawn from a
+        // range; 1/2 as the square of one), not even on the scale.
+        double keyEvenness = 0;
         // Enough to tell a lean of a fifth at one rank from a blind pick.
         int draws = 2000;
     } rows[] = {
@@ -662,7 +677,20 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
         // of pairs, stood in the middle of the set a fifth more often than a blind pick.
         {{"x from 200 to 100000, twice x a slip", axis(200, 100000), 0, false, {ratioSlip(2, 1)}},
          shown(0),
+         0,
          5000},
+        // Medium axes, a few windows long, where keys even in value lie mostly in the upper part of their
+        // window: wrong members drawn even on the scale left the key the largest a fifth more often than a
+        // blind pick. Without a slip the lean is smaller, and more draws tell it.
+        {{"x from 15 to 44, keys even", axis(15, 44, 1), 0, false, {}}, shown(0), 1, 4000},
+        {{"x from 30 to 89, keys even", axis(30, 89, 1), 0, false, {}}, shown(0), 1, 4000},
+        {{"x from 1 to 60, keys even", axis(1, 60, 1), 0, false, {}}, shown(0), 1, 4000},
+        {{"x from 100 to 400, keys even", axis(100, 400, 1), 0, false, {}}, shown(0), 1, 4000},
+        {{"x from 15 to 44, keys even, twice x a slip", axis(15, 44, 1), 0, false, twice}, shown(0), 1},
+        {{"x from 30 to 89, keys even, twice x a slip", axis(30, 89, 1), 0, false, twice}, shown(0), 1},
+        {{"x from 1 to 60, keys even, twice x a slip", axis(1, 60, 1), 0, false, twice}, shown(0), 1},
+        {{"x from 100 to 400, keys even, twice x a slip", axis(100, 400, 1), 0, false, twice}, shown(0), 1},
+        {{"squares from 16 to 400, twice x a slip", axis(16, 400, 0.5), 0, false, twice}, shown(0), 0.5},
     };
     const int members = 5;
     // Each check's chance of failing a fair construction; the whole test's is below 1e-4.
@@ -678,7 +706,8 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
             std::vector<double> blind(readings.size());
             for (int n = 0; n < draws; ++n) {
                 vnSrand(base + unsigned(n) * 7u);
-                const long long key = drawModelKey(s);
+                const long long key =
+                    row.keyEvenness > 0 ? drawKeyOfEvenness(s.axis, row.keyEvenness) : drawModelKey(s);
                 MChoiceRequest request = scenarioRequest(s, key);
                 request.value = row.value;
                 const std::vector<MChoicePoint> wrongs = drawShownChoices(request);
