@@ -763,6 +763,8 @@ void MAngleRelationshipsGenerator::offerValueChoices(MExpQuestion* question, int
             break;
     }
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    // x is drawn evenly from a run of whole numbers: its wrong values lie round it as evenly.
+    request.axes[0].keyEvenness = 1;
     request.allows = [this, used](const MChoicePoint& p) { return labelsFitAt(p[0], used); };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
