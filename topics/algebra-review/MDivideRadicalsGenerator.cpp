@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,7 +65,145 @@ int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
     return held;
 }
 
+// A sum of whole multiples of the square roots of square-free whole numbers: radicand -> multiple.
+using RootSum = std::map<long, long>;
+// Every multiple and radicand stays below this, so that a product of two cannot overflow.
+constexpr long rootSumLimit = 1L << 30;
+constexpr int rootSumDepth = 16;
+
+bool withinRootSumLimit(long n)
+{
+    return n > -rootSumLimit && n < rootSumLimit;
+}
+
+bool addTo(RootSum& sum, long radicand, long multiple)
+{
+    long& held = sum[radicand];
+    if (__builtin_add_overflow(held, multiple, &held) || !withinRootSumLimit(held))
+        return false;
+    if (held == 0)
+        sum.erase(radicand);
+    return true;
+}
+
+std::optional<RootSum> multiplied(const RootSum& a, const RootSum& b)
+{
+    RootSum product;
+    for (const auto& [r, m] : a) {
+        for (const auto& [s, n] : b) {
+            // Both radicands are square-free, so their common factor is all that leaves the root.
+            const long common = std::gcd(r, s);
+            long multiple = 0;
+            if (__builtin_mul_overflow(m, n, &multiple) || __builtin_mul_overflow(multiple, common, &multiple))
+                return std::nullopt;
+            const long radicand = (r / common) * (s / common);
+            if (!withinRootSumLimit(radicand) || !addTo(product, radicand, multiple))
+                return std::nullopt;
+        }
+    }
+    return product;
+}
+
+// e as a RootSum where it is built of whole numbers, square roots of them, sums and products alone.
+std::optional<RootSum> rootSumOf(const MExpression& e, int depth)
+{
+    if (depth > rootSumDepth)
+        return std::nullopt;
+    long n = 0;
+    if (e.isInteger(n)) {
+        RootSum whole;
+        if (!withinRootSumLimit(n) || !addTo(whole, 1, n))
+            return std::nullopt;
+        return whole;
+    }
+    const auto child = [&](int i) { return i < 64 ? e.getChild(i) : nullptr; };
+    switch (e.getType()) {
+    case ETSUM:
+    case ETPRODUCT: {
+        RootSum result;
+        if (e.getType() == ETPRODUCT)
+            result[1] = 1;
+        for (int i = 0; child(i); ++i) {
+            const std::optional<RootSum> part = rootSumOf(*child(i), depth + 1);
+            if (!part)
+                return std::nullopt;
+            if (e.getType() == ETPRODUCT) {
+                std::optional<RootSum> product = multiplied(result, *part);
+                if (!product)
+                    return std::nullopt;
+                result = std::move(*product);
+            } else {
+                for (const auto& [r, m] : *part) {
+                    if (!addTo(result, r, m))
+                        return std::nullopt;
+                }
+            }
+        }
+        return result;
+    }
+    case ETROOT: {
+        long radicand = 0;
+        long index = 0;
+        if (!child(0) || !child(1) || child(2) || !child(0)->isInteger(index) ||
+            !child(1)->isInteger(radicand) || index != 2 || radicand < 0 || radicand >= rootSumLimit)
+            return std::nullopt;
+        RootSum root;
+        if (radicand == 0)
+            return root;
+        long outside = 1;
+        for (long p = 2; p * p <= radicand; ++p) {
+            while (radicand % (p * p) == 0) {
+                radicand /= p * p;
+                outside *= p;
+            }
+        }
+        root[radicand] = outside;
+        return root;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+std::optional<int> MDivideRadicalsGenerator::rationalisedForm(const MExpression& numerator,
+                                                              const MExpression& denominator)
+{
+    const std::optional<RootSum> top = rootSumOf(numerator, 0);
+    const std::optional<RootSum> bottom = rootSumOf(denominator, 0);
+    if (!top || !bottom || bottom->empty() || bottom->size() > 2)
+        return std::nullopt;
+    // Multiplied by the denominator's conjugate, the denominator is whole.
+    RootSum conjugate;
+    long whole = 0;
+    const auto [r, m] = *bottom->begin();
+    if (bottom->size() == 1) {
+        conjugate[r] = 1;
+        whole = m * r;
+    } else {
+        const auto [s, n] = *bottom->rbegin();
+        conjugate[r] = m;
+        conjugate[s] = -n;
+        long first = 0;
+        long second = 0;
+        if (__builtin_mul_overflow(m * m, r, &first) || __builtin_mul_overflow(n * n, s, &second) ||
+            __builtin_sub_overflow(first, second, &whole))
+            return std::nullopt;
+    }
+    const std::optional<RootSum> rationalised = multiplied(*top, conjugate);
+    if (!rationalised || whole == 0)
+        return std::nullopt;
+    long common = std::labs(whole);
+    int radicals = 0;
+    for (const auto& [radicand, multiple] : *rationalised) {
+        common = std::gcd(common, std::labs(multiple));
+        radicals += radicand == 1 ? 0 : 1;
+    }
+    // A whole denominator left after the common factor makes the quotient one term.
+    const int terms = rationalised->empty() || std::labs(whole) != common ? 1 : int(rationalised->size());
+    return 100 * terms + radicals;
+}
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator()
     : m_var1(1L)
@@ -394,7 +535,15 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     }
     const size_t misread =
         binomials.empty() ? size_t(getRand(0, 1)) : binomials[size_t(getRand(0, int(binomials.size()) - 1))];
+    // Most misreads have another form than the answer's; where the parts tell it, they are passed over
+    // before the costly simplification, provided the parts tell the answer's own form right.
+    const bool formsTold = given.size() == 2 && rationalisedForm(given[0], given[1]) == std::optional<int>(form);
     const auto placeOf = [&](const std::vector<MExpression>& pieces) -> std::optional<MChoicePoint> {
+        if (formsTold) {
+            const std::optional<int> told = rationalisedForm(pieces[0], pieces[1]);
+            if (told && *told != form)
+                return std::nullopt;
+        }
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);

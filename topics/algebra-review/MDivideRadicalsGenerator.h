@@ -79,6 +79,10 @@ public:
     // at the cap.
     bool createBinomial(MExpression& binomial, MExpression& otherSign, int& id1, int& id2, int& id3);
     MExpression createBinomialPart(int& id1, int& id2);
+    // 100 times the terms plus the radicals that numerator / denominator shows once simplified, told from the
+    // parts alone where both are sums of whole numbers and their square roots and the denominator has at
+    // most two terms; nothing otherwise.
+    static std::optional<int> rationalisedForm(const MExpression& numerator, const MExpression& denominator);
 
     // One letter or 1 each; the third is always 1. Set for every problem, not stored.
     MExpression m_var1;

@@ -10,6 +10,7 @@
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MDivideRadicalsOptions.h"
 
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +195,68 @@ TEST(MDivideRadicalsGenerator, Population)
                 EXPECT_TRUE(answer.containsType(ETROOT)) << radicalText(answer);
             }
             expectFiveDistinctChoices(*q);
+        }
+    }
+}
+
+// Wrong quotients are passed over by the form their parts tell before they are simplified, so a form told
+// must be the form the simplified quotient shows: for each problem's own quotient and for the numerator of
+// one problem over the denominator of another, as a misread makes them. Without letters every quotient is
+// told, or nothing would be spared.
+TEST(MDivideRadicalsGenerator, TheFormToldByThePartsIsTheSimplifiedForm)
+{
+    struct Row
+    {
+        const char* name;
+        DivideRadicalsGeneratorOptions options;
+    };
+    const Row rows[] = {
+        {"monomials", {0, 2, 0, 1, 0, 0, 0}},
+        {"monomials multiplied", {0, 4, 0, 2, 0, 0, 1}},
+        {"binomial over monomial", {0, 2, 1, 1, 0, 0, 1}},
+        {"monomial over binomial", {0, 3, 2, 1, 0, 0, 0}},
+        {"binomials", {0, 2, 3, 1, 0, 0, 0}},
+        {"binomials smallest", {0, 0, 3, 0, 0, 0, 0}},
+        {"binomials largest", {0, 10, 3, 2, 0, 0, 0}},
+        {"binomials outside the table", {0, 42, 3, 1, 0, 0, 0}},
+        {"binomials with letters", {0, 4, 3, 1, 1, 1, 0}},
+        {"monomials with letters", {0, 4, 0, 1, 1, 0, 1}},
+    };
+    MDivideRadicalsGenerator set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int quotients = 0;
+        int told = 0;
+        for (unsigned n = 0; n < 40; ++n) {
+            const unsigned seed = keyTrickSeed(n, 159);
+            vnSrand(seed);
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            MExpression parts[2][2];
+            for (auto& part : parts) {
+                MExpression problem;
+                MExpression answer;
+                int ids[6];
+                ASSERT_TRUE(set.createProblem(part[0], part[1], problem, answer, ids, 1, false));
+            }
+            for (const auto& [top, bottom] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+                const MExpression& numerator = parts[top][0];
+                const MExpression& denominator = parts[bottom][1];
+                ++quotients;
+                const std::optional<int> form = MDivideRadicalsGenerator::rationalisedForm(numerator, denominator);
+                if (!form)
+                    continue;
+                ++told;
+                MExpression quotient = numerator / denominator;
+                simplifyRadicalAnswer(quotient, row.options.useAbsoluteValue);
+                EXPECT_EQ(*form, choiceTermsAndRadicals(expressionList(quotient)))
+                    << radicalText(numerator) << " over " << radicalText(denominator) << " is "
+                    << radicalText(quotient);
+            }
+        }
+        if (!row.options.useVariables) {
+            EXPECT_EQ(told, quotients);
         }
     }
 }
