@@ -54,15 +54,21 @@ long squareFreePart(long n)
     return n / GPSF(n);
 }
 
-// How many of the numbers a choice shows are numbers the question shows.
-int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
+// How many of `numbers` are numbers the question shows.
+int numbersHeld(const std::vector<double>& numbers, const std::vector<double>& shown)
 {
     int held = 0;
-    for (const double n : numbersShownIn(choice))
+    for (const double n : numbers)
         held += std::any_of(shown.begin(), shown.end(), [n](double s) { return std::fabs(n - s) < 1e-9; })
                     ? 1
                     : 0;
     return held;
+}
+
+// How many of the numbers a choice shows are numbers the question shows.
+int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
+{
+    return numbersHeld(numbersShownIn(choice), shown);
 }
 
 // A sum of whole multiples of the square roots of square-free whole numbers: radicand -> multiple.
@@ -167,8 +173,19 @@ std::optional<RootSum> rootSumOf(const MExpression& e, int depth)
 
 } // namespace
 
-std::optional<int> MDivideRadicalsGenerator::rationalisedForm(const MExpression& numerator,
-                                                              const MExpression& denominator)
+bool MDivideRadicalsGenerator::toldAlike(const std::optional<ToldQuotient>& told, const MMathList& simplified)
+{
+    if (!told || told->form != choiceTermsAndRadicals(simplified))
+        return false;
+    std::vector<double> numbers = told->numbers;
+    std::vector<double> shown = numbersShownIn(simplified);
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(shown.begin(), shown.end());
+    return numbers == shown;
+}
+
+std::optional<MDivideRadicalsGenerator::ToldQuotient>
+MDivideRadicalsGenerator::toldQuotient(const MExpression& numerator, const MExpression& denominator)
 {
     const std::optional<RootSum> top = rootSumOf(numerator, 0);
     const std::optional<RootSum> bottom = rootSumOf(denominator, 0);
@@ -195,14 +212,32 @@ std::optional<int> MDivideRadicalsGenerator::rationalisedForm(const MExpression&
     if (!rationalised || whole == 0)
         return std::nullopt;
     long common = std::labs(whole);
+    for (const auto& term : *rationalised)
+        common = std::gcd(common, std::labs(term.second));
+    const long shownDenominator = std::labs(whole) / common;
+    ToldQuotient told;
     int radicals = 0;
+    // The denominator's sign goes to the numerator.
+    const long sign = whole < 0 ? -1 : 1;
     for (const auto& [radicand, multiple] : *rationalised) {
-        common = std::gcd(common, std::labs(multiple));
-        radicals += radicand == 1 ? 0 : 1;
+        const long shownMultiple = sign * (multiple / common);
+        // A root times 1 shows no multiple; times -1 it shows the 1.
+        if (radicand == 1 || shownMultiple != 1)
+            told.numbers.push_back(double(std::labs(shownMultiple)));
+        if (radicand != 1) {
+            ++radicals;
+            told.numbers.push_back(2);
+            told.numbers.push_back(double(radicand));
+        }
     }
+    if (rationalised->empty())
+        told.numbers.push_back(0);
+    if (shownDenominator != 1)
+        told.numbers.push_back(double(shownDenominator));
     // A whole denominator left after the common factor makes the quotient one term.
-    const int terms = rationalised->empty() || std::labs(whole) != common ? 1 : int(rationalised->size());
-    return 100 * terms + radicals;
+    const int terms = rationalised->empty() || shownDenominator != 1 ? 1 : int(rationalised->size());
+    told.form = 100 * terms + radicals;
+    return told;
 }
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator()
@@ -485,9 +520,18 @@ MQuestion* MDivideRadicalsGenerator::generate()
     // both parts of the question, a quotient with one part misread mostly of the other alone.
     const std::vector<double> shown = numbersShownIn(question->getQuestion());
     const int held = numbersHeld(expressionList(answer), shown);
+    // Most wrong quotients are refused for their form or the numbers they show; where the parts tell those
+    // (and tell the answer's own right), they are refused before the costly simplification.
+    const bool told = toldAlike(toldQuotient(numerator, denominator), expressionList(answer));
+    const auto refusedUnsimplified = [&](const MExpression& n, const MExpression& d, int form) {
+        if (!told)
+            return false;
+        const std::optional<ToldQuotient> quotient = toldQuotient(n, d);
+        return quotient && ((form && quotient->form != form) || numbersHeld(quotient->numbers, shown) != held);
+    };
     int next = 1;
     offerMisreadQuotients(question, next, {numerator, denominator}, {m_otherSign[0], m_otherSign[1]},
-                          expressionList(answer), shown, held);
+                          expressionList(answer), shown, held, refusedUnsimplified);
     // Fresh problems fill a short set, those holding as many of the question's numbers first.
     const auto freshWrong = [&](bool holding) {
         MExpression n;
@@ -495,8 +539,10 @@ MQuestion* MDivideRadicalsGenerator::generate()
         MExpression p;
         MExpression a;
         int unused[6];
-        if (!createProblem(n, d, p, a, unused, 2))
+        if (!createProblem(n, d, p, a, unused, 2, false) || (holding && refusedUnsimplified(n, d, 0)))
             return MMathList();
+        a = p;
+        simplifyRadicalAnswer(a, o.useAbsoluteValue);
         MMathList wrong = expressionList(a);
         return !holding || numbersHeld(wrong, shown) == held ? wrong : MMathList();
     };
@@ -516,7 +562,8 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
                                                      const std::vector<MExpression>& given,
                                                      const std::vector<std::optional<MExpression>>& otherSign,
                                                      const MMathList& answer,
-                                                     const std::vector<double>& shown, int held)
+                                                     const std::vector<double>& shown, int held,
+                                                     const RefusedUnsimplified& refusedUnsimplified)
 {
     // A wrong answer is the quotient with the numerator or the denominator misread as another draw of it, in
     // the answer's form, each weighed so that the answer is any of the set alike: wrong answers of fresh
@@ -535,15 +582,9 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     }
     const size_t misread =
         binomials.empty() ? size_t(getRand(0, 1)) : binomials[size_t(getRand(0, int(binomials.size()) - 1))];
-    // Most misreads have another form than the answer's; where the parts tell it, they are passed over
-    // before the costly simplification, provided the parts tell the answer's own form right.
-    const bool formsTold = given.size() == 2 && rationalisedForm(given[0], given[1]) == std::optional<int>(form);
     const auto placeOf = [&](const std::vector<MExpression>& pieces) -> std::optional<MChoicePoint> {
-        if (formsTold) {
-            const std::optional<int> told = rationalisedForm(pieces[0], pieces[1]);
-            if (told && *told != form)
-                return std::nullopt;
-        }
+        if (refusedUnsimplified(pieces[0], pieces[1], form))
+            return std::nullopt;
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);

@@ -7,6 +7,8 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/typeset/MMathList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
@@ -199,11 +201,11 @@ TEST(MDivideRadicalsGenerator, Population)
     }
 }
 
-// Wrong quotients are passed over by the form their parts tell before they are simplified, so a form told
-// must be the form the simplified quotient shows: for each problem's own quotient and for the numerator of
-// one problem over the denominator of another, as a misread makes them. Without letters every quotient is
-// told, or nothing would be spared.
-TEST(MDivideRadicalsGenerator, TheFormToldByThePartsIsTheSimplifiedForm)
+// Wrong quotients are refused by the form and the numbers their parts tell before they are simplified, so
+// what is told must be what the simplified quotient shows: for each problem's own quotient and for the
+// numerator of one problem over the denominator of another, as a misread makes them. Without letters every
+// quotient is told, or nothing would be spared.
+TEST(MDivideRadicalsGenerator, WhatThePartsTellIsWhatTheSimplifiedQuotientShows)
 {
     struct Row
     {
@@ -244,15 +246,23 @@ TEST(MDivideRadicalsGenerator, TheFormToldByThePartsIsTheSimplifiedForm)
                 const MExpression& numerator = parts[top][0];
                 const MExpression& denominator = parts[bottom][1];
                 ++quotients;
-                const std::optional<int> form = MDivideRadicalsGenerator::rationalisedForm(numerator, denominator);
-                if (!form)
+                const std::optional<MDivideRadicalsGenerator::ToldQuotient> quotientTold =
+                    MDivideRadicalsGenerator::toldQuotient(numerator, denominator);
+                if (!quotientTold)
                     continue;
                 ++told;
                 MExpression quotient = numerator / denominator;
                 simplifyRadicalAnswer(quotient, row.options.useAbsoluteValue);
-                EXPECT_EQ(*form, choiceTermsAndRadicals(expressionList(quotient)))
-                    << radicalText(numerator) << " over " << radicalText(denominator) << " is "
-                    << radicalText(quotient);
+                const MMathList shown = expressionList(quotient);
+                SCOPED_TRACE(radicalText(numerator) + " over " + radicalText(denominator) + " is " +
+                             radicalText(quotient));
+                EXPECT_EQ(quotientTold->form, choiceTermsAndRadicals(shown));
+                std::vector<double> numbers = quotientTold->numbers;
+                std::vector<double> shownNumbers = numbersShownIn(shown);
+                std::sort(numbers.begin(), numbers.end());
+                std::sort(shownNumbers.begin(), shownNumbers.end());
+                EXPECT_EQ(numbers, shownNumbers);
+                EXPECT_TRUE(MDivideRadicalsGenerator::toldAlike(quotientTold, shown));
             }
         }
         if (!row.options.useVariables) {
