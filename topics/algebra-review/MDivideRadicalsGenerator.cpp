@@ -100,7 +100,8 @@ std::optional<RootSum> multiplied(const RootSum& a, const RootSum& b)
             // Both radicands are square-free, so their common factor is all that leaves the root.
             const long common = std::gcd(r, s);
             long multiple = 0;
-            if (__builtin_mul_overflow(m, n, &multiple) || __builtin_mul_overflow(multiple, common, &multiple))
+            if (__builtin_mul_overflow(m, n, &multiple) ||
+                __builtin_mul_overflow(multiple, common, &multiple))
                 return std::nullopt;
             const long radicand = (r / common) * (s / common);
             if (!withinRootSumLimit(radicand) || !addTo(product, radicand, multiple))
@@ -527,7 +528,8 @@ MQuestion* MDivideRadicalsGenerator::generate()
         if (!told)
             return false;
         const std::optional<ToldQuotient> quotient = toldQuotient(n, d);
-        return quotient && ((form && quotient->form != form) || numbersHeld(quotient->numbers, shown) != held);
+        return quotient &&
+               ((form && quotient->form != form) || numbersHeld(quotient->numbers, shown) != held);
     };
     int next = 1;
     offerMisreadQuotients(question, next, {numerator, denominator}, {m_otherSign[0], m_otherSign[1]},

@@ -89,7 +89,8 @@ public:
         // The numbers its text shows, in no order.
         std::vector<double> numbers;
     };
-    static std::optional<ToldQuotient> toldQuotient(const MExpression& numerator, const MExpression& denominator);
+    static std::optional<ToldQuotient> toldQuotient(const MExpression& numerator,
+                                                    const MExpression& denominator);
     // Whether `told` is what `simplified` shows.
     static bool toldAlike(const std::optional<ToldQuotient>& told, const MMathList& simplified);
 
@@ -104,12 +105,12 @@ public:
 private:
     MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
     MExpression plainMonomial(int fromZero, int& value) const;
-    // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next`
-    // on, each holding `held` of the numbers `shown` in the question.
-    // A binomial part may also be misread with the other sign between its terms (`otherSign`).
     // True for a quotient of numerator and denominator that is refused without simplifying it: one whose
     // form (where not 0) or whose count of the question's numbers differs from the answer's.
     using RefusedUnsimplified = std::function<bool(const MExpression&, const MExpression&, int form)>;
+    // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next`
+    // on, each holding `held` of the numbers `shown` in the question.
+    // A binomial part may also be misread with the other sign between its terms (`otherSign`).
     void offerMisreadQuotients(MExpQuestion* question, int& next, const std::vector<MExpression>& given,
                                const std::vector<std::optional<MExpression>>& otherSign,
                                const MMathList& answer, const std::vector<double>& shown, int held,
