@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,18 +54,192 @@ long squareFreePart(long n)
     return n / GPSF(n);
 }
 
-// How many of the numbers a choice shows are numbers the question shows.
-int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
+// How many of `numbers` are numbers the question shows.
+int numbersHeld(const std::vector<double>& numbers, const std::vector<double>& shown)
 {
     int held = 0;
-    for (const double n : numbersShownIn(choice))
+    for (const double n : numbers)
         held += std::any_of(shown.begin(), shown.end(), [n](double s) { return std::fabs(n - s) < 1e-9; })
                     ? 1
                     : 0;
     return held;
 }
 
+// How many of the numbers a choice shows are numbers the question shows.
+int numbersHeld(const MMathList& choice, const std::vector<double>& shown)
+{
+    return numbersHeld(numbersShownIn(choice), shown);
+}
+
+// A sum of whole multiples of the square roots of square-free whole numbers: radicand -> multiple.
+using RootSum = std::map<long, long>;
+// Every multiple and radicand stays below this, so that a product of two cannot overflow.
+constexpr long rootSumLimit = 1L << 30;
+constexpr int rootSumDepth = 16;
+
+bool withinRootSumLimit(long n)
+{
+    return n > -rootSumLimit && n < rootSumLimit;
+}
+
+bool addTo(RootSum& sum, long radicand, long multiple)
+{
+    long& held = sum[radicand];
+    if (__builtin_add_overflow(held, multiple, &held) || !withinRootSumLimit(held))
+        return false;
+    if (held == 0)
+        sum.erase(radicand);
+    return true;
+}
+
+std::optional<RootSum> multiplied(const RootSum& a, const RootSum& b)
+{
+    RootSum product;
+    for (const auto& [r, m] : a) {
+        for (const auto& [s, n] : b) {
+            // Both radicands are square-free, so their common factor is all that leaves the root.
+            const long common = std::gcd(r, s);
+            long multiple = 0;
+            if (__builtin_mul_overflow(m, n, &multiple) ||
+                __builtin_mul_overflow(multiple, common, &multiple))
+                return std::nullopt;
+            const long radicand = (r / common) * (s / common);
+            if (!withinRootSumLimit(radicand) || !addTo(product, radicand, multiple))
+                return std::nullopt;
+        }
+    }
+    return product;
+}
+
+// e as a RootSum where it is built of whole numbers, square roots of them, sums and products alone.
+std::optional<RootSum> rootSumOf(const MExpression& e, int depth)
+{
+    if (depth > rootSumDepth)
+        return std::nullopt;
+    long n = 0;
+    if (e.isInteger(n)) {
+        RootSum whole;
+        if (!withinRootSumLimit(n) || !addTo(whole, 1, n))
+            return std::nullopt;
+        return whole;
+    }
+    const auto child = [&](int i) { return i < 64 ? e.getChild(i) : nullptr; };
+    switch (e.getType()) {
+    case ETSUM:
+    case ETPRODUCT: {
+        RootSum result;
+        if (e.getType() == ETPRODUCT)
+            result[1] = 1;
+        for (int i = 0; child(i); ++i) {
+            const std::optional<RootSum> part = rootSumOf(*child(i), depth + 1);
+            if (!part)
+                return std::nullopt;
+            if (e.getType() == ETPRODUCT) {
+                std::optional<RootSum> product = multiplied(result, *part);
+                if (!product)
+                    return std::nullopt;
+                result = std::move(*product);
+            } else {
+                for (const auto& [r, m] : *part) {
+                    if (!addTo(result, r, m))
+                        return std::nullopt;
+                }
+            }
+        }
+        return result;
+    }
+    case ETROOT: {
+        long radicand = 0;
+        long index = 0;
+        if (!child(0) || !child(1) || child(2) || !child(0)->isInteger(index) ||
+            !child(1)->isInteger(radicand) || index != 2 || radicand < 0 || radicand >= rootSumLimit)
+            return std::nullopt;
+        RootSum root;
+        if (radicand == 0)
+            return root;
+        long outside = 1;
+        for (long p = 2; p * p <= radicand; ++p) {
+            while (radicand % (p * p) == 0) {
+                radicand /= p * p;
+                outside *= p;
+            }
+        }
+        root[radicand] = outside;
+        return root;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+bool MDivideRadicalsGenerator::toldAlike(const std::optional<ToldQuotient>& told, const MMathList& simplified)
+{
+    if (!told || told->form != choiceTermsAndRadicals(simplified))
+        return false;
+    std::vector<double> numbers = told->numbers;
+    std::vector<double> shown = numbersShownIn(simplified);
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(shown.begin(), shown.end());
+    return numbers == shown;
+}
+
+std::optional<MDivideRadicalsGenerator::ToldQuotient>
+MDivideRadicalsGenerator::toldQuotient(const MExpression& numerator, const MExpression& denominator)
+{
+    const std::optional<RootSum> top = rootSumOf(numerator, 0);
+    const std::optional<RootSum> bottom = rootSumOf(denominator, 0);
+    if (!top || !bottom || bottom->empty() || bottom->size() > 2)
+        return std::nullopt;
+    // Multiplied by the denominator's conjugate, the denominator is whole.
+    RootSum conjugate;
+    long whole = 0;
+    const auto [r, m] = *bottom->begin();
+    if (bottom->size() == 1) {
+        conjugate[r] = 1;
+        whole = m * r;
+    } else {
+        const auto [s, n] = *bottom->rbegin();
+        conjugate[r] = m;
+        conjugate[s] = -n;
+        long first = 0;
+        long second = 0;
+        if (__builtin_mul_overflow(m * m, r, &first) || __builtin_mul_overflow(n * n, s, &second) ||
+            __builtin_sub_overflow(first, second, &whole))
+            return std::nullopt;
+    }
+    const std::optional<RootSum> rationalised = multiplied(*top, conjugate);
+    if (!rationalised || whole == 0)
+        return std::nullopt;
+    long common = std::labs(whole);
+    for (const auto& term : *rationalised)
+        common = std::gcd(common, std::labs(term.second));
+    const long shownDenominator = std::labs(whole) / common;
+    ToldQuotient told;
+    int radicals = 0;
+    // The denominator's sign goes to the numerator.
+    const long sign = whole < 0 ? -1 : 1;
+    for (const auto& [radicand, multiple] : *rationalised) {
+        const long shownMultiple = sign * (multiple / common);
+        // A root times 1 shows no multiple; times -1 it shows the 1.
+        if (radicand == 1 || shownMultiple != 1)
+            told.numbers.push_back(double(std::labs(shownMultiple)));
+        if (radicand != 1) {
+            ++radicals;
+            told.numbers.push_back(2);
+            told.numbers.push_back(double(radicand));
+        }
+    }
+    if (rationalised->empty())
+        told.numbers.push_back(0);
+    if (shownDenominator != 1)
+        told.numbers.push_back(double(shownDenominator));
+    // A whole denominator left after the common factor makes the quotient one term.
+    const int terms = rationalised->empty() || shownDenominator != 1 ? 1 : int(rationalised->size());
+    told.form = 100 * terms + radicals;
+    return told;
+}
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator()
     : m_var1(1L)
@@ -344,9 +521,19 @@ MQuestion* MDivideRadicalsGenerator::generate()
     // both parts of the question, a quotient with one part misread mostly of the other alone.
     const std::vector<double> shown = numbersShownIn(question->getQuestion());
     const int held = numbersHeld(expressionList(answer), shown);
+    // Most wrong quotients are refused for their form or the numbers they show; where the parts tell those
+    // (and tell the answer's own right), they are refused before the costly simplification.
+    const bool told = toldAlike(toldQuotient(numerator, denominator), expressionList(answer));
+    const auto refusedUnsimplified = [&](const MExpression& n, const MExpression& d, int form) {
+        if (!told)
+            return false;
+        const std::optional<ToldQuotient> quotient = toldQuotient(n, d);
+        return quotient &&
+               ((form && quotient->form != form) || numbersHeld(quotient->numbers, shown) != held);
+    };
     int next = 1;
     offerMisreadQuotients(question, next, {numerator, denominator}, {m_otherSign[0], m_otherSign[1]},
-                          expressionList(answer), shown, held);
+                          expressionList(answer), shown, held, refusedUnsimplified);
     // Fresh problems fill a short set, those holding as many of the question's numbers first.
     const auto freshWrong = [&](bool holding) {
         MExpression n;
@@ -354,8 +541,10 @@ MQuestion* MDivideRadicalsGenerator::generate()
         MExpression p;
         MExpression a;
         int unused[6];
-        if (!createProblem(n, d, p, a, unused, 2))
+        if (!createProblem(n, d, p, a, unused, 2, false) || (holding && refusedUnsimplified(n, d, 0)))
             return MMathList();
+        a = p;
+        simplifyRadicalAnswer(a, o.useAbsoluteValue);
         MMathList wrong = expressionList(a);
         return !holding || numbersHeld(wrong, shown) == held ? wrong : MMathList();
     };
@@ -375,7 +564,8 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
                                                      const std::vector<MExpression>& given,
                                                      const std::vector<std::optional<MExpression>>& otherSign,
                                                      const MMathList& answer,
-                                                     const std::vector<double>& shown, int held)
+                                                     const std::vector<double>& shown, int held,
+                                                     const RefusedUnsimplified& refusedUnsimplified)
 {
     // A wrong answer is the quotient with the numerator or the denominator misread as another draw of it, in
     // the answer's form, each weighed so that the answer is any of the set alike: wrong answers of fresh
@@ -395,6 +585,8 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
     const size_t misread =
         binomials.empty() ? size_t(getRand(0, 1)) : binomials[size_t(getRand(0, int(binomials.size()) - 1))];
     const auto placeOf = [&](const std::vector<MExpression>& pieces) -> std::optional<MChoicePoint> {
+        if (refusedUnsimplified(pieces[0], pieces[1], form))
+            return std::nullopt;
         MExpression wrong = pieces[0] / pieces[1];
         simplifyRadicalAnswer(wrong, o.useAbsoluteValue);
         const MMathList list = expressionList(wrong);

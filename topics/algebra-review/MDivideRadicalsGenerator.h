@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,19 @@ public:
     // at the cap.
     bool createBinomial(MExpression& binomial, MExpression& otherSign, int& id1, int& id2, int& id3);
     MExpression createBinomialPart(int& id1, int& id2);
+    // What numerator / denominator shows once simplified, told from the parts alone where both are sums of
+    // whole numbers and their square roots and the denominator has at most two terms; nothing otherwise.
+    struct ToldQuotient
+    {
+        // 100 times the terms plus the radicals.
+        int form = 0;
+        // The numbers its text shows, in no order.
+        std::vector<double> numbers;
+    };
+    static std::optional<ToldQuotient> toldQuotient(const MExpression& numerator,
+                                                    const MExpression& denominator);
+    // Whether `told` is what `simplified` shows.
+    static bool toldAlike(const std::optional<ToldQuotient>& told, const MMathList& simplified);
 
     // One letter or 1 each; the third is always 1. Set for every problem, not stored.
     MExpression m_var1;
@@ -91,10 +105,14 @@ public:
 private:
     MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
     MExpression plainMonomial(int fromZero, int& value) const;
+    // True for a quotient of numerator and denominator that is refused without simplifying it: one whose
+    // form (where not 0) or whose count of the question's numbers differs from the answer's.
+    using RefusedUnsimplified = std::function<bool(const MExpression&, const MExpression&, int form)>;
     // Wrong quotients of the question's numerator and denominator, one of them drawn again, from slot `next`
     // on, each holding `held` of the numbers `shown` in the question.
     // A binomial part may also be misread with the other sign between its terms (`otherSign`).
     void offerMisreadQuotients(MExpQuestion* question, int& next, const std::vector<MExpression>& given,
                                const std::vector<std::optional<MExpression>>& otherSign,
-                               const MMathList& answer, const std::vector<double>& shown, int held);
+                               const MMathList& answer, const std::vector<double>& shown, int held,
+                               const RefusedUnsimplified& refusedUnsimplified);
 };

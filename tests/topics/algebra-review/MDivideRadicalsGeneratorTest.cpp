@@ -7,9 +7,12 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/typeset/MMathList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MDivideRadicalsOptions.h"
 
@@ -24,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +197,76 @@ TEST(MDivideRadicalsGenerator, Population)
                 EXPECT_TRUE(answer.containsType(ETROOT)) << radicalText(answer);
             }
             expectFiveDistinctChoices(*q);
+        }
+    }
+}
+
+// Wrong quotients are refused by the form and the numbers their parts tell before they are simplified, so
+// what is told must be what the simplified quotient shows: for each problem's own quotient and for the
+// numerator of one problem over the denominator of another, as a misread makes them. Without letters every
+// quotient is told, or nothing would be spared.
+TEST(MDivideRadicalsGenerator, WhatThePartsTellIsWhatTheSimplifiedQuotientShows)
+{
+    struct Row
+    {
+        const char* name;
+        DivideRadicalsGeneratorOptions options;
+    };
+    const Row rows[] = {
+        {"monomials", {0, 2, 0, 1, 0, 0, 0}},
+        {"monomials multiplied", {0, 4, 0, 2, 0, 0, 1}},
+        {"binomial over monomial", {0, 2, 1, 1, 0, 0, 1}},
+        {"monomial over binomial", {0, 3, 2, 1, 0, 0, 0}},
+        {"binomials", {0, 2, 3, 1, 0, 0, 0}},
+        {"binomials smallest", {0, 0, 3, 0, 0, 0, 0}},
+        {"binomials largest", {0, 10, 3, 2, 0, 0, 0}},
+        {"binomials outside the table", {0, 42, 3, 1, 0, 0, 0}},
+        {"binomials with letters", {0, 4, 3, 1, 1, 1, 0}},
+        {"monomials with letters", {0, 4, 0, 1, 1, 0, 1}},
+    };
+    MDivideRadicalsGenerator set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int quotients = 0;
+        int told = 0;
+        for (unsigned n = 0; n < 40; ++n) {
+            const unsigned seed = keyTrickSeed(n, 159);
+            vnSrand(seed);
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            MExpression parts[2][2];
+            for (auto& part : parts) {
+                MExpression problem;
+                MExpression answer;
+                int ids[6];
+                ASSERT_TRUE(set.createProblem(part[0], part[1], problem, answer, ids, 1, false));
+            }
+            for (const auto& [top, bottom] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+                const MExpression& numerator = parts[top][0];
+                const MExpression& denominator = parts[bottom][1];
+                ++quotients;
+                const std::optional<MDivideRadicalsGenerator::ToldQuotient> quotientTold =
+                    MDivideRadicalsGenerator::toldQuotient(numerator, denominator);
+                if (!quotientTold)
+                    continue;
+                ++told;
+                MExpression quotient = numerator / denominator;
+                simplifyRadicalAnswer(quotient, row.options.useAbsoluteValue);
+                const MMathList shown = expressionList(quotient);
+                SCOPED_TRACE(radicalText(numerator) + " over " + radicalText(denominator) + " is " +
+                             radicalText(quotient));
+                EXPECT_EQ(quotientTold->form, choiceTermsAndRadicals(shown));
+                std::vector<double> numbers = quotientTold->numbers;
+                std::vector<double> shownNumbers = numbersShownIn(shown);
+                std::sort(numbers.begin(), numbers.end());
+                std::sort(shownNumbers.begin(), shownNumbers.end());
+                EXPECT_EQ(numbers, shownNumbers);
+                EXPECT_TRUE(MDivideRadicalsGenerator::toldAlike(quotientTold, shown));
+            }
+        }
+        if (!row.options.useVariables) {
+            EXPECT_EQ(told, quotients);
         }
     }
 }
