@@ -492,10 +492,11 @@ void MTransformationsGenerator::offerDilationSlips(MExpQuestion* question, int& 
 void MTransformationsGenerator::offerDilationFactors(MExpQuestion* question, int& next)
 {
     // Each side of 1 on its own: the image shows whether the figure grew or shrank. Every factor a key takes
-    // has three neighbours on its side in either direction, so the key can take any of four places.
-    static const int shrinking[][2] = {{1, 10}, {1, 8}, {1, 5}, {1, 4}, {2, 5}, {1, 2}, {3, 5}, {3, 4}, {4, 5}};
-    static const int growing[][2] = {{6, 5}, {5, 4}, {7, 5}, {3, 2}, {2, 1}, {5, 2}, {3, 1}, {7, 2},
-                                     {4, 1}, {9, 2}, {5, 1}, {11, 2}, {6, 1}, {13, 2}};
+    // has four neighbours on its side in either direction, so the key can take any place among five.
+    static const int shrinking[][2] = {{1, 20}, {1, 10}, {1, 8}, {1, 5}, {1, 4}, {2, 5},
+                                       {1, 2},  {3, 5},  {3, 4}, {4, 5}, {9, 10}};
+    static const int growing[][2] = {{11, 10}, {6, 5}, {5, 4}, {7, 5}, {3, 2},  {2, 1},  {5, 2}, {3, 1},
+                                     {7, 2},   {4, 1}, {9, 2}, {5, 1}, {11, 2}, {6, 1}, {13, 2}, {7, 1}};
     double key = 1;
     m_dilationFactor.asDecimal(key, 0, 0);
     const bool grows = key > 1;
@@ -505,10 +506,10 @@ void MTransformationsGenerator::offerDilationFactors(MExpQuestion* question, int
     for (int i = 0; i < rungs && at < 0; ++i)
         if (std::abs(double(ladder[i][0]) / ladder[i][1] - key) < 1e-9)
             at = i;
-    const int shown = 4;
+    const int shown = std::clamp(question->getNumChoices(), 2, 5);
     if (at < 0)
         return;
-    // The key's place among the four factors shown, drawn blind, then kept inside the ladder.
+    // The key's place among the factors shown, drawn blind, then kept inside the ladder.
     const int first = std::clamp(at - getRandom(0, shown - 1), 0, rungs - shown);
     std::vector<MExpression> wrong;
     for (int i = first; i < first + shown; ++i) {

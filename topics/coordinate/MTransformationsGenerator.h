@@ -164,7 +164,7 @@ private:
     // swapped, or both. Their numbers are multiples of the factor as the answer's are.
     void offerDilationSlips(MExpQuestion* question, int& next);
     // For a rule to write: wrong dilations of the answer's form and side of 1, from a ladder of factors on
-    // which the answer takes a blind place among the four shown. A rule that keeps the size is wrong at sight
+    // which the answer takes a blind place among those shown. A rule that keeps the size is wrong at sight
     // beside an image of another size, so only dilations are offered.
     void offerDilationFactors(MExpQuestion* question, int& next);
     // The image drawn now as the next wrong choice, where its labels stand clear.

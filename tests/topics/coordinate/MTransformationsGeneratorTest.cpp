@@ -12,6 +12,7 @@
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
 #include "output/MTypesetUnits.h"
@@ -650,11 +651,17 @@ TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
         const char* name;
         TransformationsGeneratorOptions options;
         unsigned questions;
+        int choices;
     } rows[] = {
-        {"dilations, on a plane", {1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400},
-        {"dilations, as vertices", {1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400},
-        {"all kinds", {1, 0, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 1}, 800},
+        {"dilations, on a plane", {1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400, 4},
+        {"dilations, as vertices, five choices", {1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400, 5},
+        {"all kinds", {1, 0, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 1}, 800, 4},
     };
+    struct Preference
+    {
+        int saved = g.preferences().m_numChoices;
+        ~Preference() { g.preferences().m_numChoices = saved; }
+    } preference;
     const struct
     {
         const char* name;
@@ -666,6 +673,7 @@ TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
     MTransformationsGenerator set;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        g.preferences().m_numChoices = row.choices;
         set.m_options = row.options;
         set.transferOptionsToDialog();
         for (unsigned n = 0; n < row.questions; ++n) {
@@ -684,6 +692,7 @@ TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
                 if (f)
                     factors.push_back(*f);
             }
+            EXPECT_EQ(int(factors.size()), row.choices) << "question " << n;
             ++picks;
             blind += 1.0 / double(factors.size());
             for (size_t t = 0; t < std::size(tricks); ++t) {
@@ -696,7 +705,7 @@ TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
     EXPECT_GT(picks, 500);
     for (size_t t = 0; t < std::size(tricks); ++t) {
         SCOPED_TRACE(tricks[t].name);
-        // Mostly four factors shown: a blind pick finds about a quarter; a third stands well clear of chance.
+        // Four or five factors shown: a blind pick finds a quarter or a fifth; a third stands well clear.
         EXPECT_LE(hits[t] * 3, picks) << hits[t] << " of " << picks << " picks against " << blind
                                       << " blind, seed base " << vnSeedBaseNumber();
     }
