@@ -264,7 +264,8 @@ void MTransformationsGenerator::createTransformation(int& p1, int& p2)
         factor.simplifyExpression(600, nullptr, 0);
         double v = 1;
         factor.asDecimal(v, 0, 0);
-        if ((v < 1 && meetsChance(50)) || (v > 1 && meetsChance(80)))
+        m_dilationAsDecimal = (v < 1 && meetsChance(50)) || (v > 1 && meetsChance(80));
+        if (m_dilationAsDecimal)
             factor = MExpression(v);
         m_dilationFactor = factor;
         p1 = transformRound(v * 1000);
@@ -488,6 +489,55 @@ void MTransformationsGenerator::offerDilationSlips(MExpQuestion* question, int& 
     }
 }
 
+void MTransformationsGenerator::offerDilationFactors(MExpQuestion* question, int& next)
+{
+    // Each side of 1 on its own: the image shows whether the figure grew or shrank. Every factor a key takes
+    // has four neighbours on its side in either direction, so the key can take any place among five.
+    static const int shrinking[][2] = {{1, 20}, {1, 10}, {1, 8}, {1, 5}, {1, 4}, {2, 5},
+                                       {1, 2},  {3, 5},  {3, 4}, {4, 5}, {9, 10}};
+    static const int growing[][2] = {{11, 10}, {6, 5}, {5, 4}, {7, 5}, {3, 2},  {2, 1},  {5, 2}, {3, 1},
+                                     {7, 2},   {4, 1}, {9, 2}, {5, 1}, {11, 2}, {6, 1}, {13, 2}, {7, 1}};
+    double key = 1;
+    m_dilationFactor.asDecimal(key, 0, 0);
+    const bool grows = key > 1;
+    const int(*ladder)[2] = grows ? growing : shrinking;
+    const int rungs = grows ? int(std::size(growing)) : int(std::size(shrinking));
+    int at = -1;
+    for (int i = 0; i < rungs && at < 0; ++i)
+        if (std::abs(double(ladder[i][0]) / ladder[i][1] - key) < 1e-9)
+            at = i;
+    const int shown = std::clamp(question->getNumChoices(), 2, 5);
+    if (at < 0)
+        return;
+    // The key's place among the factors shown, drawn blind, then kept inside the ladder.
+    const int first = std::clamp(at - getRandom(0, shown - 1), 0, rungs - shown);
+    std::vector<MExpression> wrong;
+    for (int i = first; i < first + shown; ++i) {
+        if (i == at)
+            continue;
+        MExpression factor = MExpression(long(ladder[i][0])) / MExpression(long(ladder[i][1]));
+        factor.simplifyExpression(600, nullptr, 0);
+        if (m_dilationAsDecimal)
+            factor = MExpression(double(ladder[i][0]) / ladder[i][1]);
+        wrong.push_back(factor);
+    }
+    for (int i = int(wrong.size()) - 1; i > 0; --i)
+        std::swap(wrong[size_t(i)], wrong[size_t(getRandom(0, i))]);
+    const MExpression keyFactor = m_dilationFactor;
+    m_nTransformation = dilation;
+    for (const MExpression& factor : wrong) {
+        if (next > 4)
+            break;
+        m_dilationFactor = factor;
+        createImageFigure();
+        if (question->setChoice(next, getTransformationText(), 0)) {
+            keepWrongImage();
+            ++next;
+        }
+    }
+    m_dilationFactor = keyFactor;
+}
+
 void MTransformationsGenerator::offerImageAsChoice(MExpQuestion* question, int& next)
 {
     MMathList scratch;
@@ -545,7 +595,9 @@ MQuestion* MTransformationsGenerator::generate()
     m_wrongImages.clear();
 
     int next = 1;
-    if (m_nTransformation == dilation && o.complexity != 0)
+    if (m_nTransformation == dilation && o.complexity == 0)
+        offerDilationFactors(question, next);
+    else if (m_nTransformation == dilation)
         offerDilationSlips(question, next);
     for (int attempt = 0; next <= 4 && attempt < maxChoiceAttempts; ++attempt) {
         // An accepted choice is handed over whole: its plane is not copied; a refused one is drawn anew.

@@ -131,6 +131,8 @@ public:
     MSimpleLineSegment m_mirrorLine;
     int m_nRotationAngle = 90;
     MExpression m_dilationFactor;
+    // Whether the factor was written as a decimal, as the wrong factors beside it are.
+    bool m_dilationAsDecimal = false;
     CString m_strPrompt;
     // The kind of the question's own transformation, while its wrong choices are drawn: the images of a
     // turn, a flip or a slide of a lattice figure lie on the lattice, so their wrong images do too.
@@ -161,6 +163,10 @@ private:
     // The answer's dilation done with slips: to the far side of the origin, each point's coordinates
     // swapped, or both. Their numbers are multiples of the factor as the answer's are.
     void offerDilationSlips(MExpQuestion* question, int& next);
+    // For a rule to write: wrong dilations of the answer's form and side of 1, from a ladder of factors on
+    // which the answer takes a blind place among those shown. A rule that keeps the size is wrong at sight
+    // beside an image of another size, so only dilations are offered.
+    void offerDilationFactors(MExpQuestion* question, int& next);
     // The image drawn now as the next wrong choice, where its labels stand clear.
     void offerImageAsChoice(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).

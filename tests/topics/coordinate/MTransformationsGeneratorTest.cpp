@@ -12,6 +12,7 @@
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
 #include "output/MTypesetUnits.h"
@@ -38,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -603,6 +605,16 @@ TEST(MTransformationsGenerator, WrongRulesMissTheImage)
     }
 }
 
+// The factor a written rule dilates by, or nothing for a rule of another kind.
+std::optional<double> dilationFactorOf(const MMathList& rule)
+{
+    static const QRegularExpression factor(QStringLiteral("dilation of ([0-9.]+)(?: / ([0-9]+))?"));
+    const QRegularExpressionMatch m = factor.match(listText(rule));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toDouble() / (m.captured(2).isEmpty() ? 1.0 : m.captured(2).toDouble());
+}
+
 // Two rules of one image (a dilation of 2.5 and one of 5/2) would both be wrong at sight: no two choices of
 // a question name the same dilation.
 TEST(MTransformationsGenerator, NoTwoRulesShownNameOneDilation)
@@ -611,19 +623,15 @@ TEST(MTransformationsGenerator, NoTwoRulesShownNameOneDilation)
     set.m_options.questionType = 1;
     set.m_options.complexity = 0;
     set.transferOptionsToDialog();
-    const QRegularExpression factor(QStringLiteral("dilation of ([0-9.]+)(?: / ([0-9]+))?"));
     int dilationPairs = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         vnSrand(vnSeedBaseNumber() * 7919u + seed);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
         std::vector<double> factors;
-        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
-            const QRegularExpressionMatch m = factor.match(listText(choice));
-            if (m.hasMatch())
-                factors.push_back(m.captured(1).toDouble() /
-                                  (m.captured(2).isEmpty() ? 1.0 : m.captured(2).toDouble()));
-        }
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+            if (const auto f = dilationFactorOf(choice))
+                factors.push_back(*f);
         for (size_t i = 0; i < factors.size(); ++i)
             for (size_t j = i + 1; j < factors.size(); ++j) {
                 ++dilationPairs;
@@ -631,6 +639,76 @@ TEST(MTransformationsGenerator, NoTwoRulesShownNameOneDilation)
             }
     }
     EXPECT_GT(dilationPairs, 200);
+}
+
+// Beside an image of another size every rule shown is a dilation on the answer's side of 1, since a rule that
+// keeps the size, or one that grows a figure that shrank, is wrong at sight; and the answer takes any place
+// among the factors shown, so that neither the largest nor the smallest finds it beyond chance.
+TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
+{
+    const struct
+    {
+        const char* name;
+        TransformationsGeneratorOptions options;
+        unsigned questions;
+        int choices;
+    } rows[] = {
+        {"dilations, on a plane", {1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400, 4},
+        {"dilations, as vertices, five choices", {1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400, 5},
+        {"all kinds", {1, 0, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 1}, 800, 4},
+    };
+    struct Preference
+    {
+        int saved = g.preferences().m_numChoices;
+        ~Preference() { g.preferences().m_numChoices = saved; }
+    } preference;
+    const struct
+    {
+        const char* name;
+        bool largest;
+    } tricks[] = {{"the largest factor shown", true}, {"the smallest factor shown", false}};
+    std::vector<int> hits(std::size(tricks), 0);
+    double blind = 0;
+    int picks = 0;
+    MTransformationsGenerator set;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g.preferences().m_numChoices = row.choices;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned n = 0; n < row.questions; ++n) {
+            vnSrand(vnSeedBaseNumber() * 7919u + n * 2654435761u);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr) << "question " << n;
+            const std::vector<MMathList> shown = shownChoices(*q, q->getNumChoices());
+            const auto key = dilationFactorOf(shown[size_t(q->getAnswerIndex())]);
+            if (!key)
+                continue;
+            std::vector<double> factors;
+            for (const MMathList& choice : shown) {
+                const auto f = dilationFactorOf(choice);
+                EXPECT_TRUE(f && (*f > 1) == (*key > 1))
+                    << "question " << n << ": " << listText(choice).toStdString() << " beside " << *key;
+                if (f)
+                    factors.push_back(*f);
+            }
+            EXPECT_EQ(int(factors.size()), row.choices) << "question " << n;
+            ++picks;
+            blind += 1.0 / double(factors.size());
+            for (size_t t = 0; t < std::size(tricks); ++t) {
+                const auto picked = tricks[t].largest ? std::max_element(factors.begin(), factors.end())
+                                                      : std::min_element(factors.begin(), factors.end());
+                hits[t] += *picked == *key ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(picks, 500);
+    for (size_t t = 0; t < std::size(tricks); ++t) {
+        SCOPED_TRACE(tricks[t].name);
+        // Four or five factors shown: a blind pick finds a quarter or a fifth; a third stands well clear.
+        EXPECT_LE(hits[t] * 3, picks) << hits[t] << " of " << picks << " picks against " << blind
+                                      << " blind, seed base " << vnSeedBaseNumber();
+    }
 }
 
 // A dilation's vertex lists are the answer beside its slips (swapped, turned, both): a student who reads them
