@@ -250,6 +250,13 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
     return out;
 }
 
+// The preferred number of choices a sheet shows, set back when the scope ends.
+struct ShownChoiceCountScope
+{
+    int saved = g.preferences().m_numChoices;
+    ~ShownChoiceCountScope() { g.preferences().m_numChoices = saved; }
+};
+
 // Screen page 1 of a document holding only the set with up to `count` questions drawn from the seed, kept
 // as an artefact under the name; the document is emptied again (it owns the set). The sheet must show ink
 // in each question's box and nothing outside the page; the caller's test fails otherwise.

@@ -657,11 +657,7 @@ TEST(MTransformationsGenerator, DilationRulesGiveNoKeyAwayByTheirFactor)
         {"dilations, as vertices, five choices", {1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1}, 400, 5},
         {"all kinds", {1, 0, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 1}, 800, 4},
     };
-    struct Preference
-    {
-        int saved = g.preferences().m_numChoices;
-        ~Preference() { g.preferences().m_numChoices = saved; }
-    } preference;
+    const ShownChoiceCountScope preference;
     const struct
     {
         const char* name;

@@ -352,11 +352,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ClubStoriesKeepTheirIdenti
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
 {
     // All five choices shown, so that every wrong answer of the worked cases is seen.
-    struct Preference
-    {
-        int saved = g.preferences().m_numChoices;
-        ~Preference() { g.preferences().m_numChoices = saved; }
-    } preference;
+    const ShownChoiceCountScope preference;
     g.preferences().m_numChoices = 5;
     Set set;
     setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 0, 0});

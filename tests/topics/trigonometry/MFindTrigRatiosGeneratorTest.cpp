@@ -14,6 +14,7 @@
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
 #include "SeedBaseSupport.h"
@@ -386,11 +387,7 @@ int findTrigRatiosShapeOf(const QString& text, bool tangent)
 // as any shown choice is.
 TEST(MFindTrigRatiosGenerator, KeysTriangleIsAnyShownTrianglesShape)
 {
-    struct Preference
-    {
-        int saved = g.preferences().m_numChoices;
-        ~Preference() { g.preferences().m_numChoices = saved; }
-    } preference;
+    const ShownChoiceCountScope preference;
     const struct
     {
         const char* name;

@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -240,11 +241,7 @@ std::vector<double> trigonometryAreaWrongRatios(const int* id)
 // whose double passes that area.
 TEST(MTrigonometryAreaGenerator, KeyTakesEitherEndOfItsSlips)
 {
-    struct Preference
-    {
-        int saved = g.preferences().m_numChoices;
-        ~Preference() { g.preferences().m_numChoices = saved; }
-    } preference;
+    const ShownChoiceCountScope preference;
     const struct
     {
         int kind;
