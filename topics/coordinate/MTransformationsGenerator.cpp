@@ -511,23 +511,20 @@ void MTransformationsGenerator::offerDilationFactors(MExpQuestion* question, int
         return;
     // The key's place among the factors shown, drawn blind, then kept inside the ladder.
     const int first = std::clamp(at - getRandom(0, shown - 1), 0, rungs - shown);
-    std::vector<MExpression> wrong;
-    for (int i = first; i < first + shown; ++i) {
-        if (i == at)
-            continue;
-        MExpression factor = MExpression(long(ladder[i][0])) / MExpression(long(ladder[i][1]));
-        factor.simplifyExpression(600, nullptr, 0);
-        if (m_dilationAsDecimal)
-            factor = MExpression(double(ladder[i][0]) / ladder[i][1]);
-        wrong.push_back(factor);
-    }
-    for (int i = int(wrong.size()) - 1; i > 0; --i)
-        std::swap(wrong[size_t(i)], wrong[size_t(getRandom(0, i))]);
+    std::vector<int> wrong;
+    for (int i = first; i < first + shown; ++i)
+        if (i != at)
+            wrong.push_back(i);
+    scramble(wrong.data(), int(wrong.size()));
     const MExpression keyFactor = m_dilationFactor;
     m_nTransformation = dilation;
-    for (const MExpression& factor : wrong) {
+    for (const int rung : wrong) {
         if (next > 4)
             break;
+        MExpression factor = MExpression(long(ladder[rung][0])) / MExpression(long(ladder[rung][1]));
+        factor.simplifyExpression(600, nullptr, 0);
+        if (m_dilationAsDecimal)
+            factor = MExpression(double(ladder[rung][0]) / ladder[rung][1]);
         m_dilationFactor = factor;
         createImageFigure();
         if (question->setChoice(next, getTransformationText(), 0)) {
