@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -24,14 +25,22 @@ const QLatin1String temporaryMarker(".vn-save-");
 // comes near it.
 constexpr qint64 largestKeptOldBytes = qint64(1) << 30;
 
-// Through symbolic links to the file they name, as QSaveFile goes; a loop of links is written as named.
-QString resolvedTarget(const QString& target)
+// Through symbolic links to the file they name, as the system follows them (each relative one from its own
+// folder, its ".." as the system takes it); nothing for a loop, which no save replaces.
+std::optional<QString> resolvedTarget(const QString& target)
 {
-    QFileInfo info(target);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : target;
+    QByteArray path = QFile::encodeName(target);
+    // The system's own limit of links followed in one name.
+    for (int depth = 0; depth < 40; ++depth) {
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (length < 0)
+            return QFile::decodeName(path);
+        link.truncate(length);
+        const qsizetype slash = path.lastIndexOf('/');
+        path = link.startsWith('/') || slash < 0 ? link : path.left(slash + 1) + link;
+    }
+    return std::nullopt;
 }
 
 // The start of the names of the temporary files of target.
@@ -50,9 +59,10 @@ QString temporaryNameFor(const QString& fileName)
     return name;
 }
 
-// Whether no save is writing the temporary file at path: a save keeps its own flock-locked until it ends.
-// Where flock does not answer (a network disk) nothing tells.
-bool noSaveWrites(const QString& path)
+// A descriptor of the temporary file at path, flock-locked, when no save is writing it: a save keeps its own
+// locked until it ends. -1 when a save writes it, and -2 where nothing tells: it does not open, or flock does
+// not answer (a network disk).
+int lockUnlessSaving(const QString& path)
 {
     // A lock takes any descriptor: one of a file that may be written but not read is opened for writing.
     constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
@@ -61,15 +71,17 @@ bool noSaveWrites(const QString& path)
     if (descriptor < 0)
         descriptor = ::open(name.constData(), O_WRONLY | flags);
     if (descriptor < 0)
-        return false;
-    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        return -2;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return descriptor;
+    const bool saving = errno == EWOULDBLOCK;
     ::close(descriptor);
-    return free;
+    return saving ? -1 : -2;
 }
 
 // A kill during a save leaves its temporary file, as large as the file, for ever: the next save in the
-// folder removes those no save can still be writing, and the next save of the same file those of its own
-// that no save keeps locked. Only regular files of this program's pattern go.
+// folder removes those older than a day, and the next save of the same file those of its own, that no save
+// keeps locked. Only regular files of this program's pattern go, each while this save holds its lock.
 void removeLeftovers(const QDir& folder, const QString& targetName)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -85,13 +97,19 @@ void removeLeftovers(const QDir& folder, const QString& targetName)
         if (!VnSaveFile::isTemporaryName(name))
             continue;
         const QDateTime modified = entry.lastModified().toUTC();
-        const bool own = name.startsWith(ownPrefix) && name.size() == ownPrefix.size() + 6 &&
-                         modified < justMade && noSaveWrites(entry.filePath());
-        if (!own && modified >= before)
+        const bool own = name.startsWith(ownPrefix) && name.size() == ownPrefix.size() + 6;
+        const bool old = modified < before;
+        if (!old && !(own && modified < justMade))
+            continue;
+        // A young one of its own goes only when its lock tells no save writes it; an old one unless it does.
+        const int descriptor = lockUnlessSaving(entry.filePath());
+        if (descriptor == -1 || (descriptor == -2 && !old))
             continue;
         if (QFile::remove(entry.filePath()))
             vnLog(MLogInfo, "Saving - removed the leftover temporary file %s",
                   QFile::encodeName(entry.filePath()).constData());
+        if (descriptor >= 0)
+            ::close(descriptor);
     }
 }
 
@@ -114,14 +132,16 @@ int writeAllAt(int descriptor, const QByteArray& bytes)
     return 0;
 }
 
-// Puts back what a file held before a write over it failed.
-void putBack(int descriptor, const QByteArray& oldBytes, const QString& target)
+// Puts back what a file held before a write over it failed; false when it could not.
+bool putBack(int descriptor, const QByteArray& oldBytes, const QString& target)
 {
-    if (writeAllAt(descriptor, oldBytes) != 0 || ::ftruncate(descriptor, oldBytes.size()) != 0)
+    if (writeAllAt(descriptor, oldBytes) != 0 || ::ftruncate(descriptor, oldBytes.size()) != 0) {
         vnLog(MLogWarning, "Saving - the old bytes of %s could not be put back",
               QFile::encodeName(target).constData());
-    else
-        ::fsync(descriptor);
+        return false;
+    }
+    ::fsync(descriptor);
+    return true;
 }
 
 // The first size bytes of a file; false when fewer could be read.
@@ -254,9 +274,13 @@ QString VnSaveFile::causeOf(int error)
 void VnSaveFile::fail(int error)
 {
     const QString name = QFileInfo(m_target).fileName();
-    const QString kept = m_existed
-                             ? QCoreApplication::translate("VnSaveFile", "%1 was left as it was.").arg(name)
+    QString kept = m_existed ? QCoreApplication::translate("VnSaveFile", "%1 was left as it was.").arg(name)
                              : QCoreApplication::translate("VnSaveFile", "no file %1 was made.").arg(name);
+    if (m_damaged)
+        kept = QCoreApplication::translate("VnSaveFile",
+                                           "%1 is damaged: part of it was written over, and its old bytes "
+                                           "could not be put back.")
+                   .arg(name);
     setErrorString(causeOf(error) + QLatin1String(": ") + kept);
 }
 
@@ -270,9 +294,18 @@ bool VnSaveFile::open(OpenMode mode)
     m_leavesOtherNames = false;
     m_writeFailed = false;
     m_touched = false;
+    m_changedInPlace = false;
     m_haveOldBytes = false;
+    m_damaged = false;
+    m_tooLargeToKeep = false;
     m_oldBytes.clear();
-    m_final = resolvedTarget(fileName());
+    const std::optional<QString> resolved = resolvedTarget(fileName());
+    // Written as named, a loop's first link would be replaced by a file.
+    if (!resolved) {
+        setErrorString(causeOf(ELOOP) + QLatin1Char('.'));
+        return false;
+    }
+    m_final = *resolved;
     // Replaced by a file, a pipe or a device would be lost to whatever reads it (as root, the system's own).
     if (leadsToOtherThanFile(m_final)) {
         setErrorString(notAFileText(fileName()));
@@ -294,12 +327,17 @@ bool VnSaveFile::open(OpenMode mode)
     // Its old bytes must come back if writing over it fails: a file that may not be read is replaced.
     m_sharedNames = otherNames && existing.size() <= largestKeptOldBytes && readable(m_final);
     m_leavesOtherNames = otherNames && !m_sharedNames;
+    m_tooLargeToKeep = m_leavesOtherNames && existing.size() > largestKeptOldBytes;
     removeLeftovers(existing.dir(), existing.fileName());
     if (openTemporary(m_final, exists))
         return true;
     const int temporaryError = errno;
-    if (exists && existing.isFile() && openInPlace(m_final))
+    if (exists && existing.isFile() && openInPlace(m_final)) {
+        // Written in place, the file's every name reads the new bytes.
+        m_leavesOtherNames = false;
+        m_tooLargeToKeep = false;
         return true;
+    }
     fail(temporaryError);
     return false;
 }
@@ -368,6 +406,9 @@ bool VnSaveFile::openInPlace(const QString& target)
 
 qint64 VnSaveFile::writeData(const char* data, qint64 length)
 {
+    // A failed write was already undone: nothing more goes in.
+    if (m_writeFailed)
+        return -1;
     if (m_inPlace && !m_touched) {
         m_touched = true;
         // The old bytes are read only once something is written: a trial opening costs nothing.
@@ -387,13 +428,29 @@ qint64 VnSaveFile::writeData(const char* data, qint64 length)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
             m_writeFailed = true;
-            fail(written < 0 ? errno : ENOSPC);
+            // Put back at once, so that the message tells what the file now holds.
+            if (m_inPlace)
+                restoreInPlace();
+            fail(error);
             return -1;
         }
+        m_changedInPlace = m_inPlace;
         done += written;
     }
     return done;
+}
+
+bool VnSaveFile::holdsStill(const QByteArray& bytes) const
+{
+    // A put-back cut short by what cut the write short may have left every byte as it was.
+    struct stat status
+    {
+    };
+    QByteArray now;
+    return ::fstat(handle(), &status) == 0 && status.st_size == bytes.size() &&
+           readAllAt(handle(), status.st_size, &now) && now == bytes;
 }
 
 void VnSaveFile::restoreInPlace()
@@ -402,10 +459,12 @@ void VnSaveFile::restoreInPlace()
         return;
     m_touched = false;
     if (m_haveOldBytes)
-        putBack(handle(), m_oldBytes, m_final);
-    else
+        m_damaged = !putBack(handle(), m_oldBytes, m_final) && m_changedInPlace && !holdsStill(m_oldBytes);
+    else if (m_changedInPlace) {
+        m_damaged = true;
         vnLog(MLogWarning, "Saving - the old bytes of %s could not be put back",
               QFile::encodeName(m_final).constData());
+    }
     m_oldBytes.clear();
 }
 
@@ -446,21 +505,24 @@ bool VnSaveFile::commit()
             fail(error);
         return copied;
     }
-    QFile::close();
+    // Closed only once renamed: until then its lock tells another save's sweep that it is no leftover.
     const QByteArray temporary = QFile::encodeName(m_temporary);
     m_temporary.clear();
     // The name may have become a pipe, a device or a folder since it was opened.
     if (replacesNoFile(m_final)) {
         ::unlink(temporary.constData());
+        QFile::close();
         setErrorString(notAFileText(m_target));
         return false;
     }
     if (::rename(temporary.constData(), QFile::encodeName(m_final).constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
+        QFile::close();
         fail(error);
         return false;
     }
+    QFile::close();
     return true;
 }
 
@@ -506,11 +568,12 @@ void VnSaveFile::cancelWriting()
         return;
     if (m_inPlace)
         restoreInPlace();
-    QFile::close();
+    // Removed while still locked.
     if (!m_temporary.isEmpty()) {
         ::unlink(QFile::encodeName(m_temporary).constData());
         m_temporary.clear();
     }
+    QFile::close();
 }
 
 void VnSaveFile::close()

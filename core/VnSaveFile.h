@@ -5,18 +5,18 @@
 #include <QtCore/QString>
 
 // A file that is replaced whole or not at all: written into a temporary file beside it and renamed over it
-// at commit, as QSaveFile does, with the target's permissions and through its symbolic links. The temporary
-// file is named as this program's own (".<name>.vn-save-XXXXXX"), so that one a kill left behind is known
-// again: opening removes those of its folder older than a day, and those of the same target that no save
-// keeps locked. Where the folder takes no new file but the
-// target itself is writable, the bytes go into the target in place; a write that fails there, or one given
-// up, puts the old bytes back. Only a regular file is replaced: a name that is, or leads to, a pipe, a device
-// or a socket is refused before anything is written. A file of more than one name (hard links) keeps them
-// all: the new bytes are written whole into the temporary file first, then copied over the file's own, whose
-// old bytes come back if that fails; one that may be written but not read is replaced, its other names
-// keeping the old bytes. A temporary file is kept flock-locked while it is written, so that the next save
-// of the same file removes its own leftovers at once. fileName() is the target's name; remove(), rename()
-// and the like are not for this file.
+// at commit, as QSaveFile does, with the target's permissions and through its symbolic links (a loop of them
+// is refused). The temporary file is named as this program's own (".<name>.vn-save-XXXXXX"), so that one a
+// kill left behind is known again: opening removes those of its folder older than a day, and those of the
+// same target, that no save keeps locked (a save keeps its own locked until it is renamed or removed).
+// Where the folder takes no new file but the target itself is writable, the bytes go into the target in
+// place; a write that fails there, or one given up, puts the old bytes back, and the error says the file is
+// damaged where they could not be. Only a regular file is replaced: a name that is, or leads to, a pipe, a
+// device or a socket is refused before anything is written. A file of more than one name (hard links)
+// keeps them all: the new bytes are written whole into the temporary file first, then copied over the
+// file's own, whose old bytes come back if that fails; one that may be written but not read, or too large
+// to keep its old bytes, is replaced, its other names keeping the old bytes. fileName() is the target's
+// name; remove(), rename() and the like are not for this file.
 class VnSaveFile : public QFile
 {
 public:
@@ -39,6 +39,9 @@ public:
     // Whether the target has other names that keep its old bytes: it may be written but not read, so that
     // its bytes could not come back if writing over it failed, and it is replaced instead.
     bool leavesOtherNames() const { return m_leavesOtherNames; }
+    // Whether those other names keep the old bytes because the file is too large for its old bytes to be kept
+    // while it is written over, rather than because it may not be read.
+    bool tooLargeToKeep() const { return m_tooLargeToKeep; }
     // Whether something written did not go in; errorString() says why.
     bool writeFailed() const { return m_writeFailed; }
 
@@ -71,6 +74,8 @@ private:
     bool openInPlace(const QString& target);
     bool copyOverSharedTarget();
     void restoreInPlace();
+    // Whether the target written in place holds exactly bytes.
+    bool holdsStill(const QByteArray& bytes) const;
     void fail(int error);
 
     // The name given, which opening on a descriptor takes from QFile.
@@ -82,10 +87,15 @@ private:
     // commit.
     bool m_sharedNames = false;
     bool m_leavesOtherNames = false;
+    bool m_tooLargeToKeep = false;
     bool m_existed = false;
     bool m_writeFailed = false;
     // In place: whether anything was written, and the bytes the target held before (kept when readable).
     bool m_touched = false;
+    // In place: whether any new byte went into the target, and whether its old bytes could not be put back
+    // after that.
+    bool m_changedInPlace = false;
+    bool m_damaged = false;
     bool m_haveOldBytes = false;
     QByteArray m_oldBytes;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +23,10 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <grp.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,8 +84,36 @@ ino_t saveFileInode(const QString& path)
 
 } // namespace
 
+namespace {
+
+// Keeps a file flock-locked, as a save keeps its temporary file while it writes it.
+class SaveFileKeeper
+{
+public:
+    explicit SaveFileKeeper(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_descriptor >= 0 && ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~SaveFileKeeper()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    SaveFileKeeper(const SaveFileKeeper&) = delete;
+    SaveFileKeeper& operator=(const SaveFileKeeper&) = delete;
+    bool locked() const { return m_locked; }
+
+private:
+    int m_descriptor = -1;
+    bool m_locked = false;
+};
+
+} // namespace
+
 // A temporary file a kill left behind is known as ours by its name, and the next save in its folder removes
-// it once no save can still be writing it; nothing else in the folder goes.
+// it once no save can still be writing it; nothing else in the folder goes, nor one another save keeps
+// locked, however old its time, nor one of the same file made a moment ago, before its save locked it.
 TEST(VnSaveFileTest, TemporaryFilesAreNamedAsOursAndOnlyOurOldLeftoversGo)
 {
     QTemporaryDir folder;
@@ -91,6 +124,7 @@ TEST(VnSaveFileTest, TemporaryFilesAreNamedAsOursAndOnlyOurOldLeftoversGo)
         const char* name;
         qint64 age;
         bool removed;
+        bool locked = false;
     };
     const Row files[] = {
         {".k.vn-qv.vn-save-rTOjvY", twoDays, true},
@@ -102,10 +136,21 @@ TEST(VnSaveFileTest, TemporaryFilesAreNamedAsOursAndOnlyOurOldLeftoversGo)
         {".long.vn-save-AbC1234", twoDays, false},
         {"k.vn-qv.vn-save-AbC123", twoDays, false},
         {"notes.txt", twoDays, false},
+        {".other.pdf.vn-save-Locked", twoDays, false, true},
+        {".unit.vn-qv.vn-save-Locked", twoDays, false, true},
+        {".unit.vn-qv.vn-save-Locke2", 60, false, true},
+        {".unit.vn-qv.vn-save-Loose2", 60, true},
+        // Its time a second ahead, so that a slow turn between making it and the save does not age it.
+        {".unit.vn-qv.vn-save-JustMd", -1, false},
     };
+    std::vector<std::unique_ptr<SaveFileKeeper>> keepers;
     for (const Row& row : files) {
         saveFileWrite(in(row.name), QByteArray("left over"));
         saveFileAge(in(row.name), row.age);
+        if (row.locked) {
+            keepers.push_back(std::make_unique<SaveFileKeeper>(in(row.name)));
+            ASSERT_TRUE(keepers.back()->locked()) << row.name;
+        }
     }
     // A folder and a link of the pattern are no temporary files of ours; neither is the link's target.
     ASSERT_TRUE(QDir().mkdir(in(".folder.vn-qv.vn-save-QQQQQQ")));
@@ -122,6 +167,10 @@ TEST(VnSaveFileTest, TemporaryFilesAreNamedAsOursAndOnlyOurOldLeftoversGo)
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
         if (name.startsWith(QStringLiteral(".unit.vn-qv.vn-save-")))
             temporary.append(name);
+    temporary.removeIf([&](const QString& name) {
+        return std::any_of(std::begin(files), std::end(files),
+                           [&](const Row& row) { return name == QString::fromUtf8(row.name); });
+    });
     ASSERT_EQ(temporary.size(), 1);
     EXPECT_TRUE(VnSaveFile::isTemporaryName(temporary.first())) << temporary.first().toStdString();
     EXPECT_FALSE(QFile::exists(target)) << "the target is written only at the commit";
@@ -337,4 +386,161 @@ TEST(VnSaveFileTest, AFileOfTwoNamesKeepsBoth)
     EXPECT_EQ(saveFileBytesOf(first), before);
     EXPECT_EQ(saveFileBytesOf(second), before);
     EXPECT_TRUE(saveFileTemporaries(folder.path()).isEmpty());
+}
+
+// Whether a name leads to a file of other names is asked of the file it leads to, through its links.
+TEST(VnSaveFileTest, OtherNamesAreThoseOfTheFileANameLeadsTo)
+{
+    QTemporaryDir folder;
+    const auto in = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+    saveFileWrite(in("first.vn-qv"), QByteArray("two names"));
+    ASSERT_EQ(::link(QFile::encodeName(in("first.vn-qv")).constData(),
+                     QFile::encodeName(in("second.vn-qv")).constData()),
+              0);
+    saveFileWrite(in("lone.vn-qv"), QByteArray("one name"));
+    ASSERT_TRUE(QFile::link(in("second.vn-qv"), in("link.vn-qv")));
+    ASSERT_TRUE(QFile::link(in("lone.vn-qv"), in("lone link.vn-qv")));
+    const struct
+    {
+        const char* name;
+        bool otherNames;
+    } rows[] = {
+        {"first.vn-qv", true}, {"second.vn-qv", true},     {"link.vn-qv", true},
+        {"lone.vn-qv", false}, {"lone link.vn-qv", false}, {"missing.vn-qv", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(VnSaveFile::hasOtherNames(in(row.name)), row.otherNames);
+    }
+}
+
+
+// A name that leads round a loop of links is refused, the links kept; a chain of links, relative ones from
+// their own folders and through a folder's link, is followed to the file it names, every link kept.
+TEST(VnSaveFileTest, LinksAreFollowedAsTheSystemFollowsThemAndALoopIsRefused)
+{
+    QTemporaryDir folder;
+    const auto in = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+    ASSERT_TRUE(QDir().mkpath(in("deep/inner")));
+    ASSERT_TRUE(QDir().mkdir(in("sub")));
+    const auto link = [&](const char* target, const char* name) {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(in(name)).constData()), 0) << name;
+    };
+    link("round.vn-qv", "loop.vn-qv");
+    link("loop.vn-qv", "round.vn-qv");
+    link("sub/b.vn-qv", "a.vn-qv");
+    link("../c.vn-qv", "sub/b.vn-qv");
+    link("deep/inner", "inner");
+    // The system takes "inner/.." as "deep", not as the folder the link is in.
+    link("inner/../d.vn-qv", "through.pdf");
+    saveFileWrite(in("c.vn-qv"), QByteArray("old"));
+
+    for (const char* name : {"loop.vn-qv", "round.vn-qv"}) {
+        SCOPED_TRACE(name);
+        VnSaveFile file(in(name));
+        EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.errorString(), QStringLiteral("The name leads round a loop of symbolic links."));
+        EXPECT_TRUE(QFileInfo(in("loop.vn-qv")).isSymLink());
+        EXPECT_TRUE(QFileInfo(in("round.vn-qv")).isSymLink());
+    }
+    const struct
+    {
+        const char* name;
+        const char* file;
+    } rows[] = {
+        {"a.vn-qv", "c.vn-qv"},
+        {"through.pdf", "deep/d.vn-qv"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        VnSaveFile file(in(row.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+        ASSERT_EQ(file.write(QByteArray(row.name)), qint64(qstrlen(row.name)));
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        EXPECT_EQ(saveFileBytesOf(in(row.file)), QByteArray(row.name));
+    }
+    for (const char* name : {"a.vn-qv", "sub/b.vn-qv", "inner", "through.pdf"})
+        EXPECT_TRUE(QFileInfo(in(name)).isSymLink()) << name << " was replaced";
+    EXPECT_FALSE(QFileInfo::exists(in("d.vn-qv")));
+    EXPECT_TRUE(saveFileTemporaries(folder.path()).isEmpty());
+}
+
+namespace {
+
+constexpr uid_t saveFileNobody = 65534;
+
+// Runs work in a child as a user whom permissions bind (nobody, when this is root, the paths handed to it
+// first), with a file-size limit of 150 bytes when limited: the child's exit status; 99 when it could not
+// become that user, -1 when it did not end by itself.
+int saveFileInChildBoundByPermissions(const QStringList& handedOver, bool limited,
+                                      const std::function<int()>& work)
+{
+    const bool root = geteuid() == 0;
+    for (const QString& path : handedOver)
+        if (root && ::lchown(QFile::encodeName(path).constData(), saveFileNobody, saveFileNobody) != 0)
+            return 99;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(saveFileNobody) != 0 || ::setuid(saveFileNobody) != 0))
+            _exit(99);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit cut{150, 150};
+        if (limited)
+            setrlimit(RLIMIT_FSIZE, &cut);
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// Written in place, a file that may be written but not read cannot get its old bytes back: a write cut
+// short says it is damaged, not that it was left as it was. All its names read what was written, so none is
+// said to keep the old bytes.
+TEST(VnSaveFileTest, AFileWrittenInPlaceThatCannotBePutBackIsToldAsDamaged)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ExeGroup | QFile::ExeOther));
+    const QString folder = root.filePath(QStringLiteral("shut"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("unit.vn-qv"));
+    const QString other = QDir(folder).filePath(QStringLiteral("other.vn-qv"));
+    saveFileWrite(target, QByteArray(100, 'o'));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const auto reopened = qScopeGuard(
+        [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    // 0 when the save went as the row expects; 2 not written in place, 3 said to leave other names, 4 the
+    // wrong words (written to the error stream).
+    const auto save = [&](const QByteArray& bytes, bool cutShort) {
+        VnSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || !file.writesInPlace())
+            return 2;
+        if (file.leavesOtherNames())
+            return 3;
+        const bool written = file.write(bytes) == bytes.size() && file.commit();
+        const QString expected = QStringLiteral("The file would be larger than this system lets a file be: "
+                                                "unit.vn-qv is damaged: part of it was written over, and its "
+                                                "old bytes could not be put back.");
+        if (cutShort && file.errorString() != expected) {
+            std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
+            return 4;
+        }
+        return written == !cutShort ? 0 : 5;
+    };
+    const int cut = saveFileInChildBoundByPermissions({folder, target}, true,
+                                                      [&] { return save(QByteArray(300, 'n'), true); });
+    if (cut == 99)
+        GTEST_SKIP() << "no user whom permissions bind could be taken here";
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(saveFileInChildBoundByPermissions({}, false, [&] { return save(QByteArray("new"), false); }),
+              0);
+    EXPECT_EQ(saveFileBytesOf(other), QByteArray("new"));
 }
