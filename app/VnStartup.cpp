@@ -6,8 +6,8 @@
 #include "document/MDocument.h"
 #include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
-#include "online/MOvreltInterface.h"
 #include "online/MOvreltImage.h"
+#include "online/MOvreltInterface.h"
 #include "online/MSvgCleaner.h"
 #include "output/MPrintable.h"
 #include "problemkit/MAlgebraicParts.h"
@@ -16,6 +16,8 @@
 #include "ridoreva/elements/MShape.h"
 
 #include <QtWidgets/QMessageBox>
+
+#include <csignal>
 
 namespace {
 
@@ -41,6 +43,9 @@ void installStartupHooks()
 
 void initApplicationServices()
 {
+    // A write past a file-size limit (ulimit -f) would end the program by its signal: it fails instead, and
+    // is told as any failed write is.
+    std::signal(SIGXFSZ, SIG_IGN);
     installStartupHooks();
     g.init();
     installReadingAndDrawingServices();

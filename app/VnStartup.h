@@ -2,7 +2,7 @@
 
 // The program's start-up beyond the global object: g gets the objects and start-up steps of the layers
 // above the document, which it cannot reach from where it lives, then g.init() runs, then those layers'
-// services are installed.
+// services are installed. A write past a file-size limit fails rather than ends the program.
 void initApplicationServices();
 // What reading, generating and drawing assignments need of the layers above the document, without dialogs,
 // settings or network: the figures' factory, the notation writers, the measurement kit and the preference
