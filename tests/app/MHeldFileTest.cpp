@@ -7,7 +7,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <grp.h>
@@ -15,6 +18,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -204,6 +209,47 @@ TEST(MHeldFile, AnotherFileOfItsDeviceIsNotTheFileHeld)
     held.hold(target, QByteArray("one"));
     EXPECT_TRUE(held.holds(hard));
     EXPECT_FALSE(held.holds(other));
+}
+
+// A disk without its lock service: every flock fails with "no locks available".
+int heldFileFlockWithoutLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// Where flock fails, a lock is judged by what it names: one whose host or boot id is junk that no computer
+// has was written by no lock, and its holder cannot be checked, while its bytes stay.
+TEST(MHeldFile, ALockOfJunkIdsIsUncheckedWhereFlockFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("junk.vn-qv"));
+    writeFile(target, QByteArray("assignment"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const auto restored = qScopeGuard([] { MHeldFile::setFlockCall(nullptr); });
+    MHeldFile::setFlockCall(&heldFileFlockWithoutLocks);
+    const QByteArray junk("not an id of any computer");
+    const struct
+    {
+        const char* name;
+        QByteArray hostId;
+        QByteArray bootId;
+    } rows[] = {
+        {"junk host id", junk, QSysInfo::bootUniqueId()},
+        {"junk boot id", QSysInfo::machineUniqueId(), junk},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray lock = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() +
+                                '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + row.hostId + '\n' +
+                                row.bootId + '\n';
+        writeFile(lockPath, lock);
+        EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::unreadable);
+        QFile kept(lockPath);
+        EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == lock) << "the lock was taken over";
+    }
 }
 
 } // namespace
