@@ -599,7 +599,16 @@ bool MHeldFile::holds(const QString& path) const
 
 bool MHeldFile::mayBeOpenUnderOtherNames(const QString& path) const
 {
-    return VnSaveFile::hasOtherNames(path) && !holds(path);
+    if (!VnSaveFile::hasOtherNames(path))
+        return false;
+    // Only the file held, under the name it is held by, is known to be open here: another of its names may be
+    // open elsewhere, and so may the held name once it names another file.
+    struct stat status
+    {
+    };
+    const bool heldFile = !m_path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+                          quint64(status.st_dev) == m_device && quint64(status.st_ino) == m_inode;
+    return !(heldFile && resolvedPath(path) == m_resolvedPath);
 }
 
 MHeldFile::Holder MHeldFile::holderOf(const QString& path) const

@@ -109,7 +109,8 @@ public:
     // Whether path names the file held: by another spelling, through links, or as another hard link of it.
     bool holds(const QString& path) const;
     // Whether another window may have path open under another of its names (hard links), which the lock of
-    // this name does not tell: a file of several names that this window does not hold.
+    // this name does not tell: a file of several names, unless it is the file held under the name it is held
+    // by (another of its names, or the held name made a name of another file, may be open elsewhere).
     bool mayBeOpenUnderOtherNames(const QString& path) const;
     bool locked() const { return m_lock != nullptr; }
     // Whether no lock file could be made at the last hold: another instance opening the file will not be

@@ -141,6 +141,10 @@ public:
     // That the file at path exists and has other names (hard links), under which another window may have it
     // open: said before anything replaces such a file.
     static QString otherNamesText(const QString& path);
+    // The first sentence of a question before an export replaces the file at path, when that file is an
+    // assignment open in this window, one another window holds, or a file of other names (hard links), under
+    // which another window may have it open; empty otherwise.
+    QString openFileText(const QString& path) const;
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
     // While a print or PDF job prints, the window and its document take no user input and a close waits

@@ -129,30 +129,31 @@ bool readAssignmentFile(QFile& file, QByteArray& bytes)
 // The first sentence of a question about a file another instance holds.
 QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
 {
+    const QString shown = VnSaveFile::shownPath(path);
     using Kind = MHeldFile::Holder::Kind;
     if (holder.kind == Kind::otherComputer)
         return MainWindow::tr("%1 may be open on another computer (%2), or the program ended without closing "
                               "it.")
-            .arg(path, holder.host);
+            .arg(shown, holder.host);
     if (holder.kind == Kind::uncheckable)
         return MainWindow::tr("%1 may be open in another window of %2 (process %3 on %4): the disk it is on "
                               "does not tell whether that window still holds it.")
-            .arg(path, productTitle())
+            .arg(shown, productTitle())
             .arg(holder.process)
             .arg(holder.host);
     if (holder.kind == Kind::otherUser)
         return MainWindow::tr("%1 has another user's lock, perhaps of an open window of %2, which this user "
                               "may not read.")
-            .arg(path, productTitle());
+            .arg(shown, productTitle());
     if (holder.kind == Kind::unreadable)
         return MainWindow::tr("%1 may be open in another window of %2, on this computer or another, or the "
                               "program ended without closing it.")
-            .arg(path, productTitle());
+            .arg(shown, productTitle());
     // Its lock is still being written.
     if (holder.process <= 0)
-        return MainWindow::tr("%1 is open in another window of %2.").arg(path, productTitle());
+        return MainWindow::tr("%1 is open in another window of %2.").arg(shown, productTitle());
     return MainWindow::tr("%1 is open in another window of %2 (process %3 on %4).")
-        .arg(path, productTitle())
+        .arg(shown, productTitle())
         .arg(holder.process)
         .arg(holder.host);
 }
@@ -160,6 +161,8 @@ QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
 // Why no lock file could be made beside path, and what follows.
 QString lockProblemText(const QString& path, const MHeldFile::LockProblem& problem)
 {
+    const QString shown = VnSaveFile::shownPath(path);
+    const QString spelledLock = VnSaveFile::spelledName(QFile::encodeName(problem.name));
     using Reason = MHeldFile::LockProblem::Reason;
     using Obstacle = MHeldFile::LockProblem::Obstacle;
     QString why;
@@ -182,24 +185,24 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
             what = MainWindow::tr("a link named \"%1\" that leads to no file");
             break;
         }
-        why = MainWindow::tr("%1: %2 is in the way of its lock file").arg(path, what.arg(problem.name));
+        why = MainWindow::tr("%1: %2 is in the way of its lock file").arg(shown, what.arg(spelledLock));
     } else if (problem.reason == Reason::diskFull) {
-        why = MainWindow::tr("The disk of %1 is full and takes no lock file").arg(path);
+        why = MainWindow::tr("The disk of %1 is full and takes no lock file").arg(shown);
     } else if (problem.reason == Reason::othersStaleLock) {
         why = MainWindow::tr("%1: the lock file \"%2\" that another user's window left behind may be removed "
                              "only by that user in this folder")
-                  .arg(path, problem.name);
+                  .arg(shown, spelledLock);
     } else if (problem.reason == Reason::othersLock) {
         why = MainWindow::tr(
                   "%1: the lock file \"%2\" is another user's lock, perhaps of an open window, which "
                   "only that user may remove in this folder")
-                  .arg(path, problem.name);
+                  .arg(shown, spelledLock);
     } else if (problem.reason == Reason::pathTooLong) {
-        why = MainWindow::tr("The path of %1 is too long for a lock file beside it").arg(path);
+        why = MainWindow::tr("The path of %1 is too long for a lock file beside it").arg(shown);
     } else if (problem.reason == Reason::nameTooLong) {
-        why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
+        why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(shown);
     } else {
-        why = MainWindow::tr("The folder of %1 takes no lock file").arg(path);
+        why = MainWindow::tr("The folder of %1 takes no lock file").arg(shown);
     }
     return MainWindow::tr("%1, so another window of %2 that opens the file will not be noticed.  What one "
                           "window saves replaces what the other saved.")
@@ -221,9 +224,9 @@ QString writtenPath(const QString& path)
 // Tells that a save of path would replace something other than a file.
 void refuseNoFile(QWidget* parent, const QString& path)
 {
-    QMessageBox::warning(
-        parent, productTitle(),
-        MainWindow::tr("Could not write to file %1\n\n%2").arg(path, VnSaveFile::notAFileText(path)));
+    QMessageBox::warning(parent, productTitle(),
+                         MainWindow::tr("Could not write to file %1\n\n%2")
+                             .arg(VnSaveFile::shownPath(path), VnSaveFile::notAFileText(path)));
 }
 
 // Asks whether to replace a file that another window may have open, as the first sentence says; true on Yes.
@@ -372,7 +375,19 @@ QString MainWindow::otherNamesText(const QString& path)
 {
     return tr("%1 already exists and has other names (hard links), under which another window of %2 may have "
               "it open.")
-        .arg(path, productTitle());
+        .arg(VnSaveFile::shownPath(path), productTitle());
+}
+
+QString MainWindow::openFileText(const QString& path) const
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    if (m_heldFile.holds(path))
+        return tr("%1 is the file of the assignment open in this window.").arg(VnSaveFile::shownPath(path));
+    const MHeldFile::Holder holder = m_heldFile.holderOf(path);
+    if (holder.kind != MHeldFile::Holder::Kind::nobody)
+        return heldFileText(path, holder);
+    return m_heldFile.mayBeOpenUnderOtherNames(path) ? otherNamesText(path) : QString();
 }
 
 bool MainWindow::okToContinue()
@@ -394,7 +409,7 @@ bool MainWindow::loadDoc(const QString& path)
     auto refuse = [&](const QString& reason) {
         vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
               reason.toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, reason));
+        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(VnSaveFile::shownPath(path), reason));
         return false;
     };
     QFile file;
@@ -429,8 +444,9 @@ bool MainWindow::loadDoc(const QString& path)
         if (document->loadProblem() != MDocument::LoadProblem::empty)
             vnLog(MLogWarning, "Failed to deserialize file '%s': %s", path.toLocal8Bit().constData(),
                   MDocument::loadProblemText(document->loadProblem()).toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not open file %1\n\n%2")
-                                .arg(path, MDocument::loadProblemText(document->loadProblem())));
+        warnAboutFile(
+            this, tr("Could not open file %1\n\n%2")
+                      .arg(VnSaveFile::shownPath(path), MDocument::loadProblemText(document->loadProblem())));
         return false;
     }
     // The pages are laid out once, below, not also on this notice.
@@ -511,12 +527,13 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
         if (!asked && !askToReplaceFileOpenElsewhere(this, m_heldFile, path, asked, takeUncheckedLock))
             return false;
         if (!asked && QFileInfo::exists(path)) {
-            const int answer = QMessageBox::question(this, tr("New File Name"),
-                                                     tr("This file is being saved in a new format with the "
-                                                        "extension '%1'.\n\n'%2' already exists.  "
-                                                        "Do you want to replace it?")
-                                                         .arg(extension, newName),
-                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const int answer = QMessageBox::question(
+                this, tr("New File Name"),
+                tr("This file is being saved in a new format with the "
+                   "extension '%1'.\n\n'%2' already exists.  "
+                   "Do you want to replace it?")
+                    .arg(extension, VnSaveFile::spelledName(QFile::encodeName(newName))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return false;
         } else {
@@ -527,13 +544,21 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
         }
     }
 
+    // The name held may have become a name of another file of several names since (a hard link of one another
+    // window holds): another window may have that file open. Save As asked in its dialog.
+    if (!asked && m_heldFile.holds(path) && m_heldFile.mayBeOpenUnderOtherNames(path)) {
+        if (!askToReplaceOpenFile(this, otherNamesText(path)))
+            return false;
+        asked = true;
+    }
+
     // Another window, or another program, may have saved over the file since this one read or wrote it.
-    if (m_heldFile.holds(path) && m_heldFile.changedOnDisk()) {
+    if (!asked && m_heldFile.holds(path) && m_heldFile.changedOnDisk()) {
         const int answer = QMessageBox::question(
             this, productTitle(),
             tr("%1 has changed on disk since this window opened or last saved it, perhaps in another "
                "window.\n\nDo you want to replace it with this assignment?")
-                .arg(path),
+                .arg(VnSaveFile::shownPath(path)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
@@ -544,8 +569,9 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
     QByteArray bytes;
     if (!document->saveToBuffer(bytes)) {
         vnLog(MLogWarning, "Failed to serialize document to file '%s'", path.toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not save file %1\n\n%2")
-                                .arg(path, MDocument::saveProblemText(document->saveProblem())));
+        warnAboutFile(
+            this, tr("Could not save file %1\n\n%2")
+                      .arg(VnSaveFile::shownPath(path), MDocument::saveProblemText(document->saveProblem())));
         return false;
     }
     VnSaveFile file(path);
@@ -561,16 +587,19 @@ bool MainWindow::writeDoc(const QString& requestedPath, const QString& askedPath
         if (isMountPoint(path))
             reason = tr("Another file or folder is mounted on this name, so the file cannot be replaced "
                         "here.  You can save the assignment under another name.");
-        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
+        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(VnSaveFile::shownPath(path), reason));
         return false;
     }
 
     if (file.leavesOtherNames())
         QMessageBox::information(
             this, productTitle(),
-            tr("%1 may be written but not read, so it was replaced: its other names (hard links) keep the "
-               "old assignment.")
-                .arg(path));
+            (file.tooLargeToKeep()
+                 ? tr("%1 is too large for its old bytes to be kept while it is written over, "
+                      "so it was replaced: its other names (hard links) keep the old file.")
+                 : tr("%1 may be written but not read, so it was replaced: its other names "
+                      "(hard links) keep the old assignment."))
+                .arg(VnSaveFile::shownPath(path)));
     // Saving changes nothing on the pages or in the length: nobody is told, so nothing is laid out again;
     // only the modified mark and what hangs on it change.
     clearModifiedUnannounced(*document);
@@ -604,7 +633,7 @@ bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QStri
         why = tr("The folder %1 is not writable, so no new file can be made there.");
     QMessageBox box(QMessageBox::Warning, productTitle(),
                     tr("Could not write to file %1\n\n%2  You can save the assignment in another folder.")
-                        .arg(path, why.arg(QDir::toNativeSeparators(folder))),
+                        .arg(VnSaveFile::shownPath(path), why.arg(VnSaveFile::shownPath(folder))),
                     QMessageBox::Ok, this);
     QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
@@ -665,7 +694,7 @@ bool MainWindow::on_actionSaveAs_triggered()
             this, productTitle(),
             tr("The name of %1 is no text that a file can be saved under here, so it cannot "
                "be kept: the assignment is saved in its folder under a name you choose.")
-                .arg(spelledFileName(m_unkeptName)));
+                .arg(VnSaveFile::spelledName(m_unkeptName)));
     AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -699,7 +728,7 @@ void MainWindow::on_actionMerge_triggered()
         if (!openAssignmentFile(path, file, &reason)) {
             vnLog(MLogWarning, "Could not open file '%s' during merge: %s", path.toLocal8Bit().constData(),
                   reason.toLocal8Bit().constData());
-            warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, reason));
+            warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(VnSaveFile::shownPath(path), reason));
             continue;
         }
         QByteArray bytes;
@@ -710,7 +739,7 @@ void MainWindow::on_actionMerge_triggered()
         } else {
             vnLog(MLogWarning, "Failed to deserialize file '%s' during merge",
                   path.toLocal8Bit().constData());
-            failed.append(QFileInfo(path).fileName());
+            failed.append(VnSaveFile::spelledName(QFile::encodeName(QFileInfo(path).fileName())));
         }
     }
     if (!failed.isEmpty()) {

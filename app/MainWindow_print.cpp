@@ -42,7 +42,10 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -87,34 +90,55 @@ QString withPdfSuffix(const QString& path)
 }
 
 // Asks before replacing the file that will be written, the suffix added, rather than the name as typed:
-// "big.vn-qv" must not ask about the assignment and then write "big.vn-qv.pdf". No keeps the dialog open.
+// "big.vn-qv" must not ask about the assignment and then write "big.vn-qv.pdf". The question says what the
+// file is when it is an assignment open here or perhaps elsewhere, or a file of other names, and where a link
+// leads. No keeps the dialog open.
 class PdfFileDialog : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    explicit PdfFileDialog(MainWindow* window)
+        : QFileDialog(window)
+        , m_window(window)
+    {
+    }
 
     void accept() override
     {
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir()) {
             const QFileInfo target(withPdfSuffix(files.constFirst()));
+            const QString shown = VnSaveFile::shownPath(QDir::toNativeSeparators(target.filePath()));
             // No question about replacing what no save replaces.
             if (VnSaveFile::leadsToOtherThanFile(target.filePath())) {
                 QMessageBox::warning(this, windowTitle(),
                                      MainWindow::tr("Could not write to file %1\n\n%2")
-                                         .arg(QDir::toNativeSeparators(target.filePath()),
-                                              VnSaveFile::notAFileText(target.filePath())));
+                                         .arg(shown, VnSaveFile::notAFileText(target.filePath())));
                 return;
             }
             if (target.exists() &&
-                QMessageBox::warning(
-                    this, windowTitle(),
-                    tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                QMessageBox::warning(this, windowTitle(), replaceQuestion(target),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
                 return;
         }
         QFileDialog::accept();
     }
+
+private:
+    QString replaceQuestion(const QFileInfo& target) const
+    {
+        const QString open = m_window->openFileText(target.filePath());
+        if (!open.isEmpty())
+            return open + MainWindow::tr("\n\nDo you want to replace it with the PDF?");
+        if (target.isSymLink())
+            return MainWindow::tr(
+                       "%1 already exists: it is a link to %2.\nDo you want to replace %2 with the PDF?")
+                .arg(VnSaveFile::spelledName(QFile::encodeName(target.fileName())),
+                     VnSaveFile::shownPath(MHeldFile::resolvedPath(target.filePath())));
+        return tr("%1 already exists.\nDo you want to replace it?")
+            .arg(VnSaveFile::spelledName(QFile::encodeName(target.fileName())));
+    }
+
+    MainWindow* m_window;
 };
 
 void warnAboutPrinting(QWidget* parent, const QString& text)
@@ -533,9 +557,8 @@ bool reportUnwritablePdf(QWidget* parent, const QString& path, const QString& re
 {
     vnLog(MLogWarning, "Could not write the PDF file '%s': %s", path.toLocal8Bit().constData(),
           reason.toLocal8Bit().constData());
-    warnAboutPrinting(
-        parent,
-        MainWindow::tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    warnAboutPrinting(parent, MainWindow::tr("Could not write to file %1\n\n%2")
+                                  .arg(VnSaveFile::shownPath(QDir::toNativeSeparators(path)), reason));
     return false;
 }
 
@@ -591,8 +614,14 @@ QString versionFileProblem(const MHeldFile& heldFile, const QString& path)
     constexpr int longestName = 255;
     if (QFile::encodeName(info.fileName()).size() > longestName)
         return MainWindow::tr("Its name is too long.");
-    if (info.isSymLink() && !info.exists())
+    if (info.isSymLink() && !info.exists()) {
+        struct stat status
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP)
+            return VnSaveFile::causeOf(ELOOP) + QLatin1Char('.');
         return MainWindow::tr("A link that leads nowhere has its name.");
+    }
     if (info.isDir())
         return MainWindow::tr("A folder has its name.");
     if (info.exists() && !info.isFile())
@@ -633,7 +662,7 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
         const QString reason = versionFileProblem(m_heldFile, path);
         if (reason.isEmpty()) {
             if (QFileInfo::exists(path))
-                existing.append(QFileInfo(path).fileName());
+                existing.append(VnSaveFile::spelledName(QFile::encodeName(QFileInfo(path).fileName())));
             if (m_heldFile.mayBeOpenUnderOtherNames(path))
                 otherNames.append(otherNamesText(QDir::toNativeSeparators(path)));
             continue;
@@ -643,7 +672,7 @@ bool MainWindow::askAboutVersionFiles(PrintJob& job)
             reasons.append(reason);
             refused.append(QStringList());
         }
-        refused[reasons.indexOf(reason)].append(QDir::toNativeSeparators(path));
+        refused[reasons.indexOf(reason)].append(VnSaveFile::shownPath(QDir::toNativeSeparators(path)));
     }
     QStringList told;
     for (int reason = 0; reason < reasons.size(); ++reason)
@@ -680,7 +709,7 @@ void MainWindow::tellJobEnd(JobEnd end, const QString& target)
         text = cancelled ? tr("Printing was cancelled: nothing was sent to the printer.")
                          : tr("Nothing was printed.");
     } else {
-        const QString path = QDir::toNativeSeparators(target);
+        const QString path = VnSaveFile::shownPath(QDir::toNativeSeparators(target));
         if (QFileInfo::exists(target))
             text = cancelled ? tr("Printing was cancelled: %1 was left as it was.").arg(path)
                              : tr("Nothing was printed: %1 was left as it was.").arg(path);
@@ -951,7 +980,8 @@ MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, i
         if (savesVersion(job, version) && !job.unsaved.contains(version)) {
             const QString path = versionFilePath(document->getHeading().m_version);
             if (!document->saveToFile(path))
-                warnAboutPrinting(progress.messageParent(), tr("Could not save version file:\n%1").arg(path));
+                warnAboutPrinting(progress.messageParent(),
+                                  tr("Could not save version file:\n%1").arg(VnSaveFile::shownPath(path)));
         }
         if (version < versions) {
             document->applyVariation(variation, [&progress] { progress.keepAnswering(); });

@@ -231,7 +231,68 @@ bool VnSaveFile::replacesNoFile(const QString& path)
 
 QString VnSaveFile::notAFileText(const QString& path)
 {
-    return QCoreApplication::translate("VnSaveFile", "%1 is not a file.").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("VnSaveFile", "%1 is not a file.")
+        .arg(spelledName(QFile::encodeName(QFileInfo(path).fileName())));
+}
+
+namespace {
+
+// Whether a character would act on the text around it in a message rather than read as itself: a control
+// character, or a mark of the direction of text.
+bool actsOnText(char32_t character)
+{
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x061C ||
+           character == 0x200E || character == 0x200F || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
+} // namespace
+
+QString VnSaveFile::spelledName(const QByteArray& name)
+{
+    QString spelled;
+    qsizetype index = 0;
+    while (index < name.size()) {
+        const auto lead = static_cast<unsigned char>(name.at(index));
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length > 0 && index + length <= name.size()) {
+            const QByteArray piece = name.mid(index, length);
+            const QString text = QString::fromUtf8(piece);
+            const char32_t character = text.isEmpty() ? 0 : text.toUcs4().value(0);
+            // The replacement mark itself is text too.
+            if ((!text.contains(QChar::ReplacementCharacter) || piece == "\xEF\xBF\xBD") &&
+                !actsOnText(character)) {
+                spelled += text;
+                index += length;
+                continue;
+            }
+            if (!text.contains(QChar::ReplacementCharacter)) {
+                for (const char byte : piece)
+                    spelled += QString::asprintf("\\x%02X", static_cast<unsigned char>(byte));
+                index += length;
+                continue;
+            }
+        }
+        spelled += QString::asprintf("\\x%02X", lead);
+        ++index;
+    }
+    return spelled;
+}
+
+QString VnSaveFile::shownPath(const QString& path)
+{
+    QByteArray bytes = QFile::encodeName(path);
+    if (path.startsWith(QLatin1String("/proc/self/fd/"))) {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(bytes.constData(), target.data(), size_t(target.size()));
+        if (length > 0 && target.at(0) == '/')
+            bytes = target.left(length);
+    }
+    return spelledName(bytes);
 }
 
 bool VnSaveFile::isTemporaryName(const QString& fileName)
@@ -273,7 +334,7 @@ QString VnSaveFile::causeOf(int error)
 
 void VnSaveFile::fail(int error)
 {
-    const QString name = QFileInfo(m_target).fileName();
+    const QString name = spelledName(QFile::encodeName(QFileInfo(m_target).fileName()));
     QString kept = m_existed ? QCoreApplication::translate("VnSaveFile", "%1 was left as it was.").arg(name)
                              : QCoreApplication::translate("VnSaveFile", "no file %1 was made.").arg(name);
     if (m_damaged)

@@ -57,6 +57,14 @@ public:
     static bool replacesNoFile(const QString& path);
     // The refusal of such a name, in the words an opening uses.
     static QString notAFileText(const QString& path);
+    // A file name's bytes as the file system spells them, for a message: what is UTF-8 text as text, each
+    // other byte, and those of a control character or of a mark that turns the direction of text (U+202E), as
+    // \xNN, so that a name that is no text reads as itself rather than as replacement marks, and no name is
+    // shown reordered.
+    static QString spelledName(const QByteArray& name);
+    // A path for a message, spelled so; one reached through a process's open file (/proc/self/fd/N, as a name
+    // that is no text is handed over) as the path of the file it is.
+    static QString shownPath(const QString& path);
     // What an error number of a file call means, in this program's words, as the start of a sentence.
     static QString causeOf(int error);
     // Whether path leads to a regular file of more than one name (hard links).

@@ -799,12 +799,15 @@ bool MDocument::openSaveFile(VnSaveFile& file, QString* reason)
         const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
         if (VnSaveFile::leadsToOtherThanFile(file.fileName()))
             *reason = file.errorString();
+        else if (folder.exists() && !folder.isDir())
+            *reason = QCoreApplication::translate("MDocument", "%1 is not a folder.")
+                          .arg(VnSaveFile::shownPath(QDir::toNativeSeparators(folder.filePath())));
         else if (!folder.isDir())
             *reason = QCoreApplication::translate("MDocument", "The folder %1 does not exist.")
-                          .arg(QDir::toNativeSeparators(folder.filePath()));
+                          .arg(VnSaveFile::shownPath(QDir::toNativeSeparators(folder.filePath())));
         else if (!folder.isWritable())
             *reason = QCoreApplication::translate("MDocument", "The folder %1 is not writable.")
-                          .arg(QDir::toNativeSeparators(folder.filePath()));
+                          .arg(VnSaveFile::shownPath(QDir::toNativeSeparators(folder.filePath())));
         else
             *reason = file.errorString();
     }

@@ -201,34 +201,6 @@ TEST_F(FileCommandsTest, RecentFilesAndSuggestedNames)
     }
 }
 
-// A name's bytes read in a message as the file system spells them: text as text, every other byte as \xNN.
-TEST(FileNamesTest, ANameIsSpelledAsTheFileSystemHasIt)
-{
-    struct Row
-    {
-        const char* name;
-        QByteArray bytes;
-        QString expected;
-    };
-    const Row rows[] = {
-        {"plain", "unit 3.vn-qv", QStringLiteral("unit 3.vn-qv")},
-        {"text beyond ASCII", "caf\xc3\xa9 \xe2\x88\x9a.vn-qv",
-         QString::fromUtf8("caf\xc3\xa9 \xe2\x88\x9a.vn-qv")},
-        {"Latin-1 bytes", "caf\xe9\xff.vn-qv", QStringLiteral("caf\\xE9\\xFF.vn-qv")},
-        {"a sequence cut short", "a\xe2\x88", QStringLiteral("a\\xE2\\x88")},
-        {"an overlong slash",
-         "a\xc0\xaf"
-         "b",
-         QStringLiteral("a\\xC0\\xAFb")},
-        {"a control character", "line\nbreak", QStringLiteral("line\\x0Abreak")},
-        {"the replacement mark itself", "\xef\xbf\xbd", QString(QChar::ReplacementCharacter)},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(spelledFileName(row.bytes).toStdString(), row.expected.toStdString());
-    }
-}
-
 TEST_F(FileCommandsTest, BadFilesLoseNothing)
 {
     addTestSet(3);
@@ -2631,4 +2603,179 @@ TEST_F(FileCommandsTest, TheNextSaveOfADocumentRemovesItsOwnLeftoverTemporaryFil
     EXPECT_TRUE(QFileInfo::exists(writing)) << "a temporary file a save still writes went";
     EXPECT_TRUE(QFileInfo::exists(another)) << "another file's leftover went";
     ::close(kept);
+}
+
+// A name the window holds that has since become a name of another file of several names (a hard link of one
+// another window holds) is saved only after the other-names question, whether or not the bytes differ; so is
+// Save As onto another name of the window's own file.
+TEST_F(FileCommandsTest, SaveOntoANameOfAFileOtherWindowsMayHoldAsksFirst)
+{
+    addTestSet(2);
+    const QString mine = path(QStringLiteral("mine.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(mine));
+    const QString theirs = path(QStringLiteral("theirs.vn-qv"));
+    struct Row
+    {
+        const char* name;
+        bool sameBytes;
+    };
+    for (const Row& row : {Row{"the bytes differ", false}, Row{"the bytes are the same", true}}) {
+        SCOPED_TRACE(row.name);
+        writeBytes(theirs, row.sameBytes ? readBytes(mine) : QByteArray("another window's assignment"));
+        const QByteArray before = readBytes(theirs);
+        MHeldFile other;
+        other.hold(theirs, before);
+        ASSERT_EQ(::unlink(QFile::encodeName(mine).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(theirs).constData(), QFile::encodeName(mine).constData()), 0);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.texts, QStringList{otherNamesQuestion(mine)});
+        EXPECT_EQ(readBytes(theirs), before);
+        ASSERT_EQ(::unlink(QFile::encodeName(mine).constData()), 0);
+        ASSERT_TRUE(window->saveDoc(mine));
+    }
+    const QString another = path(QStringLiteral("another name.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(mine).constData(), QFile::encodeName(another).constData()), 0);
+    const QByteArray before = readBytes(mine);
+    addTestSet(1);
+    ModalAnswers answers({chooseLater(another), ModalAnswers::press(QMessageBox::No), ModalAnswers::reject(),
+                          ModalAnswers::reject()});
+    EXPECT_FALSE(window->on_actionSaveAs_triggered());
+    EXPECT_EQ(answers.texts, QStringList{otherNamesQuestion(another)});
+    EXPECT_EQ(readBytes(mine), before);
+}
+
+// A name that leads round a loop of links is refused by Save, Save As and Print to PDF in the words the
+// version files' check uses, the links kept; a chain of links is saved through to its file, every link kept.
+TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndAChainIsFollowed)
+{
+    addTestSet(2);
+    const QString loop = path(QStringLiteral("loop.vn-qv"));
+    const QString round = path(QStringLiteral("round.vn-qv"));
+    ASSERT_TRUE(QFile::link(round, loop));
+    ASSERT_TRUE(QFile::link(loop, round));
+    const QString refusal =
+        QStringLiteral("Could not write to file %1\n\nThe name leads round a loop of symbolic links.")
+            .arg(loop);
+    {
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->saveDoc(loop));
+        EXPECT_EQ(answers.texts, QStringList{refusal});
+    }
+    {
+        const QString pdf = path(QStringLiteral("loop.pdf"));
+        ASSERT_TRUE(QFile::link(loop, pdf));
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->printJobToPdf(pdf, 1, MAnswerFormat::answerSheet, true, false));
+        EXPECT_EQ(answers.texts,
+                  QStringList{QStringLiteral("Could not write to file %1\n\nThe name leads round a loop of "
+                                             "symbolic links.")
+                                  .arg(pdf)});
+        EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+    }
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+    EXPECT_TRUE(QFileInfo(round).isSymLink());
+
+    const QString file = path(QStringLiteral("sub/file.vn-qv"));
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("sub"))));
+    ASSERT_TRUE(window->saveDoc(file));
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_EQ(::symlink("second.vn-qv", QFile::encodeName(first).constData()), 0);
+    ASSERT_EQ(
+        ::symlink("sub/third.vn-qv", QFile::encodeName(path(QStringLiteral("second.vn-qv"))).constData()), 0);
+    ASSERT_EQ(::symlink("file.vn-qv", QFile::encodeName(path(QStringLiteral("sub/third.vn-qv"))).constData()),
+              0);
+    int sets = 0;
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(first));
+        addTestSet(1);
+        sets = document().generators().count();
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    for (const char* name : {"first.vn-qv", "second.vn-qv", "sub/third.vn-qv"})
+        EXPECT_TRUE(QFileInfo(path(QString::fromUtf8(name))).isSymLink()) << name << " was replaced";
+    EXPECT_EQ(window->currentFile(), first);
+    window->on_actionNew_triggered();
+    ASSERT_TRUE(window->loadDoc(file));
+    EXPECT_EQ(document().generators().count(), sets);
+}
+
+// Messages name a file as the file system spells it: a file that does not read, named on the command line by
+// bytes that are no text by those bytes, not by the process's open-file name; a name that holds a control
+// character or a mark that turns the direction of text, with those as \xNN, so that no message shows it
+// reordered. A name whose folder is a file says so.
+TEST_F(FileCommandsTest, MessagesNameTheFileAsTheFileSystemSpellsIt)
+{
+    const QByteArray notAnAssignment("not an assignment at all");
+    const QString refusal = MDocument::loadProblemText(MDocument::LoadProblem::notAnAssignment);
+    {
+        SCOPED_TRACE("a name that is no text");
+        const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+        QFile file;
+        ASSERT_TRUE(file.open(::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600),
+                              QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(notAnAssignment);
+        file.close();
+        const char* const argv[] = {"solvenna-ridoreva", name.constData()};
+        const QStringList arguments = commandLineArguments(2, argv);
+        ASSERT_EQ(arguments.size(), 2);
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->loadDoc(arguments.at(1)));
+        EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("Could not open file %1/caf\\xE9\\xFF.vn-qv\n\n%2")
+                      .arg(folder.path(), refusal)
+                      .toStdString());
+    }
+    {
+        SCOPED_TRACE("a right-to-left override");
+        const QString name = path(QString::fromUtf8("a\xe2\x80\xae"
+                                                    "fdp.vn-qv"));
+        writeBytes(name, notAnAssignment);
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->loadDoc(name));
+        EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("Could not open file %1/a\\xE2\\x80\\xAEfdp.vn-qv\n\n%2")
+                      .arg(folder.path(), refusal)
+                      .toStdString());
+    }
+    {
+        SCOPED_TRACE("a folder that is a file");
+        addTestSet(1);
+        const QString file = path(QStringLiteral("reg.vn-qv"));
+        ASSERT_TRUE(window->saveDoc(file));
+        const QString inside = path(QStringLiteral("reg.vn-qv/x.vn-qv"));
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->saveDoc(inside));
+        EXPECT_EQ(answers.texts,
+                  QStringList{
+                      QStringLiteral("Could not write to file %1\n\n%2 is not a folder.").arg(inside, file)});
+    }
+}
+
+// A file of other names too large for its old bytes to be kept while it is written over is replaced, its
+// other names keeping the old file, and the message gives that as the reason, not that it may not be read.
+TEST_F(FileCommandsTest, AFileOfOtherNamesTooLargeToKeepIsReplacedAndSaysWhy)
+{
+    addTestSet(1);
+    const QString large = path(QStringLiteral("large.vn-qv"));
+    const QString other = path(QStringLiteral("other.vn-qv"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: it takes no room on the disk.
+        if (!file.resize((qint64(1) << 30) + 1))
+            GTEST_SKIP() << "no file of a gibibyte can be made here";
+    }
+    ASSERT_EQ(::link(QFile::encodeName(large).constData(), QFile::encodeName(other).constData()), 0);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+    EXPECT_TRUE(window->saveDoc(large));
+    EXPECT_EQ(answers.texts,
+              (QStringList{
+                  QStringLiteral("%1 is too large for its old bytes to be kept while it is written over, so "
+                                 "it was replaced: its other names (hard links) keep the old file.")
+                      .arg(large)}));
+    EXPECT_EQ(QFileInfo(other).size(), (qint64(1) << 30) + 1);
+    EXPECT_LT(QFileInfo(large).size(), qint64(1) << 20);
 }

@@ -25,6 +25,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -581,6 +582,81 @@ TEST_F(PrintTest, PdfFileDialogAsksAboutTheFileItWillWrite)
         else
             EXPECT_EQ(bytesOf(pdf), oldPdf);
     }
+}
+
+// Print to PDF onto a name that is a link of an assignment, the window's own or one another window holds, or
+// of a file of other names, says so in its question; a symbolic link's question names the file it leads to.
+// No keeps every file as it was.
+TEST_F(PrintTest, PrintToPdfOntoALinkOfAnAssignmentSaysWhatItReplaces)
+{
+    addTestSet(2);
+    const QString own = path(QStringLiteral("own.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(own));
+    const QString held = path(QStringLiteral("held.vn-qv"));
+    const QString lone = path(QStringLiteral("lone.vn-qv"));
+    for (const QString& file : {held, lone}) {
+        QFile copy(file);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("another assignment");
+    }
+    // Another window holds it.
+    MHeldFile other;
+    other.hold(held, QByteArray("another assignment"));
+    const auto hardLink = [&](const QString& file, const char* name) {
+        EXPECT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(name)).constData()), 0);
+        return path(name);
+    };
+    const auto symbolicLink = [&](const QString& file, const char* name) {
+        EXPECT_TRUE(QFile::link(file, path(name)));
+        return path(name);
+    };
+    const QString question = QStringLiteral("\n\nDo you want to replace it with the PDF?");
+    const QString ownText =
+        QStringLiteral("%1 is the file of the assignment open in this window.") + question;
+    const QString otherNames =
+        QStringLiteral("%1 already exists and has other names (hard links), under which "
+                       "another window of Solvenna Ridoreva may have it open.") +
+        question;
+    struct Row
+    {
+        const char* name;
+        QString target;
+        QString text;
+    };
+    const Row rows[] = {
+        {"a hard link of the window's own", hardLink(own, "own hard.pdf"), ownText},
+        {"a symbolic link to the window's own", symbolicLink(own, "own link.pdf"), ownText},
+        {"a hard link of another window's", hardLink(held, "held hard.pdf"), otherNames},
+        {"a symbolic link to another window's", symbolicLink(held, "held link.pdf"),
+         QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).")
+                 .arg(QStringLiteral("%1"), QString::number(QCoreApplication::applicationPid()),
+                      QSysInfo::machineHostName()) +
+             question},
+        {"a symbolic link to an assignment no window holds", symbolicLink(lone, "lone link.pdf"),
+         QStringLiteral(
+             "lone link.pdf already exists: it is a link to %1.\nDo you want to replace %1 with the "
+             "PDF?")
+             .arg(lone)},
+    };
+    const QByteArray ownBytes = bytesOf(own);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(row.target),
+                              ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+        window->on_actionPrint_to_PDF_triggered();
+        EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                  QString(row.text).replace(QStringLiteral("%1"), row.target).toStdString());
+        EXPECT_EQ(bytesOf(own), ownBytes);
+        EXPECT_EQ(bytesOf(held), QByteArray("another assignment"));
+        EXPECT_EQ(bytesOf(lone), QByteArray("another assignment"));
+    }
+    // Told, the teacher may still replace it.
+    ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(path(QStringLiteral("lone link.pdf"))),
+                          ModalAnswers::press(QMessageBox::Yes)});
+    window->on_actionPrint_to_PDF_triggered();
+    EXPECT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(bytesOf(lone).endsWith("%%EOF\n"));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("lone link.pdf"))).isSymLink());
 }
 
 // Print to PDF replaces only a regular file: onto a device (one of the test's own, made as root) or a link
@@ -1467,8 +1543,8 @@ TEST_F(PrintTest, AVersionFileOfOtherNamesIsAskedAboutWithTheWordThatAnotherWind
 }
 
 // Version files that cannot be written are told once, each with its reason, before the job's progress exists,
-// and the versions print whole: a folder that takes no file, a folder by a version file's name, a name too
-// long for the file system.
+// and the versions print whole: a folder that takes no file, a folder or a loop of links by a version file's
+// name, a name too long for the file system.
 TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
 {
     for (int set = 0; set < kLongJobSets; ++set)
@@ -1523,6 +1599,24 @@ TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
         for (int version = 2; version < versions; ++version)
             QFile::remove(QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(version)));
         QDir(blocked).removeRecursively();
+    }
+
+    {
+        SCOPED_TRACE("a loop of links has a version file's name");
+        const QString looped = QDir(folderPath).filePath(QStringLiteral("r 2.vn-qv"));
+        const QString round = QDir(folderPath).filePath(QStringLiteral("round"));
+        ASSERT_TRUE(QFile::link(round, looped));
+        ASSERT_TRUE(QFile::link(looped, round));
+        LateClicks clicks(*window, {QMessageBox::Ok});
+        EXPECT_TRUE(window->printJobToPdf(pdf, 2, MAnswerFormat::answerSheet, true, true, 2));
+        EXPECT_EQ(clicks.texts, QStringList{QStringLiteral("Could not save version file:\n%1/r 2.vn-qv\n\n"
+                                                           "The name leads round a loop of symbolic links.")
+                                                .arg(canonical) +
+                                            printsWithout});
+        EXPECT_EQ(printPageCount(pdf), 2 * pages);
+        EXPECT_TRUE(QFileInfo(looped).isSymLink());
+        QFile::remove(looped);
+        QFile::remove(round);
     }
 
     SCOPED_TRACE("a name too long");

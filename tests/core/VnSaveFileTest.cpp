@@ -414,7 +414,6 @@ TEST(VnSaveFileTest, OtherNamesAreThoseOfTheFileANameLeadsTo)
     }
 }
 
-
 // A name that leads round a loop of links is refused, the links kept; a chain of links, relative ones from
 // their own folders and through a folder's link, is followed to the file it names, every link kept.
 TEST(VnSaveFileTest, LinksAreFollowedAsTheSystemFollowsThemAndALoopIsRefused)
@@ -543,4 +542,39 @@ TEST(VnSaveFileTest, AFileWrittenInPlaceThatCannotBePutBackIsToldAsDamaged)
     EXPECT_EQ(saveFileInChildBoundByPermissions({}, false, [&] { return save(QByteArray("new"), false); }),
               0);
     EXPECT_EQ(saveFileBytesOf(other), QByteArray("new"));
+}
+
+// A name's bytes read in a message as the file system spells them: text as text, every other byte, and those
+// of a character that would act on the message's text (a control character, a mark of its direction), as
+// \xNN.
+TEST(VnSaveFileTest, ANameIsSpelledAsTheFileSystemHasIt)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"plain", "unit 3.vn-qv", QStringLiteral("unit 3.vn-qv")},
+        {"text beyond ASCII", "caf\xc3\xa9 \xe2\x88\x9a.vn-qv",
+         QString::fromUtf8("caf\xc3\xa9 \xe2\x88\x9a.vn-qv")},
+        {"Latin-1 bytes", "caf\xe9\xff.vn-qv", QStringLiteral("caf\\xE9\\xFF.vn-qv")},
+        {"a sequence cut short", "a\xe2\x88", QStringLiteral("a\\xE2\\x88")},
+        {"an overlong slash",
+         "a\xc0\xaf"
+         "b",
+         QStringLiteral("a\\xC0\\xAFb")},
+        {"a control character", "line\nbreak", QStringLiteral("line\\x0Abreak")},
+        {"a control character of two bytes", "next\xc2\x85line", QStringLiteral("next\\xC2\\x85line")},
+        {"a right-to-left override",
+         "a\xe2\x80\xae"
+         "fdp.vn-qv",
+         QStringLiteral("a\\xE2\\x80\\xAEfdp.vn-qv")},
+        {"the replacement mark itself", "\xef\xbf\xbd", QString(QChar::ReplacementCharacter)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(VnSaveFile::spelledName(row.bytes).toStdString(), row.expected.toStdString());
+    }
 }
