@@ -2676,15 +2676,18 @@ TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndAChainIsFollowed)
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
     EXPECT_TRUE(QFileInfo(round).isSymLink());
 
-    const QString file = path(QStringLiteral("sub/file.vn-qv"));
-    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("sub"))));
+    const QString file = path(QStringLiteral("deep/sub/file.vn-qv"));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("deep/sub"))));
     ASSERT_TRUE(window->saveDoc(file));
     const QString first = path(QStringLiteral("first.vn-qv"));
-    ASSERT_EQ(::symlink("second.vn-qv", QFile::encodeName(first).constData()), 0);
-    ASSERT_EQ(
-        ::symlink("sub/third.vn-qv", QFile::encodeName(path(QStringLiteral("second.vn-qv"))).constData()), 0);
-    ASSERT_EQ(::symlink("file.vn-qv", QFile::encodeName(path(QStringLiteral("sub/third.vn-qv"))).constData()),
-              0);
+    const auto link = [&](const char* target, const char* name) {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(path(QString::fromUtf8(name))).constData()), 0) << name;
+    };
+    link("second.vn-qv", "first.vn-qv");
+    // Through a folder's link, whose ".." the system takes as the folder the link leads to's parent.
+    link("deep/sub", "sub");
+    link("sub/../third.vn-qv", "second.vn-qv");
+    link("sub/file.vn-qv", "deep/third.vn-qv");
     int sets = 0;
     {
         ModalAnswers none({ModalAnswers::reject()});
@@ -2694,8 +2697,9 @@ TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndAChainIsFollowed)
         EXPECT_TRUE(window->on_actionSave_triggered());
         EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
     }
-    for (const char* name : {"first.vn-qv", "second.vn-qv", "sub/third.vn-qv"})
+    for (const char* name : {"first.vn-qv", "second.vn-qv", "deep/third.vn-qv"})
         EXPECT_TRUE(QFileInfo(path(QString::fromUtf8(name))).isSymLink()) << name << " was replaced";
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("third.vn-qv")))) << "written beside the chain";
     EXPECT_EQ(window->currentFile(), first);
     window->on_actionNew_triggered();
     ASSERT_TRUE(window->loadDoc(file));
