@@ -5,12 +5,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -411,6 +413,47 @@ TEST(VnSaveFileTest, OtherNamesAreThoseOfTheFileANameLeadsTo)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(VnSaveFile::hasOtherNames(in(row.name)), row.otherNames);
+    }
+}
+
+// A save keeps its temporary file open, and so locked, until it has renamed or removed it: closed a moment
+// before, its lock released, another save's sweep could take it for a leftover. The folder's events tell the
+// order: the first that names the temporary file is its rename or its removal, never its close.
+TEST(VnSaveFileTest, ATemporaryFileStaysLockedUntilItIsRenamedOrRemoved)
+{
+    QTemporaryDir folder;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    const auto closed = qScopeGuard([watch] { ::close(watch); });
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(),
+                                  IN_CLOSE_WRITE | IN_MOVED_FROM | IN_DELETE),
+              0);
+    const QString target = folder.filePath(QStringLiteral("unit.vn-qv"));
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "committed" : "given up");
+        {
+            VnSaveFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+            ASSERT_EQ(file.write(QByteArray("new bytes")), 9);
+            if (committed)
+                ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+            else
+                file.cancelWriting();
+        }
+        uint32_t first = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length = 0; (length = ::read(watch, events, sizeof(events))) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (first == 0 && event->len > 0 &&
+                    VnSaveFile::isTemporaryName(QFile::decodeName(event->name)))
+                    first = event->mask;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        EXPECT_NE(first, 0u) << "no event named the temporary file";
+        EXPECT_EQ(first & IN_CLOSE_WRITE, 0u)
+            << "closed before it was " << (committed ? "renamed" : "removed");
     }
 }
 
