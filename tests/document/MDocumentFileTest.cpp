@@ -269,6 +269,9 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     const auto newerWriter = [](MSerializeHelper& record) {
         record.addValue("ProductVersion", CString("99.00"));
     };
+    const auto ourWriter = [](MSerializeHelper& record) {
+        record.addValue("ProductVersion", g.programInfo().getVersion().print(2));
+    };
     // Damage under checksums made again: a version no release reaches, in the heading's place.
     QByteArray farHeading = makePayload([](MSerializeHelper&) {});
     farHeading[7] = char(0x7F);
@@ -354,6 +357,8 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          Problem::newerVersion, "payload version 2 is unknown"},
         {"payload version 2 of no newer program", makeContainer(makePayload([](MSerializeHelper&) {}, 2)),
          Problem::damaged, "a version past ours in a file of no newer program"},
+        {"payload version 2 of this program", makeContainer(makePayload(ourWriter, 2)), Problem::damaged,
+         "a version past ours in a file of no newer program"},
         {"version no release reaches", makeContainer(makePayload([](MSerializeHelper&) {}), 0x40000003u),
          Problem::damaged, "Loading error - Serialize version unknown"},
         {"payload version no release reaches",

@@ -527,8 +527,9 @@ protected:
         return now.page == first.page && now.top == first.top;
     }
 
-    // The first version of chains of tall rows: on its first page four rows of short questions, then a row of
-    // tall ones on each page. A new version's questions are all as tall (tallLines) or a little less tall.
+    // The first version of chains of tall rows: short questions before tallFrom on its first page, which
+    // four rows of them fill, then a row of tall ones on each page. A new version's questions are all as
+    // tall (tallLines) or a little less tall.
     struct Chains
     {
         int spacing = 0;
@@ -537,7 +538,7 @@ protected:
         double length = 0;
         QList<MDocument::QuestionPlace> first;
     };
-    static Chains firstVersionOfChains()
+    static Chains firstVersionOfChains(qsizetype tallFrom = 8)
     {
         const MPrintLocator area = document().getLocator();
         setLines(0, 24, 1);
@@ -549,7 +550,7 @@ protected:
         // Two rows of tall questions are taller than a page with that space, two a little less fit one.
         chains.tallLines = linesTallerThan(area.getUsableHeight() / 2 - chains.spacing);
         chains.lessTallLines = linesTallerThan(firstPageRoom / 2 - chains.spacing) - 1;
-        setLines(8, 24, chains.tallLines);
+        setLines(tallFrom, 24, chains.tallLines);
         document().setAllSpaceTrailing(chains.spacing);
         chains.length = document().computeLength(false, false);
         chains.first = document().questionPlaces();
@@ -584,6 +585,30 @@ TEST_F(DocumentTallRowsFittingTest, ChainsOfTallRowsTakeTheFirstVersionsPages)
         EXPECT_TRUE(document().fitVersionToLength(chains.length, chains.first));
         EXPECT_LE(document().layoutRuns() - before, 20);
         EXPECT_EQ(pagesNow(), 9) << "with the first version's spacing " << asFirst;
+    }
+}
+
+// Chains of tall rows that begin a row earlier or later: the packed and the spaced-out layouts fall short of
+// the first version's pages and past them, and of the splits between the two (the first questions spaced
+// out, the rest packed) those that take the pages lie past the middle or before it.
+TEST_F(DocumentTallRowsFittingTest, ChainsSplitOffTheMiddleTakeTheFirstVersionsPages)
+{
+    const struct
+    {
+        const char* name;
+        qsizetype tallFrom;
+        int pages;
+    } rows[] = {{"more tall rows: more questions spaced out", 6, 10},
+                {"fewer tall rows: fewer questions spaced out", 10, 8}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Chains chains = firstVersionOfChains(row.tallFrom);
+        ASSERT_EQ(roundUp(chains.length), row.pages);
+        setLines(0, 24, chains.tallLines);
+        document().setAllSpaceTrailing(chains.spacing);
+        ASSERT_NE(pagesNow(), row.pages);
+        EXPECT_TRUE(document().fitVersionToLength(chains.length, chains.first));
+        EXPECT_EQ(pagesNow(), row.pages);
     }
 }
 

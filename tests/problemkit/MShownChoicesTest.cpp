@@ -658,6 +658,7 @@ TEST(MShownChoices, SmallKeysNearTheBoundsTakeEachRankAndEitherEndOfADoubledPair
         {{"x from 1 to 12", axis(1, 12), 0, false, {}}, shown(0)},
         {{"x from 0 to 12", axis(0, 12), 0, false, {}}, shown(0)},
         {{"x from 3 to 12", axis(3, 12), 0, false, {}}, shown(0)},
+        {{"x from 4 to 12", axis(4, 12), 0, false, {}}, shown(0)},
         {{"x from 1 to 40", axis(1, 40), 0, false, {}}, shown(0)},
         {{"tenths from 0.1 to 6 whose last digit shows", axis(1, 60), 1, true, {}}, shown(1)},
         // Places a step, two or three apart show values in a ratio of 2, 4 or 8: a set of five with no

@@ -29,6 +29,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -266,6 +267,16 @@ TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
                     // Drawn data may give an endpoint that is its midpoint: the key is then the given point.
                     if (int(i) != key)
                         EXPECT_FALSE((xs[i] == ax && ys[i] == ay) || (xs[i] == bx && ys[i] == by)) << text;
+                    // Beyond the midpoint in each coordinate, or level with it where the given endpoint is:
+                    // a point level with the midpoint alone lies off the line through both.
+                    if (ax != bx || ay != by) {
+                        for (const auto& [at, from, middle] : {std::make_tuple(xs[i], ax, bx),
+                                                               std::make_tuple(ys[i], ay, by)}) {
+                            EXPECT_TRUE(from == middle ? std::fabs(at - middle) < 1e-9
+                                                       : (at - middle) * (middle - from) > 1e-9)
+                                << text << " from " << from << " past " << middle;
+                        }
+                    }
                 }
                 const auto rank = [key](const std::vector<double>& score) {
                     int below = 0;
