@@ -7,11 +7,17 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -63,5 +69,34 @@ inline QString fourPlaces(double value)
 inline double sinDeg(double d) { return std::sin(d * M_PI / 180); }
 inline double cosDeg(double d) { return std::cos(d * M_PI / 180); }
 inline double tanDeg(double d) { return std::tan(d * M_PI / 180); }
+
+// Over `questions` questions of the set from the seed base, the key takes each rank among the shown values
+// as often as a blind pick, within 5 standard deviations of the count (about one false alarm in a million
+// a rank): a key that leans to one end by a tenth of the questions fails.
+inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned seedBase)
+{
+    std::vector<int> ranks;
+    int counted = 0, shown = 0;
+    for (int n = 0; n < questions; ++n) {
+        vnSrand(seedBase * 2654435761u + unsigned(n) * 7919u + 3u);
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        const std::vector<double> values = q ? shownChoiceValues(*q) : std::vector<double>();
+        const int rank = answerRankAmong(values, q ? q->getAnswerIndex() : -1);
+        if (rank < 0 || values.size() < 3 || (shown && int(values.size()) != shown))
+            continue;
+        shown = int(values.size());
+        ranks.resize(values.size());
+        ++ranks[size_t(rank)];
+        ++counted;
+    }
+    ASSERT_GE(counted, questions * 9 / 10);
+    const double p = 1.0 / shown;
+    const double sd = std::sqrt(counted * p * (1 - p));
+    for (size_t r = 0; r < ranks.size(); ++r)
+        EXPECT_LE(std::fabs(ranks[r] - counted * p), 5 * sd)
+            << "the key is the value of rank " << r << " (0 the smallest) in " << ranks[r] << " of " << counted
+            << " questions";
+}
 
 } // namespace vn::trigtest
