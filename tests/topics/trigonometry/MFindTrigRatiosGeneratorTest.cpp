@@ -574,11 +574,5 @@ TEST(MFindTrigRatiosGenerator, TheRatioOfAnAngleTakesEveryRankAlike)
         {"cosine", {1, 1, 0, 1, 0, 0, 0}},
         {"tangent", {1, 1, 0, 0, 1, 0, 0}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MFindTrigRatiosGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        expectKeyRanksOfBlindPicks(set, 800, vnSeedBaseNumber());
-    }
+    expectKeyRanksOfBlindPicksForRows<MFindTrigRatiosGenerator>(rows, 800);
 }

@@ -137,13 +137,7 @@ TEST(MInverseTrigGenerator, TheAngleTakesEveryRankAlike)
         {"three sides of a triangle", {1, 0, 1, 1, 1, 0, 1}},
         {"a ratio's value", {1, 1, 1, 1, 1, 0, 0}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MInverseTrigGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        expectKeyRanksOfBlindPicks(set, 800, vnSeedBaseNumber());
-    }
+    expectKeyRanksOfBlindPicksForRows<MInverseTrigGenerator>(rows, 800);
 }
 
 TEST(MInverseTrigOptions, RulesPresetsAndForms)

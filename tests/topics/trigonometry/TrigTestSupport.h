@@ -13,6 +13,8 @@
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include "SeedBaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +99,19 @@ inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned 
         EXPECT_LE(std::fabs(ranks[r] - counted * p), 5 * sd)
             << "the key is the value of rank " << r << " (0 the smallest) in " << ranks[r] << " of " << counted
             << " questions";
+}
+
+// The same for a row of named options each.
+template <class Set, class Rows>
+void expectKeyRanksOfBlindPicksForRows(const Rows& rows, int questions)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksOfBlindPicks(set, questions, vnSeedBaseNumber());
+    }
 }
 
 } // namespace vn::trigtest
