@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/CSize.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
-#include "core/VnRandom.h"
-#include "document/MExpQuestion.h"
-#include "document/MGenerator.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -97,8 +97,8 @@ inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned 
     const double sd = std::sqrt(counted * p * (1 - p));
     for (size_t r = 0; r < ranks.size(); ++r)
         EXPECT_LE(std::fabs(ranks[r] - counted * p), 5 * sd)
-            << "the key is the value of rank " << r << " (0 the smallest) in " << ranks[r] << " of " << counted
-            << " questions";
+            << "the key is the value of rank " << r << " (0 the smallest) in " << ranks[r] << " of "
+            << counted << " questions";
 }
 
 // The same for a row of named options each.
