@@ -111,7 +111,9 @@ void MFindSideTrigGenerator::offerSideChoices(MExpQuestion* question, int& next)
 {
     const auto [lowest, highest] = possibleTenths();
     const long long key = std::clamp<long long>(decimalPlace(m_answerValue, 1), lowest, highest);
-    const auto possible = [lowest = lowest, highest = highest](long long p) { return p >= lowest && p <= highest; };
+    const auto possible = [lowest = lowest, highest = highest](long long p) {
+        return p >= lowest && p <= highest;
+    };
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     // The ratio multiplied where it divides (or the other way round) scales the side by the ratio's
     // square: the slip is shown as a pair in that scale, the key at either end alike. The key's own pair

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 // What the trigonometry and area tests read back from a shown question.
@@ -72,9 +73,9 @@ inline double sinDeg(double d) { return std::sin(d * M_PI / 180); }
 inline double cosDeg(double d) { return std::cos(d * M_PI / 180); }
 inline double tanDeg(double d) { return std::tan(d * M_PI / 180); }
 
-// Over `questions` questions of the set from the seed base, the key takes each rank among the shown values
-// as often as a blind pick, within 5 standard deviations of the count (about one false alarm in a million
-// a rank): a key that leans to one end by a tenth of the questions fails.
+// Over `questions` questions of the set from the seed base, the key takes each rank among the shown values,
+// and lies among the k smallest, as often as a blind pick, within 5 standard deviations of the count (about
+// one false alarm in a million a share): a key that leans to one end by a tenth of the questions fails.
 inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned seedBase)
 {
     std::vector<int> ranks;
@@ -93,12 +94,17 @@ inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned 
         ++counted;
     }
     ASSERT_GE(counted, questions * 9 / 10);
-    const double p = 1.0 / shown;
-    const double sd = std::sqrt(counted * p * (1 - p));
-    for (size_t r = 0; r < ranks.size(); ++r)
-        EXPECT_LE(std::fabs(ranks[r] - counted * p), 5 * sd)
-            << "the key is the value of rank " << r << " (0 the smallest) in " << ranks[r] << " of "
-            << counted << " questions";
+    const auto expectBlind = [counted](int count, double p, const std::string& place) {
+        EXPECT_LE(std::fabs(count - counted * p), 5 * std::sqrt(counted * p * (1 - p)))
+            << "the key is " << place << " in " << count << " of " << counted << " questions";
+    };
+    int smallest = 0;
+    for (size_t r = 0; r < ranks.size(); ++r) {
+        expectBlind(ranks[r], 1.0 / shown, "the value of rank " + std::to_string(r) + " (0 the smallest)");
+        smallest += ranks[r];
+        if (r > 0 && r + 1 < ranks.size())
+            expectBlind(smallest, double(r + 1) / shown, "among the " + std::to_string(r + 1) + " smallest");
+    }
 }
 
 // The same for a row of named options each.
