@@ -15,6 +15,11 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MSpecialTrianglesOptions.h"
 
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +38,13 @@ MExpression simplified(MExpression e)
 {
     e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return e;
+}
+
+// The value of an exact length; 0 where it has none.
+double specialLengthValue(const MExpression& e)
+{
+    double value = 0;
+    return e.asDecimal(value, 0, 0) && std::isfinite(value) ? value : 0;
 }
 
 } // namespace
@@ -196,48 +208,72 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
 {
     if (next > 4)
         return;
-    // A wrong answer is another reading of the figure: the given side taken for another side of the same
-    // triangle, the two answers taken for each other, or, for a 45-45-90 triangle, the root of 2 multiplied
-    // where it divides and the other way. Every reading is the given side times two factors of one table.
-    // The readings that some figure of the same kind makes its answer come first, in an order drawn, so that
-    // the key is any of them alike; a 45-45-90 triangle has three such and three that none makes its answer,
-    // which follow in an order drawn.
-    const MExpression given = m_givenSide == 1 ? m_side1 : m_givenSide == 2 ? m_side2 : m_side3;
+    // A wrong answer reads each missing side as the given side times a factor of the special triangles'
+    // table, the key's own two factors among them: a ratio of the other kind, the root of 3 taken for the
+    // root of 2, a factor that multiplies where it divides, the two lengths taken for each other. Only
+    // readings that leave the figure possible are offered, the side opposite the right angle the longest
+    // and the legs together longer than it, in an order drawn.
     const MExpression root2 = sqrt(number(2));
     const MExpression root3 = sqrt(number(3));
-    using Reading = std::pair<MExpression, MExpression>;
-    std::vector<Reading> answers;
-    std::vector<Reading> others;
-    if (m_triangleKind == 1) {
-        answers = {{root3 / number(2), number(1) / number(2)},
-                   {number(2) / root3, number(1) / root3},
-                   {number(2), root3}};
-    } else {
-        answers = {{number(1) / root2, number(1) / root2}, {root2, number(1)}};
-        others = {{root2, root2}, {number(1) / root2, number(1)}};
+    const MExpression factors[] = {number(1) / number(2), root3 / number(3), root2 / number(2),
+                                   root3 / number(2), number(1), number(2) * root3 / number(3),
+                                   root2, root3, number(2)};
+    constexpr int factorCount = int(std::size(factors));
+    double values[factorCount];
+    for (int f = 0; f < factorCount; ++f)
+        values[f] = specialLengthValue(factors[f]);
+    const MExpression given = m_givenSide == 1 ? m_side1 : m_givenSide == 2 ? m_side2 : m_side3;
+    const double givenValue = specialLengthValue(given);
+    if (!(givenValue > 0))
+        return;
+    // The sides the two letters stand on, in the order of the answer's lengths.
+    int letterSides[2] = {0, 0};
+    for (int side = 1, missing = 0; side <= 3; ++side) {
+        if (side != m_givenSide)
+            letterSides[missing++] = side;
     }
-    for (std::vector<Reading>* readings : {&answers, &others}) {
-        for (size_t i = 0, count = readings->size(); i < count; ++i) {
-            if (!((*readings)[i].first == (*readings)[i].second))
-                readings->emplace_back((*readings)[i].second, (*readings)[i].first);
+    if (m_firstLetterOnLaterSide)
+        std::swap(letterSides[0], letterSides[1]);
+    const double keyFactors[2] = {specialLengthValue(m_answer1) / givenValue,
+                                  specialLengthValue(m_answer2) / givenValue};
+    const auto possible = [&](double first, double second) {
+        double sides[4] = {0, 0, 0, 0};
+        sides[m_givenSide] = 1;
+        sides[letterSides[0]] = first;
+        sides[letterSides[1]] = second;
+        const double e = 1e-9;
+        return sides[2] < sides[1] - e && sides[3] < sides[1] - e && sides[2] + sides[3] > sides[1] + e;
+    };
+    // A 30-60-90 triangle's readings keep to the factors of its own ratios, and those whose lengths are
+    // written as fractions where the key's are come first: its keys are mostly whole lengths or roots,
+    // which would otherwise stand apart among readings divided by 3.
+    const bool thirty = m_triangleKind == 1;
+    const auto offered = [thirty](int f) { return !thirty || (f != 2 && f != 6); };
+    const auto fraction = [](const MExpression& e) {
+        return QString(MMathObject(e, 0).print()).contains(QLatin1Char('/'));
+    };
+    const bool keyFractions[2] = {fraction(m_answer1), fraction(m_answer2)};
+    std::vector<std::pair<MExpression, MExpression>> readings[2];
+    for (int first = 0; first < factorCount; ++first) {
+        for (int second = 0; second < factorCount; ++second) {
+            const bool key = std::fabs(values[first] - keyFactors[0]) < 1e-9 &&
+                             std::fabs(values[second] - keyFactors[1]) < 1e-9;
+            if (key || !offered(first) || !offered(second) || !possible(values[first], values[second]))
+                continue;
+            MExpression one = simplified(given * factors[first]);
+            MExpression two = simplified(given * factors[second]);
+            const bool asKey =
+                !thirty || (fraction(one) == keyFractions[0] && fraction(two) == keyFractions[1]);
+            readings[asKey ? 0 : 1].emplace_back(std::move(one), std::move(two));
         }
-        for (size_t i = readings->size(); i > 1; --i)
-            std::swap((*readings)[i - 1], (*readings)[size_t(getRandom(0, int(i) - 1))]);
     }
-    answers.insert(answers.end(), others.begin(), others.end());
-    for (const auto& [first, second] : answers) {
-        if (next <= 4 &&
-            question->setChoice(next, formatAnswer(simplified(given * first), simplified(given * second)), 0))
-            ++next;
-    }
-    // Doubling both lengths again and again always gives answers not offered yet.
-    MExpression first = m_answer1;
-    MExpression second = m_answer2;
-    for (int round = 0; next <= 4 && round < 20; ++round) {
-        first = simplified(first * number(2));
-        second = simplified(second * number(2));
-        if (question->setChoice(next, formatAnswer(first, second), 0))
-            ++next;
+    for (auto& group : readings) {
+        for (size_t i = group.size(); i > 1; --i)
+            std::swap(group[i - 1], group[size_t(getRandom(0, int(i) - 1))]);
+        for (const auto& [one, two] : group) {
+            if (next <= 4 && question->setChoice(next, formatAnswer(one, two), 0))
+                ++next;
+        }
     }
 }
 

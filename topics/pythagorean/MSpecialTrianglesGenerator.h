@@ -59,7 +59,7 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer(const MExpression& first, const MExpression& second) const;
     void setDirectionsAndDescription(MExpQuestion* question);
-    // The wrong answers: other readings of the figure, then doubled answers where they are too few.
+    // The wrong answers: other readings of the figure's missing sides that leave the triangle possible.
     void addMandatoryChoices(int& next, MExpQuestion* question);
 
     int m_maxNumber = 10;

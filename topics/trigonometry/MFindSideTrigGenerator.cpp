@@ -65,6 +65,8 @@ bool MFindSideTrigGenerator::createProblemOf(int ratio, int angle, int given, bo
     const double f = trigRatioOfDegrees(ratio, angle);
     const double x = firstRow ? given * f : given / f;
     m_swappedOperationValue = firstRow ? given / f : given * f;
+    const double cofunction = ratio == 2 ? 0 : trigRatioOfDegrees(1 - ratio, angle);
+    m_cofunctionValue = firstRow ? given * cofunction : cofunction > 0 ? given / cofunction : 0;
     // Sides 1 opposite, 2 adjacent, 3 hypotenuse; the given and the unknown side of each row.
     static const int rows[3][2][2] = {{{3, 1}, {1, 3}}, {{3, 2}, {2, 3}}, {{2, 1}, {1, 2}}};
     const int givenSide = rows[ratio][firstRow ? 0 : 1][0];
@@ -72,6 +74,9 @@ bool MFindSideTrigGenerator::createProblemOf(int ratio, int angle, int given, bo
     double sides[4] = {0, 0, 0, 0};
     sides[givenSide] = given;
     sides[unknownSide] = x;
+    m_givenSide = givenSide;
+    m_unknownSide = unknownSide;
+    m_givenLength = given;
     if (sides[3] == 0)
         sides[3] = std::sqrt(sides[1] * sides[1] + sides[2] * sides[2]);
     else if (sides[1] == 0)
@@ -95,16 +100,28 @@ bool MFindSideTrigGenerator::createProblemOf(int ratio, int angle, int given, bo
     return true;
 }
 
+std::pair<long long, long long> MFindSideTrigGenerator::possibleTenths() const
+{
+    const long long lowest = m_unknownSide == 3 ? 10LL * m_givenLength + 1 : 1;
+    const long long highest = m_givenSide == 3 ? 10LL * m_givenLength - 1 : 1LL << 40;
+    return {lowest, std::max(lowest, highest)};
+}
+
 void MFindSideTrigGenerator::offerSideChoices(MExpQuestion* question, int& next) const
 {
+    const auto [lowest, highest] = possibleTenths();
+    const long long key = std::clamp<long long>(decimalPlace(m_answerValue, 1), lowest, highest);
+    const auto possible = [lowest = lowest, highest = highest](long long p) {
+        return p >= lowest && p <= highest;
+    };
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     // The ratio multiplied where it divides (or the other way round) scales the side by the ratio's
     // square: the slip is shown as a pair in that scale, the key at either end alike. The key's own pair
-    // is the slip a student makes, exact where rounding would move the scaled tenths.
-    const long long key = decimalPlace(m_answerValue, 1);
+    // is the slip a student makes, exact where rounding would move the scaled tenths. For a sine or a
+    // cosine it gives a leg above the hypotenuse or a hypotenuse below a leg, and is not shown.
     const long long slipped = decimalPlace(m_swappedOperationValue, 1);
     const double scale = m_answerValue > 0 ? m_swappedOperationValue / m_answerValue : 0;
-    MChoiceRequest request = lineChoiceRequest(std::max<long long>(key, 1), 1, 1LL << 40);
-    if (scale > 0 && slipped != key && slipped >= 1) {
+    if (scale > 0 && slipped != key && possible(slipped)) {
         const auto scaled = [](double by) {
             return [by](long long p) { return std::max<long long>(1, std::llround(double(p) * by)); };
         };
@@ -116,6 +133,9 @@ void MFindSideTrigGenerator::offerSideChoices(MExpQuestion* question, int& next)
                 return MChoicePoint{p[0] == slipped ? key : backward(p[0])};
             }}};
     }
+    const long long cofunction = decimalPlace(m_cofunctionValue, 1);
+    if (m_cofunctionValue > 0 && cofunction != key && possible(cofunction))
+        request.named = {{cofunction}};
     request.value = [](const MChoicePoint& p) { return double(p[0]) / 10; };
     offerShownChoices(question, next, drawShownChoices(request),
                       [](const MChoicePoint& p) { return findSideTenths(double(p[0]) / 10); });
@@ -135,10 +155,15 @@ MQuestion* MFindSideTrigGenerator::generate()
     m_swappedOperationValue = round(m_swappedOperationValue, 10);
     int next = 1;
     offerSideChoices(question, next);
-    const double answerValue = m_answerValue;
+    // Tenths on either side of the answer in turn, where a side may stand.
+    const long long key = decimalPlace(m_answerValue, 1);
+    const auto [lowest, highest] = possibleTenths();
     fillWrongChoices(
-        question, next, 0, [] { return MMathList(); }, 1, 40,
-        [answerValue](long v) { return findSideTenths(answerValue + 0.1 * double(v)); });
+        question, next, 0, [] { return MMathList(); }, 1, 80,
+        [key, lowest = lowest, highest = highest](long v) {
+            const long long p = key + (v % 2 ? (v + 1) / 2 : -(v / 2));
+            return p >= lowest && p <= highest ? findSideTenths(double(p) / 10) : MMathList();
+        });
     question->scrambleChoices(1);
     return question;
 }

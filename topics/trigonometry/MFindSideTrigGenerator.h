@@ -4,6 +4,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <utility>
 
 class MFindSideTrigOptions;
 class MMathList;
@@ -65,11 +66,22 @@ public:
                          int* ids);
 
     int m_ratioKind = 0;
+    // Sides 1 opposite the angle, 2 adjacent to it, 3 the hypotenuse.
+    int m_givenSide = 3;
+    int m_unknownSide = 1;
+    int m_givenLength = 0;
+    // The other of sine and cosine at the angle times or over the given side, as the key's operation.
+    double m_cofunctionValue = 0;
     double m_answerValue = 0;
     double m_swappedOperationValue = 0;
     Options m_live;
 
 private:
-    // The wrong sides from slot `next` on, the ratio's swapped operation among them as a slip.
+    // The tenths a side in x's place may show: a leg below the given hypotenuse, a hypotenuse above the
+    // given leg; two legs bound each other by nothing a student sees.
+    std::pair<long long, long long> possibleTenths() const;
+    // The wrong sides from slot `next` on, each one the figure can have. The ratio's swapped operation,
+    // where it gives such a side, is among them as a slip, and the cosine taken for the sine (or the other
+    // way) as a named value.
     void offerSideChoices(MExpQuestion* question, int& next) const;
 };

@@ -211,6 +211,8 @@ void MFindTrigRatiosGenerator::offerAngleChoices(MExpQuestion* question, int& ne
     const int ratio = m_ratioCode;
     MChoiceRequest request =
         lineChoiceRequest(m_angleMeasure, std::min(m_angleMeasure, 1), std::max(m_angleMeasure, 89));
+    // The angle is drawn evenly from a run of whole degrees: its wrong angles lie round it as evenly.
+    request.axes[0].keyEvenness = 1;
     request.slips = {complementSlip(90)};
     request.allows = [](const MChoicePoint& p) { return p[0] >= 1 && p[0] <= 89; };
     const auto value = [ratio](const MChoicePoint& p) { return trigRatioOfDegrees(ratio, double(p[0])); };

@@ -186,6 +186,8 @@ void MInverseTrigGenerator::offerAngleChoices(MExpQuestion* question, int& next)
     const long long lowest = std::min(m_angleMeasure, triangle ? 13 : 1);
     const long long highest = std::max(m_angleMeasure, triangle ? 77 : 89);
     MChoiceRequest request = lineChoiceRequest(m_angleMeasure, lowest, highest);
+    // Angles come about evenly over their run of whole degrees: wrong angles lie round the key as evenly.
+    request.axes[0].keyEvenness = 1;
     request.slips = {complementSlip(90)};
     if (triangle)
         request.named = inverseTrigNamedAngles(m_oppositeSide, m_adjacentSide, m_hypotenuse, m_angleMeasure);

@@ -364,6 +364,56 @@ TEST(MSpecialTrianglesGenerator, ThePlainestFirstChoiceIsABlindPick)
     }
 }
 
+// Every choice of five, read as a student reads the figure: the given length and the two letters' lengths
+// keep the side opposite the right angle the longest and the two legs together longer than it, for each
+// kind at the defaults and at the Hard preset's sizes.
+TEST(MSpecialTrianglesGenerator, EveryChoiceLeavesTheTrianglePossible)
+{
+    const ShownChoiceCountScope preference;
+    g.preferences().m_numChoices = 5;
+    MSpecialTrianglesGenerator set;
+    for (const SpecialTrianglesGeneratorOptions& options :
+         {SpecialTrianglesGeneratorOptions{1, 3, 0}, SpecialTrianglesGeneratorOptions{1, 3, 1},
+          SpecialTrianglesGeneratorOptions{1, 3, 2}, SpecialTrianglesGeneratorOptions{1, 9, 2}}) {
+        SCOPED_TRACE(testing::Message() << "size " << options.numberSize << " kind " << options.complexity);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned n = 0; n < 300; ++n) {
+            vnSrand(catalogueSeed(n * 7919u + 423u));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MExpression* sides[3] = {&set.m_side1, &set.m_side2, &set.m_side3};
+            // The sides the two letters stand on, the first letter's first.
+            std::vector<int> lettered;
+            for (int side = 1; side <= 3; ++side)
+                if (side != set.m_givenSide)
+                    lettered.push_back(side);
+            if (set.m_firstLetterOnLaterSide)
+                std::swap(lettered[0], lettered[1]);
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            for (const MMathList& choice : choices) {
+                ASSERT_EQ(choice.count(), 3);
+                double length[4] = {0, 0, 0, 0};
+                length[set.m_givenSide] = expressionValue(*sides[set.m_givenSide - 1]);
+                for (int letter = 0; letter < 2; ++letter) {
+                    MMathList part;
+                    part.append(*choice[2 * letter]);
+                    const MEquation* e = part.getIfJustOneEquation();
+                    ASSERT_NE(e, nullptr);
+                    length[lettered[size_t(letter)]] = expressionValue(e->m_right);
+                }
+                const double slack = 1e-9 * length[1];
+                EXPECT_TRUE(length[2] < length[1] - slack && length[3] < length[1] - slack &&
+                            length[2] + length[3] > length[1] + slack)
+                    << listText(choice).toStdString() << " beside the given "
+                    << listText(MMathList(MMathObject(*sides[set.m_givenSide - 1], 0))).toStdString()
+                    << " on side " << set.m_givenSide << " (side 1 the hypotenuse)";
+            }
+        }
+    }
+}
+
 TEST(MSpecialTrianglesOptions, DefaultsRangeAndPresets)
 {
     MSpecialTrianglesGenerator set;

@@ -131,8 +131,9 @@ TEST(MFindSideTrigGenerator, PopulationAndPresets)
     }
 }
 
-// Wrong sides laid round the answer left it nearest their mean; the swapped operation is still offered, as a
-// pair in its own scale that the answer ends either way (the slip itself so in about three questions of ten).
+// Wrong sides laid round the answer left it nearest their mean; the swapped operation is still offered where
+// it gives a side the figure can have (two legs, by a tangent), as a pair in its own scale that the answer
+// ends either way (the slip itself so in about three questions of ten).
 TEST(MFindSideTrigGenerator, TheAnswerTakesAnyRankAndTheSwappedOperationStaysShown)
 {
     const NamedOptions<FindSideTrigGeneratorOptions> rows[] = {
@@ -153,13 +154,55 @@ TEST(MFindSideTrigGenerator, TheAnswerTakesAnyRankAndTheSwappedOperationStaysSho
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(q, nullptr);
         const QString swapped = tenths(set.m_swappedOperationValue);
-        if (swapped == tenths(set.m_answerValue))
+        if (swapped == tenths(set.m_answerValue) || set.m_ratioKind != 2)
             continue;
         ++asked;
         for (const MMathList& choice : shownChoices(*q, 4))
             shown += shownListText(choice) == swapped ? 1 : 0;
     }
     EXPECT_GT(shown, asked / 6) << "the swapped operation shown in " << shown << " of " << asked;
+}
+
+// Every choice of five is a side the figure can have: a leg below the given hypotenuse, a hypotenuse above
+// the given leg. A sine's or cosine's swapped operation gives neither and is not shown; the wrong sides kept
+// from the bound's side still leave the key at every rank as often as a blind pick.
+TEST(MFindSideTrigGenerator, EveryChoiceIsASideTheFigureCanHave)
+{
+    const NamedOptions<FindSideTrigGeneratorOptions> rows[] = {
+        {"sine", {1, 3, 1, 0, 0, 0}},
+        {"cosine", {1, 3, 0, 1, 0, 0}},
+        {"every ratio", {1, 3, 1, 1, 1, 0}},
+        {"sine, short sides", {1, 0, 1, 0, 0, 0}},
+        {"cosine, long sides", {1, 9, 0, 1, 0, 0}},
+    };
+    {
+        const ShownChoiceCountScope preference;
+        g.preferences().m_numChoices = 5;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            MFindSideTrigGenerator set;
+            set.m_options = row.options;
+            set.transferOptionsToDialog();
+            int bounded = 0;
+            for (unsigned n = 0; n < 300; ++n) {
+                vnSrand(vnSeedBaseNumber() * 2654435761u + n * 7919u + 5u);
+                std::unique_ptr<MQuestion> made(set.generate());
+                auto* q = dynamic_cast<MExpQuestion*>(made.get());
+                ASSERT_NE(q, nullptr);
+                const double given = set.m_givenLength;
+                bounded += set.m_givenSide == 3 || set.m_unknownSide == 3;
+                for (const MMathList& choice : shownChoices(*q, 5)) {
+                    const double side = listText(choice).toDouble();
+                    if (set.m_unknownSide == 3)
+                        EXPECT_GT(side, given) << "a hypotenuse of " << side << " beside a leg of " << given;
+                    if (set.m_givenSide == 3)
+                        EXPECT_LT(side, given) << "a leg of " << side << " beside a hypotenuse of " << given;
+                }
+            }
+            EXPECT_GT(bounded, 150);
+        }
+    }
+    expectKeyRanksOfBlindPicksForRows<MFindSideTrigGenerator>(rows, 800);
 }
 
 TEST(MFindSideTrigOptions, RulesPresetsAndForms)

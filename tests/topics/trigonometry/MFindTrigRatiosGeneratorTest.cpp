@@ -564,3 +564,15 @@ TEST(MFindTrigRatiosGenerator, NoTangentShownStandsFarAboveTheRest)
     }
     EXPECT_GT(steep, 30);
 }
+
+// The ratio of an angle: angles come evenly over their whole degrees, and the wrong angles lie round the key
+// as evenly, so that no ratio's key is the smallest or the largest value more often than a blind pick.
+TEST(MFindTrigRatiosGenerator, TheRatioOfAnAngleTakesEveryRankAlike)
+{
+    const NamedOptions<FindTrigRatiosGeneratorOptions> rows[] = {
+        {"sine", {1, 1, 1, 0, 0, 0, 0}},
+        {"cosine", {1, 1, 0, 1, 0, 0, 0}},
+        {"tangent", {1, 1, 0, 0, 1, 0, 0}},
+    };
+    expectKeyRanksOfBlindPicksForRows<MFindTrigRatiosGenerator>(rows, 800);
+}

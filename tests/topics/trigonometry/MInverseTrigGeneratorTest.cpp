@@ -128,6 +128,18 @@ TEST(MInverseTrigGenerator, Population)
     }
 }
 
+// Angles come about evenly over their whole degrees, from a ratio's value or a triangle's sides, and the wrong
+// angles lie round the key as evenly: the key is the smallest or the largest no more often than a blind pick.
+TEST(MInverseTrigGenerator, TheAngleTakesEveryRankAlike)
+{
+    const NamedOptions<InverseTrigGeneratorOptions> rows[] = {
+        {"two sides of a triangle", {1, 1, 1, 1, 1, 0, 1}},
+        {"three sides of a triangle", {1, 0, 1, 1, 1, 0, 1}},
+        {"a ratio's value", {1, 1, 1, 1, 1, 0, 0}},
+    };
+    expectKeyRanksOfBlindPicksForRows<MInverseTrigGenerator>(rows, 800);
+}
+
 TEST(MInverseTrigOptions, RulesPresetsAndForms)
 {
     MInverseTrigGenerator set;
