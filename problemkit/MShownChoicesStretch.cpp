@@ -2,6 +2,8 @@
 
 #include "problemkit/MChoices.h"
 
+#include "core/VnRandom.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,16 @@ bool stretchLeavesRoom(long long key, const MWholeStretch& range, const MWholeSt
     const long long reach = std::max(width, 1LL) - 1;
     return key - lowest >= std::min(reach, key - range.first) &&
            highest - key >= std::min(reach, range.second - key);
+}
+
+long long drawKeyForStretch(const MWholeStretch& range, long long width)
+{
+    if (range.first >= range.second)
+        return range.first;
+    const long long reach = std::clamp(width, 1LL, range.second - range.first + 1) - 1;
+    const auto drawUpTo = [](long long most) { return (long long)((unsigned long long)vnRand() % (most + 1)); };
+    const long long start = range.first + drawUpTo(range.second - range.first - reach);
+    return reach > 0 ? start + drawUpTo(reach) : start;
 }
 
 std::vector<MChoicePoint> drawInStretch(MChoiceRequest request, const MWholeStretch& range,

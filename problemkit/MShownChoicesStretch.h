@@ -23,6 +23,12 @@ using MWholeStretch = std::pair<long long, long long>;
 // any place round the key, where only `range` itself may cut it.
 bool stretchLeavesRoom(long long key, const MWholeStretch& range, const MWholeStretch& kept, long long width);
 
+// A key for drawInStretch over `range`: a window of `width` whole values drawn uniformly among those the
+// range holds, the key at a place in it drawn uniformly. Keys near the range's ends, which fewer windows
+// hold, come as much less often as drawInStretch shows them at those ends, so that a figure drawn again at
+// the same key until stretchLeavesRoom leaves the key at each place of its window alike. One or two vnRand.
+long long drawKeyForStretch(const MWholeStretch& range, long long width);
+
 // The wrong places for `request` (its key, `allows` and wrongCount; the axis is set here) from a window of
 // `width` whole values within `range` and `kept` (drawChoiceWindow), the key at a place drawn uniformly
 // among those that fit; where none fits, the whole stretch.

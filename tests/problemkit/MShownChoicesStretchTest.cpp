@@ -81,3 +81,24 @@ TEST(MShownChoicesStretch, TheKeyTakesAnyRankInTheWindow)
         ranks.expectEven(0.045);
     });
 }
+
+// Keys drawn for a short range, where the range itself cuts most windows: the key takes each rank of its
+// window alike. Keys drawn evenly over 1 to 8 were the smallest of four in 0.29 of the sets, since the
+// keys 1 to 3 have fewer windows to stand in.
+TEST(MShownChoicesStretch, KeysDrawnForAShortRangeTakeAnyRankInTheWindow)
+{
+    atShownChoiceSeedBases({11u, 9091u}, [](unsigned seedBase) {
+        vnSrand(seedBase);
+        ShownKeyRanks ranks;
+        const MWholeStretch range{1, 8};
+        for (int n = 0; n < 6000; ++n) {
+            const long long key = drawKeyForStretch(range, 4);
+            ASSERT_TRUE(key >= range.first && key <= range.second) << key;
+            const std::vector<MChoicePoint> wrongs =
+                drawInStretch(lineChoiceRequest(key, key, key, 3), range, range, 4);
+            ASSERT_EQ(wrongs.size(), 3u);
+            ranks.add(key, wrongs);
+        }
+        ranks.expectEven(0.025);
+    });
+}

@@ -709,6 +709,9 @@ void MParallelLinesGenerator::offerMeasureChoices(MExpQuestion* question, int& n
     // alike.
     MChoiceRequest request =
         lineChoiceRequest(key, std::min<long long>(45, key), std::max<long long>(135, key));
+    // Angles even in value over that range: wrong ones drawn evenly on the growing scale left the key the
+    // smallest of four a sixth of the time.
+    request.axes[0].keyEvenness = 1;
     const bool fifths = key % 5 == 0;
     request.allows = [fifths](const MChoicePoint& p) { return (p[0] % 5 == 0) == fifths && p[0] != 90; };
     if (key != 90)

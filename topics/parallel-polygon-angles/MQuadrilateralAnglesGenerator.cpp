@@ -16,6 +16,7 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MParallelogram.h"
@@ -37,6 +38,10 @@ namespace {
 
 // Every tenth attempt draws x again.
 constexpr int attemptsPerValue = 10;
+// Solving for x with choices: x from 2 to 12, its wrong values from a window of five round it. At 1 an angle
+// in x is about its measure times x, and few figures keep a window round it.
+constexpr MWholeStretch quadrilateralXRange{2, 12};
+constexpr long long quadrilateralXWindow = 5;
 
 } // namespace
 
@@ -151,19 +156,22 @@ bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList
         m_askedAngleName.removeAll();
         m_answerMeasure = 0;
         m_askedVertex = 0;
-        // Wrong values of x are drawn evenly over 1 to 12, as the construction's windows are; so is the
-        // answer where choices show.
+        // Where choices show, x is held while figures are drawn until one leaves room for a window of
+        // values of x round it at any place, so that x stands at each place of the window alike; a key
+        // no figure of half the attempts leaves room for is drawn again.
         const bool choices = o.questionType == 1 && o.complexity == 1;
-        if ((attempt - 1) % attemptsPerValue == 0)
-            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0,
-                                            choices ? MUnknownSpread::uniform : MUnknownSpread::pyramid));
+        if (choices && (attempt == 1 || attempt == maxProblemAttempts / 2 + 1))
+            m_xValue = int(drawKeyForStretch(quadrilateralXRange, quadrilateralXWindow));
+        else if (!choices && (attempt - 1) % attemptsPerValue == 0)
+            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0, MUnknownSpread::pyramid));
         getDiagram();
         if (!m_figure)
             continue;
         passed = labelDiagram() != 0 && !m_figure->labelsPoorlyPlaced(0, 0);
         if (passed && choices) {
             m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_figure)), 'x', double(m_xValue));
-            passed = valuesKeepingAngles() >= 5;
+            passed = stretchLeavesRoom(m_xValue, quadrilateralXRange, valuesKeepingAngles(),
+                                       quadrilateralXWindow);
         }
     }
     if (!passed) {
@@ -229,22 +237,28 @@ bool MQuadrilateralAnglesGenerator::keepsAnglesAt(long x) const
     return x >= 1 && x <= 12;
 }
 
-int MQuadrilateralAnglesGenerator::valuesKeepingAngles() const
+MWholeStretch MQuadrilateralAnglesGenerator::valuesKeepingAngles() const
 {
-    int count = 0;
-    for (long x = 1; x <= 12; ++x)
-        count += keepsAnglesAt(x) ? 1 : 0;
-    return count;
+    MWholeStretch kept{m_xValue, m_xValue};
+    while (kept.first > quadrilateralXRange.first && keepsAnglesAt(long(kept.first - 1)))
+        --kept.first;
+    while (kept.second < quadrilateralXRange.second && keepsAnglesAt(long(kept.second + 1)))
+        ++kept.second;
+    return kept;
 }
 
 void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, int& next,
                                                       const MMathList& questionText)
 {
     if (live().complexity == 1) {
-        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12);
+        // Wrong values of x from a window round it inside the values that keep the angles: drawn round it
+        // over 1 to 12, those ruled out lay mostly above it, and it was the smallest a third as often as a
+        // blind pick.
+        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, 12, 5 - next);
         request.allows = [this](const MChoicePoint& p) { return keepsAnglesAt(long(p[0])); };
-        request.value = [](const MChoicePoint& p) { return double(p[0]); };
-        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+        const std::vector<MChoicePoint> places =
+            drawInStretch(request, quadrilateralXRange, valuesKeepingAngles(), quadrilateralXWindow);
+        offerShownChoices(question, next, places, [](const MChoicePoint& p) {
             return MMathList(MMathObject(MExpression(long(p[0])), 0));
         });
         return;

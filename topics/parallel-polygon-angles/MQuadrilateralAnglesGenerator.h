@@ -6,6 +6,7 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -63,9 +64,10 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& index, MExpQuestion* question);
     void offerWrongChoices(MExpQuestion* question, int& next, const MMathList& questionText);
-    // Whether a wrong x from 1 to 12 keeps every labelled angle one the figure has, and how many do.
+    // Whether a wrong x from 1 to 12 keeps every labelled angle one the figure has, and the stretch of such
+    // values round the answer.
     bool keepsAnglesAt(long x) const;
-    int valuesKeepingAngles() const;
+    std::pair<long long, long long> valuesKeepingAngles() const;
 
     // The quadrilateral being built; owned, and only while createProblem runs.
     MPolygon* m_figure = nullptr;

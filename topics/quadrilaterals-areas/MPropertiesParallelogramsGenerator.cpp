@@ -344,6 +344,21 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
             rule.largestX = std::max(1, m_numberRange);
             rule.xValues = propertiesWrongXValues(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
+            // A measure found after solving for x: the numbers shown are the expressions' parts, one of
+            // them standing where it falls among wrong measures drawn within those the problem asks, not
+            // copied beside them, where it stood below the key nearly always. A length is drawn from half
+            // the largest number to twice it, the whole of a bisected diagonal twice such a half; an angle
+            // of the figure from 30° to 150°, a part a diagonal cuts off from about 15°.
+            if (m_activeQuestionMode == 2 && !m_givenInX.empty()) {
+                rule.givenInWindow = rule.measuresInX = true;
+                const int diagonals = m_active.involveDiagonals ? 2 : 1;
+                rule.measureRange = rule.isAngle ? std::pair<double, double>{diagonals == 2 ? 15 : 30, 150}
+                                                 : std::pair<double, double>{m_numberRange / 2,
+                                                                             2.0 * m_numberRange * diagonals};
+                // Even in value without diagonals; the halves and wholes of diagonals together, and the
+                // parts their triangles cut off, lie mostly low.
+                rule.measureEvenness = diagonals == 1 ? 1 : 0;
+            }
             return rule;
         },
         [this](MExpQuestion* question) { setDirectionsAndDescription(question); });

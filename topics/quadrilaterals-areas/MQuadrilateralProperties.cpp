@@ -425,7 +425,14 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         lowest = std::max(lowest, key - under);
         highest = std::min(highest, key + run - under);
     }
+    const bool inRange = measure && rule.measureRange.second > rule.measureRange.first;
+    if (inRange) {
+        lowest = std::min(key, std::max(lowest, decimalPlace(rule.measureRange.first, places)));
+        highest = std::max(key, std::min(highest, decimalPlace(rule.measureRange.second, places)));
+    }
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    if (inRange)
+        request.axes[0].keyEvenness = rule.measureEvenness;
     request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
         return showsDecimals(p[0], places) && (!solveForX || keepsX(valueOf(p)));
     };
@@ -445,6 +452,10 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
                            [value](double shown) { return std::fabs(shown - value) < 1e-9; });
     };
     const bool repeatsGiven = isShown(answer);
+    // A consecutive angle given beside the answer would be the one copy in a sum of 180 with it, the
+    // answer that pair's member no question repeats: a wrong pair of supplements stands beside the two.
+    const bool supplementGiven = isAngle && measure && rule.supplementPairs && places == 0 && key > 0 &&
+                                 key < 180 && isShown(double(180 - key)) && !repeatsGiven;
     bool besideGiven = false;
     if (rule.givenApart && !solveForX) {
         request.allows = [allows = request.allows, isShown, valueOf](const MChoicePoint& p) {
@@ -467,7 +478,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         }
         drawn = drawBesideGiven(request, given);
         besideGiven = true;
-    } else if (rule.givenInWindow && rule.measuresInX) {
+    } else if (rule.givenInWindow && rule.measuresInX && !supplementGiven) {
         // Numbers that are parts of expressions in x, none of them the answer: one of them stands where it
         // falls in the window, as a student might take it for the measure; all of them shown would stand
         // beside the one choice that repeats none, the key.
@@ -478,7 +489,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         }
         if (!parts.empty())
             request.named.push_back(parts[size_t(getRandom(0, int(parts.size()) - 1))]);
-    } else if (rule.givenInWindow) {
+    } else if (rule.givenInWindow && !supplementGiven) {
         // An answer repeating no given number beside others: they are wrong choices together, lying among
         // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the
         // choices repeating given numbers hold the answer no more often than a blind pick.
@@ -493,10 +504,6 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         drawn = drawWithGiven(request, given);
         besideGiven = true;
     } else {
-        // A consecutive angle given beside the answer would be the one copy in a sum of 180 with it, the
-        // answer that pair's member no question repeats: a wrong pair of supplements stands beside the two.
-        const bool supplementGiven = isAngle && measure && rule.supplementPairs && places == 0 && key > 0 &&
-                                     key < 180 && isShown(double(180 - key)) && !repeatsGiven;
         if (supplementGiven)
             drawn =
                 drawPairBesideGiven(request, {180 - key}, complementSlip(180), quadrilateralSeenRelations());

@@ -113,6 +113,12 @@ struct MPropertiesQuestionRule
     int xValuesBelow = -1;
     // Whether consecutive angles are supplementary, so that a pair of angles summing to 180 is a slip.
     bool supplementPairs = false;
+    // The least and greatest measure the problem asks, drawn evenly between them (a length from half the
+    // largest number to twice it), where known (the second above the first): a wrong measure beyond them
+    // would never be the key, and a small coefficient of an expression in x shown there stood below it.
+    std::pair<double, double> measureRange{0, 0};
+    // How the measures asked come within that range, as the construction's axis reads it (1 even in value).
+    double measureEvenness = 0;
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
     // the drawn ones.
     bool givenInWindow = false;

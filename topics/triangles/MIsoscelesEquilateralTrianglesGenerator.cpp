@@ -290,6 +290,33 @@ void MIsoscelesEquilateralTrianglesGenerator::setDirectionsAndDescription(MExpQu
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
+void MIsoscelesEquilateralTrianglesGenerator::offerXChoices(MExpQuestion* question, int& next,
+                                                            const MMathList& questionList)
+{
+    // x is drawn evenly from half the largest number to it, on either side of 0: its wrong values come from
+    // the same run on its side, where every labelled measure stays possible, a given number among them
+    // where it falls in the window. Drawn from both runs and beside the given numbers, the wrong values lay
+    // mostly above the answer, the largest of four a ninth of the time.
+    const long long key = m_unknownMeasure;
+    const long long most = m_maxNumber;
+    const long long least = std::max<long long>(1, most / 2);
+    MChoiceRequest request =
+        key < 0 ? lineChoiceRequest(key, -most, -least) : lineChoiceRequest(key, least, most);
+    request.axes[0].keyEvenness = 1;
+    const bool angles = live().findAngle != 0;
+    request.allows = [this, angles](const MChoicePoint& p) {
+        return p[0] != 0 && givenMeasuresStayPositive(m_givenInX, 'x', double(p[0])) &&
+               (!angles || givenMeasuresStayBelow(m_givenInX, 'x', double(p[0]), 180));
+    };
+    std::vector<MChoicePoint> given;
+    for (const double number : numbersShownIn(questionList)) {
+        if (std::fabs(number - std::round(number)) < 1e-9)
+            given.push_back({std::llround(key < 0 ? -number : number)});
+    }
+    offerShownChoices(question, next, drawBesideGiven(request, given),
+                      [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
+}
+
 MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
 {
     const Options o = live();
@@ -319,7 +346,9 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
     // shown.
     const std::optional<IsoscelesRelatedGiven> related =
         o.findAngle && !o.solveForX ? isoscelesRelatedGiven(m_unknownMeasure, questionList) : std::nullopt;
-    if (related && !related->pair.empty()) {
+    if (o.solveForX) {
+        offerXChoices(question, next, questionList);
+    } else if (related && !related->pair.empty()) {
         if (question->setChoice(next, formatAnswer(long(related->number)), 0))
             ++next;
         offerShownChoices(question, next, related->pair,

@@ -83,6 +83,9 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer(long value);
     MMathList getChoice();
+    // Solving for x: wrong values of x from the answer's own run, a given number among them where it falls
+    // in the window.
+    void offerXChoices(MExpQuestion* question, int& next, const MMathList& questionList);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     void drawDiagram();
 

@@ -13,6 +13,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MShape.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -460,6 +461,18 @@ TEST(MParallelLinesGenerator, WrongValuesOfXKeepTheAnglesAndNoRankFindsTheKey)
             std::fill(std::begin(ranks), std::end(ranks), 0);
             counted = 0;
         });
+}
+
+// The angle found after solving for x in busy diagrams takes each rank among the shown angles as often as
+// a blind pick: it is drawn evenly from 45° to 135°, and wrong angles drawn evenly on a growing scale left it
+// the smallest of four a sixth of the time.
+TEST(MParallelLinesGenerator, AnglesAfterXTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    set.m_options = ParallelLinesGeneratorOptions{1, 0, 1, 1, 1, 1, 1, 1, 0, 3};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 1000, 1), 950);
 }
 
 // The labels once took slopes near the figure's angle over x, so that "9x + 10" beside an answer of 9 or

@@ -12,6 +12,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -206,6 +207,17 @@ TEST(MQuadrilateralAnglesGenerator, TheOneChoiceRepeatingAGivenAngleIsNoSignOfTh
     const KeyTrickTally tally = playKeyTrick(set, 400, 460, repeating);
     EXPECT_GE(tally.picks, 40);
     EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+}
+
+// Solving for x, the key takes each rank among the shown values of x as often as a blind pick: wrong values
+// kept only where the angles stay possible lay mostly above it, and it was the smallest a third as often.
+TEST(MQuadrilateralAnglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MQuadrilateralAnglesGenerator set;
+    set.m_options = QuadrilateralAnglesGeneratorOptions{1, 1};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 460), 380);
 }
 
 TEST(MQuadrilateralAnglesOptions, PresetsChangeOnlyTheComplexity)

@@ -14,6 +14,7 @@
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -307,5 +308,27 @@ TEST(MPropertiesParallelogramsGenerator, TheSupplementOfAGivenAngleIsTheKeyNoMor
         }
         const double lead = picks == 0 ? 0 : (hits - picks / 4.0) / std::sqrt(picks * 3 / 16.0);
         EXPECT_LT(lead, 4) << hits << " of " << picks << " picks find the key";
+    }
+}
+
+// A measure found after solving for x takes each rank among the shown measures as often as a blind pick: a
+// part of an expression in x copied as a wrong measure stood below it, and wrong measures drawn beyond those
+// the problem asks left it the smallest of four a twentieth of the time.
+TEST(MPropertiesParallelogramsGenerator, MeasuresAfterXTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<PropertiesParallelogramsGeneratorOptions> rows[] = {
+        {"angles", PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 2}},
+        {"segments", PropertiesParallelogramsGeneratorOptions{1, 0, 0, 1, 2}},
+        {"angles with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 0, 2}},
+        {"segments with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 1, 2}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesParallelogramsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, ++salt), 380);
     }
 }

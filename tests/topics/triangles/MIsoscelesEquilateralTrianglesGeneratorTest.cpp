@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -560,6 +561,27 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, NoWrongXMakesAGivenMeasureZeroOrLe
                 }
             }
         }
+    }
+}
+
+// Solved for x, the key takes each rank among the shown values of x as often as a blind pick: wrong values
+// drawn from both sides of 0 beside a given number copied left it the largest of four a ninth of the time.
+TEST(MIsoscelesEquilateralTrianglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
+        {"angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 1, 1, 0}},
+        {"angles, two triangles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 1, 1, 1}},
+        {"sides", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 0, 1, 1, 0}},
+        {"sides up to 50", IsoscelesEquilateralTrianglesGeneratorOptions{1, 7, 0, 0, 1, 1, 0}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, ++salt), 380);
     }
 }
 
