@@ -36,6 +36,13 @@ namespace {
 constexpr long arcsCentralWrongValuesRoom = 8;
 constexpr int arcsCentralFigureDraws = 40;
 
+// How often a measure comes as the answer against one that is no multiple of 5: about a third of the
+// answers are multiples of 10 and a quarter other multiples of 5.
+double arcsCentralKeyShare(const MChoicePoint& p)
+{
+    return p[0] % 10 == 0 ? 6.5 : p[0] % 5 == 0 ? 5.4 : 1.0;
+}
+
 MMathList arcsCentralAnglesDegrees(long value)
 {
     MMathList list = expressionList(MExpression(value));
@@ -310,6 +317,12 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     MChoiceRequest request = lineChoiceRequest(key, 1, 359);
     request.allows = [key](const MChoicePoint& p) { return p[0] != 180 && (p[0] > 180) == (key > 180); };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    // The figures draw their angles mostly as multiples of 5 and the answers of the numeric questions
+    // evenly in value: wrong measures come as those answers do, since the roundest choice was the key in
+    // over half the questions and the answer seldom the smallest.
+    if (m_active.complexity < 3)
+        request.axes[0].keyEvenness = 1;
+    request.keyShare = arcsCentralKeyShare;
     std::vector<MChoicePoint> given;
     for (const double number : numbersShownIn(questionText)) {
         if (number == std::round(number) && number >= 1 && number < 360)
