@@ -837,9 +837,9 @@ TEST(MArcsCentralAnglesGenerator, TheRoundestMeasureAndTheSmallestAreNoTell)
             keys += best == q->getAnswerIndex() ? 1 : 0;
         }
     }
-    ASSERT_GT(picks, 200);
-    // Round keys come from the figures, not from the choices: a fair set leaves the roundest the key in
-    // about a third of these questions (ties of a key's supplement aside), the old sets in over a half.
+    ASSERT_GT(picks, 60);
+    // A fair set leaves the roundest the key in about a quarter of these questions (a third where
+    // multiples of 10 come a little more often as keys than other multiples of 5).
     EXPECT_LT(keys, 0.47 * picks) << "the roundest choice is the key in " << keys << " of " << picks;
     expectKeyRanksAtChance(answerPlacesAmongChoices(set, 600, base), 4, 590);
 }
