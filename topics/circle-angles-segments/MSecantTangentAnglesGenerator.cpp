@@ -15,6 +15,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -39,6 +40,23 @@ constexpr int secantTangentAttemptsPerValue = 10;
 // choices shown, so that the key's rank among them tells nothing), and the figures drawn for them.
 constexpr long secantTangentWrongValuesRoom = 6;
 constexpr int secantTangentFigureDraws = 40;
+// The values x is drawn from where it is solved for: never 0, which would leave binomials that show the
+// measures they stand for.
+constexpr long secantTangentLeastX = 1;
+constexpr long secantTangentMostX = 12;
+
+// How often a value of x comes as the key where x is solved for, against the values from 8 on: small values
+// leave a label at 0 or less in most figures, which are drawn again, and 1 leaves one in every figure.
+double secantTangentKeyShareOfX(long long x)
+{
+    static const double shares[] = {0, 0, 0.12, 0.3, 0.5, 0.65, 0.8, 0.9};
+    if (x < secantTangentLeastX || x > secantTangentMostX)
+        return 0;
+    return x < 8 ? shares[x] : 1.0;
+}
+// How much more often a number the labels show comes as the key than another value of x: a label's
+// coefficient repeats x (an x of 2 beside 2x + 40) more often than chance.
+constexpr double secantTangentShareOfAShownX = 1.6;
 
 MLabel secantTangentDegrees(double value)
 {
@@ -163,8 +181,7 @@ bool MSecantTangentAnglesGenerator::createProblem(MMathList& question, MMathList
             m_placedLabels[i] = MLabel();
         }
         if ((attempt - 1) % secantTangentAttemptsPerValue == 0) {
-            // An x of 0 would leave binomials that show the measures they stand for.
-            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0));
+            m_xValue = int(drawUnknownValue(0, secantTangentMostX, o.complexity != 0));
             m_xExpression = MExpression(long(m_xValue));
         }
         switch (m_figureKind) {
@@ -304,7 +321,9 @@ int MSecantTangentAnglesGenerator::pickLabelValues(double a, double b, double c,
 
 std::pair<long, long> MSecantTangentAnglesGenerator::valuesKeepingTheFigure() const
 {
-    std::pair<long, long> values = givenMeasuresKeepingDegrees(m_givenInX, 'x', m_xValue, 0, 12);
+    // A wrong x of 0, never the key, would stand as the smallest value shown.
+    std::pair<long, long> values =
+        givenMeasuresKeepingDegrees(m_givenInX, 'x', m_xValue, secantTangentLeastX, secantTangentMostX);
     // An angle outside the circle is half the far arc C less the near arc B; the two arcs leave room for
     // others of the circle but where they make it up (two tangents) or the figure has no arc C.
     const bool outside = m_figureKind == 2 || m_figureKind == 5;
@@ -450,31 +469,15 @@ void MSecantTangentAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
         return given;
     };
     if (solvesForX) {
-        // Any value of x from 0 to 12 that keeps every labelled measure the angle or arc it is, as likely as
-        // the key to take any rank.
-        std::vector<long long> pool;
-        for (long long x = m_xValues.first; x <= m_xValues.second; ++x)
-            if (x != key)
-                pool.push_back(x);
+        // Values of x that keep every labelled measure the angle or arc it is, each as often as it comes
+        // as the key: drawn evenly, they left the key the smallest of four a sixteenth of the time, and a
+        // wrong value set to repeat a label's number left it the smallest a fifth less often.
         const std::vector<MChoicePoint> given = givenOnGrid(1);
-        const auto repeats = [&given](long long x) {
-            return std::find(given.begin(), given.end(), MChoicePoint{x}) != given.end();
-        };
-        std::vector<MChoicePoint> wrongs;
-        while (int(wrongs.size()) < 5 - next && !pool.empty()) {
-            const auto at = pool.begin() + getRandom(0, int(pool.size()) - 1);
-            wrongs.push_back({*at});
-            pool.erase(at);
-        }
-        std::vector<long long> partners;
-        std::copy_if(pool.begin(), pool.end(), std::back_inserter(partners), repeats);
-        // Small values of x repeat a label's number (an x of 1 beside a coefficient of 1) more often than
-        // other values do, often with no other repeating one within reach: a wrong value repeats one
-        // wherever one can, so that the one choice repeating a number is not mostly the key.
-        if (!wrongs.empty() && !partners.empty() &&
-            std::none_of(wrongs.begin(), wrongs.end(), [&](const MChoicePoint& p) { return repeats(p[0]); }))
-            wrongs[size_t(getRandom(0, int(wrongs.size()) - 1))] =
-                MChoicePoint{partners[size_t(getRandom(0, int(partners.size()) - 1))]};
+        const MChoiceRequest request = lineChoiceRequest(key, m_xValues.first, m_xValues.second, 5 - next);
+        const std::vector<MChoicePoint> wrongs = drawLineByShares(request, [&given](long long x) {
+            const bool repeats = std::find(given.begin(), given.end(), MChoicePoint{x}) != given.end();
+            return secantTangentKeyShareOfX(x) * (repeats ? secantTangentShareOfAShownX : 1.0);
+        });
         offerShownChoices(question, next, wrongs, [](const MChoicePoint& p) {
             return MMathList(MMathObject(MExpression(long(p[0])), 0));
         });

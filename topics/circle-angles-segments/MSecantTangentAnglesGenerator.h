@@ -99,7 +99,7 @@ public:
     // Whether what the question shows (the labels on the figure and the measure above it) together with the
     // theorem and the arcs of the circle fixes x whenever a label holds it, and the measure asked.
     bool shownLabelsDetermineAnswer() const;
-    // The values of x from 0 to 12 that keep every measure given in x the angle or arc it is at the key, and
+    // The values of x from 1 to 12 that keep every measure given in x the angle or arc it is at the key, and
     // the arcs B and C as the figure has them.
     std::pair<long, long> valuesKeepingTheFigure() const;
 
@@ -121,8 +121,8 @@ public:
     int m_xValue = -99;
     // The measures the question gives in x.
     std::vector<MMeasurementData> m_givenInX;
-    // The values of x from 0 to 12 that keep every measure given in x the angle or arc it is at the key.
-    std::pair<long, long> m_xValues{0, 12};
+    // The values of x from 1 to 12 that keep every measure given in x the angle or arc it is at the key.
+    std::pair<long, long> m_xValues{1, 12};
     double m_answerValue = 0;
     MMathList m_targetName;
     MMathList m_givenMeasure;

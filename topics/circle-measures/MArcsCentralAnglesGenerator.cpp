@@ -36,6 +36,16 @@ namespace {
 constexpr long arcsCentralWrongValuesRoom = 8;
 constexpr int arcsCentralFigureDraws = 40;
 
+// How often a measure comes as the answer, on the grid of its form (a step of 5 for multiples of 5): by its
+// size, as the figures' answers fall in each 20 degrees, and among multiples of 5 a multiple of 10 a fifth
+// more often than another.
+double arcsCentralKeyShare(long long measure, long long step)
+{
+    static const double bySize[] = {20, 25, 461, 406, 172, 665, 696, 287, 76, 20, 100, 249, 264, 85, 225, 255, 34, 20};
+    const long long bin = std::clamp(measure / 20, 0LL, 17LL);
+    return bySize[bin] * (step == 5 && measure % 10 == 0 ? 1.2 : 1.0);
+}
+
 MMathList arcsCentralAnglesDegrees(long value)
 {
     MMathList list = expressionList(MExpression(value));
@@ -305,25 +315,48 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
         return;
     }
     // Measures on the answer's side of 180 (a major arc is named apart), with the supplement taken for the
-    // measure as a pair of choices. The explement always crosses 180 and is left out.
+    // measure as a pair of choices. The explement always crosses 180 and is left out. The figures draw most
+    // angles as multiples of 5: wrong measures keep the answer's form, multiples of 5 beside a multiple of
+    // 5 and none beside another measure, since the roundest measure offered was the key in over half the
+    // questions. They lie on a grid of the form's step.
     const long long key = m_targetMeasure;
-    MChoiceRequest request = lineChoiceRequest(key, 1, 359);
-    request.allows = [key](const MChoicePoint& p) { return p[0] != 180 && (p[0] > 180) == (key > 180); };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    std::vector<MChoicePoint> given;
+    std::vector<MChoicePoint> shown;
     for (const double number : numbersShownIn(questionText)) {
         if (number == std::round(number) && number >= 1 && number < 360)
-            given.push_back({static_cast<long long>(number)});
+            shown.push_back({static_cast<long long>(number)});
     }
+    const auto isGiven = [&shown](long long measure) {
+        return std::find(shown.begin(), shown.end(), MChoicePoint{measure}) != shown.end();
+    };
+    // Where the key repeats a given number, the other given numbers stand beside it whatever their form, or
+    // the one choice repeating a given number would be the key.
+    const bool keyGiven = isGiven(key);
+    const bool givenOfOtherForms = std::any_of(shown.begin(), shown.end(), [key](const MChoicePoint& g) {
+        return (g[0] % 5 == 0) != (key % 5 == 0);
+    });
+    const long long step = key % 5 == 0 && !(keyGiven && givenOfOtherForms) ? 5 : 1;
+    const auto hasForm = [key, keyGiven, &isGiven](long long measure) {
+        return (measure % 5 == 0) == (key % 5 == 0) || (keyGiven && isGiven(measure));
+    };
+    MChoiceRequest request = lineChoiceRequest(key / step, 1, 359 / step);
+    request.allows = [key, step, hasForm](const MChoicePoint& p) {
+        const long long measure = p[0] * step;
+        return measure != 180 && (measure > 180) == (key > 180) && hasForm(measure);
+    };
+    request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
+    // The answers come more often as some sizes than others (obtuse more often than acute), and those of
+    // the multi-step questions, sums of the figure's angles, evenly in value: the construction weighs the
+    // key's roles by it, since a key's supplement paired with it was otherwise its acute end a quarter as
+    // often as its obtuse one, and the key seldom the smallest.
+    if (m_active.complexity == 1)
+        request.axes[0].keyEvenness = 1;
+    request.keyShare = [step](const MChoicePoint& p) { return arcsCentralKeyShare(p[0] * step, step); };
     // Where the supplement is a given measure (the answer's neighbour on a diameter), its pair would be the
     // key beside a given number; where the answer repeats a given measure, the given measure shown beside
     // it stands in no pair, and the key's pair would tell the two apart.
     // Read off the whole list: the given measures kept as wrong choices below are fewer.
-    const std::vector<MChoicePoint> shown = given;
-    const auto isGiven = [&shown](long long measure) {
-        return std::find(shown.begin(), shown.end(), MChoicePoint{measure}) != shown.end();
-    };
-    const auto degrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
+    const auto degrees = [step](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0] * step)); };
+    const auto inDegrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
     // A figure that gives one measure, the answer's or its supplement (a vertical or an adjacent angle where
     // spokes meet on a diameter): both are shown beside a wrong pair of supplements, or the one choice
     // repeating the given number would be the key wherever the key repeats it. No two of the four differ by
@@ -331,7 +364,7 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     const long long only = shown.empty() ? 0 : shown[0][0];
     const auto clearOfGiven = [&](long long measure) {
         return std::llabs(measure - key) != only && std::llabs(measure - (180 - key)) != only &&
-               std::llabs(2 * measure - 180) != only && request.allows({measure});
+               std::llabs(2 * measure - 180) != only && measure % step == 0 && request.allows({measure / step});
     };
     if (shown.size() == 1 && key < 180 && key != 90 && (isGiven(key) || isGiven(180 - key)) &&
         std::llabs(2 * key - 180) != only) {
@@ -339,27 +372,32 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
         // and its supplement: the wrong pair keeps as far from a right angle as the key's does.
         const long long nearest = m_angleCountNow == 4 ? 10 : 1;
         const std::vector<MChoicePoint> pair = drawSupplementPairBeside(key, nearest, 50, clearOfGiven);
-        if (!pair.empty() && next <= 4 && question->setChoice(next, degrees({180 - key}), 0)) {
+        if (!pair.empty() && next <= 4 && question->setChoice(next, inDegrees({180 - key}), 0)) {
             ++next;
-            offerShownChoices(question, next, pair, degrees);
+            offerShownChoices(question, next, pair, inDegrees);
         }
     }
     const bool paired = !isGiven(180 - key) && !isGiven(key);
     if (paired)
-        request.slips = {complementSlip(180)};
+        request.slips = {complementSlip(180 / step)};
     // Where the key repeats no given number, two choices that differ by a given measure (a sum read off the
     // figure), or that sum to 180 while the supplement is no slip shown, would make a pair whose end without
     // a given number is the key: a given measure in such a relation to the key is no wrong choice, and no
     // two choices stand in one.
-    const bool keyGiven = isGiven(key);
     const auto related = [&](const MChoicePoint& a, const MChoicePoint& b) {
+        const long long first = a[0] * step, second = b[0] * step;
         return !keyGiven &&
-               ((!paired && a[0] + b[0] == 180) || (a[0] != b[0] && isGiven(std::llabs(a[0] - b[0]))));
+               ((!paired && first + second == 180) || (first != second && isGiven(std::llabs(first - second))));
     };
-    const MChoicePoint keyPlace = {key};
-    given.erase(std::remove_if(given.begin(), given.end(),
-                               [&](const MChoicePoint& p) { return p != keyPlace && related(p, keyPlace); }),
-                given.end());
+    const MChoicePoint keyPlace = {key / step};
+    // After solving for x the given numbers are mostly the terms of the measures in x, which are never the
+    // key: offered, the one choice repeating one was never the key.
+    std::vector<MChoicePoint> given;
+    for (const MChoicePoint& measure : m_active.complexity == 3 && !keyGiven ? std::vector<MChoicePoint>() : shown) {
+        const MChoicePoint place = {measure[0] / step};
+        if (measure[0] % step == 0 && (place == keyPlace || !related(place, keyPlace)))
+            given.push_back(place);
+    }
     std::vector<MChoicePoint> kept = {keyPlace};
     const auto apart = [&](const MChoicePoint& p) {
         return std::none_of(kept.begin(), kept.end(), [&](const MChoicePoint& k) { return related(k, p); });
@@ -372,9 +410,9 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
         }
     }
     offerShownChoices(question, next, places, degrees);
-    for (long long step = 1; next <= 4 && step <= 120; ++step) {
-        const MChoicePoint p = {key + (step % 2 ? 1 : -1) * ((step + 1) / 2)};
-        if (p[0] >= 1 && p[0] <= 359 && request.allows(p) && apart(p) &&
+    for (long long stepsAway = 1; next <= 4 && stepsAway <= 120; ++stepsAway) {
+        const MChoicePoint p = {keyPlace[0] + (stepsAway % 2 ? 1 : -1) * ((stepsAway + 1) / 2)};
+        if (p[0] >= 1 && p[0] * step <= 359 && request.allows(p) && apart(p) &&
             question->setChoice(next, degrees(p), 0)) {
             kept.push_back(p);
             ++next;

@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/CircleArcLabelsTestSupport.h"
+#include "topics/KeyRanksTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -657,4 +658,20 @@ TEST(MSecantTangentAnglesGenerator, ChoicesGiveNoRankOrRepeatAway)
         for (size_t t = 0; t < tallies.size(); ++t)
             EXPECT_FALSE(keyTrickBeatsChance(tallies[t])) << names[t] << ": " << keyTrickReport(tallies[t]);
     }
+}
+
+// Values of x offered where x is solved for, over every figure kind: the key takes each rank among four as
+// often as a blind pick, both ways. Small values of x leave a label at 0 or less in most figures and come
+// seldom as the key, so wrong values drawn evenly from those the figure keeps left the key the smallest in
+// a sixteenth of the questions.
+TEST(MSecantTangentAnglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MSecantTangentAnglesGenerator set;
+    SecantTangentAnglesGeneratorOptions o;
+    o.questionType = 1;
+    o.complexity = 1;
+    set.m_options = o;
+    set.transferOptionsToDialog();
+    expectKeyRanksAtChance(answerPlacesAmongChoices(set, 400, catalogueSeed(83)), 4, 390);
 }

@@ -17,6 +17,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "topics/CircleArcLabelsTestSupport.h"
+#include "topics/KeyRanksTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -797,4 +798,48 @@ TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
                                             QStringLiteral("arcs-central-angles-%1").arg(complexity))
                          .isNull());
     }
+}
+
+// A student who takes the roundest measure offered (a multiple of 10 before one of 5), where one choice is
+// the roundest, or who never takes the smallest: the figures draw most angles as multiples of 5, and wrong
+// measures drawn without regard to it left the roundest choice the key in over half the questions and the
+// key the smallest in under a fifth.
+TEST(MArcsCentralAnglesGenerator, TheRoundestMeasureAndTheSmallestAreNoTell)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MArcsCentralAnglesGenerator set;
+    ArcsCentralAnglesGeneratorOptions o;
+    o.questionType = 1;
+    set.m_options = o;
+    set.transferOptionsToDialog();
+    const auto roundness = [](double v) {
+        const long whole = std::lround(v);
+        return std::fabs(v - double(whole)) > 1e-9 ? 0 : whole % 10 == 0 ? 2 : whole % 5 == 0 ? 1 : 0;
+    };
+    int picks = 0, keys = 0;
+    const unsigned base = catalogueSeed(89);
+    for (int n = 0; n < 600; ++n) {
+        vnSrand(base + unsigned(n) * 7919u);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const std::vector<double> values = shownChoiceValues(*q);
+        int best = -1, bestRoundness = 0, ties = 0;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int r = roundness(values[i]);
+            ties = r == bestRoundness ? ties + 1 : r > bestRoundness ? 1 : ties;
+            if (r > bestRoundness) {
+                bestRoundness = r;
+                best = int(i);
+            }
+        }
+        if (best >= 0 && ties == 1) {
+            ++picks;
+            keys += best == q->getAnswerIndex() ? 1 : 0;
+        }
+    }
+    ASSERT_GT(picks, 60);
+    // A fair set leaves the roundest the key in about a quarter of these questions (a third where
+    // multiples of 10 come a little more often as keys than other multiples of 5).
+    EXPECT_LT(keys, 0.47 * picks) << "the roundest choice is the key in " << keys << " of " << picks;
+    expectKeyRanksAtChance(answerPlacesAmongChoices(set, 600, base), 4, 590);
 }
