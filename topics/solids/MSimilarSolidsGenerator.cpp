@@ -15,6 +15,7 @@
 #include "problemkit/MNames.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
@@ -23,8 +24,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -397,14 +401,6 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     const long s1 = long(scale1);
     const long s2 = long(scale2);
     const auto r = [&](SimilarSolidsInt a, SimilarSolidsInt b) { return formatRatio(long(a), long(b)); };
-    const auto setDirect = [&](const MMathList& choice) {
-        if (count <= 4 && question->setChoice(count, choice, 0))
-            ++count;
-    };
-    const auto areaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
-        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x)), similarSolidsText(",  "),
-                                  similarSolidsText("V = "), formatVolume(long(y))});
-    };
     switch (o.complexity) {
     case 0:
     case 1:
@@ -441,20 +437,9 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
-    case 3: {
-        const auto three = [&](const MMathList& a, const MMathList& b, const MMathList& c) {
-            addDeferredChoice(
-                similarSolidsJoin({a, similarSolidsText(",  "), b, similarSolidsText(",  "), c}));
-        };
-        const SimilarSolidsInt a1 = s1, a2 = s2, sum = a1 + a2;
-        three(r(a1, a2), r(a1 * a1, a2 * a2), r(a1 * a1 * a1 * a1, a2 * a2 * a2 * a2));
-        three(r(a1, a2), r(2 * a1, a2), r(3 * a1, a2));
-        three(r(a1, a2), r(2 * a1, a2), r(a1 * a1, a2 * a2));
-        three(r(a1, a2), r(a1 * a1 * a1, a2 * a2 * a2), r(a1 * a1, a2 * a2));
-        three(r(a1, sum), r(a1 * a1 * a1, sum * sum), r(a1 * a1, sum * sum * sum));
-        addDeferredChoices(count, question, allShuffled, 0);
+    case 3:
+        offerRatioTripleChoices(count, question);
         break;
-    }
     case 4:
         offerLargerSolidChoices(count, question);
         break;
@@ -573,6 +558,66 @@ void MSimilarSolidsGenerator::offerScaleChoices(int& count, MExpQuestion* questi
     offer(write(ratioOf({partner.b, partner.a})));
 }
 
+namespace {
+
+// Boxes drawn for the wrong measures of a missing volume or area.
+constexpr int similarSolidsBoxDraws = 60;
+
+
+// A solid's volume against the most its surface can hold (a ball's): the same for every solid similar to it.
+double similarSolidsFullness(double area, double volume)
+{
+    return volume * 6 * std::sqrt(M_PI) / std::pow(area, 1.5);
+}
+
+// Keys' scales come from two different whole numbers from 1 to 10: each reduced ratio on the side of 1 that
+// `below` names, as often as the pairs give it.
+std::function<std::optional<MChoicePoint>()> similarSolidsScaleDraws(bool below)
+{
+    auto next = std::make_shared<int>(0);
+    return [next, below]() -> std::optional<MChoicePoint> {
+        const int pair = (*next)++ % 100;
+        const SimilarSolidsInt x = pair / 10 + 1, y = pair % 10 + 1;
+        if (x == y || (x < y) != below)
+            return std::nullopt;
+        const SimilarSolidsRatio r = similarSolidsReduced(x, y);
+        return MChoicePoint{r.a, r.b};
+    };
+}
+
+} // namespace
+
+void MSimilarSolidsGenerator::offerRatioTripleChoices(int& count, MExpQuestion* question)
+{
+    // The figures show which solid is the larger, so every ratio of a choice lies on the key's side of 1:
+    // the key's own triple and that of two other scales drawn as keys' scales come, each with its powers in
+    // order and swapped (the areas cubed, the volumes squared). The key is one of these six as any other is,
+    // and one of the five others is left out at random.
+    const SimilarSolidsRatio key = similarSolidsReduced(scale1, scale2);
+    std::vector<MChoicePoint> scales{{key.a, key.b}};
+    for (const MChoicePoint& p :
+         drawRedrawnChoices(scales[0], similarSolidsScaleDraws(key.a < key.b), 2, 100))
+        scales.push_back(p);
+    const auto r = [this](SimilarSolidsInt a, SimilarSolidsInt b) { return formatRatio(long(a), long(b)); };
+    const auto triple = [&](const MChoicePoint& s, bool swapped) {
+        const SimilarSolidsInt a = s[0], b = s[1];
+        const MMathList square = r(a * a, b * b), cube = r(a * a * a, b * b * b);
+        return similarSolidsJoin({r(a, b), similarSolidsText(",  "), swapped ? cube : square,
+                                  similarSolidsText(",  "), swapped ? square : cube});
+    };
+    std::vector<MMathList> wrong;
+    for (size_t row = 0; row < scales.size(); ++row) {
+        if (row > 0)
+            wrong.push_back(triple(scales[row], false));
+        wrong.push_back(triple(scales[row], true));
+    }
+    if (wrong.size() > 4)
+        wrong.erase(wrong.begin() + getRandom(0, int(wrong.size()) - 1));
+    for (const MMathList& choice : wrong)
+        addDeferredChoice(choice);
+    addDeferredChoices(count, question, allShuffled, 0);
+}
+
 void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* question)
 {
     // Places count the base solid's area and volume, so that every choice is a whole multiple of them as the
@@ -612,26 +657,34 @@ void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* 
 
 void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* question)
 {
+    // A solid of a given area holds at most a ball's volume, and a box at most about 0.72 of it, so the
+    // key lies near the top of the volumes its area allows (the bottom of the areas its volume allows).
+    // Each wrong measure is instead that of a box of other lengths drawn as the key's are, with the other
+    // solid's given measure: the key is one of those boxes alike, at any rank.
     const bool volume = live().complexity == 5;
     const long long key = volume ? volume2 : surfaceArea2;
     const long long given = volume ? volume1 : surfaceArea1;
     // The measures given of both solids tell which is the larger: a wrong measure on the other side of the
     // given one would be struck out at once.
     const bool larger = volume ? surfaceArea2 > surfaceArea1 : volume2 > volume1;
-    MChoiceRequest request = lineChoiceRequest(key, larger ? given + 1 : 1, larger ? 1LL << 40 : given - 1);
-    // The ratio of the areas taken for the volumes' (or the reverse) is the slip: a factor of the scale.
-    const long long s1 = scale1, s2 = scale2;
-    request.slips = {volume ? ratioSlip(s1, s2) : ratioSlip(s2, s1)};
-    const double otherArea = double(surfaceArea2), otherVolume = double(volume2);
-    request.allows = [volume, otherArea, otherVolume](const MChoicePoint& p) {
-        return volume ? similarSolidsCanHold(otherArea, double(p[0]))
-                      : similarSolidsCanHold(double(p[0]), otherVolume);
+    const double shown = double(volume ? surfaceArea2 : volume2);
+    const auto redraw = [volume, larger, given, shown]() -> std::optional<MChoicePoint> {
+        const double a = getRandom(3, 10), b = getRandom(3, 10), c = getRandom(3, 10);
+        const double fullness = similarSolidsFullness(2 * (a * b + b * c + c * a), a * b * c);
+        const double value = volume ? fullness * std::pow(shown, 1.5) / (6 * std::sqrt(M_PI))
+                                    : std::pow(6 * std::sqrt(M_PI) * shown / fullness, 2.0 / 3.0);
+        const long long place = std::llround(value);
+        if (place < 1 || (larger ? place <= given : place >= given))
+            return std::nullopt;
+        if (!(volume ? similarSolidsCanHold(shown, double(place)) : similarSolidsCanHold(double(place), shown)))
+            return std::nullopt;
+        return MChoicePoint{place};
     };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    offerShownChoices(question, count, drawShownChoices(request), [this, volume](const MChoicePoint& p) {
-        return volume ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(p[0]))})
-                      : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0]))});
-    });
+    offerShownChoices(question, count, drawRedrawnChoices({key}, redraw, 5 - count, similarSolidsBoxDraws),
+                      [this, volume](const MChoicePoint& p) {
+                          return volume ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(p[0]))})
+                                        : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0]))});
+                      });
 }
 
 void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* question)

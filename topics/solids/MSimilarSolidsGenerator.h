@@ -94,6 +94,8 @@ private:
     // The wrong scales beside the key's, from slot `count` on, each written by `write`.
     void offerScaleChoices(int& count, MExpQuestion* question,
                            const std::function<MMathList(const MMathList&)>& write);
+    // The three ratios: wrong triples of the key's side of 1, from slot `count` on.
+    void offerRatioTripleChoices(int& count, MExpQuestion* question);
     // The larger solid's area and volume from the smaller's: wrong pairs from the shared construction.
     void offerLargerSolidChoices(int& count, MExpQuestion* question);
     // The wrong volumes (or areas) of the solid whose measure is asked, from slot `count` on.

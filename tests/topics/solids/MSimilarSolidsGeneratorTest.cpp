@@ -710,3 +710,63 @@ TEST(MSimilarSolidsGenerator, TheScaleIsNotTheRatioOfTheSmallestTerms)
         }
     }
 }
+
+// The figures show which solid is the larger: every ratio of a choice of the three ratios lies on the side of
+// 1 that the key's scale does (none 1 : 1), and its area and volume ratios are the square and the cube of its
+// own scale, in one order or the other, as ratios of one pair of similar solids read.
+TEST(MSimilarSolidsGenerator, EveryRatioOfAChoiceOfThreeLiesOnTheKeysSideOfOne)
+{
+    MSimilarSolidsGenerator set;
+    set.m_options = similarOptions(1, 0, 0, 1, 3, 0);
+    set.transferOptionsToDialog();
+    for (unsigned n = 0; n < 300; ++n) {
+        SCOPED_TRACE(testing::Message() << "question " << n << " seed base " << keyTrickSeedBase());
+        std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, 31u));
+        ASSERT_NE(q, nullptr);
+        const bool below = set.scale1 < set.scale2;
+        for (const MMathList& choice : shownChoices(*q, 5)) {
+            const std::vector<Int> t = similarSolidsRatioTerms(listText(choice));
+            ASSERT_EQ(t.size(), 6u) << listText(choice).toStdString();
+            for (size_t r = 0; r < 6; r += 2)
+                EXPECT_TRUE(t[r] != t[r + 1] && (t[r] < t[r + 1]) == below) << listText(choice).toStdString();
+            const auto isPower = [&](size_t r, int power) {
+                Int a = 1, b = 1;
+                for (int k = 0; k < power; ++k) {
+                    a *= t[0];
+                    b *= t[1];
+                }
+                return t[r] == a && t[r + 1] == b;
+            };
+            EXPECT_TRUE((isPower(2, 2) && isPower(4, 3)) || (isPower(2, 3) && isPower(4, 2)))
+                << listText(choice).toStdString();
+        }
+    }
+}
+
+// A missing volume lies near the most the other solid's area can hold, and a missing area near the least
+// its volume needs: the key is still at any rank among the shown measures alike.
+TEST(MSimilarSolidsGenerator, AMissingMeasureStandsAtAnyRank)
+{
+    MSimilarSolidsGenerator set;
+    for (const int complexity : {5, 6}) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed base " << keyTrickSeedBase());
+        set.m_options = similarOptions(1, 0, 0, 1, complexity, 0);
+        set.transferOptionsToDialog();
+        int ranks[5] = {};
+        int questions = 0;
+        for (unsigned n = 0; n < 600; ++n) {
+            std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, 41u + unsigned(complexity)));
+            ASSERT_NE(q, nullptr);
+            std::vector<double> values;
+            for (const MMathList& c : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5)))
+                values.push_back(similarSolidsChoiceNumber(listText(c)));
+            const double key = values[size_t(q->getAnswerIndex())];
+            ++ranks[std::count_if(values.begin(), values.end(), [key](double v) { return v < key; })];
+            ++questions;
+        }
+        // A fair rank takes a quarter of 600 questions, give or take 11; 192 is four of those above.
+        for (int rank = 0; rank < 5; ++rank)
+            EXPECT_LE(ranks[rank], 0.32 * questions) << "the key of rank " << rank << " in " << ranks[rank]
+                                                     << " of " << questions;
+    }
+}
