@@ -10,6 +10,7 @@
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
@@ -79,6 +80,8 @@ struct SampledQuestion
     std::vector<QString> items;
     QString read;
     std::vector<double> given;
+    // The labels of the sides of the one right triangle its figure draws with the right angle marked.
+    std::optional<vn::shown::ShownRightTriangle> rightTriangle;
     std::vector<SampledChoice> choices;
     // The seed it was drawn from, before the seed base.
     unsigned seed = 0;
@@ -95,6 +98,20 @@ struct SampledQuestion
         if (out.size() < 3 || answer < 0 || answer >= int(out.size()))
             return {};
         return out;
+    }
+
+    // The values of the shown choices, where every one has a value and all share the rest of their text.
+    std::vector<double> comparableValues() const
+    {
+        std::vector<double> values;
+        std::optional<QString> rest;
+        for (const SampledChoice& c : choices) {
+            if (!c.value || (rest && *rest != c.value->second))
+                return {};
+            rest = c.value->second;
+            values.push_back(c.value->first);
+        }
+        return values;
     }
 
     // The two worded answers of a question that shows just two, or none.
@@ -119,6 +136,9 @@ struct SampledRecord
     // "class field=value" (field -1 the defaults), "class hard", "class mixed", "class f=v,f=v".
     std::string name;
     std::vector<SampledQuestion> questions;
+    // What makes its set again (catalogueSampleRecordSet): the walk's record, or the further record's fields.
+    CatalogueRecord record;
+    std::vector<std::pair<int, int>> fields;
 };
 
 inline SampledQuestion sampledQuestionRead(const MExpQuestion& q, unsigned seed)
@@ -138,6 +158,10 @@ inline SampledQuestion sampledQuestionRead(const MExpQuestion& q, unsigned seed)
     }
     read.read = catalogueReadText(question);
     read.given = givenNumbersShown(q);
+    for (int i = 0; i < question.count() && !read.rightTriangle; ++i) {
+        if (const auto* figure = question[i] ? dynamic_cast<MShape*>(question[i]->getFigure()) : nullptr)
+            read.rightTriangle = vn::shown::shownRightTriangle(*figure);
+    }
     for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5)))
         read.choices.push_back({shownListText(choice), catalogueReadText(choice), shownChoiceValue(choice)});
     return read;
@@ -180,7 +204,7 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
                                   bool mixed, std::vector<std::vector<QString>>* defaults,
                                   std::vector<SampledRecord>& out)
 {
-    SampledRecord record{className, className + " " + name, {}};
+    SampledRecord record{className, className + " " + name, {}, {}, {}};
     unsigned salt = 2166136261u;
     for (const char ch : record.name)
         salt = (salt ^ unsigned(static_cast<unsigned char>(ch))) * 16777619u;
@@ -221,6 +245,19 @@ inline bool catalogueSampleRecord(MGenerator& set, const std::string& className,
     return true;
 }
 
+// A fresh multiple-choice set of the record's options, as its questions were drawn from.
+inline std::unique_ptr<CObject> catalogueSampleRecordSet(const SampledRecord& record)
+{
+    const CString className(QString::fromStdString(record.className));
+    if (record.fields.empty())
+        return catalogueRecordSet(className, record.record);
+    std::unique_ptr<CObject> fresh(globalObjectMapLookup(className)->Create());
+    dynamic_cast<MGenerator&>(*fresh).setType(8);
+    for (const auto& [field, value] : record.fields)
+        dynamic_cast<MTopicOptionFields&>(*fresh).setOptionField(field, value);
+    return fresh;
+}
+
 inline std::vector<SampledRecord> catalogueSampleDrawn(size_t part)
 {
     MeasurementKitScope kit;
@@ -242,20 +279,21 @@ inline std::vector<SampledRecord> catalogueSampleDrawn(size_t part)
         for (const CatalogueRecord& record : records) {
             std::unique_ptr<CObject> fresh = catalogueRecordSet(classes[c], record);
             const bool mixed = record.kind == CatalogueRecord::Kind::mixed;
-            if (fresh)
-                catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, record.name(), mixed,
-                                      mixed ? nullptr : &defaults, out);
+            if (fresh && catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, record.name(),
+                                               mixed, mixed ? nullptr : &defaults, out))
+                out.back().record = record;
         }
         for (const CatalogueMoreRecord& row : catalogueMoreRecords()) {
             if (className != row.className)
                 continue;
-            std::unique_ptr<CObject> fresh = make(classes[c]);
+            SampledRecord further{className, {}, {}, {}, row.fields};
+            std::unique_ptr<CObject> fresh = catalogueSampleRecordSet(further);
             std::string name;
-            for (const auto& [field, value] : row.fields) {
-                dynamic_cast<MTopicOptionFields&>(*fresh).setOptionField(field, value);
+            for (const auto& [field, value] : row.fields)
                 name += (name.empty() ? "" : ",") + std::to_string(field) + "=" + std::to_string(value);
-            }
-            catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, name, false, nullptr, out);
+            if (catalogueSampleRecord(dynamic_cast<MGenerator&>(*fresh), className, name, false, nullptr,
+                                      out))
+                out.back().fields = row.fields;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -283,12 +321,7 @@ inline double blindPicksChance(int picks, int hits, double blind)
         return 0;
     if (p >= 1)
         return 1;
-    // Terms in logarithms: a thousand picks overflow the plain products.
-    double tail = 0;
-    for (int k = hits; k <= picks; ++k)
-        tail += std::exp(std::lgamma(picks + 1.0) - std::lgamma(k + 1.0) - std::lgamma(picks - k + 1.0) +
-                         k * std::log(p) + (picks - k) * std::log1p(-p));
-    return std::min(tail, 1.0);
+    return binomialTailChance(picks, hits, p, false);
 }
 
 // Whether every further record names a class of the catalogue.

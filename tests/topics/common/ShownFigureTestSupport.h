@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 // What a student reads off a question: the labels' texts where they are drawn, the strokes drawn, and the
@@ -223,6 +224,54 @@ inline double listNumber(const MMathList& list)
     }
     const std::vector<double> numbers = numbersInText(listText(list));
     return numbers.size() == 1 ? numbers[0] : std::nan("");
+}
+
+// The labels of a figure that is one right triangle with its right angle marked, by side: the label beside
+// the side opposite the mark (the hypotenuse) and those beside the legs. Vertex names (a lone capital) and
+// angle measures label no side. None for a figure of other strokes too, or without the mark at a corner.
+struct ShownRightTriangle
+{
+    std::vector<QString> hypotenuse;
+    std::vector<QString> legs;
+};
+
+inline std::optional<ShownRightTriangle> shownRightTriangle(const MShape& figure)
+{
+    const std::vector<ShownStroke> strokes = shownStrokes(figure);
+    MPoint c[3];
+    std::vector<ShownStroke> long_;
+    for (const ShownStroke& stroke : strokes) {
+        if (dist(stroke.a, stroke.b) > 250)
+            long_.push_back(stroke);
+    }
+    if (!shownTriangle(long_, c) || strokeEnds(long_).size() != 3)
+        return std::nullopt;
+    int right = -1;
+    for (const MPoint& mark : shownSquareCorners(figure)) {
+        const int corner = nearestPoint(mark, {c[0], c[1], c[2]});
+        if (corner >= 0 && dist(mark, c[corner]) < 250)
+            right = right < 0 || right == corner ? corner : 3;
+    }
+    if (right < 0 || right > 2)
+        return std::nullopt;
+    ShownRightTriangle out;
+    for (const ShownLabel& label : shownLabels(figure)) {
+        const QString& text = label.text;
+        if ((text.size() == 1 && text.at(0).isUpper()) || text.contains(QChar(0x00B0)))
+            continue;
+        // The side nearest the label: 0 opposite corner 0, and so on.
+        int side = -1;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 3; ++k) {
+            const double d = distanceToSegment(label.centre, c[(k + 1) % 3], c[(k + 2) % 3]);
+            if (d < nearest) {
+                nearest = d;
+                side = k;
+            }
+        }
+        (side == right ? out.hypotenuse : out.legs).push_back(text);
+    }
+    return out;
 }
 
 } // namespace vn::shown

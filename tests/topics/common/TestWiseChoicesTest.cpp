@@ -287,21 +287,6 @@ int testWiseMajority(const std::vector<QString>& choices, bool withText)
     return int(std::find(agrees.begin(), agrees.end(), true) - agrees.begin());
 }
 
-// The values of the shown choices, where every one has a value and all share the rest of their text.
-std::vector<double> testWiseComparableValues(const SampledQuestion& q)
-{
-    std::vector<double> values;
-    std::optional<QString> rest;
-    for (const SampledChoice& choice : q.choices) {
-        const auto& value = choice.value;
-        if (!value || (rest && *rest != value->second))
-            return {};
-        rest = value->second;
-        values.push_back(value->first);
-    }
-    return values;
-}
-
 // The choice of the given rank among the values (0 the smallest), or the one nearest their mean (rank -1);
 // -1 where two values tie for it.
 int testWiseRankPick(const std::vector<double>& values, int rank)
@@ -465,7 +450,7 @@ int testWiseOddKindOut(TestWiseStrategy strategy, const SampledQuestion& q,
 int testWisePick(TestWiseStrategy strategy, const SampledQuestion& q, const std::vector<QString>& choices)
 {
     if (strategy >= testWiseNearestMean && strategy <= testWiseFifthSmallest)
-        return testWiseRankPick(testWiseComparableValues(q),
+        return testWiseRankPick(q.comparableValues(),
                                 strategy == testWiseNearestMean ? -1 : int(strategy - testWiseSmallest));
     if (strategy >= testWiseFactorPairs && strategy <= testWiseFactorChainMiddle)
         return testWiseFactorPick(strategy, q);
