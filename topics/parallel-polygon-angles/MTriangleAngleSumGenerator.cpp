@@ -479,12 +479,12 @@ void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int&
     m_answerValue.asDecimal(value, 0, 0);
     const long long key = std::llround(value);
     const long long step = key % 5 == 0 ? 5 : 1;
-    const bool roomy = std::max<long long>(160 - m_firstInterior, key) / step -
-                           std::min<long long>(20, key) / step >=
-                       5;
+    const bool roomy =
+        std::max<long long>(160 - m_firstInterior, key) / step - std::min<long long>(20, key) / step >= 5;
     // The second angle's measure, taken for A, is mostly the larger of the two: set beside A always, it would
     // point at the smaller. It is a wrong choice where it falls among the drawn ones.
-    offerAngleChoices(question, next, roomy ? 20 : 10, (roomy ? 160 : 170) - m_firstInterior, m_secondMeasure);
+    offerAngleChoices(question, next, roomy ? 20 : 10, (roomy ? 160 : 170) - m_firstInterior,
+                      m_secondMeasure);
 }
 
 void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& next, long long lowest,
@@ -494,7 +494,8 @@ void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& 
     m_answerValue.asDecimal(value, 0, 0);
     const long long key = std::llround(value);
     const long long step = key % 5 == 0 ? 5 : 1;
-    MChoiceRequest request = lineChoiceRequest(key / step, std::min(lowest, key) / step, std::max(highest, key) / step);
+    MChoiceRequest request =
+        lineChoiceRequest(key / step, std::min(lowest, key) / step, std::max(highest, key) / step);
     if (step == 1)
         request.allows = [](const MChoicePoint& p) { return p[0] % 5 != 0; };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
