@@ -41,7 +41,9 @@ long long drawKeyForStretch(const MWholeStretch& range, long long width)
     if (range.first >= range.second)
         return range.first;
     const long long reach = std::clamp(width, 1LL, range.second - range.first + 1) - 1;
-    const auto drawUpTo = [](long long most) { return (long long)((unsigned long long)vnRand() % (most + 1)); };
+    const auto drawUpTo = [](long long most) {
+        return (long long)((unsigned long long)vnRand() % (most + 1));
+    };
     const long long start = range.first + drawUpTo(range.second - range.first - reach);
     return reach > 0 ? start + drawUpTo(reach) : start;
 }

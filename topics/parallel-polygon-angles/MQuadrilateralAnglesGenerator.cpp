@@ -170,8 +170,8 @@ bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList
         passed = labelDiagram() != 0 && !m_figure->labelsPoorlyPlaced(0, 0);
         if (passed && choices) {
             m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_figure)), 'x', double(m_xValue));
-            passed = stretchLeavesRoom(m_xValue, quadrilateralXRange, valuesKeepingAngles(),
-                                       quadrilateralXWindow);
+            passed =
+                stretchLeavesRoom(m_xValue, quadrilateralXRange, valuesKeepingAngles(), quadrilateralXWindow);
         }
     }
     if (!passed) {

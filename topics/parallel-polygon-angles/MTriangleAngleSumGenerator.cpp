@@ -13,6 +13,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MLabel.h"
@@ -41,6 +42,8 @@ constexpr double smallestArea = 550000;
 constexpr int labelClearance = 180;
 constexpr int layoutsPerTriangle = 20;
 constexpr double largestArea = 1000000;
+// The greatest missing interior angle the figures of two triangles give.
+constexpr long long multiStepGreatestInterior = 130;
 
 // Plain area ratios, not their square roots: the figures have always been sized this way.
 void applyAreaSteps(MTriangle& triangle)
@@ -470,27 +473,43 @@ MMathList MTriangleAngleSumGenerator::getChoice()
 void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int& next) const
 {
     // Angle A is drawn evenly from 20° to what leaves the second angle 20°, in fives or off them: wrong
-    // angles from the same range and form keep its rank among them any rank alike.
+    // angles from the same range and form keep its rank among them any rank alike. Too few to choose from,
+    // they go down to 10° for either angle, as rounded triangles have.
     double value = 0;
     m_answerValue.asDecimal(value, 0, 0);
     const long long key = std::llround(value);
     const long long step = key % 5 == 0 ? 5 : 1;
-    long long lowest = std::min<long long>(20, key) / step;
-    long long highest = std::max<long long>(160 - m_firstInterior, key) / step;
-    if (highest - lowest < 5) {
-        // Too few to choose from: down to 10° for either angle, as rounded triangles have.
-        lowest = std::min<long long>(10, key) / step;
-        highest = std::max<long long>(170 - m_firstInterior, key) / step;
-    }
-    MChoiceRequest request = lineChoiceRequest(key / step, lowest, highest);
+    const bool roomy =
+        std::max<long long>(160 - m_firstInterior, key) / step - std::min<long long>(20, key) / step >= 5;
+    // The second angle's measure, taken for A, is mostly the larger of the two: set beside A always, it would
+    // point at the smaller. It is a wrong choice where it falls among the drawn ones.
+    offerAngleChoices(question, next, roomy ? 20 : 10, (roomy ? 160 : 170) - m_firstInterior,
+                      m_secondMeasure);
+}
+
+void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& next, long long lowest,
+                                                   long long highest, long long named) const
+{
+    double value = 0;
+    m_answerValue.asDecimal(value, 0, 0);
+    const long long key = std::llround(value);
+    const long long step = key % 5 == 0 ? 5 : 1;
+    MChoiceRequest request =
+        lineChoiceRequest(key / step, std::min(lowest, key) / step, std::max(highest, key) / step);
     if (step == 1)
         request.allows = [](const MChoicePoint& p) { return p[0] % 5 != 0; };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
-    // The second angle's measure, taken for A, is mostly the larger of the two: set beside A always, it would
-    // point at the smaller. It is a wrong choice where it falls among the drawn ones.
-    if (m_secondMeasure != key && m_secondMeasure % step == 0)
-        request.named.push_back({m_secondMeasure / step});
-    const std::vector<MChoicePoint> places = drawShownChoices(request);
+    if (named > 0 && named != key && named % step == 0)
+        request.named.push_back({named / step});
+    // A missing interior angle of two triangles comes less often the larger it is, about as the room left
+    // above it: each wrong angle as often as it comes. With angles outside the triangles it is as often
+    // the exterior angle, and the missing angles are even in value.
+    const bool interior = !live().outsideAngles;
+    const auto comes = [step, interior](long long place) {
+        return interior ? double(std::max<long long>(0, multiStepGreatestInterior + 5 - place * step)) : 1.0;
+    };
+    const std::vector<MChoicePoint> places =
+        live().complexity == 3 ? drawLineByShares(request, comes) : drawShownChoices(request);
     offerShownChoices(question, next, places, [this, step](const MChoicePoint& p) {
         return formatAnswer(MExpression(long(p[0] * step)));
     });
@@ -551,6 +570,11 @@ MQuestion* MTriangleAngleSumGenerator::generate()
         offerXChoices(question, next);
     if (o.complexity == 2)
         offerAngleAChoices(question, next);
+    // The missing angle of two triangles lies from 20° to about 130°, mostly low, in fives or off them, and
+    // up to 160° where it may be an exterior angle: wrong angles drawn over 20° to 160° by a generic rule
+    // left it the largest of four a sixteenth of the time.
+    if (o.complexity == 3)
+        offerAngleChoices(question, next, 20, o.outsideAngles ? 160 : multiStepGreatestInterior, 0);
     // Fallbacks: values of x beside the answer that keep the given angles possible, degrees in the drawn
     // range otherwise.
     fillWrongChoices(

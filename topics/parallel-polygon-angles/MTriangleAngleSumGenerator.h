@@ -103,6 +103,10 @@ public:
 private:
     void dropFigure();
     void offerAngleAChoices(MExpQuestion* question, int& next) const;
+    // Wrong angles of the answer's form (in fives or off them) from lowest to highest, `named` (0 for none)
+    // among them where it falls in the window.
+    void offerAngleChoices(MExpQuestion* question, int& next, long long lowest, long long highest,
+                           long long named) const;
     // Solving for x: wrong values of x from the shared construction, within m_xValues.
     void offerXChoices(MExpQuestion* question, int& next) const;
     // Whether a wrong x within m_xValues may take that value (never 0, which no problem draws).

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -282,6 +283,20 @@ TEST(MTriangleAngleSumGenerator, AThirdAngleTakesAnyRankAmongItsChoices)
             EXPECT_GT(ranks[rank], questions / (2 * int(shownCount))) << "rank " << rank;
             EXPECT_LT(ranks[rank], 3 * questions / (2 * int(shownCount))) << "rank " << rank;
         }
+    }
+}
+
+// The missing angle of two triangles takes each rank among its choices as often as a blind pick: it is
+// mostly small, and wrong angles drawn over 20° to 160° left it the largest of four a sixteenth of the time.
+TEST(MTriangleAngleSumGenerator, AMultiStepAngleTakesEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    for (const int outside : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "outside " << outside);
+        MTriangleAngleSumGenerator set;
+        set.m_options = TriangleAngleSumGeneratorOptions{1, outside, 3};
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 3 + unsigned(outside)), 380);
     }
 }
 
