@@ -10,6 +10,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomVariables.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/common/MTopicSupport.h"
@@ -215,9 +216,12 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
     // and the legs together longer than it, in an order drawn.
     const MExpression root2 = sqrt(number(2));
     const MExpression root3 = sqrt(number(3));
+    // The table in order of size, then three factors of a 30-60-90 triangle taken one after the other.
     const MExpression factors[] = {number(1) / number(2), root3 / number(3), root2 / number(2),
                                    root3 / number(2), number(1), number(2) * root3 / number(3),
-                                   root2, root3, number(2)};
+                                   root2, root3, number(2), root3 / number(4), number(3),
+                                   number(2) * root3};
+    constexpr int tableCount = 9;
     constexpr int factorCount = int(std::size(factors));
     double values[factorCount];
     for (int f = 0; f < factorCount; ++f)
@@ -236,6 +240,13 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
         std::swap(letterSides[0], letterSides[1]);
     const double keyFactors[2] = {specialLengthValue(m_answer1) / givenValue,
                                   specialLengthValue(m_answer2) / givenValue};
+    int keyIndex[2] = {-1, -1};
+    for (int f = 0; f < factorCount; ++f) {
+        for (int part = 0; part < 2; ++part) {
+            if (std::fabs(values[f] - keyFactors[part]) < 1e-9)
+                keyIndex[part] = f;
+        }
+    }
     const auto possible = [&](double first, double second) {
         double sides[4] = {0, 0, 0, 0};
         sides[m_givenSide] = 1;
@@ -244,11 +255,12 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
         const double e = 1e-9;
         return sides[2] < sides[1] - e && sides[3] < sides[1] - e && sides[2] + sides[3] > sides[1] + e;
     };
-    // A 30-60-90 triangle's readings keep to the factors of its own ratios, and those whose lengths are
-    // written as fractions where the key's are come first: its keys are mostly whole lengths or roots,
-    // which would otherwise stand apart among readings divided by 3.
+    // A 30-60-90 triangle's readings keep to the factors of its own ratios, two taken one after the other
+    // among them, since its key holds the shortest or the longest length a possible reading of the table
+    // gives. Those whose lengths are written as fractions where the key's are come first: its keys are
+    // mostly whole lengths or roots, which would otherwise stand apart among readings divided by 3.
     const bool thirty = m_triangleKind == 1;
-    const auto offered = [thirty](int f) { return !thirty || (f != 2 && f != 6); };
+    const auto offered = [thirty](int f) { return thirty ? f != 2 && f != 6 : f < tableCount; };
     const auto fraction = [](const MExpression& e) {
         return QString(MMathObject(e, 0).print()).contains(QLatin1Char('/'));
     };
@@ -256,8 +268,7 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
     std::vector<std::pair<MExpression, MExpression>> readings[2];
     for (int first = 0; first < factorCount; ++first) {
         for (int second = 0; second < factorCount; ++second) {
-            const bool key = std::fabs(values[first] - keyFactors[0]) < 1e-9 &&
-                             std::fabs(values[second] - keyFactors[1]) < 1e-9;
+            const bool key = first == keyIndex[0] && second == keyIndex[1];
             if (key || !offered(first) || !offered(second) || !possible(values[first], values[second]))
                 continue;
             MExpression one = simplified(given * factors[first]);
@@ -266,6 +277,24 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
                 !thirty || (fraction(one) == keyFractions[0] && fraction(two) == keyFractions[1]);
             readings[asKey ? 0 : 1].emplace_back(std::move(one), std::move(two));
         }
+    }
+    // A 45-45-90 triangle's key lies amid its possible readings: the construction draws them round it on
+    // the grid of the two factors, so that the key is at either end more nearly as often as a blind pick
+    // would put it there. The readings in the order drawn fill what it leaves.
+    if (!thirty && keyIndex[0] >= 0 && keyIndex[1] >= 0) {
+        MChoiceAxis axis;
+        axis.lowest = 0;
+        axis.highest = tableCount - 1;
+        axis.fewest = 1;
+        MChoiceRequest request;
+        request.key = {keyIndex[0], keyIndex[1]};
+        request.axes = {axis, axis};
+        request.allows = [&](const MChoicePoint& p) {
+            return (p[0] != keyIndex[0] || p[1] != keyIndex[1]) && possible(values[p[0]], values[p[1]]);
+        };
+        offerShownChoices(question, next, drawShownChoices(request), [&](const MChoicePoint& p) {
+            return formatAnswer(simplified(given * factors[p[0]]), simplified(given * factors[p[1]]));
+        });
     }
     for (auto& group : readings) {
         for (size_t i = group.size(); i > 1; --i)

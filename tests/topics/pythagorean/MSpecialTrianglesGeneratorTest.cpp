@@ -414,6 +414,58 @@ TEST(MSpecialTrianglesGenerator, EveryChoiceLeavesTheTrianglePossible)
     }
 }
 
+// Read letter by letter, the key's length stands alone at an end of the shown lengths (the one shortest or
+// the one longest) no more often than a wrong choice's does: a 30-60-90 triangle's key holds the most
+// extreme lengths its possible readings of the table allow, and would be the choice to pick.
+TEST(MSpecialTrianglesGenerator, TheKeysLengthsStandAtAnEndNoMoreOftenThanAWrongChoices)
+{
+    MSpecialTrianglesGenerator set;
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        set.m_options = SpecialTrianglesGeneratorOptions{1, 3, kind};
+        set.transferOptionsToDialog();
+        double key = 0, wrong = 0;
+        int questions = 0;
+        for (unsigned n = 0; n < 600; ++n) {
+            vnSrand(catalogueSeed(n * 7919u + 4231u));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            ASSERT_GE(choices.size(), 3u);
+            const size_t answer = size_t(q->getAnswerIndex());
+            for (int letter = 0; letter < 2; ++letter) {
+                std::vector<double> lengths;
+                for (const MMathList& choice : choices) {
+                    ASSERT_EQ(choice.count(), 3);
+                    MMathList part;
+                    part.append(*choice[2 * letter]);
+                    const MEquation* e = part.getIfJustOneEquation();
+                    ASSERT_NE(e, nullptr);
+                    lengths.push_back(expressionValue(e->m_right));
+                }
+                const auto alone = [&lengths](size_t i) {
+                    const auto below = std::count_if(lengths.begin(), lengths.end(),
+                                                     [&](double v) { return v < lengths[i] * (1 - 1e-9); });
+                    const auto above = std::count_if(lengths.begin(), lengths.end(),
+                                                     [&](double v) { return v > lengths[i] * (1 + 1e-9); });
+                    const auto others = long(lengths.size()) - 1;
+                    return below == others || above == others ? 1.0 : 0.0;
+                };
+                key += alone(answer);
+                for (size_t i = 0; i < lengths.size(); ++i)
+                    wrong += i == answer ? 0 : alone(i) / double(lengths.size() - 1);
+            }
+            ++questions;
+        }
+        // Each letter of each question counts once; the key's count against the wrong choices' mean, within
+        // 5 standard deviations of a count of that chance above it.
+        const double p = wrong / (2.0 * questions);
+        EXPECT_LE(key - wrong, 5 * std::sqrt(2.0 * questions * p * (1 - p)))
+            << "the key's length alone at an end in " << key << " of " << 2 * questions
+            << " letters, a wrong choice's in " << wrong;
+    }
+}
+
 TEST(MSpecialTrianglesOptions, DefaultsRangeAndPresets)
 {
     MSpecialTrianglesGenerator set;
