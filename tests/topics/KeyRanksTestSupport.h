@@ -18,8 +18,8 @@ inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int 
     const double n = places.questions;
     for (int r = 0; r < members && r < int(places.ranks.size()); ++r) {
         const double z = (places.ranks[size_t(r)] - n * p) / std::sqrt(n * p * (1 - p));
-        EXPECT_LT(std::fabs(z), zLimit) << "the key is the value of rank " << r << " (0 the smallest) in "
-                                        << places.ranks[size_t(r)] << " of " << places.questions
-                                        << " questions";
+        EXPECT_LT(std::fabs(z), zLimit)
+            << "the key is the value of rank " << r << " (0 the smallest) in " << places.ranks[size_t(r)]
+            << " of " << places.questions << " questions";
     }
 }

@@ -11,6 +11,8 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
@@ -35,15 +37,24 @@ namespace {
 // that the construction's windows find them on either side of the key), and the figures drawn for them.
 constexpr long arcsCentralWrongValuesRoom = 8;
 constexpr int arcsCentralFigureDraws = 40;
+// The stretch of measures wrong ones come from after solving for x, in measures of the answer's form (a
+// form's step apart), and how much of it the values of x that keep the figure must leave on either side
+// of the answer.
+constexpr double arcsCentralStretchAfterSolving = 10;
+constexpr double arcsCentralRoomAfterSolving = 10;
 
 // How often a measure comes as the answer, on the grid of its form (a step of 5 for multiples of 5): by its
-// size, as the figures' answers fall in each 20 degrees, and among multiples of 5 a multiple of 10 a fifth
-// more often than another.
-double arcsCentralKeyShare(long long measure, long long step)
+// size, as the figures' answers fall in each 20 degrees (after solving for x mostly a single angle, acute
+// more often than obtuse; otherwise often a sum of angles), and among multiples of 5 a multiple of 10 a
+// fifth more often than another.
+double arcsCentralKeyShare(long long measure, long long step, bool afterSolving)
 {
-    static const double bySize[] = {20, 25, 461, 406, 172, 665, 696, 287, 76, 20, 100, 249, 264, 85, 225, 255, 34, 20};
-    const long long bin = std::clamp(measure / 20, 0LL, 17LL);
-    return bySize[bin] * (step == 5 && measure % 10 == 0 ? 1.2 : 1.0);
+    static const double bySize[] = {20, 25,  461, 406, 172, 665, 696, 287, 76,
+                                    20, 100, 249, 264, 85,  225, 255, 34,  20};
+    static const double bySizeAfterSolving[] = {20, 54, 1165, 1245, 313, 454, 522, 70, 20,
+                                                20, 50, 38,   20,   30,  42,  20,  20, 20};
+    const size_t bin = size_t(std::clamp(measure / 20, 0LL, 17LL));
+    return (afterSolving ? bySizeAfterSolving : bySize)[bin] * (step == 5 && measure % 10 == 0 ? 1.2 : 1.0);
 }
 
 MMathList arcsCentralAnglesDegrees(long value)
@@ -104,6 +115,75 @@ void MArcsCentralAnglesGenerator::resetLocal()
         m_angleLabelled[i] = 0;
         m_angleHasLabel[i] = 0;
     }
+    for (std::vector<MExpression>& measures : m_sectorMeasures)
+        measures.clear();
+}
+
+std::pair<double, double> MArcsCentralAnglesGenerator::askedMeasureRoom() const
+{
+    double least = 1, most = 359;
+    if (m_active.complexity != 3)
+        return {least, most};
+    for (const auto& [at0, perX] : askedMeasureInX()) {
+        const double a = at0 + perX * double(m_xValues.first), b = at0 + perX * double(m_xValues.second);
+        if (perX != 0 && std::min(a, b) <= double(m_targetMeasure) &&
+            std::max(a, b) >= double(m_targetMeasure)) {
+            least = std::max(least, std::min(a, b));
+            most = std::min(most, std::max(a, b));
+        }
+    }
+    return {least, most};
+}
+
+std::vector<std::pair<double, double>> MArcsCentralAnglesGenerator::askedMeasureInX() const
+{
+    const int n = std::min(m_angleCountNow, 5);
+    // The sectors the asked name spans, as setToFindAnyNotGivenNot180 names them.
+    int from = -1, length = 0;
+    for (int s = 0; s < n && from < 0; ++s) {
+        for (int l = 1; l <= n - 1 && from < 0; ++l) {
+            long sum = 0;
+            for (int k = 0; k < l; ++k)
+                sum += roundedMeasure((s + k) % n);
+            const int e = (s + l) % n;
+            const bool named = sum < 180
+                                   ? formatArcMeasure(pts(s + 1, e + 1)) == m_findText ||
+                                         formatAngleName(pts(s + 1, 0, e + 1), 1) == m_findText
+                                   : formatArcMeasure(pts(s + 1, (s + l / 2) % n + 1, e + 1)) == m_findText;
+            if (named && sum == m_targetMeasure) {
+                from = s;
+                length = l;
+            }
+        }
+    }
+    if (from < 0)
+        return {};
+    // Each reading takes one of a sector's measures; the asked measure is their sum, or 360 less the
+    // others' where a sector it spans shows none.
+    const auto spans = [&](int i) { return (i - from + n) % n < length; };
+    bool inside = true;
+    for (int i = 0; i < n; ++i)
+        inside = inside && (!spans(i) || !m_sectorMeasures[i].empty());
+    std::vector<std::pair<double, double>> lines{{inside ? 0.0 : 360.0, 0.0}};
+    for (int i = 0; i < n; ++i) {
+        if (spans(i) != inside)
+            continue;
+        if (m_sectorMeasures[i].empty())
+            return {};
+        std::vector<std::pair<double, double>> next;
+        for (const MExpression& measure : m_sectorMeasures[i]) {
+            double at0 = 0, at1 = 0;
+            if (!measure.asDecimal(at0, 'x', 0.0) || !measure.asDecimal(at1, 'x', 1.0))
+                return {};
+            for (const auto& [value, step] : lines) {
+                if (next.size() < 16)
+                    next.push_back(inside ? std::pair<double, double>{value + at0, step + at1 - at0}
+                                          : std::pair<double, double>{value - at0, step - (at1 - at0)});
+            }
+        }
+        lines = next;
+    }
+    return lines;
 }
 
 bool MArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
@@ -338,11 +418,27 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     const auto hasForm = [key, keyGiven, &isGiven](long long measure) {
         return (measure % 5 == 0) == (key % 5 == 0) || (keyGiven && isGiven(measure));
     };
-    MChoiceRequest request = lineChoiceRequest(key / step, 1, 359 / step);
-    request.allows = [key, step, hasForm](const MChoicePoint& p) {
-        const long long measure = p[0] * step;
-        return measure != 180 && (measure > 180) == (key > 180) && hasForm(measure);
+    // After solving for x, each reading of the asked measure in x gives a wrong measure its x: that x keeps
+    // every measure the figure gives in x the angle or arc it is, or a student sees the figure cannot be
+    // (a "64°" whose x makes another arc 0°).
+    const auto [roomLeast, roomMost] = askedMeasureRoom();
+    const auto keepsFigure = [key, hasForm, roomLeast = roomLeast, roomMost = roomMost](long long measure) {
+        return measure != 180 && (measure > 180) == (key > 180) && hasForm(measure) &&
+               double(measure) >= roomLeast && double(measure) <= roomMost;
     };
+    // That room lies round the answer, whose x is mostly the middle of the values that keep the figure:
+    // wrong measures come from a stretch of it holding the answer at a place drawn evenly, so that the
+    // answer is not mostly a middle one.
+    double least = roomLeast, most = roomMost;
+    if (m_active.complexity == 3) {
+        const double stretch = arcsCentralStretchAfterSolving * (step == 5 ? 5.0 : 1.25);
+        least = std::clamp(double(key) - stretch * (double(vnRand() % 1024) + 0.5) / 1024, roomLeast,
+                           double(key));
+        most = std::min(roomMost, least + stretch);
+    }
+    MChoiceRequest request = lineChoiceRequest(key / step, std::llround(std::ceil(least / double(step))),
+                                               std::llround(std::floor(most / double(step))));
+    request.allows = [step, keepsFigure](const MChoicePoint& p) { return keepsFigure(p[0] * step); };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
     // The answers come more often as some sizes than others (obtuse more often than acute), and those of
     // the multi-step questions, sums of the figure's angles, evenly in value: the construction weighs the
@@ -350,12 +446,17 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     // often as its obtuse one, and the key seldom the smallest.
     if (m_active.complexity == 1)
         request.axes[0].keyEvenness = 1;
-    request.keyShare = [step](const MChoicePoint& p) { return arcsCentralKeyShare(p[0] * step, step); };
+    const bool afterSolving = m_active.complexity == 3;
+    request.keyShare = [step, afterSolving](const MChoicePoint& p) {
+        return arcsCentralKeyShare(p[0] * step, step, afterSolving);
+    };
     // Where the supplement is a given measure (the answer's neighbour on a diameter), its pair would be the
     // key beside a given number; where the answer repeats a given measure, the given measure shown beside
     // it stands in no pair, and the key's pair would tell the two apart.
     // Read off the whole list: the given measures kept as wrong choices below are fewer.
-    const auto degrees = [step](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0] * step)); };
+    const auto degrees = [step](const MChoicePoint& p) {
+        return arcsCentralAnglesDegrees(long(p[0] * step));
+    };
     const auto inDegrees = [](const MChoicePoint& p) { return arcsCentralAnglesDegrees(long(p[0])); };
     // A figure that gives one measure, the answer's or its supplement (a vertical or an adjacent angle where
     // spokes meet on a diameter): both are shown beside a wrong pair of supplements, or the one choice
@@ -364,7 +465,8 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     const long long only = shown.empty() ? 0 : shown[0][0];
     const auto clearOfGiven = [&](long long measure) {
         return std::llabs(measure - key) != only && std::llabs(measure - (180 - key)) != only &&
-               std::llabs(2 * measure - 180) != only && measure % step == 0 && request.allows({measure / step});
+               std::llabs(2 * measure - 180) != only && measure % step == 0 &&
+               request.allows({measure / step});
     };
     if (shown.size() == 1 && key < 180 && key != 90 && (isGiven(key) || isGiven(180 - key)) &&
         std::llabs(2 * key - 180) != only) {
@@ -386,14 +488,15 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
     // two choices stand in one.
     const auto related = [&](const MChoicePoint& a, const MChoicePoint& b) {
         const long long first = a[0] * step, second = b[0] * step;
-        return !keyGiven &&
-               ((!paired && first + second == 180) || (first != second && isGiven(std::llabs(first - second))));
+        return !keyGiven && ((!paired && first + second == 180) ||
+                             (first != second && isGiven(std::llabs(first - second))));
     };
     const MChoicePoint keyPlace = {key / step};
     // After solving for x the given numbers are mostly the terms of the measures in x, which are never the
     // key: offered, the one choice repeating one was never the key.
     std::vector<MChoicePoint> given;
-    for (const MChoicePoint& measure : m_active.complexity == 3 && !keyGiven ? std::vector<MChoicePoint>() : shown) {
+    for (const MChoicePoint& measure :
+         m_active.complexity == 3 && !keyGiven ? std::vector<MChoicePoint>() : shown) {
         const MChoicePoint place = {measure[0] / step};
         if (measure[0] % step == 0 && (place == keyPlace || !related(place, keyPlace)))
             given.push_back(place);
@@ -410,9 +513,23 @@ void MArcsCentralAnglesGenerator::offerShownAngleChoices(MExpQuestion* question,
         }
     }
     offerShownChoices(question, next, places, degrees);
+    // Where the draw leaves slots, the stretch's other places in a shuffled order, then those nearest the
+    // answer: nearest first alone would leave the answer a middle one.
+    std::vector<MChoicePoint> rest;
+    for (long long place = request.axes[0].lowest; place <= request.axes[0].highest && next <= 4; ++place)
+        if (place != keyPlace[0] && request.allows({place}))
+            rest.push_back({place});
+    for (size_t i = rest.size(); i > 1; --i)
+        std::swap(rest[i - 1], rest[size_t(vnRand()) % i]);
+    for (const MChoicePoint& p : rest) {
+        if (next <= 4 && apart(p) && question->setChoice(next, degrees(p), 0)) {
+            kept.push_back(p);
+            ++next;
+        }
+    }
     for (long long stepsAway = 1; next <= 4 && stepsAway <= 120; ++stepsAway) {
         const MChoicePoint p = {keyPlace[0] + (stepsAway % 2 ? 1 : -1) * ((stepsAway + 1) / 2)};
-        if (p[0] >= 1 && p[0] * step <= 359 && request.allows(p) && apart(p) &&
+        if (p[0] >= 1 && p[0] * step <= 359 && keepsFigure(p[0] * step) && apart(p) &&
             question->setChoice(next, degrees(p), 0)) {
             kept.push_back(p);
             ++next;
@@ -439,8 +556,15 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
             return nullptr;
         m_givenInX = measuresGivenIn(questionText, 'x', double(m_xValue));
         m_xValues = givenMeasuresKeepingDegrees(m_givenInX, 'x', double(m_xValue), -30, 240);
-        if (o.complexity != 2 || m_xValues.second - m_xValues.first >= arcsCentralWrongValuesRoom ||
-            draw >= arcsCentralFigureDraws)
+        if (draw >= arcsCentralFigureDraws)
+            break;
+        if (o.complexity == 2 && m_xValues.second - m_xValues.first >= arcsCentralWrongValuesRoom)
+            break;
+        // After solving for x the asked measure's room is counted in measures of the answer's form.
+        const auto [least, most] = askedMeasureRoom();
+        const double form = m_targetMeasure % 5 == 0 ? 5 : 1.25;
+        const double room = std::min(double(m_targetMeasure) - least, most - double(m_targetMeasure)) / form;
+        if (o.complexity != 2 && (o.complexity != 3 || room >= arcsCentralRoomAfterSolving))
             break;
     }
     MExpQuestion* question =

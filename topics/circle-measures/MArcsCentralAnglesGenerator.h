@@ -148,6 +148,9 @@ public:
     int m_arcLabelled[5] = {0, 0, 0, 0, 0};
     int m_angleLabelled[5] = {0, 0, 0, 0, 0};
     int m_angleHasLabel[5] = {0, 0, 0, 0, 0};
+    // What each sector's labels give as its measure: numbers, expressions in x, 90 for a right angle's
+    // bracket.
+    std::vector<MExpression> m_sectorMeasures[5];
     int m_useMarksNow = 0;
     int m_findAngleNow = 1;
     double m_circleRadius = 800;
@@ -156,6 +159,13 @@ public:
 
 private:
     void dropFigure();
+    void noteSectorMeasure(const MAngle& angle, const MLabel& label);
+    // The measures of the asked arc or angle a student reads where every sector it spans (or every other
+    // sector) shows its measure: each a line in x, its value at 0 and its step per unit of x.
+    std::vector<std::pair<double, double>> askedMeasureInX() const;
+    // The measures from 1 to 359 whose x in every such reading keeps the figure; all of them but after
+    // solving for x.
+    std::pair<double, double> askedMeasureRoom() const;
     void turnLayout(double degrees);
     int roundedMeasure(int i) const;
 };

@@ -42,8 +42,20 @@ int MArcsCentralAnglesGenerator::getAngleIndex(const MAngle& angle) const
     return -1;
 }
 
+void MArcsCentralAnglesGenerator::noteSectorMeasure(const MAngle& angle, const MLabel& label)
+{
+    const int i = getAngleIndex(angle);
+    if (i < 0)
+        return;
+    for (const MExpression* e : label.m_content.collectExpressions()) {
+        if (e)
+            m_sectorMeasures[i].push_back(*e);
+    }
+}
+
 MLabel* MArcsCentralAnglesGenerator::labelAngle(MCircle* circle, MAngle angle, const MLabel& label, int known)
 {
+    noteSectorMeasure(angle, label);
     const int i = getAngleIndex(angle);
     if (i >= 0) {
         m_angleHasLabel[i] = 1;
@@ -58,6 +70,7 @@ MLabel* MArcsCentralAnglesGenerator::labelAngle(MCircle* circle, MAngle angle, c
 
 MLabel* MArcsCentralAnglesGenerator::labelArc(MCircle* circle, MAngle angle, const MLabel& label, int known)
 {
+    noteSectorMeasure(angle, label);
     if (known) {
         const int i = getAngleIndex(angle);
         if (i >= 0) {
@@ -102,6 +115,7 @@ MLabel* MArcsCentralAnglesGenerator::labelArcOrAngleMeasure(MCircle* circle, MAn
         if (i >= 0) {
             m_measureKnown[i] = 1;
             m_angleLabelled[i] = 1;
+            m_sectorMeasures[i].push_back(MExpression(90L));
         }
         circle->addRightAngleBracket(angle, 1.0, 255, CString());
         return nullptr;

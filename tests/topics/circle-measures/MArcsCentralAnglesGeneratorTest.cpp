@@ -843,3 +843,135 @@ TEST(MArcsCentralAnglesGenerator, TheRoundestMeasureAndTheSmallestAreNoTell)
     EXPECT_LT(keys, 0.47 * picks) << "the roundest choice is the key in " << keys << " of " << picks;
     expectKeyRanksAtChance(answerPlacesAmongChoices(set, 600, base), 4, 590);
 }
+
+namespace {
+
+// The sectors between neighbouring spokes that the asked arc or angle spans, read off the figure: the run
+// between the two spoke ends its name's outer letters stand at whose measures sum to `measure`.
+std::vector<int> arcsAskedSectors(const ShownCircle& shown, double measure)
+{
+    const int n = int(shown.ends.size());
+    const auto text = [](std::initializer_list<QChar> chars) {
+        QString s;
+        for (QChar c : chars)
+            s += c;
+        return CString(s.toLatin1().constData());
+    };
+    std::vector<int> ends;
+    for (const auto& [a, endA] : shown.endOfLetter) {
+        for (const auto& [b, endB] : shown.endOfLetter) {
+            bool named = a != b && (formatArcMeasure(text({a, b})) == shown.findText ||
+                                    formatAngleName(text({a, shown.centreLetter, b}), 1) == shown.findText);
+            for (const auto& entry : shown.endOfLetter)
+                named = named || (entry.first != a && entry.first != b && a != b &&
+                                  formatArcMeasure(text({a, entry.first, b})) == shown.findText);
+            if (named && ends.empty())
+                ends = {endA, endB};
+        }
+    }
+    if (ends.size() < 2)
+        return {};
+    const int a = ends.front(), b = ends.back();
+    for (const int from : {a, b}) {
+        const int to = from == a ? b : a;
+        std::vector<int> run;
+        double sum = 0;
+        for (int i = from; i != to && int(run.size()) < n; i = (i + 1) % n) {
+            run.push_back(i);
+            sum += shown.sectorMeasure[size_t(i)];
+        }
+        if (std::fabs(sum - measure) < 0.6)
+            return run;
+    }
+    return {};
+}
+
+} // namespace
+
+// After solving for x, a wrong measure read as the asked arc or angle gives x a value (each measure the
+// sectors it spans show, summed; 360 less the others' where one of them shows none): at that value every
+// measure the figure gives in x stays the angle or arc it is, strictly between 0 and 180 or 180 and 360,
+// in every such reading. Measures drawn from 1 to 359 without regard to x left "64°" beside an arc of
+// x + 126 and another of x + 62.
+TEST(MArcsCentralAnglesGenerator, WrongMeasuresAfterSolvingLeaveEveryMeasureInXPossible)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MArcsCentralAnglesGenerator set;
+    int read = 0;
+    for (int count = 0; count <= 3; ++count) {
+        ArcsCentralAnglesGeneratorOptions o;
+        o.questionType = 1;
+        o.complexity = 3;
+        o.angleCountChoice = count;
+        o.useMarks = count % 2;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            const unsigned used = catalogueSeed(seed * 7717u + unsigned(count));
+            vnSrand(used);
+            SCOPED_TRACE(testing::Message() << "seed " << used << " angles " << count);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList questionText = q->getQuestion();
+            const ShownCircle shown = readCircle(questionText);
+            ASSERT_NE(shown.figure, nullptr);
+            const int n = int(shown.ends.size());
+            // Each sector's shown measures as lines in x (value at 0, step per unit), and every label in x
+            // with the measure it gives at the key.
+            std::vector<std::vector<std::pair<double, double>>> sectorLines(static_cast<size_t>(n));
+            std::vector<std::pair<MMathList, double>> inX;
+            for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+                const QString text = listText(label->m_content);
+                const int sector = shown.sectorOf(label->m_anchor);
+                const double at0 = valueAt(label->m_content, 0), at1 = valueAt(label->m_content, 1);
+                if (text.size() < 2 || sector < 0 || std::isnan(at0) || std::isnan(at1))
+                    continue;
+                sectorLines[size_t(sector)].push_back({at0, at1 - at0});
+                if (text.contains('x'))
+                    inX.push_back({label->m_content, shown.sectorMeasure[size_t(sector)]});
+            }
+            for (int i = 0; i < n; ++i)
+                if (std::fabs(shown.sectorMeasure[size_t(i)] - 90) < 0.6 && sectorLines[size_t(i)].empty())
+                    sectorLines[size_t(i)].push_back({90, 0});
+            MMathList answer;
+            q->getAnswer(answer);
+            const double key = valueAt(answer, 0);
+            const std::vector<int> asked = arcsAskedSectors(shown, key);
+            ASSERT_FALSE(asked.empty());
+            const auto spans = [&](int i) { return std::find(asked.begin(), asked.end(), i) != asked.end(); };
+            bool inside = true;
+            for (const int i : asked)
+                inside = inside && !sectorLines[size_t(i)].empty();
+            std::vector<std::pair<double, double>> readings{{inside ? 0.0 : 360.0, 0.0}};
+            for (int i = 0; i < n && !readings.empty(); ++i) {
+                if (spans(i) != inside)
+                    continue;
+                std::vector<std::pair<double, double>> next;
+                for (const auto& [at0, step] : sectorLines[size_t(i)])
+                    for (const auto& [value, perX] : readings)
+                        next.push_back(inside ? std::pair<double, double>{value + at0, perX + step}
+                                              : std::pair<double, double>{value - at0, perX - step});
+                readings = next;
+            }
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                const double m = valueAt(choice, 0);
+                if (std::fabs(m - key) < 1e-9)
+                    continue;
+                for (const auto& [at0, perX] : readings) {
+                    if (perX == 0)
+                        continue;
+                    const double x = (m - at0) / perX;
+                    ++read;
+                    for (const auto& [label, atKey] : inX) {
+                        const double v = valueAt(label, x);
+                        const double low = atKey > 180.5 ? 180 : 0, high = atKey >= 179.5 ? 360 : 180;
+                        EXPECT_TRUE(v > low && v < high)
+                            << "the choice " << m << " gives x = " << x << " and "
+                            << listText(label).toStdString() << " = " << v;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(read, 300);
+}
