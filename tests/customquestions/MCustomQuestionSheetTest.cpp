@@ -113,8 +113,8 @@ TEST(MCustomQuestionSheetTest, GraphsPrintAsTheyDidOnceTheAssignmentIsSavedAndOp
         document.init();
         ASSERT_TRUE(document.load(bytes));
         const QImage reprinted = renderScreenPageOnCanvas(1, 40);
-        reprinted.save(artefactPath(QStringLiteral("custom-question-reopened-%1.png")
-                                        .arg(QString(row.name).replace(' ', '-'))));
+        reprinted.save(artefactPath(
+            QStringLiteral("custom-question-reopened-%1.png").arg(QString(row.name).replace(' ', '-'))));
         int differ = 0;
         for (int y = 0; y < printed.height(); ++y) {
             for (int x = 0; x < printed.width(); ++x)

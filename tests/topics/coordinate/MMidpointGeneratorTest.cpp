@@ -270,8 +270,8 @@ TEST(MMidpointGenerator, OtherEndpointsAreOfTheKeysFormAndNoRankFindsTheKey)
                     // Beyond the midpoint in each coordinate, or level with it where the given endpoint is:
                     // a point level with the midpoint alone lies off the line through both.
                     if (ax != bx || ay != by) {
-                        for (const auto& [at, from, middle] : {std::make_tuple(xs[i], ax, bx),
-                                                               std::make_tuple(ys[i], ay, by)}) {
+                        for (const auto& [at, from, middle] :
+                             {std::make_tuple(xs[i], ax, bx), std::make_tuple(ys[i], ay, by)}) {
                             EXPECT_TRUE(from == middle ? std::fabs(at - middle) < 1e-9
                                                        : (at - middle) * (middle - from) > 1e-9)
                                 << text << " from " << from << " past " << middle;
