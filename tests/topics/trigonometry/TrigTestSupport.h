@@ -10,7 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
-#include "topics/common/ChoiceRankSupport.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include "SeedBaseSupport.h"
@@ -73,38 +73,13 @@ inline double sinDeg(double d) { return std::sin(d * M_PI / 180); }
 inline double cosDeg(double d) { return std::cos(d * M_PI / 180); }
 inline double tanDeg(double d) { return std::tan(d * M_PI / 180); }
 
-// Over `questions` questions of the set from the seed base, the key takes each rank among the shown values,
-// and lies among the k smallest, as often as a blind pick, within 5 standard deviations of the count (about
-// one false alarm in a million a share): a key that leans to one end by a tenth of the questions fails.
-inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions, unsigned seedBase)
+// Over `questions` questions of the set, the key takes each rank among the shown values, and lies among
+// the k smallest, as often as a blind pick, within 5 standard deviations of the count (the catalogue
+// sweep's test): a key that leans to one end by a tenth of the questions fails.
+inline void expectKeyRanksOfBlindPicks(MGenerator& set, int questions)
 {
-    std::vector<int> ranks;
-    int counted = 0, shown = 0;
-    for (int n = 0; n < questions; ++n) {
-        vnSrand(seedBase * 2654435761u + unsigned(n) * 7919u + 3u);
-        std::unique_ptr<MQuestion> made(set.generate());
-        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
-        const std::vector<double> values = q ? shownChoiceValues(*q) : std::vector<double>();
-        const int rank = answerRankAmong(values, q ? q->getAnswerIndex() : -1);
-        if (rank < 0 || values.size() < 3 || (shown && int(values.size()) != shown))
-            continue;
-        shown = int(values.size());
-        ranks.resize(values.size());
-        ++ranks[size_t(rank)];
-        ++counted;
-    }
-    ASSERT_GE(counted, questions * 9 / 10);
-    const auto expectBlind = [counted](int count, double p, const std::string& place) {
-        EXPECT_LE(std::fabs(count - counted * p), 5 * std::sqrt(counted * p * (1 - p)))
-            << "the key is " << place << " in " << count << " of " << counted << " questions";
-    };
-    int smallest = 0;
-    for (size_t r = 0; r < ranks.size(); ++r) {
-        expectBlind(ranks[r], 1.0 / shown, "the value of rank " + std::to_string(r) + " (0 the smallest)");
-        smallest += ranks[r];
-        if (r > 0 && r + 1 < ranks.size())
-            expectBlind(smallest, double(r + 1) / shown, "among the " + std::to_string(r + 1) + " smallest");
-    }
+    const auto seedOf = [](unsigned n) { return keyTrickSeed(n, 3); };
+    expectKeyRanksAsBlindPicks(tallyKeyRanksAt(set, questions, seedOf), questions * 9 / 10);
 }
 
 // The same for a row of named options each.
@@ -116,7 +91,7 @@ void expectKeyRanksOfBlindPicksForRows(const Rows& rows, int questions)
         Set set;
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        expectKeyRanksOfBlindPicks(set, questions, vnSeedBaseNumber());
+        expectKeyRanksOfBlindPicks(set, questions);
     }
 }
 
