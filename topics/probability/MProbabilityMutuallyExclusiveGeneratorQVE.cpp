@@ -132,6 +132,13 @@ bool onExclusivityPairs(const MProbabilityModel& model)
     });
 }
 
+// Whether the options ask P(A and B) or P(A|B) of exclusive events, whose answer is 0: elsewhere a 0
+// beside the answer would be a choice never the key.
+bool canAnswerZero(const MProbabilityMutuallyExclusiveOptionBlock& o)
+{
+    return o.complexity == 1 && (o.andRule == 1 || o.conditionalRule == 1);
+}
+
 } // namespace
 
 MProbabilityMutuallyExclusiveGeneratorQVE::MProbabilityMutuallyExclusiveGeneratorQVE()
@@ -224,5 +231,5 @@ MQuestion* MProbabilityMutuallyExclusiveGeneratorQVE::generate()
                                     : MProbabilityModel::MutuallyExclusive,
                                 MExpression(0));
         },
-        true, false, true);
+        canAnswerZero(o), false, true);
 }

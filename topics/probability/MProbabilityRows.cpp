@@ -13,7 +13,10 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/probability/MProbabilityModel.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -69,6 +72,155 @@ std::vector<std::pair<double, MMathList>> MProbabilityRows::shownProbabilities(c
     return out;
 }
 
+namespace {
+
+// The events a statement names, P(A) to P(A or B).
+enum class RowEvent
+{
+    a,
+    b,
+    aAndB,
+    aGivenB,
+    bGivenA,
+    notA,
+    notB,
+    aOrB,
+    count
+};
+
+// The event of a statement from the text between its parentheses, or count where it names none.
+RowEvent rowEventOf(const QString& written)
+{
+    const int b = written.indexOf('B');
+    const bool firstA = written.contains('A') && (b < 0 || written.indexOf('A') < b);
+    if (written.contains(" and ") || written.contains(QString::fromUtf8("\xE2\x88\xA9")))
+        return RowEvent::aAndB;
+    if (written.contains(" or ") || written.contains(QString::fromUtf8("\xE2\x88\xAA")))
+        return RowEvent::aOrB;
+    if (written.contains('|'))
+        return firstA ? RowEvent::aGivenB : RowEvent::bGivenA;
+    if (written == "A" || written == "B")
+        return firstA ? RowEvent::a : RowEvent::b;
+    if (written.startsWith("not ") || written.contains('c'))
+        return firstA ? RowEvent::notA : RowEvent::notB;
+    return RowEvent::count;
+}
+
+struct RowValue
+{
+    RowEvent event = RowEvent::count;
+    bool asked = false;
+    double value = 0;
+};
+
+// The statements of a row as P(...) = value, in order; the asked one without its value.
+std::vector<RowValue> rowValues(const MMathList& statements)
+{
+    std::vector<RowValue> out;
+    for (int i = 0; i + 1 < statements.count(); ++i) {
+        if (!statements[i]->isString("(", 1))
+            continue;
+        QString written;
+        int j = i + 1;
+        for (; j < statements.count() && !statements[j]->isString(") = ", 1); ++j)
+            written += QString(statements[j]->print());
+        if (j + 1 >= statements.count())
+            break;
+        RowValue row;
+        row.event = rowEventOf(written);
+        const MMathObject* value = statements[j + 1];
+        row.asked = value->isString("?", 1);
+        const MExpression* e = value->getType() == MMathObject::expressionType
+                                   ? static_cast<const MExpression*>(value->getObject())
+                                   : nullptr;
+        if (row.event != RowEvent::count && (row.asked || (e && e->asDecimal(row.value, 0, 0))))
+            out.push_back(row);
+        i = j + 1;
+    }
+    return out;
+}
+
+// Whether two events can have the values, each known or NaN.
+bool eventsCanHave(std::array<double, size_t(RowEvent::count)> p)
+{
+    constexpr double slack = 1e-9;
+    const auto at = [&p](RowEvent e) -> double& { return p[size_t(e)]; };
+    const auto known = [&at](RowEvent e) { return !std::isnan(at(e)); };
+    for (const double v : p) {
+        if (v < -slack || v > 1 + slack)
+            return false;
+    }
+    if (!known(RowEvent::a) && known(RowEvent::notA))
+        at(RowEvent::a) = 1 - at(RowEvent::notA);
+    if (!known(RowEvent::b) && known(RowEvent::notB))
+        at(RowEvent::b) = 1 - at(RowEvent::notB);
+    if (!known(RowEvent::aAndB) && known(RowEvent::aGivenB) && known(RowEvent::b))
+        at(RowEvent::aAndB) = at(RowEvent::aGivenB) * at(RowEvent::b);
+    if (!known(RowEvent::aAndB) && known(RowEvent::bGivenA) && known(RowEvent::a))
+        at(RowEvent::aAndB) = at(RowEvent::bGivenA) * at(RowEvent::a);
+    const double both = at(RowEvent::aAndB);
+    const double either = at(RowEvent::aOrB);
+    // Comparisons with NaN are false, so a bound with an unknown side holds.
+    for (const RowEvent single : {RowEvent::a, RowEvent::b}) {
+        if (both > at(single) + slack || either < at(single) - slack)
+            return false;
+    }
+    const double sum = at(RowEvent::a) + at(RowEvent::b);
+    return !(both > either + slack) && !(both < sum - 1 - slack) && !(either > std::min(1.0, sum) + slack);
+}
+
+} // namespace
+
+std::vector<int> MProbabilityRows::statementShape(const MMathList& statements)
+{
+    // A given complement tells what its event does; the asked one's side matters.
+    std::vector<int> shape;
+    for (const RowValue& row : rowValues(statements)) {
+        RowEvent event = row.event;
+        if (!row.asked && event == RowEvent::notA)
+            event = RowEvent::a;
+        if (!row.asked && event == RowEvent::notB)
+            event = RowEvent::b;
+        shape.push_back(int(event) * 2 + (row.asked ? 1 : 0));
+    }
+    std::sort(shape.begin(), shape.end());
+    return shape;
+}
+
+double MProbabilityRows::placeAmongPossible(const Possible& possible, double value)
+{
+    long least = valueParts, most = 0;
+    for (long p = 0; p <= valueParts; ++p) {
+        if (possible(double(p) / double(valueParts))) {
+            least = std::min(least, p);
+            most = p;
+        }
+    }
+    if (std::isnan(value) || most <= least)
+        return std::nan("");
+    return std::clamp((value * double(valueParts) - double(least)) / double(most - least), 0.0, 1.0);
+}
+
+MProbabilityRows::Possible MProbabilityRows::possibleValues(const MMathList& statements)
+{
+    std::array<double, size_t(RowEvent::count)> shown;
+    shown.fill(std::nan(""));
+    RowEvent asked = RowEvent::count;
+    for (const RowValue& row : rowValues(statements)) {
+        if (row.asked)
+            asked = row.event;
+        else
+            shown[size_t(row.event)] = row.value;
+    }
+    if (asked == RowEvent::count)
+        return [](double) { return true; };
+    return [shown, asked](double value) {
+        auto p = shown;
+        p[size_t(asked)] = value;
+        return eventsCanHave(p);
+    };
+}
+
 MMathList MProbabilityRows::valueList(const MExpression& value, int numberFormat)
 {
     if (numberFormat != 1)
@@ -91,8 +243,10 @@ void MProbabilityRows::offerBothVerdicts(MExpQuestion* question, const MMathList
 }
 
 void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
-                                       const std::function<MMathList()>& draw, bool zeroAnswers, bool planned)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers, bool planned,
+                                       const Possible& possible)
 {
+    const Possible allows = possible ? possible : [](double) { return true; };
     int next = 1;
     MMathList answer;
     question->getChoice(0, answer);
@@ -102,21 +256,30 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
     if (zeroAnswers) {
         // Where some answers are 0, the one 0 among the choices was the key however it was drawn: every
         // question shows it, so it is the key no more often than answers of 0 are asked.
-        if (valued && whole != 0 && question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
+        if (valued && whole != 0 && allows(0) &&
+            question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
             ++next;
-    } else if (valued && (whole == 0 || whole == 1) &&
+    } else if (valued && (whole == 0 || whole == 1) && allows(whole == 0 ? 1 : 0) &&
                question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0)) {
         // A whole probability would stand alone among fractions: the other one is offered beside it.
         ++next;
     }
     if ((zeroAnswers || planned) && valued)
-        planWrongValues(question, next, whole, numberFormat, draw, zeroAnswers);
-    fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
-        return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
-    });
+        planWrongValues(question, next, whole, numberFormat, draw, zeroAnswers, allows);
+    fillPossibleChoices(question, next, numberFormat, draw, allows);
 }
 
 namespace {
+
+// The value of a choice holding one number, else NaN.
+double rowChoiceValue(const MMathList& choice)
+{
+    const MExpression* e = choice.getIfJustOneExpression();
+    double v = std::nan("");
+    if (!e || !e->asDecimal(v, 0, 0))
+        return std::nan("");
+    return v;
+}
 
 // The whole parts of 1 in a value that is some of them, else -1.
 long valuePartsIn(const MMathList& choice)
@@ -133,18 +296,23 @@ long valuePartsIn(const MMathList& choice)
 
 void MProbabilityRows::fillWindowedValues(MExpQuestion* question, int numberFormat, bool zeroAnswers,
                                           const std::function<MMathList()>& drawAnswer,
-                                          const std::function<MMathList()>& draw)
+                                          const std::function<MMathList()>& draw, const Possible& possible,
+                                          const std::function<std::pair<double, long>()>& drawPlace)
 {
+    const Possible allows = possible ? possible : [](double) { return true; };
+    const auto allowsParts = [&allows](long p) { return allows(double(p) / double(valueParts)); };
     int next = 1;
     MMathList answer;
     question->getChoice(0, answer);
     long parts = valuePartsIn(answer);
-    if (zeroAnswers && parts != 0 && question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
+    if (zeroAnswers && parts != 0 && allows(0) &&
+        question->setChoice(next, valueList(MExpression(0L), numberFormat), 0))
         ++next;
     // Where every answer the options allow is 0, the wrong values are what the asked probability would be
     // were the events to overlap, all alike.
     const std::function<MMathList()>* source = &drawAnswer;
-    if (zeroAnswers && parts == 0) {
+    const bool hiddenAnswer = zeroAnswers && parts == 0;
+    if (hiddenAnswer) {
         // The 0 is the answer: what stands beside it is what stands beside a 0 shown for another answer,
         // an answer such as the set asks and others of its form.
         for (int round = 0; round < maxHiddenAnswerDraws; ++round) {
@@ -152,7 +320,7 @@ void MProbabilityRows::fillWindowedValues(MExpQuestion* question, int numberForm
                 source = &draw;
             const MMathList hidden = (*source)();
             const long p = valuePartsIn(hidden);
-            if (p > 0 && p < valueParts && question->setChoice(next, hidden, 0)) {
+            if (p > 0 && p < valueParts && allowsParts(p) && question->setChoice(next, hidden, 0)) {
                 parts = p;
                 ++next;
                 break;
@@ -166,20 +334,61 @@ void MProbabilityRows::fillWindowedValues(MExpQuestion* question, int numberForm
             return 20 % denominator == 0 ? 20L : denominator;
         };
         const long grid = formOf(parts);
-        const auto format = [grid, numberFormat](const MChoicePoint& p) {
-            return valueList(simplifiedIn(MExpression(long(p[0])) / MExpression(grid), SIQUOTIENTOFPRODUCTS),
-                             numberFormat);
+        const auto format = [numberFormat](const MChoicePoint& p) {
+            return valueList(
+                simplifiedIn(MExpression(long(p[0])) / MExpression(valueParts), SIQUOTIENTOFPRODUCTS),
+                numberFormat);
         };
-        // Answers of fresh problems of the answer's form, drawn again all together where two repeat, are
-        // members alike with the answer whatever the answers' spread.
+        const auto ofFormOn = [&allows](long k, long on) {
+            return k > 0 && k < on && (on == 20 || std::gcd(k, on) == 1) && allows(double(k) / double(on));
+        };
+        const auto ofForm = [&ofFormOn, grid](long k) { return ofFormOn(k, grid); };
+        // The value of the answer's form the givens allow nearest a place from 0 (the least they allow) to
+        // 1 (the most), in parts; -1 where none is.
+        long least = valueParts, most = 0;
+        for (long p = 0; p <= valueParts; ++p) {
+            if (allowsParts(p)) {
+                least = std::min(least, p);
+                most = p;
+            }
+        }
+        const auto atPlace = [&](double place, long on) {
+            const long target = std::lround((double(least) + place * double(most - least)) * double(on) /
+                                            double(valueParts));
+            for (long reach = 0; reach < on; ++reach) {
+                for (const long k : {target - reach, target + reach}) {
+                    if (ofFormOn(k, on))
+                        return k * valueParts / on;
+                }
+            }
+            return -1L;
+        };
+        // Where the answer is a fresh problem's, wrong values lie where fresh problems' answers lie among
+        // the values their givens allow, as the answer lies among the values its givens allow; a hidden
+        // answer beside a 0 has answers of fresh problems of its form. Drawn again all together where two
+        // repeat, they are members alike with the answer whatever the answers' spread.
+        // An answer the givens leave at an end (a sum of exclusive events) has no fresh place to share.
+        const bool placed = drawPlace && !hiddenAnswer && least < parts && parts < most;
+        const auto wrongParts = [&]() -> long {
+            if (placed) {
+                const auto [place, freshParts] = drawPlace();
+                return std::isnan(place) || freshParts <= 0 || freshParts >= valueParts
+                           ? -1
+                           : atPlace(place, formOf(freshParts));
+            }
+            const long p = valuePartsIn((*source)());
+            return p > 0 && p < valueParts && formOf(p) == grid && allowsParts(p) ? p : -1;
+        };
         const int wanted = std::clamp(question->getNumChoices(), 2, 5) - next;
         std::vector<MChoicePoint> places;
         for (int draws = 0; draws < maxFormDraws && int(places.size()) < wanted;) {
             std::vector<long> values = {parts};
             while (int(values.size()) <= wanted && draws < maxFormDraws) {
                 ++draws;
-                const long p = valuePartsIn((*source)());
-                if (p > 0 && p < valueParts && formOf(p) == grid)
+                const long p = wrongParts();
+                // Placed values of a short run of the form repeat one another often: only the one is drawn
+                // again, since whole sets drawn again would mostly fall back on the window.
+                if (p > 0 && (!placed || std::find(values.begin(), values.end(), p) == values.end()))
                     values.push_back(p);
             }
             std::vector<long> sorted = values;
@@ -187,23 +396,45 @@ void MProbabilityRows::fillWindowedValues(MExpQuestion* question, int numberForm
             if (int(values.size()) > wanted &&
                 std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
                 for (size_t i = 1; i < values.size(); ++i)
-                    places.push_back({values[i] * grid / valueParts});
+                    places.push_back({values[i]});
             }
         }
         if (places.empty()) {
-            // A form fresh problems seldom give: a window of its values round a hidden centre.
-            MChoiceRequest request = lineChoiceRequest(parts * grid / valueParts, 1, grid - 1, 5 - next);
-            request.allows = [grid](const MChoicePoint& p) {
-                return grid == 20 || std::gcd(long(p[0]), grid) == 1;
-            };
+            // A form fresh problems seldom give, or givens that leave few of its values: a window of its
+            // values round a hidden centre, within the values the givens leave.
+            const long key = parts * grid / valueParts;
+            MChoiceRequest request = lineChoiceRequest(key, std::min(least * grid / valueParts, key),
+                                                       std::max(most * grid / valueParts, key), 5 - next);
+            request.allows = [&ofForm](const MChoicePoint& p) { return ofForm(long(p[0])); };
             request.value = [grid](const MChoicePoint& p) { return double(p[0]) / double(grid); };
             places = drawShownChoices(request);
+            for (MChoicePoint& place : places)
+                place[0] = place[0] * valueParts / grid;
         }
         offerShownChoices(question, next, places, format);
     }
-    fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
-        return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
-    });
+    fillPossibleChoices(question, next, numberFormat, draw, allows);
+}
+
+void MProbabilityRows::fillPossibleChoices(MExpQuestion* question, int& next, int numberFormat,
+                                           const std::function<MMathList()>& draw, const Possible& allows)
+{
+    const auto allowed = [&allows](MMathList choice) {
+        const double v = rowChoiceValue(choice);
+        return std::isnan(v) || allows(v) ? choice : MMathList();
+    };
+    fillWrongChoices(
+        question, next, maxWrongAnswerDraws, [&] { return allowed(draw()); }, 1, 19,
+        [&](long k) {
+            return allowed(valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS),
+                                     numberFormat));
+        });
+    // Where the twentieths the givens allow are all shown, hundredths close the choices.
+    fillWrongChoices(
+        question, next, 0, draw, 1, 99, [&](long k) {
+            return allowed(valueList(simplifiedIn(MExpression(k) / MExpression(100), SIQUOTIENTOFPRODUCTS),
+                                     numberFormat));
+        });
 }
 
 MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int questionType, int code,
@@ -217,6 +448,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
     int ids[6] = {0, 0, 0, 0, 0, 0};
     const int type = makeProblem(statements, answer, ids);
     MExpQuestion* question = newTopicQuestion(set, questionType, code, ids, statements, answer);
+    const Possible possible = possibleValues(statements);
     if (complexity == 0) {
         offerBothVerdicts(question, otherVerdict(type));
     } else if (windowed) {
@@ -228,9 +460,25 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
             makeProblem(scratchQuestion, scratchAnswer, identified ? scratchIds : nullptr);
             return scratchAnswer;
         };
+        // Where the answer of a fresh problem of the question's statements lies among the values its givens
+        // allow, 0 the least, 1 the most: forms whose answers lie apart would otherwise mix.
+        const std::vector<int> shape = statementShape(statements);
+        const auto freshPlace = [&makeProblem, &shape] {
+            for (int round = 0; round < maxShapeDraws; ++round) {
+                MMathList scratchQuestion;
+                MMathList scratchAnswer;
+                int scratchIds[6] = {0, 0, 0, 0, 0, 0};
+                makeProblem(scratchQuestion, scratchAnswer, scratchIds);
+                if (statementShape(scratchQuestion) == shape)
+                    return std::make_pair(
+                        placeAmongPossible(possibleValues(scratchQuestion), rowChoiceValue(scratchAnswer)),
+                        valuePartsIn(scratchAnswer));
+            }
+            return std::make_pair(std::nan(""), 0L);
+        };
         fillWindowedValues(
             question, numberFormat, zeroAnswers, [&fresh] { return fresh(true); },
-            [&fresh] { return fresh(false); });
+            [&fresh] { return fresh(false); }, possible, freshPlace);
     } else {
         fillWrongValues(
             question, numberFormat,
@@ -240,7 +488,7 @@ MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int question
                 makeProblem(scratchQuestion, scratchAnswer, nullptr);
                 return scratchAnswer;
             },
-            zeroAnswers, planned);
+            zeroAnswers, planned, possible);
     }
     question->scrambleChoices(1);
     question->setSpaceTrailing(set.m_spaceTrailing);
@@ -283,15 +531,10 @@ void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* con
 }
 
 void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
-                                       const std::function<MMathList()>& draw, bool zeroAnswers)
+                                       const std::function<MMathList()>& draw, bool zeroAnswers,
+                                       const Possible& possible)
 {
-    const auto valueOf = [](const MMathList& choice) {
-        const MExpression* e = choice.getIfJustOneExpression();
-        double v = std::nan("");
-        if (!e || !e->asDecimal(v, 0, 0))
-            return std::nan("");
-        return v;
-    };
+    const auto valueOf = rowChoiceValue;
     // A given probability taken for the asked one, as often as the answer repeats one of them, so that
     // repeating a given number does not point at the answer.
     const std::vector<std::pair<double, MMathList>> shownValues = shownProbabilities(question->getQuestion());
@@ -313,7 +556,7 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
     double offered = std::nan("");
     if (!zeroAnswers && next <= shown && answer > 0 && answer < 1) {
         const int before = next;
-        if (offerGivenNumberChoice(question, next, answer, given, format, {}, 50) &&
+        if (offerGivenNumberChoice(question, next, answer, given, format, possible, 50) &&
             question->getChoice(before, choice))
             offered = valueOf(choice);
     }
@@ -335,13 +578,14 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
     const int before = next;
     if (zeroAnswers && next <= shown &&
         offerGivenNumberChoice(
-            question, next, answer, given, format, [&](double v) { return ranks.wants(v); }, 50) &&
+            question, next, answer, given, format, [&](double v) { return ranks.wants(v) && possible(v); },
+            50) &&
         question->getChoice(before, choice))
         ranks.take(valueOf(choice));
     for (int round = 0; round < maxWrongAnswerDraws && next <= shown && !ranks.full(); ++round) {
         choice = draw();
         const double v = valueOf(choice);
-        if (ranks.wants(v) && question->setChoice(next, choice, 0)) {
+        if (ranks.wants(v) && possible(v) && question->setChoice(next, choice, 0)) {
             ranks.take(v);
             ++next;
         }
@@ -352,7 +596,7 @@ void MProbabilityRows::planWrongValues(MExpQuestion* question, int& next, double
             choice = valueList(simplifiedIn(MExpression(k) / MExpression(parts), SIQUOTIENTOFPRODUCTS),
                                numberFormat);
             const double v = valueOf(choice);
-            if (v < answer && ranks.wants(v) && question->setChoice(next, choice, 0)) {
+            if (v < answer && ranks.wants(v) && possible(v) && question->setChoice(next, choice, 0)) {
                 ranks.take(v);
                 ++next;
             }

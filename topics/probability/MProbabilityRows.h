@@ -26,6 +26,8 @@ public:
     static constexpr int maxHiddenAnswerDraws = 12;
     // Fresh problems drawn for wrong answers of the answer's form.
     static constexpr int maxFormDraws = 40;
+    // Fresh problems drawn for one of the question's statements.
+    static constexpr int maxShapeDraws = 12;
     // Every answer value is a whole number of these parts of 1.
     static constexpr long valueParts = 400;
 
@@ -38,6 +40,17 @@ public:
     MExpression asked() const;
     // The probabilities between 0 and 1 that statements show, in order, each with its value as written.
     static std::vector<std::pair<double, MMathList>> shownProbabilities(const MMathList& statements);
+    // Which values of the asked probability leave the shown ones what two events can have, as a student
+    // reads them who knows that but not the rule asked: every probability from 0 to 1, P(A and B) from
+    // P(A) + P(B) - 1 to the smaller of P(A) and P(B), P(A or B) from the larger to their sum, complements
+    // and conditionals read through P(A), P(B) and P(A and B). Every value where no statement is asked.
+    using Possible = std::function<bool(double)>;
+    static Possible possibleValues(const MMathList& statements);
+    // Where `value` lies among the values `possible` allows, each a whole number of valueParts: 0 at the
+    // least, 1 at the most; NaN where they are fewer than two or `value` is none.
+    static double placeAmongPossible(const Possible& possible, double value);
+    // The events of the statements, each marked where it is asked, a given complement read as its event.
+    static std::vector<int> statementShape(const MMathList& statements);
 
     using ProblemMaker = std::function<int(MMathList& question, MMathList& answer, int* identity)>;
     // One question of the set: a problem with its identity after the code, the answer as choice 0, then
@@ -73,25 +86,33 @@ public:
     // 0 is among every question's choices, else an answer of 0 or 1 has the other of the two among them.
     // With `zeroAnswers` or `planned` the shown ones lie on the sides of a rank plan drawn first, one of
     // them a given probability.
+    // Every wrong value is one `possible` allows.
     static void fillWrongValues(MExpQuestion* question, int numberFormat,
                                 const std::function<MMathList()>& draw, bool zeroAnswers = false,
-                                bool planned = false);
+                                bool planned = false, const Possible& possible = {});
 
     // Choices 1 to 4 of the answer's form (its reduced denominator, any twentieth where that divides 20):
     // answers of that form from `drawAnswer`, drawn again all together where two repeat, or where that
     // form seldom comes, a window of its values round a hidden centre. With `zeroAnswers` 0 is among every
     // question's choices, and an answer of 0 stands beside the answer above 0 of a fresh problem and
     // others of its form, as an answer above 0 stands beside the 0; where `drawAnswer` gives only 0 they
-    // come from `draw`. Places left over take fresh problems' answers from `draw`.
+    // come from `draw`. Places left over take fresh problems' answers from `draw`. Every wrong value is one
+    // `possible` allows. With `drawPlace` (a fresh problem's placeAmongPossible) an answer above 0 has
+    // wrong values of its form at fresh problems' places among the values its own givens allow instead.
     static void fillWindowedValues(MExpQuestion* question, int numberFormat, bool zeroAnswers,
                                    const std::function<MMathList()>& drawAnswer,
-                                   const std::function<MMathList()>& draw);
+                                   const std::function<MMathList()>& draw, const Possible& possible = {},
+                                   const std::function<std::pair<double, long>()>& drawPlace = {});
 
 private:
     void appendStatement(const MMathList& statement);
+    // Choices from slot `next` on from `draw`, then twentieths and hundredths, each one `allows`.
+    static void fillPossibleChoices(MExpQuestion* question, int& next, int numberFormat,
+                                    const std::function<MMathList()>& draw, const Possible& allows);
     // The shown wrong values of a planned fillWrongValues, from slot `next` on.
     static void planWrongValues(MExpQuestion* question, int& next, double answer, int numberFormat,
-                                const std::function<MMathList()>& draw, bool zeroAnswers);
+                                const std::function<MMathList()>& draw, bool zeroAnswers,
+                                const Possible& possible);
 
     const MProbabilityModel& m_model;
     MMathList& m_question;

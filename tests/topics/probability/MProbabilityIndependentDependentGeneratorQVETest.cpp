@@ -23,6 +23,19 @@
 
 namespace {
 
+// Whether a given number other than the answer is a value two events can have for the asked probability.
+bool anotherGivenCanStand(const MExpQuestion& q)
+{
+    using namespace probabilitytest;
+    MMathList answer;
+    q.getAnswer(answer);
+    const double key = answer.count() == 1 ? expressionValue(answer[0]->extractExpression()) : -1;
+    const auto statements = readStatements(q.getQuestion());
+    return std::any_of(statements.begin(), statements.end(), [&](const Statement& s) {
+        return !s.asked && std::fabs(s.value - key) > 1e-9 && eventsCanHave(statements, s.value);
+    });
+}
+
 using ProbabilityIndependentDependentGeneratorQVEOptions =
     MProbabilityIndependentDependentGeneratorQVE::Options;
 using namespace probabilitytest;
@@ -160,7 +173,9 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
 
 // Where the answer is a given probability (P(A|B) = P(A) of independent events) a wrong choice repeats a
 // given probability too, so that taking the choice that repeats the question, or a number of it, seldom finds
-// the answer; "mixed" draws every question on options of its own.
+// the answer; "mixed" draws every question on options of its own. Questions where no other given number is
+// a value two events can have beside the givens (P(B) = 3/4 and P(A|B) = 2/5 leave P(A) no 3/4) are not
+// played: there only the mathematics could offer another.
 TEST(MProbabilityIndependentDependentGeneratorQVE, NoChoiceAloneRepeatsAGivenProbability)
 {
     const struct
@@ -196,7 +211,8 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, NoChoiceAloneRepeatsAGivenPro
                 vnSrand(base + n * 6007u);
                 std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                 ASSERT_NE(q, nullptr);
-                playRepeatPicks(*q, picks);
+                if (anotherGivenCanStand(*q))
+                    playRepeatPicks(*q, picks);
             }
         }
         EXPECT_LT(picks.repeatsQuestionRight, 0.5 * picks.repeatsQuestion + 2)
@@ -327,4 +343,27 @@ TEST(MProbabilityIndependentDependentOptionsQVE, RulesPresetsFormAndPicture)
                 "radioButtonFindProbabilityIndependent", "radioButtonFindProbabilityAny", "directions"},
         [] { return new MProbabilityIndependentDependentOptionsQVE; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilityIndependentDependentOptionsQVE").isEmpty());
+}
+
+// A wrong P(A|B) whose P(A and B) passes P(A), or a wrong P(A) that with P(B) and P(A|B) makes P(A or B) pass
+// 1, is one no two events have: a student who knows that strikes it out.
+TEST(MProbabilityIndependentDependentGeneratorQVE, EveryWrongValueIsOneTwoEventsCanHave)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    const struct
+    {
+        const char* name;
+        ProbabilityIndependentDependentGeneratorQVEOptions options;
+    } rows[] = {
+        {"multiplication rule, fractions", {1, 0, 0, 1, 1, 0, 0, 0}},
+        {"conditional rule, decimals", {1, 1, 0, 1, 0, 1, 0, 0}},
+        {"both rules, complements and unions", {1, 1, 1, 1, 1, 1, 1, 1}},
+        {"dependent events, complements and unions", {1, 0, 1, 2, 0, 0, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(probabilitytest::firstImpossibleChoice(set, 150, 3307).toStdString(), "");
+    }
 }

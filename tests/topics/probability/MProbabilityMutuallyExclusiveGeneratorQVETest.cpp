@@ -187,35 +187,45 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValue
     EXPECT_LT(twentieths, wrong / 2) << "of " << wrong;
 }
 
-// Where some answers are 0, a 0 shown only then would be the key wherever it is shown: every question of a
-// value shows it, whatever the rules and the format.
-TEST(MProbabilityMutuallyExclusiveGeneratorQVE, EveryValueQuestionShowsZero)
+// Where the options ask P(A and B) or P(A|B) of exclusive events, a 0 shown only then would be the key
+// wherever it is shown, so it stands wherever two events can have it; where no answer is 0 (the addition rule
+// alone, overlapping events) a 0 would be a choice never the key, and none is shown.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroStandsOnlyWhereAnAnswerCanBeZero)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     const struct
     {
         const char* name;
         ProbabilityMutuallyExclusiveGeneratorQVEOptions options;
+        bool zeroAnswers;
     } rows[] = {
-        {"sums, fractions", {1, 0, 0, 1, 1, 0, 0, 0}},
-        {"sums and products, decimals, complements", {1, 1, 0, 1, 1, 1, 0, 1}},
-        {"products alone, decimals", {1, 1, 1, 1, 0, 1, 0, 0}},
-        {"overlapping events, fractions", {1, 0, 0, 2, 1, 0, 0, 0}},
-        {"overlapping events, decimals, complements", {1, 1, 1, 2, 1, 0, 0, 1}},
+        {"sums, fractions", {1, 0, 0, 1, 1, 0, 0, 0}, false},
+        {"sums and products, decimals, complements", {1, 1, 0, 1, 1, 1, 0, 1}, true},
+        {"products alone, decimals", {1, 1, 1, 1, 0, 1, 0, 0}, true},
+        {"overlapping events, fractions", {1, 0, 0, 2, 1, 0, 0, 0}, false},
+        {"overlapping events, decimals, complements", {1, 1, 1, 2, 1, 0, 0, 1}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
+        int zeroKeys = 0;
         for (unsigned seed = 1; seed <= 40; ++seed) {
-            vnSrand(seed * 389);
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 389);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            const bool zeroKey = listText(answer) == "0";
+            zeroKeys += zeroKey ? 1 : 0;
             int zeros = 0;
             for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
                 zeros += listText(choice) == "0" ? 1 : 0;
-            EXPECT_EQ(zeros, 1) << "seed " << seed * 389;
+            const bool possible = eventsCanHave(readStatements(q->getQuestion()), 0);
+            EXPECT_EQ(zeros, row.zeroAnswers && possible ? 1 : 0) << "seed " << seed << " "
+                                                                 << listText(q->getQuestion()).toStdString();
         }
+        EXPECT_EQ(zeroKeys > 0, row.zeroAnswers);
     }
 }
 
@@ -330,9 +340,9 @@ TEST(MProbabilityMutuallyExclusiveOptionsQVE, RulesPresetsFormAndPicture)
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilityMutuallyExclusiveOptionsQVE").isEmpty());
 }
 
-// P(A and B) and P(A|B) of exclusive events are 0, the least of any choices: where other answers were as
-// often the least value as any, "take the least" found the key in most questions that mix them.
-TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerNoMoreOftenThanTheZeroAnswers)
+// P(A and B) and P(A|B) of exclusive events are 0, and P(A) or P(B) beside P(A or B) is the least two events
+// can have: the key is the least choice there, where the givens leave no value below it, and nowhere else.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerOnlyWhereNoValueLiesBelowIt)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     const struct
@@ -347,9 +357,9 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerNoMoreOf
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        int valued = 0, zero = 0, least = 0;
+        int valued = 0, zero = 0, least = 0, leastPossible = 0;
         for (unsigned seed = 1; seed <= 300; ++seed) {
-            vnSrand(seed * 613);
+            vnSrand(keyTrickSeedBase() * 2654435761u + seed * 613);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const int rank = answerRankAmongShown(*q);
@@ -360,9 +370,15 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, TheLeastValueIsTheAnswerNoMoreOf
             q->getAnswer(answer);
             zero += listText(answer) == "0" ? 1 : 0;
             least += rank == 0 ? 1 : 0;
+            const auto statements = readStatements(q->getQuestion());
+            const long key = std::lround(expressionValue(answer[0]->extractExpression()) * 400);
+            bool below = false;
+            for (long k = 0; k < key && !below; ++k)
+                below = eventsCanHave(statements, double(k) / 400);
+            leastPossible += below ? 0 : 1;
         }
         EXPECT_GT(zero, valued / 4);
-        EXPECT_EQ(least, zero) << "of " << valued;
+        EXPECT_EQ(least, leastPossible) << "of " << valued;
     }
 }
 
@@ -413,36 +429,49 @@ const struct
 
 } // namespace
 
-// Wrong values of another denominator than the answer's set it apart; every one is a probability of its form.
-TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WrongValuesTakeTheAnswersForm)
+// A wrong value's denominator is one a fresh problem's answer has, so that the one choice of a form no other
+// shows is the answer no more often than a blind pick; every one is a probability.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, NoFormSetsTheAnswerApart)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
+    KeyTrickTally alone;
     for (const auto& row : windowedRows) {
         SCOPED_TRACE(row.name);
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 60; ++seed) {
+        for (unsigned seed = 1; seed <= 150; ++seed) {
             vnSrand(keyTrickSeedBase() * 2654435761u + seed * 271);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const std::vector<double> values = shownValuesAboveZero(*q);
             ASSERT_GE(values.size(), 2u) << "seed " << seed;
+            std::map<long, int> forms;
             for (const double v : values) {
                 EXPECT_GT(v, 0);
                 EXPECT_LT(v, 1);
-                EXPECT_EQ(valueForm(v), valueForm(values[0])) << v << " beside " << values[0];
+                ++forms[valueForm(v)];
+            }
+            const auto lone = std::find_if(values.begin(), values.end(),
+                                           [&forms](double v) { return forms[valueForm(v)] == 1; });
+            if (forms.size() == 2 && lone != values.end()) {
+                ++alone.picks;
+                alone.hits += lone == values.begin() ? 1 : 0;
+                alone.blind += 1.0 / double(values.size());
             }
         }
     }
+    EXPECT_LT(alone.hits, 1.6 * alone.blind + 6)
+        << "the one value of its form is the answer in " << alone.hits << " of " << alone.picks;
 }
 
 // Wrong values on the sides of a plan that ignores the answer's value left the answer nearest the mean of
-// the choices in most questions of overlapping events, whose choices show a 0 that is never the answer.
+// the choices in most questions of overlapping events, and fresh answers kept to the values the givens
+// allow left it the middle one: wrong values lie among those values as fresh answers lie among theirs.
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, NoPlaceInTheSpreadFindsTheAnswer)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     int questions = 0, nearestMean = 0;
-    std::vector<int> ranks(3, 0);
+    std::vector<int> ranks(4, 0);
     for (const auto& row : windowedRows) {
         if (row.options.complexity != 2)
             continue;
@@ -456,10 +485,9 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, NoPlaceInTheSpreadFindsTheAnswer
             if (values.size() != ranks.size())
                 continue;
             ++questions;
-            // The mean of every shown value, the 0 among them.
             double mean = 0;
             for (const double v : values)
-                mean += v / double(values.size() + 1);
+                mean += v / double(values.size());
             const auto nearest = std::min_element(values.begin(), values.end(), [mean](double a, double b) {
                 return std::fabs(a - mean) < std::fabs(b - mean);
             });
@@ -471,5 +499,28 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, NoPlaceInTheSpreadFindsTheAnswer
     ASSERT_GT(questions, 1000);
     EXPECT_LT(nearestMean, questions * 0.4) << "of " << questions;
     for (size_t r = 0; r < ranks.size(); ++r)
-        EXPECT_LT(ranks[r], questions * 0.42) << "rank " << r << " of " << questions;
+        EXPECT_LT(ranks[r], questions * 0.32) << "rank " << r << " of " << questions;
+}
+
+// A wrong P(A or B) above the sum of P(A) and P(B), a wrong P(A and B) above the smaller, or a wrong P(B)
+// that leaves such a pair, is one no two events have: a student who knows that strikes it out.
+TEST(MProbabilityMutuallyExclusiveGeneratorQVE, EveryWrongValueIsOneTwoEventsCanHave)
+{
+    MProbabilityMutuallyExclusiveGeneratorQVE set;
+    const struct
+    {
+        const char* name;
+        ProbabilityMutuallyExclusiveGeneratorQVEOptions options;
+    } rows[] = {
+        {"sums, fractions", {1, 0, 0, 1, 1, 0, 0, 0}},
+        {"every rule, decimals, complements", {1, 1, 1, 1, 1, 1, 1, 1}},
+        {"overlapping events, fractions", {1, 0, 0, 2, 1, 0, 0, 0}},
+        {"overlapping events, decimals, complements", {1, 1, 1, 2, 1, 0, 0, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(firstImpossibleChoice(set, 150, 3301).toStdString(), "");
+    }
 }

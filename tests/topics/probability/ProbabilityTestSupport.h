@@ -371,3 +371,82 @@ std::map<QString, KeyTrickTally> verdictsOverSheets(Set& set, const std::vector<
 }
 
 } // namespace probabilitytest
+
+namespace probabilitytest {
+
+// Whether two events can have the shown values with `asked` for the asked one, as a student reads it who
+// knows what two events can be but not the rule asked: each probability from 0 to 1, P(A and B) at most the
+// smaller of P(A) and P(B) and at least P(A) + P(B) - 1, P(A or B) from the larger of P(A) and P(B) to
+// their sum. Complements and conditionals are read through P(A), P(B) and P(A and B).
+inline bool eventsCanHave(const std::vector<Statement>& statements, double asked)
+{
+    std::map<QString, double> known;
+    for (const Statement& s : statements)
+        known[s.event] = s.asked ? asked : s.value;
+    constexpr double slack = 1e-9;
+    for (const auto& [event, value] : known) {
+        if (value < -slack || value > 1 + slack)
+            return false;
+    }
+    const auto has = [&](const char* event) { return known.count(event) > 0; };
+    if (!has("A") && has("not A"))
+        known["A"] = 1 - known["not A"];
+    if (!has("B") && has("not B"))
+        known["B"] = 1 - known["not B"];
+    if (!has("A and B") && has("A|B") && has("B"))
+        known["A and B"] = known["A|B"] * known["B"];
+    if (!has("A and B") && has("B|A") && has("A"))
+        known["A and B"] = known["B|A"] * known["A"];
+    for (const char* single : {"A", "B"}) {
+        if (!has(single))
+            continue;
+        const double p = known[single];
+        if (has("A and B") && known["A and B"] > p + slack)
+            return false;
+        if (has("A or B") && known["A or B"] < p - slack)
+            return false;
+    }
+    if (has("A and B") && has("A or B") && known["A and B"] > known["A or B"] + slack)
+        return false;
+    if (has("A") && has("B")) {
+        const double sum = known["A"] + known["B"];
+        if (has("A and B") && known["A and B"] < sum - 1 - slack)
+            return false;
+        if (has("A or B") && known["A or B"] > std::min(1.0, sum) + slack)
+            return false;
+    }
+    return true;
+}
+
+} // namespace probabilitytest
+
+namespace probabilitytest {
+
+// The first of `count` questions of the set (seeds from the seed base on, `salt` apart) with a shown wrong
+// value that no two events can have beside the givens, as its row and choices; empty where none has one.
+template <class Set>
+QString firstImpossibleChoice(Set& set, int count, unsigned salt)
+{
+    for (int n = 0; n < count; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), salt));
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        if (!q)
+            continue;
+        const auto statements = readStatements(q->getQuestion());
+        const int answer = q->getAnswerIndex();
+        const std::vector<MMathList> choices = shownChoices(*q, q->getNumChoices());
+        for (size_t i = 0; i < choices.size(); ++i) {
+            if (int(i) == answer || choices[i].count() != 1)
+                continue;
+            if (!eventsCanHave(statements, expressionValue(choices[i][0]->extractExpression()))) {
+                QString text = listText(q->getQuestion()) + " beside";
+                for (const MMathList& c : choices)
+                    text += " " + listText(c);
+                return text;
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace probabilitytest
