@@ -675,3 +675,22 @@ TEST(MSecantTangentAnglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
     set.transferOptionsToDialog();
     expectKeyRanksAtChance(answerPlacesAmongChoices(set, 400, catalogueSeed(83)), 4, 390);
 }
+
+// Angles between the lines asked with numbers: the figures draw none below 30°, so wrong angles drawn from
+// 1° up left the key the smallest of four in over a third of the questions. A fair set leaves it the
+// smallest of four in about a quarter.
+TEST(MSecantTangentAnglesGenerator, AnglesAskedAreNoOftenerTheSmallest)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MSecantTangentAnglesGenerator set;
+    SecantTangentAnglesGeneratorOptions o;
+    o.questionType = 1;
+    o.problemKind = 0;
+    set.m_options = o;
+    set.transferOptionsToDialog();
+    // 1200 questions keep a fair set under 29 % but for about one run in 1,500.
+    const AnswerPlaces places = answerPlacesAmongChoices(set, 1200, catalogueSeed(97));
+    ASSERT_GT(places.questions, 1180);
+    EXPECT_LT(places.ranks[0], 0.29 * places.questions)
+        << "the key is the smallest in " << places.ranks[0] << " of " << places.questions;
+}
