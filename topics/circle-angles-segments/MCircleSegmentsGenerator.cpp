@@ -210,8 +210,25 @@ MQuestion* MCircleSegmentsGenerator::generate()
         return std::find(given.begin(), given.end(), MChoicePoint{v}) != given.end();
     };
     const bool keyGiven = isGiven(key);
-    const auto keepsMeasures = [this](long long v) {
-        return givenMeasuresStayPositive(m_givenInX, 'x', double(v));
+    // A wrong length of the asked segment gives x the value at which its pieces make it up: every length
+    // the figure gives in x stays positive there, or a student sees the figure cannot be.
+    const std::vector<MMeasurementData> lengthsInX =
+        nearLength ? measuresGivenIn(questionText, 'x', xValue()) : std::vector<MMeasurementData>();
+    double askedAt0 = 0, askedPerX = 0;
+    for (const int piece : m_askedPieces) {
+        double at0 = 0, at1 = 0, at2 = 0;
+        if (piece < 0 || piece > 3 || !m_pieces[piece].asDecimal(at0, 'x', 0.0) ||
+            !m_pieces[piece].asDecimal(at1, 'x', 1.0) || !m_pieces[piece].asDecimal(at2, 'x', 2.0) ||
+            std::fabs(at2 - 2 * at1 + at0) > 1e-9)
+            askedPerX = std::nan("");
+        askedAt0 += at0;
+        askedPerX += at1 - at0;
+    }
+    const auto keepsMeasures = [&, this](long long v) {
+        if (!nearLength)
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(v));
+        return !(std::fabs(askedPerX) > 1e-9) ||
+               givenMeasuresStayPositive(lengthsInX, 'x', (double(v) - askedAt0) / askedPerX);
     };
     // x may be 0 where every length stays positive, so an x of 1 is not the least value it could take.
     long long lowest = nearLength ? 1 : 0;
@@ -304,6 +321,7 @@ bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& ans
         dropCircle();
         m_rejectDiagram = 0;
         m_askedSegmentCode = 0;
+        m_askedPieces.clear();
         m_expressionSignature = 0;
         m_findText.removeAll();
         if (attempt % circleSegmentsAttemptsPerValue == 0)
@@ -424,12 +442,15 @@ bool MCircleSegmentsGenerator::assemblePieces(const char* relation, std::initial
                                   kept[2]) != 0;
 }
 
-void MCircleSegmentsGenerator::ask(int code, long length, const CString& name)
+void MCircleSegmentsGenerator::ask(int code, std::initializer_list<int> pieces, const CString& name)
 {
     if (live().solveOrMeasure == 0)
         return;
     m_askedSegmentCode = code;
-    m_answerLength = length;
+    m_askedPieces.assign(pieces.begin(), pieces.end());
+    m_answerLength = 0;
+    for (const int piece : pieces)
+        m_answerLength += m_lengths[piece];
     m_findText = MMathList(formatSegmentMeasure(name));
 }
 
@@ -454,29 +475,28 @@ void MCircleSegmentsGenerator::placeX()
 
 void MCircleSegmentsGenerator::placeXTangentSecant(const Options& o)
 {
-    const long A = m_lengths[0], B = m_lengths[1], C = m_lengths[2];
     const bool wholeAsked = meetsChance(50);
     if (!m_isQuadratic && m_xExpressionCount == 1) {
         writePieceInX(2);
         if (wholeAsked)
-            ask(2, B + C, pts(1, 3));
+            ask(2, {1, 2}, pts(1, 3));
         else
-            ask(4, C, pts(2, 3));
+            ask(4, {2}, pts(2, 3));
         return;
     }
     if (!m_isQuadratic) {
         if (!o.allowPseudoQuadratic) {
             // Only reached through damaged options: the pieces stay numbers.
             if (wholeAsked)
-                ask(2, B + C, pts(1, 3));
+                ask(2, {1, 2}, pts(1, 3));
             else
-                ask(4, C, pts(2, 3));
+                ask(4, {2}, pts(2, 3));
             return;
         }
         if (!assemblePieces(tangentSecantRelation, {0, 1}) ||
             !areEqual(coefficientOfX(m_pieces[0]), coefficientOfX(m_pieces[1]), 4))
             m_rejectDiagram = 1;
-        ask(1, A, pts(0, 1));
+        ask(1, {0}, pts(0, 1));
         return;
     }
     int code = 1;
@@ -491,16 +511,15 @@ void MCircleSegmentsGenerator::placeXTangentSecant(const Options& o)
     if (isTooHardOrIsNotQuadratic(relationWithPieces(tangentSecantRelation)))
         m_rejectDiagram = 1;
     if (code == 1)
-        ask(1, A, pts(0, 1));
+        ask(1, {0}, pts(0, 1));
     else if (meetsChance(50))
-        ask(2, B + C, pts(1, 3));
+        ask(2, {1, 2}, pts(1, 3));
     else
-        ask(3, B, pts(1, 2));
+        ask(3, {1}, pts(1, 2));
 }
 
 void MCircleSegmentsGenerator::placeXChords(const Options&)
 {
-    const long A = m_lengths[0], B = m_lengths[1];
     if (m_isQuadratic) {
         if (!assemblePieces(chordsRelation, {0, 1}) || m_pieces[0] == m_pieces[1] ||
             isTooHardOrIsNotQuadratic(relationWithPieces(chordsRelation)))
@@ -511,21 +530,20 @@ void MCircleSegmentsGenerator::placeXChords(const Options&)
         m_rejectDiagram = 1;
     }
     if (meetsChance(50))
-        ask(1, A, pts(4, 3));
+        ask(1, {0}, pts(4, 3));
     else
-        ask(2, A + B, pts(1, 3));
+        ask(2, {0, 1}, pts(1, 3));
 }
 
 void MCircleSegmentsGenerator::placeXSecants(const Options& o)
 {
-    const long A = m_lengths[0], B = m_lengths[1];
     const bool wholeAsked = meetsChance(50);
     if (!m_isQuadratic && m_xExpressionCount == 1) {
         writePieceInX(1);
         if (wholeAsked)
-            ask(1, A + B, pts(0, 2));
+            ask(1, {0, 1}, pts(0, 2));
         else
-            ask(3, B, pts(0, 1));
+            ask(3, {1}, pts(0, 1));
         return;
     }
     if (!m_isQuadratic) {
@@ -534,17 +552,17 @@ void MCircleSegmentsGenerator::placeXSecants(const Options& o)
                 !areEqual(coefficientOfX(m_pieces[0]), coefficientOfX(m_pieces[2]), 4))
                 m_rejectDiagram = 1;
             if (wholeAsked)
-                ask(1, A + B, pts(0, 2));
+                ask(1, {0, 1}, pts(0, 2));
             else
-                ask(2, A, pts(1, 2));
+                ask(2, {0}, pts(1, 2));
             return;
         }
         if (!assemblePieces(secantsRelation, {1, 3}))
             m_rejectDiagram = 1;
         if (wholeAsked)
-            ask(1, A + B, pts(0, 2));
+            ask(1, {0, 1}, pts(0, 2));
         else
-            ask(3, B, pts(0, 1));
+            ask(3, {1}, pts(0, 1));
         return;
     }
     if (m_xExpressionCount == 1)
@@ -554,9 +572,9 @@ void MCircleSegmentsGenerator::placeXSecants(const Options& o)
     if (isTooHardOrIsNotQuadratic(relationWithPieces(secantsRelation)))
         m_rejectDiagram = 1;
     if (wholeAsked)
-        ask(1, A + B, pts(0, 2));
+        ask(1, {0, 1}, pts(0, 2));
     else
-        ask(2, A, pts(1, 2));
+        ask(2, {0}, pts(1, 2));
 }
 
 void MCircleSegmentsGenerator::finishSignature()

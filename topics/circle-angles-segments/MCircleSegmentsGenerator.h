@@ -103,6 +103,7 @@ public:
     long m_answerLength = 0;
     MMathList m_findText;
     int m_askedSegmentCode = 0;
+    std::vector<int> m_askedPieces;
     int m_expressionSignature = 0;
     int m_rejectDiagram = 0;
     int m_binomialSpread = 14;
@@ -127,7 +128,8 @@ private:
     // Pieces named by `inX` become binomials worth their lengths that keep x in the relation; false when
     // none could be made.
     bool assemblePieces(const char* relation, std::initializer_list<int> inX);
-    void ask(int code, long length, const CString& name);
+    // The asked segment, made of the figure's pieces of those indices.
+    void ask(int code, std::initializer_list<int> pieces, const CString& name);
     // The relation with the written pieces put in for A to D.
     MExpression relationWithPieces(const char* relation) const;
     // The coefficient of x in a piece.

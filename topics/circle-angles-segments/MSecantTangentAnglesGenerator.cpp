@@ -54,6 +54,10 @@ double secantTangentKeyShareOfX(long long x)
         return 0;
     return x < 8 ? shares[x] : 1.0;
 }
+// The angles between the lines the figures draw.
+constexpr long long secantTangentLeastAngle = 30;
+constexpr long long secantTangentMostAngle = 140;
+
 // How much more often a number the labels show comes as the key than another value of x: a label's
 // coefficient repeats x (an x of 2 beside 2x + 40) more often than chance.
 constexpr double secantTangentShareOfAShownX = 1.6;
@@ -493,6 +497,12 @@ void MSecantTangentAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
     } else {
         lowest = std::max(1LL, key - 89);
         highest = std::min(359LL, key + 89);
+    }
+    // The figures draw no angle between the lines below 30° nor above 140°: wrong angles keep to where the
+    // asked ones come, since angles from 1° up left the key the smallest of four in a third of the questions.
+    if (m_findArc == 0) {
+        lowest = std::max(lowest, std::min(key, secantTangentLeastAngle));
+        highest = std::min(highest, std::max(key, secantTangentMostAngle));
     }
     MChoiceRequest request =
         lineChoiceRequest(key / step, (lowest + step - 1) / step, highest / step, 5 - next);

@@ -605,3 +605,66 @@ TEST(MCircleSegmentsGenerator, ChoicesGiveNoRankRepeatOrPowerAway)
                 << "row " << row << ", " << names[t] << ": " << keyTrickReport(tallies[t]);
     }
 }
+
+// A segment asked after solving for x: a wrong length read as the asked segment gives x the value at which
+// its pieces make it up, and there every length the figure writes in x stays positive. Lengths drawn
+// without regard to x left a wrong length whose x made another piece 0 or less.
+TEST(MCircleSegmentsGenerator, WrongLengthsAfterSolvingLeaveEveryLengthInXPositive)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MCircleSegmentsGenerator set;
+    CircleSegmentsGeneratorOptions o;
+    o.questionType = 1;
+    o.solveOrMeasure = 1;
+    o.complexityChoice = 2;
+    o.xExpressionsChoice = 2;
+    o.allowPseudoQuadratic = 1;
+    set.m_options = o;
+    set.transferOptionsToDialog();
+    int read = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        const unsigned used = catalogueSeed(seed * 6151u);
+        vnSrand(used);
+        SCOPED_TRACE(testing::Message() << "seed " << used);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        double xAtKey = 0;
+        ASSERT_TRUE(set.m_xValueExpression.asDecimal(xAtKey, 0, 0));
+        // The asked segment as a line in x from the pieces it is made of.
+        double at0 = 0, perX = 0;
+        for (const int piece : set.m_askedPieces) {
+            double a = 0, b = 0;
+            ASSERT_TRUE(set.m_pieces[piece].asDecimal(a, 'x', 0.0) &&
+                        set.m_pieces[piece].asDecimal(b, 'x', 1.0));
+            at0 += a;
+            perX += b - a;
+        }
+        if (std::fabs(perX) < 1e-9)
+            continue;
+        const MMathList questionText = q->getQuestion();
+        std::vector<MExpression> inX;
+        for (const MExpression* e : questionText.collectExpressions()) {
+            double constant = 0, atKey = 0;
+            if (e && !e->asDecimal(constant, 0, 0) && e->asDecimal(atKey, 'x', xAtKey) && atKey > 0)
+                inX.push_back(*e);
+        }
+        MMathList answer;
+        q->getAnswer(answer);
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+            if (choice == answer)
+                continue;
+            const MExpression* length = choice.getIfJustOneExpression();
+            double value = 0;
+            ASSERT_TRUE(length && length->asDecimal(value, 0, 0));
+            const double x = (value - at0) / perX;
+            ++read;
+            for (const MExpression& e : inX) {
+                double at = 0;
+                EXPECT_TRUE(e.asDecimal(at, 'x', x) && at > 0)
+                    << "the length " << value << " gives x = " << x << " and "
+                    << QString(e.print()).toStdString() << " = " << at;
+            }
+        }
+    }
+    EXPECT_GT(read, 100);
+}

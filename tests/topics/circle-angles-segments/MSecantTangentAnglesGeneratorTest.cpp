@@ -660,6 +660,21 @@ TEST(MSecantTangentAnglesGenerator, ChoicesGiveNoRankOrRepeatAway)
     }
 }
 
+namespace {
+
+// Multiple-choice questions of every figure kind for the problem kind and complexity, the rest defaults.
+void secantMultipleChoiceOptions(MSecantTangentAnglesGenerator& set, int problemKind, int complexity)
+{
+    SecantTangentAnglesGeneratorOptions o;
+    o.questionType = 1;
+    o.problemKind = problemKind;
+    o.complexity = complexity;
+    set.m_options = o;
+    set.transferOptionsToDialog();
+}
+
+} // namespace
+
 // Values of x offered where x is solved for, over every figure kind: the key takes each rank among four as
 // often as a blind pick, both ways. Small values of x leave a label at 0 or less in most figures and come
 // seldom as the key, so wrong values drawn evenly from those the figure keeps left the key the smallest in
@@ -668,10 +683,21 @@ TEST(MSecantTangentAnglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
 {
     ASSERT_TRUE(vnSeedBaseValid());
     MSecantTangentAnglesGenerator set;
-    SecantTangentAnglesGeneratorOptions o;
-    o.questionType = 1;
-    o.complexity = 1;
-    set.m_options = o;
-    set.transferOptionsToDialog();
+    secantMultipleChoiceOptions(set, 2, 1);
     expectKeyRanksAtChance(answerPlacesAmongChoices(set, 400, catalogueSeed(83)), 4, 390);
+}
+
+// Angles between the lines asked with numbers: the figures draw none below 30°, so wrong angles drawn from
+// 1° up left the key the smallest of four in over a third of the questions. A fair set leaves it the
+// smallest of four in about a quarter.
+TEST(MSecantTangentAnglesGenerator, AnglesAskedAreNoOftenerTheSmallest)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MSecantTangentAnglesGenerator set;
+    secantMultipleChoiceOptions(set, 0, 0);
+    // 1200 questions keep a fair set under 29 % but for about one run in 1,500.
+    const AnswerPlaces places = answerPlacesAmongChoices(set, 1200, catalogueSeed(97));
+    ASSERT_GT(places.questions, 1180);
+    EXPECT_LT(places.ranks[0], 0.29 * places.questions)
+        << "the key is the smallest in " << places.ranks[0] << " of " << places.questions;
 }
