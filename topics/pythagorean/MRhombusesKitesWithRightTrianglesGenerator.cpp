@@ -200,15 +200,23 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQ
         return;
     MChoiceRequest request;
     request.key = *key;
-    request.axes = {MChoiceAxis{1, std::max(60LL, 2 * (*key)[0])}, MChoiceAxis{0, 1, 0.4, 4}};
-    // The slip of the √3, n for n√3 or n√3 for n: a pair of the construction, the key at either end alike.
-    request.slips = {offsetSlip({0, 1})};
+    const long long most = std::max(60LL, 2 * (*key)[0]);
     const double above = m_lengthAbove;
     const double below = m_lengthBelow;
     request.allows = [above, below](const MChoicePoint& p) {
         const double v = rhombusKitePlaceValue(p);
         return v > above + 1e-6 && (below <= 0 || v < below - 1e-6);
     };
+    // Every length the longer kite asks carries √3: wrong lengths do too where the figure leaves room for
+    // them, as whole ones took the form half the time and lay below the key.
+    long long rootPlaces = 0;
+    for (long long n = 1; n <= most && m_shape == 2; ++n)
+        rootPlaces += request.allows({n, 1}) ? 1 : 0;
+    const long long form = rootPlaces > request.wrongCount ? 1 : 0;
+    request.axes = {MChoiceAxis{1, most}, MChoiceAxis{form, 1, 0.4, 4}};
+    // The slip of the √3, n for n√3 or n√3 for n: a pair of the construction, the key at either end alike.
+    if (form == 0)
+        request.slips = {offsetSlip({0, 1})};
     request.value = rhombusKitePlaceValue;
     const auto shows = [&](const MChoicePoint& p) {
         if (p != request.key && request.allows(p) && next <= 4 &&

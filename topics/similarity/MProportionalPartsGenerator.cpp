@@ -167,6 +167,15 @@ MMathList MProportionalPartsGenerator::getChoice()
         return x ? proportionalPartsNumber(*x) : MMathList();
     }
     pickRatioValues();
+    if (m_diagramType == 2) {
+        // Lengths of bisected triangles drawn and asked as the key's is, the shorter parts as often.
+        for (int draw = 0; draw < maxRatioDraws && !bisectedTriangleDrawn(m_parts); ++draw)
+            pickRatioValues();
+        int asked = 0;
+        int part = 0;
+        drawBisectorAsked(asked, part);
+        return proportionalPartsNumber(bisectorAskedLength(m_parts, asked, part));
+    }
     if (meetsChance(18))
         return proportionalPartsNumber(m_diagramType == 2 ? m_parts[0] + m_parts[1] : m_parts[0] + m_parts[2]);
     return proportionalPartsNumber(meetsChance(50) ? m_parts[0] : m_parts[2]);

@@ -86,6 +86,13 @@ public:
     // The asked length: "?" (numericAnswer becomes the value) or an expression in x worth the value.
     void setExpression(int value, MLabel& label);
     int getThirdSide(int a, int b) const;
+    // Which length a bisected triangle asks: a side beside the bisected angle (asked 0 or 2), or on the
+    // bisected side (asked 1) its first part, its second or the whole (part 0, 1 or 2).
+    static void drawBisectorAsked(int& asked, int& part);
+    // The length of parts p (p0 and p1 on the bisected side, p2 and p3 beside them) asked so.
+    static int bisectorAskedLength(const int* p, int asked, int part);
+    // Whether the bisected triangle of parts p is drawn: possible, and no angle too sharp to read.
+    static bool bisectedTriangleDrawn(const int* p);
 
     int m_rangeMax = 10;
     int m_parts[4] = {0, 0, 0, 0};

@@ -150,21 +150,37 @@ void MProportionalPartsGenerator::createTriangleSideDiagram()
     m_diagram->rotateRandomlyToSide(30);
 }
 
+void MProportionalPartsGenerator::drawBisectorAsked(int& asked, int& part)
+{
+    asked = getRandWithDistribution(20, 60, 20);
+    part = asked == 1 ? getRandWithDistribution(35, 35, 30) : 0;
+}
+
+int MProportionalPartsGenerator::bisectorAskedLength(const int* p, int asked, int part)
+{
+    if (asked != 1)
+        return asked == 0 ? p[2] : p[3];
+    return part == 2 ? p[0] + p[1] : p[part];
+}
+
+bool MProportionalPartsGenerator::bisectedTriangleDrawn(const int* p)
+{
+    const int bisected = p[0] + p[1];
+    return triangleIsPossible(p[2], bisected, p[3]) &&
+           !MTriangle(double(p[3]), double(p[2]), double(bisected), 0, CString()).hasExtremeAngles(20, 20);
+}
+
 void MProportionalPartsGenerator::createTriangleBisectorDiagram()
 {
     const int* p = m_parts;
     const int bisected = p[0] + p[1];
-    if (!triangleIsPossible(p[2], bisected, p[3])) {
+    if (!bisectedTriangleDrawn(p)) {
         m_diagram = new MTriangle(1.0, 1.0, 1.0, 0, CString());
         m_redrawDiagram = 1;
         return;
     }
     m_diagram = new MTriangle(double(p[3]), double(p[2]), double(bisected), 0, CString());
     m_diagram->resizeLongestSideTo(2000);
-    if (m_diagram->hasExtremeAngles(20, 20)) {
-        m_redrawDiagram = 1;
-        return;
-    }
     // The bisector meets side 2 where it divides it p0 : p1 from vertex 2.
     MLineSegment* bisector = m_diagram->addAngleBisectorFromAngle1();
     const MPoint foot = bisector ? bisector->getPoint2() : m_diagram->getSide2()->getMidpoint();
@@ -172,7 +188,9 @@ void MProportionalPartsGenerator::createTriangleBisectorDiagram()
     m_diagram->addAngleArcs(1, foot, v1, m_diagram->getPoint3(), 0, 0, 1.1, CString(), 0xff);
     m_diagram->addAngleArcs(1, m_diagram->getPoint2(), v1, foot, 0, 0, 0.9, CString(), 0xff);
 
-    const int m = getRandWithDistribution(20, 60, 20);
+    int m = 0;
+    int u = 0;
+    drawBisectorAsked(m, u);
     if (m == 0)
         setExpression(p[2], m_partLabels[2]);
     else if (m == 2)
@@ -182,9 +200,7 @@ void MProportionalPartsGenerator::createTriangleBisectorDiagram()
 
     MLabel whole = proportionalPartsLabel(bisected);
     // Only asked on the bisected side when m is 1; otherwise it counts as the first part.
-    int u = 0;
     if (m == 1) {
-        u = getRandWithDistribution(35, 35, 30);
         if (u == 0)
             setExpression(p[0], m_partLabels[0]);
         else if (u == 1)

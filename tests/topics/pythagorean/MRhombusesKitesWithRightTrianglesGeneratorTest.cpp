@@ -9,6 +9,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -440,6 +441,17 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, PairOfAGivenNumberHoldsTheKeyAs
         EXPECT_GT(pairs, 100);
         EXPECT_LT(holdingKey, most * pairs) << holdingKey << " of " << pairs;
     }
+}
+
+// With special right triangles the longer kite's key takes each rank among the shown lengths as often as a
+// blind pick: every key carries √3, while wrong lengths took the whole form half the time, below it, so the
+// key was the longest 0.4 of the time and the smallest 0.02.
+TEST(MRhombusesKitesWithRightTrianglesGenerator, LongerKitesSpecialLengthsTakeEachRankAsABlindPick)
+{
+    Generator set;
+    set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, 2, 1};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 172), 380);
 }
 
 TEST(MRhombusesKitesWithRightTrianglesOptions, DefaultsAndPresets)

@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -287,6 +288,22 @@ TEST(MProportionalPartsOptions, LastKindStaysCheckedRangeAndPresets)
         vn::topicform::topRows + QStringList{"groupBox_Options", "label_5", "rangeLabel", "numRange", "groupBox_Diagram_Type", "IDC_CHECK1",
          "IDC_CHECK2", "IDC_CHECK3", "groupBox_Complexity", "IDC_RADIO1", "IDC_RADIO2", "directions"},
         [] { return new MProportionalPartsOptions; });
+}
+
+// A missing length of a bisected triangle takes each rank among the shown lengths as often as a blind pick,
+// here and in the angle bisector theorem's own topic: the figure asks for a shorter part of its sides as
+// often as a longer one, while wrong lengths came only from the longer parts and sums of undrawn triangles,
+// and the key was the shortest a third of the time.
+TEST(MProportionalPartsGenerator, BisectedMissingLengthsTakeEachRankAsABlindPick)
+{
+    MProportionalPartsGenerator set;
+    set.m_options = ProportionalPartsGeneratorOptions{0, 2, 0, 0, 1, 0};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 600, 232), 570);
+    MTriangleAngleBisectorTheoremGenerator theorem;
+    theorem.m_options.sizeIndex = 5;
+    theorem.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(theorem, 600, 233), 570);
 }
 
 TEST(MProportionalPartsGenerator, EasyPresetWorkerCopyAndSampleSheets)
