@@ -63,3 +63,14 @@ inline void expectKeyRanksAsBlindPicks(const RankTally& tally, int fewestQuestio
         ADD_FAILURE() << "the key is the " << lean.name() << " in " << lean.hits << " of " << lean.questions
                       << " (z " << lean.z << "); " << keyRankReport(tally);
 }
+
+// The same for answer places already counted among `members` shown values (3 to 5).
+inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int fewestQuestions)
+{
+    ASSERT_TRUE(members >= 3 && members <= 5);
+    RankTally tally;
+    tally.questions[size_t(members)] = places.questions;
+    for (int r = 0; r < members; ++r)
+        tally.ranks[size_t(members)][size_t(r)] = places.ranks[size_t(r)];
+    expectKeyRanksAsBlindPicks(tally, fewestQuestions);
+}

@@ -17,7 +17,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "topics/CircleArcLabelsTestSupport.h"
-#include "topics/KeyRanksTestSupport.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
