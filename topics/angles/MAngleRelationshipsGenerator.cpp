@@ -679,6 +679,11 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
     lowest = std::min<long long>(lowest, key);
     highest = std::max<long long>(highest, key);
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    // b is drawn evenly in value: drawn as keys spread over many sizes, wrong measures crowded below it
+    // and it was the smallest of four in a sixth of the questions. The complement's short axis keeps the
+    // old draws, under which the key stands nearer a blind pick's share at either end.
+    if (m_relationship != 1)
+        request.axes[0].keyEvenness = 1;
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     MChoiceRelation apart;
     std::vector<MChoicePoint> twins;
