@@ -570,8 +570,7 @@ TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
         SCOPED_TRACE(row.name);
         row.set.m_options.questionType = 1;
         row.set.transferOptionsToDialog();
-        expectAnswerAtEveryRank(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 0.2, 0.3,
-                                1450);
+        expectAnswerAtEveryRank(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 4.5, 1450);
     }
 }
 

@@ -544,6 +544,6 @@ TEST(MExteriorAngleTheoremGenerator, ValueOfXStandsAtEveryRank)
         set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 1, extra};
         set.transferOptionsToDialog();
         expectAnswerAtEveryRank(answerPlacesAmongChoices(set, 300, catalogueSeed(unsigned(89 + extra))), 4,
-                                0.15, 0.35, 295);
+                                4.5, 295);
     }
 }
