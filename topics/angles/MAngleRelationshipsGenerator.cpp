@@ -679,6 +679,11 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
     lowest = std::min<long long>(lowest, key);
     highest = std::max<long long>(highest, key);
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    // b is drawn evenly in value: drawn as keys spread over many sizes, wrong measures crowded below it
+    // and it was the smallest of four in a sixth of the questions. The complement's short axis keeps the
+    // old draws, under which the key stands nearer a blind pick's share at either end.
+    if (m_relationship != 1)
+        request.axes[0].keyEvenness = 1;
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     MChoiceRelation apart;
     std::vector<MChoicePoint> twins;
@@ -763,8 +768,9 @@ void MAngleRelationshipsGenerator::offerValueChoices(MExpQuestion* question, int
             break;
     }
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
-    // x is drawn evenly from a run of whole numbers: its wrong values lie round it as evenly.
-    request.axes[0].keyEvenness = 1;
+    // x is the largest labelled angle over a whole number from 2 to the range, so it comes less often the
+    // larger it is, about as keys spread over many sizes do: wrong values drawn evenly round it left a linear
+    // pair's x the largest of four in under a fifth of the questions.
     request.allows = [this, used](const MChoicePoint& p) { return labelsFitAt(p[0], used); };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {

@@ -18,6 +18,7 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "problemkit/MTriangleAngles.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
@@ -37,11 +38,14 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleTheoremGenerator, CObject, 1,
 
 namespace {
 
-// The answer for x often repeats a number of the question: a wrong x copied from one is offered in half the
-// questions, so that the one choice repeating a given number is not the answer's alone.
-constexpr int givenCopyPercent = 50;
-// Steps past the answer that fill slots the drawn values of x leave lie in 1 to this.
-constexpr int largestWrongX = 15;
+// Wrong values of x come from a window of this many values round the answer, from 1 to so far past the
+// largest answer that the largest answers are as often the smallest in their window as any other.
+constexpr long long wrongXWindow = 5;
+
+MWholeStretch wrongXRange(int largestX)
+{
+    return {1, largestX + wrongXWindow - 1};
+}
 
 constexpr int binomialRedraws = 10;
 constexpr int largestCoefficient = 29;
@@ -226,6 +230,13 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         }
         if (!written)
             continue;
+        // Multiple choice solving for x needs a window of values round the answer that keep every angle;
+        // the two given measures are the labels in x.
+        m_givenInX.clear();
+        if (o.complexity != 0)
+            m_givenInX.assign(given, given + 2);
+        if (o.complexity == 1 && o.questionType == 1 && !roomForWrongX())
+            continue;
 
         MLabel* measures[3] = {nullptr, nullptr, nullptr};
         measures[A] = addLabel(triangle.get(), A, given[0]);
@@ -259,10 +270,6 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
             continue;
         if (o.complexity != 0 && (given[0].m_value.containsNumberExceeding(largestCoefficient) ||
                                   given[1].m_value.containsNumberExceeding(largestCoefficient)))
-            continue;
-        // Multiple choice solving for x needs four wrong values that keep every angle.
-        m_givenInX = measuresGivenIn(MMathList(MMathObject(*triangle)), 'x', double(m_xValue));
-        if (o.complexity == 1 && o.questionType == 1 && valuesKeepingAngles() < 5)
             continue;
         passed = true;
     }
@@ -328,30 +335,45 @@ bool MExteriorAngleTheoremGenerator::keepsAnglesAt(double x) const
     return true;
 }
 
-int MExteriorAngleTheoremGenerator::valuesKeepingAngles() const
+MWholeStretch MExteriorAngleTheoremGenerator::xKeepingAngles() const
 {
-    int count = 0;
-    for (int x = 1; x <= m_maxXValue; ++x)
-        count += keepsAnglesAt(double(x)) ? 1 : 0;
-    return count;
+    const MWholeStretch range = wrongXRange(m_maxXValue);
+    const std::pair<long, long> kept =
+        wholeValuesKeepingMeasures(m_givenInX, 'x', long(range.first), long(range.second), 180);
+    return {kept.first, kept.second};
+}
+
+bool MExteriorAngleTheoremGenerator::roomForWrongX() const
+{
+    return stretchLeavesRoom(m_xValue, wrongXRange(m_maxXValue), xKeepingAngles(), wrongXWindow);
 }
 
 void MExteriorAngleTheoremGenerator::offerWrongChoices(MExpQuestion* question, int& next)
 {
     if (live().complexity == 1) {
-        const auto keepsAngles = [this](double x) { return keepsAnglesAt(x); };
-        offerGivenNumberChoice(
-            question, next,
-            [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
-            [this, &keepsAngles](double value) {
-                return value >= 1 && value <= m_maxXValue && value == std::round(value) && keepsAngles(value);
-            },
-            givenCopyPercent);
-        MChoiceRequest request = lineChoiceRequest(m_xValue, 1, m_maxXValue);
-        request.allows = [&keepsAngles](const MChoicePoint& p) { return keepsAngles(double(p[0])); };
-        offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
-            return MMathList(MMathObject(MExpression(long(p[0])), 0));
-        });
+        // The labels reach 180 a few steps above most answers but keep far below them, and answers come only
+        // from 1 to 12: wrong values drawn from all that keep the angles left the answer the largest in two
+        // fifths of the questions. They come from a window round it instead, the numbers the question shows
+        // taken where they fall in it, and one of them always where the answer repeats one, so that the one
+        // choice repeating a given number is not the answer's alone.
+        MChoiceRequest request = lineChoiceRequest(m_xValue, m_xValue, m_xValue, 5 - next);
+        request.allows = [this](const MChoicePoint& p) { return keepsAnglesAt(double(p[0])); };
+        bool answerRepeatsOne = false;
+        for (const double given : numbersShownIn(question->getQuestion())) {
+            answerRepeatsOne = answerRepeatsOne || given == double(m_xValue);
+            if (given == std::round(given) && given != double(m_xValue))
+                request.named.push_back({std::llround(given)});
+        }
+        if (answerRepeatsOne) {
+            request.keeps = [named = request.named](const std::vector<MChoicePoint>& set) {
+                return std::any_of(set.begin() + 1, set.end(), [&named](const MChoicePoint& p) {
+                    return std::find(named.begin(), named.end(), p) != named.end();
+                });
+            };
+        }
+        offerShownChoices(
+            question, next, drawInStretch(request, wrongXRange(m_maxXValue), xKeepingAngles(), wrongXWindow),
+            [](const MChoicePoint& p) { return MMathList(MMathObject(MExpression(long(p[0])), 0)); });
         return;
     }
     // No supplement is shown as a slip: the angles asked for are mostly acute, so in a pair of supplements
@@ -382,7 +404,8 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
     offerWrongChoices(question, next);
     // Only bounds that hold too few places leave slots: whole numbers for x, else degrees.
     fillWrongChoices(
-        question, next, 0, [] { return MMathList(); }, 1, o.complexity == 1 ? largestWrongX : 179,
+        question, next, 0, [] { return MMathList(); }, 1,
+        o.complexity == 1 ? long(wrongXRange(m_maxXValue).second) : 179,
         [&](long value) {
             if (o.complexity == 1)
                 return keepsAnglesAt(double(value)) ? MMathList(MMathObject(MExpression(value), 0))

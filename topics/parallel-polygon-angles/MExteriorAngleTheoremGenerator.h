@@ -2,6 +2,7 @@
 
 #include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "topics/common/MTopicGenerator.h"
 
 #include <vector>
@@ -65,9 +66,11 @@ public:
     bool measuresStandAtTheirVertices(const MTriangle& triangle, MLabel* const (&measures)[3]) const;
     // The wrong choices from slot `next` on: values of x, or measures.
     void offerWrongChoices(MExpQuestion* question, int& next);
-    // Whether every labelled angle is a triangle's angle at x, and how many x from 1 to the largest are.
+    // Whether every labelled angle is a triangle's angle at x; the values of x from 1 to the largest wrong
+    // one that keep them; whether those leave a window of wrong values at any place round the answer.
     bool keepsAnglesAt(double x) const;
-    int valuesKeepingAngles() const;
+    MWholeStretch xKeepingAngles() const;
+    bool roomForWrongX() const;
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;

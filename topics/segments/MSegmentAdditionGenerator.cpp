@@ -11,9 +11,11 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSegmentAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -141,6 +143,33 @@ MSegmentAdditionGenerator::LengthRange MSegmentAdditionGenerator::askedLengthRan
     return {whole ? std::max(long(spans), wholeLowest) : long(spans), long(spans) * m};
 }
 
+std::vector<double> MSegmentAdditionGenerator::askedLengthShares(int m, bool morePoints, int target)
+{
+    static const int parts[] = {1, 1, 1, 2, 2, 3};
+    const int spans = morePoints ? parts[std::clamp(target, 0, 5)] : (target == 2 ? 2 : 1);
+    const int others = (morePoints ? 3 : 2) - spans;
+    const int shortest = std::max(0, morePoints ? m / 2 : m / 2 - 1);
+    // The ways `spans` parts from 1 to `most` sum to each length.
+    const auto sums = [spans, m](int most) {
+        std::vector<double> ways(size_t(spans * std::max(m, 1) + 1), 0.0);
+        ways[0] = 1;
+        for (int part = 0; part < spans; ++part) {
+            std::vector<double> next(ways.size(), 0.0);
+            for (size_t at = 0; at < ways.size(); ++at) {
+                for (int v = 1; v <= most && at + size_t(v) < ways.size(); ++v)
+                    next[at + size_t(v)] += ways[at];
+            }
+            ways = std::move(next);
+        }
+        return ways;
+    };
+    std::vector<double> shares = sums(m);
+    const std::vector<double> allShort = sums(shortest);
+    for (size_t at = 0; at < shares.size(); ++at)
+        shares[at] = shares[at] * std::pow(m, others) - allShort[at] * std::pow(shortest, others);
+    return shares;
+}
+
 void MSegmentAdditionGenerator::addLengthChoices(int& next, MExpQuestion* question)
 {
     const MExpression* answer = m_answer.getIfJustOneExpression();
@@ -151,7 +180,13 @@ void MSegmentAdditionGenerator::addLengthChoices(int& next, MExpQuestion* questi
     const LengthRange range = askedLengthRange(m_maxNumber, live().morePoints != 0, m_target);
     const MChoiceRequest request =
         lineChoiceRequest(value, std::min(value, range.lowest), std::max(value, range.highest));
-    offerShownChoices(question, next, drawShownChoices(request),
+    // The parts' redraws make short lengths rarer than long ones: wrong lengths drawn evenly left the answer
+    // the largest of four in nearly a third of the questions.
+    const std::vector<double> shares = askedLengthShares(m_maxNumber, live().morePoints != 0, m_target);
+    const auto share = [&shares](long long length) {
+        return length >= 0 && length < (long long)shares.size() ? shares[size_t(length)] : 0.0;
+    };
+    offerShownChoices(question, next, drawLineByShares(request, share),
                       [](const MChoicePoint& p) { return segmentAdditionNumber(long(p[0])); });
 }
 

@@ -79,6 +79,9 @@ public:
         long highest;
     };
     static LengthRange askedLengthRange(int m, bool morePoints, int target);
+    // How often the asked length comes at each value from 0 on, as the parts are drawn: each from 1 to m,
+    // drawn again while all are short (below half of m with three points, at most half with more).
+    static std::vector<double> askedLengthShares(int m, bool morePoints, int target);
     // The shown wrong lengths, drawn where the asked length can fall.
     void addLengthChoices(int& next, MExpQuestion* question);
 

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
+#include "topics/KeyRanksTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -552,6 +553,25 @@ TEST(MAngleRelationshipsGenerator, VerticalAnglesHoldTheValueOfXAtAnyPlace)
         EXPECT_GE(places.ranks[r], 0.18 * places.questions)
             << "the answer is the choice of rank " << r << " (0 the smallest) in only " << places.ranks[r]
             << " of " << places.questions << " questions";
+}
+
+// Adjacent angles and linear pairs draw b evenly in value: wrong measures drawn as keys of many sizes come
+// crowded below it, and the answer was the smallest of four in a sixth of the questions.
+TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
+{
+    MAdjacentAnglesGenerator adjacent;
+    MLinearPairAnglesGenerator linearPair;
+    const struct
+    {
+        const char* name;
+        MAngleRelationshipsGenerator& set;
+    } rows[] = {{"adjacent", adjacent}, {"linear pair", linearPair}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.set.m_options.questionType = 1;
+        row.set.transferOptionsToDialog();
+        expectAnswerAtEveryRank(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 4.5, 1450);
+    }
 }
 
 TEST(MAngleRelationshipsOptions, RulesAndPresets)

@@ -16,7 +16,9 @@
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyRanksTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -292,7 +294,8 @@ TEST(MExteriorAngleTheoremGenerator, Population)
                 texts.insert(listText(c));
                 const double v = choiceValue(c);
                 if (o.complexity == 1) {
-                    EXPECT_TRUE(v >= 1 && v <= 15) << v;
+                    // A window of five values round an answer of 12 reaches 16.
+                    EXPECT_TRUE(v >= 1 && v <= 16) << v;
                 } else {
                     EXPECT_TRUE(v > 0 && v < 181) << v;
                 }
@@ -526,5 +529,21 @@ TEST(MExteriorAngleTheoremGenerator, NoShownXMakesALabelledAngleImpossible)
                 }
             }
         }
+    }
+}
+
+// The labels in x reach 180° a few steps above most answers but keep far below them, and x is never above
+// 12: wrong values drawn from all that keep the angles left the answer the largest of four in two fifths of
+// the questions and the smallest in a thirtieth.
+TEST(MExteriorAngleTheoremGenerator, ValueOfXStandsAtEveryRank)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "extra lines " << extra);
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 1, extra};
+        set.transferOptionsToDialog();
+        expectAnswerAtEveryRank(answerPlacesAmongChoices(set, 300, catalogueSeed(unsigned(89 + extra))), 4,
+                                4.5, 295);
     }
 }

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "topics/KeyRanksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -459,6 +460,7 @@ TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
         {"three points, solving for x first", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 2}},
         {"four points, solving for x first", SegmentAdditionGeneratorOptions{1, 5, 1, 1, 2}},
         {"three points, numeric", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 0}},
+        {"four points, numeric", SegmentAdditionGeneratorOptions{1, 5, 0, 1, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -480,9 +482,12 @@ TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
                 EXPECT_TRUE(ok && v >= range.lowest && v <= range.highest) << "seed " << seed << " " << v;
             }
         }
-        // The draws leave short parts less likely than long ones, so the answer leans a little high; before,
-        // it was the second smallest of four in nearly half the questions.
+        // Before, it was the second smallest of four in nearly half the questions.
         expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 300, catalogueSeed(61)), 0.38, 280);
+        // The parts are drawn again while all are short, so short lengths are asked less often than long
+        // ones: wrong lengths drawn evenly left the answer the largest of four in nearly a third of the
+        // questions and the smallest in under a fifth.
+        expectAnswerAtEveryRank(answerPlacesAmongChoices(set, 1200, catalogueSeed(67)), 4, 4.5, 1150);
     }
 }
 
