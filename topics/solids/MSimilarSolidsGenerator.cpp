@@ -147,6 +147,8 @@ void MSimilarSolidsGenerator::drawProblem(bool dissimilar)
         scale2 = getRandom(1, 10);
     if (scale2 == scale1)
         scale2 = scale1 == 10 ? 9 : scale1 + 1;
+    if (o.complexity == 4)
+        drawBoxSharingTheLargerTerm();
     // Where a solid's surface area and volume are both given they are those of a box of the three lengths,
     // so that a solid of that surface can hold that volume.
     if (o.complexity >= 4) {
@@ -160,6 +162,38 @@ void MSimilarSolidsGenerator::drawProblem(bool dissimilar)
         // Never the scale itself, which would leave the solids similar and "Yes" the commoner answer.
         const SimilarSolidsInt other = scale2 == 1 ? getRandom(2, 3) : scale2 + (meetsChance(50) ? 1 : -1);
         dimB2 = baseDimB * other;
+    }
+}
+
+void MSimilarSolidsGenerator::drawBoxSharingTheLargerTerm()
+{
+    // The larger solid's measures are multiples of the ratio's larger term, as those of every solid at
+    // another whole scale of the box are where the box's own are: otherwise that term alone would tell the
+    // key from the wrong solids. Nor is either given measure a factor of both of the key's, which few other
+    // scales would share.
+    const SimilarSolidsInt small = std::min(scale1, scale2), large = std::max(scale1, scale2);
+    const SimilarSolidsInt term = large / std::gcd(small, large);
+    const auto fits = [&] {
+        const SimilarSolidsInt area = 2 * (baseDimA * baseDimB + baseDimB * baseDimC + baseDimC * baseDimA);
+        const SimilarSolidsInt volume = baseDimA * baseDimB * baseDimC;
+        if (area % term != 0 || volume % term != 0)
+            return false;
+        const SimilarSolidsInt givenArea = small * small * area, givenVolume = small * small * small * volume;
+        const SimilarSolidsInt keyArea = large * large * area, keyVolume = large * large * large * volume;
+        const auto dividesBoth = [&](SimilarSolidsInt g) { return keyArea % g == 0 && keyVolume % g == 0; };
+        return !dividesBoth(givenArea) && !dividesBoth(givenVolume);
+    };
+    for (int draw = 0; draw < maxDraws && !fits(); ++draw) {
+        baseDimA = getRandom(3, 10);
+        baseDimB = getRandom(3, 10);
+        baseDimC = getRandom(3, 10);
+    }
+    if (!fits()) {
+        // Lengths that the term divides make both measures its multiples.
+        const auto length = [term] { return term * getRandom(int((term + 2) / term), int(10 / term)); };
+        baseDimA = length();
+        baseDimB = length();
+        baseDimC = length();
     }
 }
 
@@ -620,39 +654,42 @@ void MSimilarSolidsGenerator::offerRatioTripleChoices(int& count, MExpQuestion* 
 
 void MSimilarSolidsGenerator::offerLargerSolidChoices(int& count, MExpQuestion* question)
 {
-    // Places count the base solid's area and volume, so that every choice is a whole multiple of them as the
-    // key is, of the form the given measures have. Both measures lie above the smaller solid's, as the
-    // figure has them: a choice with less area or volume is struck out at once.
-    const long long s1 = scale1, s2 = scale2;
-    MChoiceRequest request = lineChoiceRequest(s2 * s2, s1 * s1 + 1, 1LL << 30, 5 - count);
-    request.key = {s2 * s2, s2 * s2 * s2};
-    request.axes.push_back(request.axes[0]);
-    request.axes[1].lowest = s1 * s1 * s1 + 1;
-    // The scale taken at the wrong power: itself for the area, its square or itself for the volume.
-    request.named = {{s1 * s2, s1 * s2 * s2}, {s1 * s2, s1 * s1 * s2}, {s2 * s2, s1 * s2 * s2}};
-    const long long area = baseSurfaceArea, volume = baseVolume;
-    // Each number the question gives divides both measures of a choice where it divides both of the key's,
-    // and only there, so that no choice alone is a multiple of the scale's second term.
+    // Each wrong choice is the given solid's box at another whole scale above the smaller one's, drawn as the
+    // larger scale comes beside it, so that its two measures belong to one solid similar to the given one
+    // and the key is any of them alike; the scales above 10 fill in where those give too few.
+    const SimilarSolidsInt s1 = scale1, s2 = scale2;
+    const SimilarSolidsInt area = baseSurfaceArea, volume = baseVolume;
     long a = long(s1), b = long(s2);
     cancelGCF(a, b);
-    const std::vector<long long> given = {a, b, surfaceArea1, volume1};
-    const auto dividesBoth = [area, volume](long long g, const MChoicePoint& p) {
-        return g >= 2 && (p[0] * area) % g == 0 && (p[1] * volume) % g == 0;
-    };
-    const MChoicePoint key = request.key;
-    request.allows = [area, volume, given, dividesBoth, key](const MChoicePoint& p) {
-        for (const long long g : given) {
-            if (dividesBoth(g, p) != dividesBoth(g, key))
-                return false;
+    // Each number the question gives divides both measures of a choice where it divides both of the key's,
+    // and only there, so that no choice alone is a multiple of one of them.
+    const std::vector<SimilarSolidsInt> given = {a, b, surfaceArea1, volume1};
+    const auto divisors = [given, area, volume](SimilarSolidsInt scale) {
+        unsigned bits = 0;
+        for (size_t i = 0; i < given.size(); ++i) {
+            const SimilarSolidsInt g = given[i];
+            if (g >= 2 && (scale * scale * area) % g == 0 && (scale * scale * scale * volume) % g == 0)
+                bits |= 1u << i;
         }
-        return similarSolidsCanHold(double(p[0] * area), double(p[1] * volume));
+        return bits;
     };
-    offerShownChoices(question, count, drawShownChoices(request),
-                      [this, area, volume](const MChoicePoint& p) {
-                          return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0] * area)),
-                                                    similarSolidsText(",  "), similarSolidsText("V = "),
-                                                    formatVolume(long(p[1] * volume))});
-                      });
+    const unsigned keyDivisors = divisors(s2);
+    const auto redraw = [s1, divisors, keyDivisors]() -> std::optional<MChoicePoint> {
+        const SimilarSolidsInt scale = getRandom(int(s1) + 1, 10);
+        if (divisors(scale) != keyDivisors)
+            return std::nullopt;
+        return MChoicePoint{scale};
+    };
+    std::vector<MChoicePoint> scales = drawRedrawnChoices({s2}, redraw, 5 - count, 100);
+    for (SimilarSolidsInt scale = 11; scale <= 60 && int(scales.size()) < 5 - count; ++scale) {
+        if (divisors(scale) == keyDivisors)
+            scales.push_back({scale});
+    }
+    offerShownChoices(question, count, scales, [this, area, volume](const MChoicePoint& p) {
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(p[0] * p[0] * area)),
+                                  similarSolidsText(",  "), similarSolidsText("V = "),
+                                  formatVolume(long(p[0] * p[0] * p[0] * volume))});
+    });
 }
 
 void MSimilarSolidsGenerator::offerOtherSolidChoices(int& count, MExpQuestion* question)

@@ -56,6 +56,7 @@ public:
     void createProblem(MMathList& question, MMathList& answer, int* ids);
     // One draw of the solids and their lengths; a dissimilar one has a second length changed.
     void drawProblem(bool dissimilar);
+    void drawBoxSharingTheLargerTerm();
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& count, MExpQuestion* question);
     MMathList formatQuestion();

@@ -770,3 +770,48 @@ TEST(MSimilarSolidsGenerator, AMissingMeasureStandsAtAnyRank)
                                                      << " of " << questions;
     }
 }
+
+// Given the smaller solid's area S and volume V, every choice of the larger one's is the area and volume of one
+// solid similar to it, larger by one scale k (S k^2 and V k^3), as the key is: a choice whose two parts
+// belong to no such solid is struck out at once. The key stands at any rank among them alike.
+TEST(MSimilarSolidsGenerator, EveryChoiceOfTheLargerSolidIsOneSolidSimilarToTheGivenOne)
+{
+    MSimilarSolidsGenerator set;
+    set.m_options = similarOptions(1, 0, 0, 1, 4, 0);
+    set.transferOptionsToDialog();
+    static const QRegularExpression pair(QStringLiteral("SA = (\\d+)[^,]*,\\s+V = (\\d+)"));
+    static const QRegularExpression given(QStringLiteral("(SA|V) = (\\d+)"));
+    constexpr int questions = 600;
+    int ranks[5] = {};
+    for (unsigned n = 0; n < unsigned(questions); ++n) {
+        SCOPED_TRACE(testing::Message() << "question " << n << " seed base " << keyTrickSeedBase());
+        std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, 53u));
+        ASSERT_NE(q, nullptr);
+        Int area = 0, volume = 0;
+        const QString question = similarSolidsReadText(q->getQuestion());
+        for (auto it = given.globalMatch(question); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            (m.captured(1) == "SA" ? area : volume) = m.captured(2).toLongLong();
+        }
+        ASSERT_TRUE(area > 0 && volume > 0) << question.toStdString();
+        std::vector<Int> areas;
+        for (const MMathList& choice : shownChoices(*q, 5)) {
+            const QString text = listText(choice);
+            const QRegularExpressionMatch m = pair.match(text);
+            ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+            const Int a = m.captured(1).toLongLong(), v = m.captured(2).toLongLong();
+            // k^2 = a / S and k^3 = v / V for one k > 1: (a / S)^3 = (v / V)^2.
+            EXPECT_TRUE(a > area && v > volume &&
+                        __int128(a) * a * a * volume * volume == __int128(v) * v * area * area * area)
+                << text.toStdString() << " beside SA = " << area << ", V = " << volume;
+            areas.push_back(a);
+        }
+        areas.resize(size_t(std::clamp(q->getNumChoices(), 2, 5)));
+        const Int key = areas[size_t(q->getAnswerIndex())];
+        ++ranks[std::count_if(areas.begin(), areas.end(), [key](Int a) { return a < key; })];
+    }
+    // Four shown choices give each rank a quarter of 600, give or take 11; 204 is about five of those above.
+    for (int rank = 0; rank < 5; ++rank)
+        EXPECT_LE(ranks[rank], 0.34 * questions)
+            << "the key of rank " << rank << " in " << ranks[rank] << " of " << questions;
+}
