@@ -1079,6 +1079,16 @@ std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request)
     return wrongs;
 }
 
+std::pair<long long, long long> drawScaleWindowRound(const MChoiceAxis& axis, long long key)
+{
+    const Scale scale(axis);
+    const double from = scale.at(double(key)) - drawUnit() * scale.length;
+    const double low = std::ceil(scale.place(from) - 1e-9),
+                 high = std::floor(scale.place(from + scale.length) + 1e-9);
+    return {std::max(axis.lowest, std::min(key, static_cast<long long>(std::clamp(low, -1e17, 1e17)))),
+            std::min(axis.highest, std::max(key, static_cast<long long>(std::clamp(high, -1e17, 1e17))))};
+}
+
 MChoiceRequest lineChoiceRequest(long long key, long long lowest, long long highest, int wrongCount)
 {
     MChoiceRequest request;

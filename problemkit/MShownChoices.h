@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CString;
@@ -113,6 +114,11 @@ struct MChoiceRequest
 // set no window can fill gives way to a set of free members, and only a request no window can meet at all
 // ends with the allowed places nearest the key.
 std::vector<MChoicePoint> drawShownChoices(const MChoiceRequest& request);
+
+// A window of the axis's scale (a tile's length on it) holding `key` at a place drawn uniformly on the scale
+// (one vnRand), cut by the axis's bounds: whichever key of the window it is drawn round, the window comes as
+// often, so that wrong places drawn in it as keys come there (drawWindowByShares) leave the key any member.
+std::pair<long long, long long> drawScaleWindowRound(const MChoiceAxis& axis, long long key);
 
 // The key of one axis: the request for `key` on an axis from lowest to highest.
 MChoiceRequest lineChoiceRequest(long long key, long long lowest, long long highest, int wrongCount = 4);

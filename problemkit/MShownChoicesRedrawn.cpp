@@ -160,6 +160,18 @@ std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
     return wrongs;
 }
 
+std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
+                                             const std::function<double(long long)>& share)
+{
+    if (request.key.size() != 1 || request.axes.size() != 1)
+        return {};
+    MChoiceRequest inWindow = request;
+    const auto [lowest, highest] = drawScaleWindowRound(request.axes[0], request.key[0]);
+    inWindow.axes[0].lowest = lowest;
+    inWindow.axes[0].highest = highest;
+    return drawLineByShares(inWindow, share);
+}
+
 std::vector<size_t> drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
                                        const std::function<bool(const std::vector<size_t>&)>& accepts)
 {

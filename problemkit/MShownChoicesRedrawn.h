@@ -39,6 +39,13 @@ drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
 std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
                                            const std::function<double(long long)>& share);
 
+// The wrong places of a request of one axis whose keys come by a law known place by place but far from even
+// on the construction's scale (a product of two drawn numbers over a third): from a window of the scale
+// drawn round the key (drawScaleWindowRound), each place in it drawn by drawPlacesByShares as often as
+// `share` says it comes as the key, so that the key is any member of its window alike.
+std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
+                                             const std::function<double(long long)>& share);
+
 // The written choices a redraw makes, each kept once by its text, the key's first: a choice's place is its
 // index, so redraws that read alike are one place.
 class MRedrawnLists

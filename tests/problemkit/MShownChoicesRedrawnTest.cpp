@@ -76,6 +76,43 @@ TEST(MShownChoicesRedrawn, PlacesOfALineByTheirSharesLeaveTheKeyAnyRank)
     });
 }
 
+// Keys from 1 to 5000 that peak near 300 and thin out as 1 / k^2 above it: wrong places of a window of the
+// scale drawn round the key, each as often as keys come there, leave it any rank alike and within a
+// window's reach; a window centred on the key left keys on a falling law the smallest too often.
+TEST(MShownChoicesRedrawn, PlacesOfAWindowByTheirSharesLeaveTheKeyAnyRank)
+{
+    const auto share = [](long long k) {
+        const double y = std::log(double(k) / 300.0);
+        return k >= 1 && k <= 5000 ? (y < 0 ? std::exp(y) * (1 - 2 * y) : std::exp(-y)) / double(k) : 0.0;
+    };
+    std::vector<double> cumulative;
+    double total = 0;
+    for (long long k = 1; k <= 5000; ++k)
+        cumulative.push_back(total += share(k));
+    atShownChoiceSeedBases({5u, 7717u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        ShownKeyRanks ranks;
+        for (int n = 0; n < 3000; ++n) {
+            const double u = (double(vnRand()) + 0.5) / (double(VN_RAND_MAX) + 1.0) * total;
+            const long long key =
+                1 + (std::lower_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
+            MChoiceRequest request = lineChoiceRequest(key, 1, 1LL << 40, 3);
+            request.axes[0].spread = 0.25;
+            const std::vector<MChoicePoint> wrongs = drawWindowByShares(request, share);
+            for (const MChoicePoint& p : wrongs) {
+                EXPECT_NE(p[0], key);
+                EXPECT_LT(std::fabs(std::log((double(p[0]) + 16) / (double(key) + 16))), 0.6)
+                    << p[0] << " beside " << key;
+            }
+            if (wrongs.size() != 3)
+                continue;
+            ranks.add(key, wrongs);
+        }
+        ASSERT_GT(ranks.full, 2900);
+        ranks.expectEven(0.04);
+    });
+}
+
 TEST(MShownChoicesRedrawn, WrongChoicesAreDistinctOfTheKeysFormAndNeverTheKey)
 {
     const struct

@@ -16,6 +16,7 @@
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/algebra-review/MProportionsOptions.h"
 
 #include <algorithm>
@@ -58,6 +59,36 @@ bool proportionsEqualValues(const MExpression& x, const MExpression& y)
     double b = 0;
     return x.isNumeric() && y.isNumeric() && x.evaluateAt(0.0, a, 0) && y.evaluateAt(0.0, b, 0) &&
            areEqual(a, b);
+}
+
+// How often a product of two numbers drawn evenly from 0 to r over a third comes at v, per unit of v: with
+// y = ln(v / r), e^y (1 - 2y) / v below r and e^-y / v above, a peak near 0.6 r and thinning as 1 / v^2.
+double proportionsQuotientDensity(double v, double r)
+{
+    if (!(v > 0) || !(r > 0))
+        return 0;
+    const double y = std::log(v / r);
+    return (y < 0 ? std::exp(y) * (1 - 2 * y) : std::exp(-y)) / v;
+}
+
+// How often the answer comes at `value`: the quotient itself with the variable alone, the quotient less a
+// constant of -r to r (not 0) with it in a binomial, the quotient of either sign where its side may be
+// negated.
+double proportionsAnswerDensity(double value, double r, bool binomial, double negatedShare)
+{
+    const auto quotient = [&](double v) {
+        return (1 - negatedShare) * proportionsQuotientDensity(v, r) +
+               negatedShare * proportionsQuotientDensity(-v, r);
+    };
+    // Alone, the answer's side holds the quotient's law whichever sign it takes.
+    if (!binomial)
+        return proportionsQuotientDensity(std::fabs(value), r);
+    double density = 0;
+    for (long c = -long(r); c <= long(r); ++c) {
+        if (c != 0)
+            density += quotient(value + double(c));
+    }
+    return density;
 }
 
 } // namespace
@@ -212,13 +243,31 @@ void MProportionsGenerator::offerProportionsChoices(MExpQuestion* question, int&
                 : simplifiedIn(MExpression(long(p[0])) / MExpression(long(denominator)), SIQUOTIENTOFSUMS);
         return proportionsSetList(proportionsOneSolution(x));
     };
+    // The variable alone or in one binomial: the answer is a quotient of drawn numbers, which comes far from
+    // evenly on the windows' scale, so wrong solutions come from a window round it as solutions come there
+    // (on the answer's side of 0, as the quotient's law is one side's).
+    const Options o = live();
+    std::vector<MChoicePoint> drawn;
+    if (o.complexity == 0 || (o.complexity == 1 && o.allowLeadingCoefficients == 0)) {
+        const double r = getRange();
+        const bool binomial = o.complexity == 1;
+        const double negatedShare = o.allowNegativeFractions ? 0.3 : 0;
+        if (key > 0)
+            request.axes[0].lowest = 1;
+        else
+            request.axes[0].highest = -1;
+        drawn = drawWindowByShares(request, [=](long long place) {
+            return proportionsAnswerDensity(double(place) / double(denominator), r, binomial, negatedShare);
+        });
+        offerShownChoices(question, next, drawn, solution);
+        return;
+    }
     // Solutions of drawn proportions within twice the range thin out as they grow (a product over a drawn
     // number) faster than the windows' draws do: a set is kept about as often as its wrong members come as
     // solutions, so that the answer is not mostly the one nearest zero. Beyond, the draws stand as drawn,
     // so that a rare large answer is not mostly the farthest from zero.
     const double least = std::max(1.0, 0.55 * double(std::llabs(key)));
     const int rounds = std::fabs(value) <= 2.0 * getRange() ? maxProportionsThinningRounds : 1;
-    std::vector<MChoicePoint> drawn;
     for (int round = 0; round < rounds; ++round) {
         drawn = drawShownChoices(request);
         if (rounds == 1)

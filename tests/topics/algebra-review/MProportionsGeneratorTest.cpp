@@ -9,6 +9,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/typeset/MMathObject.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -373,6 +374,27 @@ TEST(MProportionsGenerator, AnswerIsNotMostlyTheNearestZero)
         }
         EXPECT_GE(questions, 400);
         EXPECT_LT(nearest, questions * 3 / 10) << nearest << " of " << questions;
+    }
+}
+
+// A quotient of drawn numbers peaks near 0.6 r and thins out as 1 / v^2 above r: wrong solutions drawn evenly
+// on the windows' scale, thinned as they grew, left the answer the largest of four a third of the time and
+// the smallest a sixth.
+TEST(MProportionsGenerator, AnswersTakeEachRankAsABlindPick)
+{
+    const NamedOptions<ProportionsGeneratorOptions> rows[] = {
+        {"defaults", ProportionsGeneratorOptions{1, 3, 0, 1, 0, 0, 0}},
+        {"exact answers", ProportionsGeneratorOptions{1, 3, 0, 0, 0, 0, 0}},
+        {"decimal numbers", ProportionsGeneratorOptions{1, 3, 1, 1, 0, 0, 0}},
+        {"a binomial numerator", ProportionsGeneratorOptions{1, 3, 0, 1, 1, 0, 0}},
+    };
+    unsigned salt = 30;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MProportionsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 800, ++salt), 700);
     }
 }
 

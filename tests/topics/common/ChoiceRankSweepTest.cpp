@@ -92,7 +92,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MProportionalPartsGenerator -1=0",
     "MProportionalPartsGenerator 2=0",
     "MProportionalPartsGenerator 3=0",
-    "MProportionsGenerator *",
     "MProveParallelGenerator hard",
     "MPyramidsVolume *",
     "MPythagoreanTheoremGenerator 2=0",
