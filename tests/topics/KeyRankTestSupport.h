@@ -26,8 +26,8 @@ inline std::string keyRankReport(const RankTally& tally)
         for (int r = 0; r < shown; ++r)
             out << " " << tally.ranks[size_t(shown)][size_t(r)];
     }
-    out << " of " << tally.counted() << " questions (" << tally.ties << " with tied values left out), seed base "
-        << keyTrickSeedBase();
+    out << " of " << tally.counted() << " questions (" << tally.ties
+        << " with tied values left out), seed base " << keyTrickSeedBase();
     return out.str();
 }
 
@@ -49,7 +49,8 @@ RankTally tallyKeyRanksAt(MGenerator& set, int questions, const SeedOf& seedOf)
 // The same from the seed base, `salt` keeping samples of one test apart.
 inline RankTally tallyKeyRanks(MGenerator& set, int questions, unsigned salt)
 {
-    return tallyKeyRanksAt(set, questions, [salt](unsigned n) { return keyTrickSeed(n, salt * 104729u + 7u); });
+    return tallyKeyRanksAt(set, questions,
+                           [salt](unsigned n) { return keyTrickSeed(n, salt * 104729u + 7u); });
 }
 
 // No rank, nor the few smallest together, holds the key less likely than `chance` on either side. At the
@@ -64,13 +65,17 @@ inline void expectKeyRanksAsBlindPicks(const RankTally& tally, int fewestQuestio
                       << " (z " << lean.z << "); " << keyRankReport(tally);
 }
 
+// A normal's tail beyond 4.5 standard deviations on one side, for a test that reads fewer questions.
+constexpr double rankLeanChanceAt4p5 = 3.397673124730062e-6;
+
 // The same for answer places already counted among `members` shown values (3 to 5).
-inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int fewestQuestions)
+inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int fewestQuestions,
+                                   double chance = rankLeanChance)
 {
     ASSERT_TRUE(members >= 3 && members <= 5);
     RankTally tally;
     tally.questions[size_t(members)] = places.questions;
     for (int r = 0; r < members; ++r)
         tally.ranks[size_t(members)][size_t(r)] = places.ranks[size_t(r)];
-    expectKeyRanksAsBlindPicks(tally, fewestQuestions);
+    expectKeyRanksAsBlindPicks(tally, fewestQuestions, chance);
 }

@@ -10,7 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
-#include "topics/KeyRanksTestSupport.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -570,7 +570,8 @@ TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
         SCOPED_TRACE(row.name);
         row.set.m_options.questionType = 1;
         row.set.transferOptionsToDialog();
-        expectAnswerAtEveryRank(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 4.5, 1450);
+        expectKeyRanksAtChance(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 1450,
+                               rankLeanChanceAt4p5);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "topics/KeyRanksTestSupport.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -543,7 +543,7 @@ TEST(MExteriorAngleTheoremGenerator, ValueOfXStandsAtEveryRank)
         SCOPED_TRACE(testing::Message() << "extra lines " << extra);
         set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 1, extra};
         set.transferOptionsToDialog();
-        expectAnswerAtEveryRank(answerPlacesAmongChoices(set, 300, catalogueSeed(unsigned(89 + extra))), 4,
-                                4.5, 295);
+        expectKeyRanksAtChance(answerPlacesAmongChoices(set, 300, catalogueSeed(unsigned(89 + extra))), 4,
+                               295, rankLeanChanceAt4p5);
     }
 }

@@ -10,7 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
-#include "topics/KeyRanksTestSupport.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -487,7 +487,8 @@ TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
         // The parts are drawn again while all are short, so short lengths are asked less often than long
         // ones: wrong lengths drawn evenly left the answer the largest of four in nearly a third of the
         // questions and the smallest in under a fifth.
-        expectAnswerAtEveryRank(answerPlacesAmongChoices(set, 1200, catalogueSeed(67)), 4, 4.5, 1150);
+        expectKeyRanksAtChance(answerPlacesAmongChoices(set, 1200, catalogueSeed(67)), 4, 1150,
+                               rankLeanChanceAt4p5);
     }
 }
 
