@@ -105,6 +105,35 @@ std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementD
                                                   : std::pair<long, long>{1, 0};
 }
 
+std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
+                                                      const std::vector<MMeasurementData>& given, char letter,
+                                                      double limit)
+{
+    const auto line = firstDegreeOf(asked, letter);
+    if (!line || line->second == 0)
+        return {-HUGE_VAL, HUGE_VAL};
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    for (const MMeasurementData& measure : given) {
+        const auto other = firstDegreeOf(measure.m_value, letter);
+        if (!other || other->second == 0)
+            continue;
+        const double atZero = -other->first / other->second;
+        const double atLimit = limit > 0 ? (limit - other->first) / other->second : HUGE_VAL * other->second;
+        low = std::max(low, std::min(atZero, atLimit));
+        high = std::min(high, std::max(atZero, atLimit));
+    }
+    if (!(low < high))
+        return {1, 0};
+    const auto [at0, step] = *line;
+    const double first = at0 + step * low, second = at0 + step * high;
+    return {std::min(first, second), std::max(first, second)};
+}
+
+bool insideMeasureStretch(const std::pair<double, double>& stretch, double value)
+{
+    return value > stretch.first + 1e-9 && value < stretch.second - 1e-9;
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);

@@ -34,6 +34,16 @@ std::pair<long, long> givenMeasuresKeepingDegrees(const std::vector<MMeasurement
 // degree leave. Empty (first above second) where none does.
 std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                                  long lowest, long highest, double limit);
+// The stretch, open at both ends, of values an asked measure of the letter's first degree may take so that
+// the letter's value it implies keeps every given measure of the letter's first degree above 0 and, where
+// `limit` is above 0, below it: a wrong measure whose x makes another labelled measure 0, negative or past
+// its bound (an angle of 180°) is one no figure has. The whole line where the asked measure does not hold
+// the letter; empty (first not below second) where no value does.
+std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
+                                                      const std::vector<MMeasurementData>& given, char letter,
+                                                      double limit);
+// Whether `value` lies strictly inside such a stretch.
+bool insideMeasureStretch(const std::pair<double, double>& stretch, double value);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);

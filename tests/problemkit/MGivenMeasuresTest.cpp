@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -226,5 +227,47 @@ TEST(GivenMeasures, TheValuesKeepingDegreesStopShortOfEachBoundOfTheMeasuresKind
         for (const char* measure : row.measures)
             given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
         EXPECT_EQ(givenMeasuresKeepingDegrees(given, 'x', row.answer, row.lower, row.upper), row.values);
+    }
+}
+
+// The stretch an asked measure may take: its x keeps every other measure above 0 and below the bound, a
+// falling asked measure turned the right way, open at the ends; no bound for lengths.
+TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrTheBound)
+{
+    const struct
+    {
+        const char* name;
+        const char* asked;
+        std::vector<const char*> measures;
+        double limit;
+        std::pair<double, double> stretch;
+    } rows[] = {
+        {"co-interior x + 62 beside x + 132", "x+62", {"x+62", "x+132"}, 180, {0, 110}},
+        {"linear pair 13x beside 5x", "5x", {"13x", "5x"}, 180, {0, 900.0 / 13}},
+        {"a falling measure beside a rising one", "100-2x", {"100-2x", "3x+30"}, 180, {-0, 120}},
+        {"lengths: only 0 bounds them", "3x-74", {"3x-74", "7x-281", "5x-96"}, 0, {3 * 281.0 / 7 - 74, HUGE_VAL}},
+        {"an asked number holds no x", "55", {"x+62"}, 180, {-HUGE_VAL, HUGE_VAL}},
+        {"no x keeps both", "x", {"x-200", "x"}, 180, {1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<MMeasurementData> given;
+        for (const char* measure : row.measures)
+            given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
+        const std::pair<double, double> stretch =
+            askedMeasureKeepingMeasures(MExpression(row.asked), given, 'x', row.limit);
+        if (row.stretch.first > row.stretch.second) {
+            EXPECT_GE(stretch.first, stretch.second);
+            continue;
+        }
+        for (const auto& [got, wanted] : {std::pair{stretch.first, row.stretch.first},
+                                          std::pair{stretch.second, row.stretch.second}}) {
+            if (std::isinf(wanted))
+                EXPECT_EQ(got, wanted);
+            else
+                EXPECT_NEAR(got, wanted, 1e-9);
+        }
+        EXPECT_FALSE(insideMeasureStretch(stretch, stretch.first));
+        EXPECT_TRUE(insideMeasureStretch(stretch, std::max(stretch.first + 1, -1e6)));
     }
 }

@@ -261,7 +261,14 @@ void MTriangleAngleSumGenerator::createSingleStep()
             break;
         }
         triangle->labelPoint3(geoLabel("A", 9, 0), 30, 40, 0);
-        addDeferredChoice(formatAnswer(MExpression(m2)));
+        // A wrong measure of A is one whose x keeps both labelled angles angles (a wrong 85° for 35x beside
+        // 125x would make the other 303°).
+        std::vector<MMeasurementData> labelled;
+        for (const MExpression& part : {e2, e3})
+            labelled.emplace_back(CString(), part, MMeasureKind::angleDegrees, CString());
+        m_askedRoom = askedMeasureKeepingMeasures(e3, labelled, 'x', 180);
+        if (insideMeasureStretch(m_askedRoom, double(m2)))
+            addDeferredChoice(formatAnswer(MExpression(m2)));
         break;
     }
     }
@@ -379,6 +386,7 @@ bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& a
     const int attempts = maxProblemAttempts * (complexity == 2 ? layoutsPerTriangle : 1);
     for (int attempt = 0; attempt < attempts && !passed; ++attempt) {
         m_retryProblem = 0;
+        m_askedRoom = {-HUGE_VAL, HUGE_VAL};
         // A triangle whose labels fit badly is laid out again before another is drawn: drawn again at once,
         // the angles whose labels fit most easily would be asked far more often than they are drawn.
         m_keepAngles = complexity == 2 && attempt % layoutsPerTriangle != 0;
@@ -467,7 +475,8 @@ MMathList MTriangleAngleSumGenerator::getChoice()
         else
             candidate = getRandom(20, 160);
     }
-    return formatAnswer(MExpression(candidate));
+    return insideMeasureStretch(m_askedRoom, double(candidate)) ? formatAnswer(MExpression(candidate))
+                                                                 : MMathList();
 }
 
 void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int& next) const
@@ -494,10 +503,13 @@ void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& 
     m_answerValue.asDecimal(value, 0, 0);
     const long long key = std::llround(value);
     const long long step = key % 5 == 0 ? 5 : 1;
-    MChoiceRequest request =
-        lineChoiceRequest(key / step, std::min(lowest, key) / step, std::max(highest, key) / step);
-    if (step == 1)
-        request.allows = [](const MChoicePoint& p) { return p[0] % 5 != 0; };
+    const long long least = std::llround(std::floor(std::max(m_askedRoom.first, 0.0))) + 1;
+    const long long most = std::llround(std::ceil(std::min(m_askedRoom.second, 180.0))) - 1;
+    MChoiceRequest request = lineChoiceRequest(key / step, std::max(std::min(lowest, key), least) / step,
+                                               std::min(std::max(highest, key), most) / step);
+    request.allows = [this, step](const MChoicePoint& p) {
+        return (step != 1 || p[0] % 5 != 0) && insideMeasureStretch(m_askedRoom, double(p[0] * step));
+    };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
     if (named > 0 && named != key && named % step == 0)
         request.named.push_back({named / step});
@@ -581,7 +593,8 @@ MQuestion* MTriangleAngleSumGenerator::generate()
         question, next, maxSumChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 20, 200,
         [this, o, answerValue](long value) {
             if (o.complexity != 1)
-                return formatAnswer(MExpression(value));
+                return insideMeasureStretch(m_askedRoom, double(value)) ? formatAnswer(MExpression(value))
+                                                                         : MMathList();
             const long x = valueBesideAnswer(std::lround(answerValue), value);
             return wrongXPossible(x) ? MMathList(MMathObject(MExpression(x), 0)) : MMathList();
         });

@@ -4,6 +4,7 @@
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,9 @@ public:
     // whose measure is a wrong choice where it falls among the drawn ones.
     int m_firstInterior = 0;
     int m_secondMeasure = 0;
+    // Solving for x, then for angle A: the measures A may take whose x keeps both labelled angles angles
+    // (askedMeasureKeepingMeasures); the whole line for other questions.
+    std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
     // Solving for x, then for angle A: the angles of the triangle being laid out, kept for a few layouts.
     double m_keptAngles[2] = {0, 0};
     bool m_keepAngles = false;

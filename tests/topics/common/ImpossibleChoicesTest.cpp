@@ -1043,7 +1043,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MTangentRatioUsingGenerator a side of a marked right triangle at or beyond its hypotenuse",
     "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
-    "MTriangleAngleSumGenerator a measure whose x leaves a labelled measure no figure has",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)
