@@ -105,6 +105,39 @@ std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementD
                                                   : std::pair<long, long>{1, 0};
 }
 
+std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& given, char letter,
+                                           double answer, double asked, double limit,
+                                           const std::vector<MMeasureReading>& readings, bool majorArcs)
+{
+    // The letter's values, strictly between, that keep every given measure, and the asked measure's lines.
+    double from = -HUGE_VAL, to = HUGE_VAL;
+    std::vector<std::pair<double, double>> lines;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const auto [at0, step] = *line;
+        const double atAnswer = at0 + step * answer;
+        const bool major = majorArcs && atAnswer > 180;
+        const double low = major ? 180 : 0;
+        const double high = major ? 360 : limit > 0 ? limit : HUGE_VAL;
+        const double a = (low - at0) / step, b = (high - at0) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        for (const MMeasureReading& reading : readings) {
+            if (reading.factor != 0 && std::fabs(reading.offset + reading.factor * atAnswer - asked) < 1e-9)
+                lines.emplace_back(reading.offset + reading.factor * at0, reading.factor * step);
+        }
+    }
+    double least = -HUGE_VAL, most = HUGE_VAL;
+    for (const auto& [at0, step] : lines) {
+        const double a = at0 + step * from, b = at0 + step * to;
+        least = std::max(least, std::min(a, b));
+        most = std::min(most, std::max(a, b));
+    }
+    return {least, most};
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);
