@@ -105,6 +105,32 @@ std::pair<long, long> wholeValuesKeepingMeasures(const std::vector<MMeasurementD
                                                   : std::pair<long, long>{1, 0};
 }
 
+namespace {
+
+// The letter's values, strictly between first and second, that keep every given measure of its first degree
+// above 0 and, where `limit` is above 0, below it; with `majorArcs` a measure above 180 at the answer's value
+// stays between 180 and 360.
+std::pair<double, double> letterValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                                      double limit, double answer, bool majorArcs)
+{
+    double from = -HUGE_VAL, to = HUGE_VAL;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const auto [at0, step] = *line;
+        const bool major = majorArcs && at0 + step * answer > 180;
+        const double low = major ? 180 : 0;
+        const double high = major ? 360 : limit > 0 ? limit : HUGE_VAL;
+        const double a = (low - at0) / step, b = (high - at0) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    }
+    return {from, to};
+}
+
+} // namespace
+
 std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
                                                       const std::vector<MMeasurementData>& given, char letter,
                                                       double limit)
@@ -112,16 +138,7 @@ std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
     const auto line = firstDegreeOf(asked, letter);
     if (!line || line->second == 0)
         return {-HUGE_VAL, HUGE_VAL};
-    double low = -HUGE_VAL, high = HUGE_VAL;
-    for (const MMeasurementData& measure : given) {
-        const auto other = firstDegreeOf(measure.m_value, letter);
-        if (!other || other->second == 0)
-            continue;
-        const double atZero = -other->first / other->second;
-        const double atLimit = limit > 0 ? (limit - other->first) / other->second : HUGE_VAL * other->second;
-        low = std::max(low, std::min(atZero, atLimit));
-        high = std::min(high, std::max(atZero, atLimit));
-    }
+    const auto [low, high] = letterValuesKeepingMeasures(given, letter, limit, 0, false);
     if (!(low < high))
         return {1, 0};
     const auto [at0, step] = *line;
@@ -132,6 +149,33 @@ std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
 bool insideMeasureStretch(const std::pair<double, double>& stretch, double value)
 {
     return value > stretch.first + 1e-9 && value < stretch.second - 1e-9;
+}
+
+std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& given, char letter,
+                                           double answer, double asked, double limit,
+                                           const std::vector<MMeasureReading>& readings, bool majorArcs)
+{
+    const auto [from, to] = letterValuesKeepingMeasures(given, letter, limit, answer, majorArcs);
+    // The asked measure's lines: each given measure a reading makes worth the asked one at the answer.
+    std::vector<std::pair<double, double>> lines;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const auto [at0, step] = *line;
+        const double atAnswer = at0 + step * answer;
+        for (const MMeasureReading& reading : readings) {
+            if (reading.factor != 0 && std::fabs(reading.offset + reading.factor * atAnswer - asked) < 1e-9)
+                lines.emplace_back(reading.offset + reading.factor * at0, reading.factor * step);
+        }
+    }
+    double least = -HUGE_VAL, most = HUGE_VAL;
+    for (const auto& [at0, step] : lines) {
+        const double a = at0 + step * from, b = at0 + step * to;
+        least = std::max(least, std::min(a, b));
+        most = std::min(most, std::max(a, b));
+    }
+    return {least, most};
 }
 
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)

@@ -44,6 +44,24 @@ std::pair<double, double> askedMeasureKeepingMeasures(const MExpression& asked,
                                                       double limit);
 // Whether `value` lies strictly inside such a stretch.
 bool insideMeasureStretch(const std::pair<double, double>& stretch, double value);
+// How a student reads the asked measure off a given one: `offset` + `factor` times it (the measure itself,
+// its supplement, twice it, half of it).
+struct MMeasureReading
+{
+    double offset = 0;
+    double factor = 1;
+};
+// The measures, strictly between first and second, that a wrong measure of the one a question asks after
+// solving for the letter may take. Each given measure that a reading makes worth `asked` at the answer's
+// value is a reading of the asked one, and a wrong measure implies the letter's value at which that reading
+// takes it; at that value every given measure stays above 0 and, where `limit` is above 0, below it (with
+// `majorArcs` one above 180 at the answer stays between 180 and 360), under every reading at once, since a
+// student strikes out a measure whose value leaves the figure impossible. Unbounded where no given measure
+// reads as the asked one.
+std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& given, char letter,
+                                           double answer, double asked, double limit,
+                                           const std::vector<MMeasureReading>& readings = {{0, 1}},
+                                           bool majorArcs = false);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);

@@ -352,5 +352,5 @@ void MPropertiesKitesGenerator::setDirectionsAndDescription(MExpQuestion* questi
 MQuestion* MPropertiesKitesGenerator::generate()
 {
     m_active = live();
-    return generateAngleOrSegmentQuestion(*this, m_active, questionCode);
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, false);
 }

@@ -358,6 +358,8 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
                 // Even in value without diagonals; the halves and wholes of diagonals together, and the
                 // parts their triangles cut off, lie mostly low.
                 rule.measureEvenness = diagonals == 1 ? 1 : 0;
+                // Consecutive angles are supplementary; the diagonals bisect each other, not the angles.
+                rule.measureRoom = propertiesMeasureRoom(*this, rule.isAngle, true, false);
             }
             return rule;
         },

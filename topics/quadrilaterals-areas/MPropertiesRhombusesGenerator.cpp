@@ -386,5 +386,5 @@ void MPropertiesRhombusesGenerator::setDirectionsAndDescription(MExpQuestion* qu
 MQuestion* MPropertiesRhombusesGenerator::generate()
 {
     m_active = live();
-    return generateAngleOrSegmentQuestion(*this, m_active, questionCode);
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, true);
 }

@@ -286,6 +286,18 @@ MMathList wholeLengthList(double value)
     return expressionList(MExpression(long(roundToInt(value))));
 }
 
+std::vector<MMeasureReading> propertiesMeasureReadings(bool isAngle, bool supplementary, bool bisected)
+{
+    std::vector<MMeasureReading> readings{{0, 1}};
+    if (isAngle && supplementary)
+        readings.push_back({180, -1});
+    if (!isAngle || bisected) {
+        readings.push_back({0, 2});
+        readings.push_back({0, 0.5});
+    }
+    return readings;
+}
+
 std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given,
                                                        bool angles, long long largestX)
 {
@@ -430,11 +442,19 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         lowest = std::min(key, std::max(lowest, decimalPlace(rule.measureRange.first, places)));
         highest = std::max(key, std::min(highest, decimalPlace(rule.measureRange.second, places)));
     }
+    // A wrong measure's x keeps the figure's measures in x possible.
+    const auto inRoom = [measure, room = rule.measureRoom](double value) {
+        return !measure || (value > room.first + 1e-9 && value < room.second - 1e-9);
+    };
+    if (measure && std::isfinite(rule.measureRoom.first))
+        lowest = std::min(key, std::max(lowest, std::llround(std::floor(rule.measureRoom.first * scale)) + 1));
+    if (measure && std::isfinite(rule.measureRoom.second))
+        highest = std::max(key, std::min(highest, std::llround(std::ceil(rule.measureRoom.second * scale)) - 1));
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     if (inRange)
         request.axes[0].keyEvenness = rule.measureEvenness;
-    request.allows = [places, solveForX, keepsX, valueOf](const MChoicePoint& p) {
-        return showsDecimals(p[0], places) && (!solveForX || keepsX(valueOf(p)));
+    request.allows = [places, solveForX, keepsX, valueOf, inRoom](const MChoicePoint& p) {
+        return showsDecimals(p[0], places) && (!solveForX || keepsX(valueOf(p))) && inRoom(valueOf(p));
     };
     request.value = valueOf;
     // Consecutive angles taken for opposite ones: a pair summing to 180, the answer at either end or in
@@ -455,7 +475,8 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     // A consecutive angle given beside the answer would be the one copy in a sum of 180 with it, the
     // answer that pair's member no question repeats: a wrong pair of supplements stands beside the two.
     const bool supplementGiven = isAngle && measure && rule.supplementPairs && places == 0 && key > 0 &&
-                                 key < 180 && isShown(double(180 - key)) && !repeatsGiven;
+                                 key < 180 && isShown(double(180 - key)) && !repeatsGiven &&
+                                 inRoom(double(180 - key));
     bool besideGiven = false;
     if (rule.givenApart && !solveForX) {
         request.allows = [allows = request.allows, isShown, valueOf](const MChoicePoint& p) {
@@ -521,7 +542,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
             offerGivenNumberChoice(question, next, written, [&](double value) {
                 if (isAngle && (value < 20 || value > 160 || inShownFactorRatio(value, answer)))
                     return false;
-                return value > 0 && shownDecimals(value, 1) <= places;
+                return value > 0 && shownDecimals(value, 1) <= places && inRoom(value);
             });
         }
     }
@@ -534,7 +555,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         question, next, 0, [] { return MMathList(); }, 1, 400,
         [&](long k) {
             const double value = answer + double(k);
-            if (solveForX && !keepsX(value))
+            if ((solveForX && !keepsX(value)) || !inRoom(value))
                 return MMathList();
             return written(value);
         });

@@ -7,8 +7,10 @@
 #include "problemkit/MGivenMeasures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MGenerator;
@@ -119,6 +121,9 @@ struct MPropertiesQuestionRule
     std::pair<double, double> measureRange{0, 0};
     // How the measures asked come within that range, as the construction's axis reads it (1 even in value).
     double measureEvenness = 0;
+    // The measures a wrong one may take, strictly between first and second, where its x keeps every measure
+    // the figure gives in x one it can have (askedMeasureRoom); unbounded where the problem reads none.
+    std::pair<double, double> measureRoom{-HUGE_VAL, HUGE_VAL};
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
     // the drawn ones.
     bool givenInWindow = false;
@@ -141,6 +146,18 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
 // `largestX`) that keeps each measure above 0 and, for angles, below 180.
 std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasurementData>& given,
                                                        bool angles, long long largestX);
+// How a student reads a measure asked after solving for x off one the figure gives in x: as it; an angle as
+// its supplement where consecutive angles are supplementary, and as twice or half it where `bisected` (a
+// diagonal bisecting the angles); a length as twice or half it (diagonals bisecting each other).
+std::vector<MMeasureReading> propertiesMeasureReadings(bool isAngle, bool supplementary, bool bisected);
+// The measures a wrong one asked after solving for x may take beside the set's measures in x, as the rule's
+// measureRoom holds them.
+template <class Set>
+std::pair<double, double> propertiesMeasureRoom(const Set& set, bool isAngle, bool supplementary, bool bisected)
+{
+    return askedMeasureRoom(set.m_givenInX, 'x', set.m_xValue, set.m_answerValue, isAngle ? 180 : 0,
+                            propertiesMeasureReadings(isAngle, supplementary, bisected));
+}
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands (a problem solved for x drawn again, a few times, where the rule's values of x leave
 // too little room for wrong ones, or early on none for the run of `xValuesBelow`), identity and texts, the
@@ -153,9 +170,11 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 // A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
 // question), through the set's createProblem and setDirectionsAndDescription. The measures the question
 // gives in x go to the set's `m_givenInX`; a wrong x is one the set could draw, as propertiesWrongXValues
-// allows.
+// allows, and a wrong measure after solving for x one whose x keeps them possible, read as
+// propertiesMeasureReadings reads them (its diagonals bisect the angles; `supplementary` where consecutive
+// angles are).
 template <class Set, class Options>
-MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code)
+MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, bool supplementary)
 {
     const bool isAngle = options.measureKind == 2 ? meetsChance(50) : options.measureKind == 0;
     return generatePropertiesQuestion(
@@ -166,7 +185,7 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             set.m_givenInX = measuresGivenIn(text, 'x', set.m_xValue);
             return true;
         },
-        [&set, options, isAngle, code] {
+        [&set, options, isAngle, code, supplementary] {
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
                                          wholeLengthList,      {}};
             rule.largestX = std::max(1, set.m_numberRange);
@@ -175,6 +194,8 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             rule.givenInWindow = true;
             rule.measuresInX = !set.m_givenInX.empty();
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
+            if (!rule.solveForX && rule.measuresInX)
+                rule.measureRoom = propertiesMeasureRoom(set, isAngle, supplementary, true);
             return rule;
         },
         [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); });

@@ -9,6 +9,8 @@
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -257,5 +259,26 @@ TEST(MPropertiesKitesGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
                                             QStringLiteral("properties-kites-%1").arg(mode))
                          .isNull());
+    }
+}
+
+// A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
+// kite has.
+TEST(MPropertiesKitesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<PropertiesKitesGeneratorOptions> rows[] = {
+        {"angles", PropertiesKitesGeneratorOptions{1, 0, 2, 2}},
+        {"segments", PropertiesKitesGeneratorOptions{1, 1, 2, 2}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesKitesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
+        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }

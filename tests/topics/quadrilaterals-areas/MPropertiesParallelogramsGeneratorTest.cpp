@@ -15,6 +15,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "topics/KeyRankTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -330,5 +331,28 @@ TEST(MPropertiesParallelogramsGenerator, MeasuresAfterXTakeEachRankAsABlindPick)
         set.m_options = row.options;
         set.transferOptionsToDialog();
         expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, ++salt), 380);
+    }
+}
+
+// A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
+// parallelogram has: a wrong 150° whose x made a labelled angle 190° was struck out at once.
+TEST(MPropertiesParallelogramsGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<PropertiesParallelogramsGeneratorOptions> rows[] = {
+        {"angles", PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 2}},
+        {"segments", PropertiesParallelogramsGeneratorOptions{1, 0, 0, 1, 2}},
+        {"angles with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 0, 2}},
+        {"segments with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 1, 2}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesParallelogramsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
+        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }

@@ -9,6 +9,8 @@
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -330,5 +332,26 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
                                             QStringLiteral("properties-rhombuses-%1").arg(mode))
                          .isNull());
+    }
+}
+
+// A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
+// rhombus has: a wrong 104°, the coefficient of 104x beside 38x, made that angle 284°.
+TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<PropertiesRhombusesGeneratorOptions> rows[] = {
+        {"angles", PropertiesRhombusesGeneratorOptions{1, 2, 0, 2}},
+        {"segments", PropertiesRhombusesGeneratorOptions{1, 2, 1, 2}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPropertiesRhombusesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
+        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }
