@@ -21,7 +21,6 @@
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSvgElement.h"
-#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <algorithm>
 #include <functional>
@@ -637,11 +636,8 @@ void MShape::addLabel(const MMathObject& content, int alignFlags)
 
 void MShape::addFigure(MMathFigure* figure)
 {
-    if (auto* shape = dynamic_cast<MShape*>(figure)) {
-        // A plane read back from a file takes a figure laid onto it as the plane did.
-        MRidorevaGraph::layOverStoredPlane(*this, *shape);
+    if (auto* shape = dynamic_cast<MShape*>(figure))
         addElement(shape);
-    } else {
+    else
         delete figure;
-    }
 }

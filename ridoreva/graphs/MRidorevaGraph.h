@@ -145,12 +145,6 @@ public:
     // Draws a plane that a file kept as a plain shape (its axes at children 0 and 1, its gridlines and
     // numbers by their names) as such a plane; false, drawing nothing, for any other shape.
     static bool drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin);
-    // Before over is laid onto such a shape as a file reads it back (MShape::addFigure), moves or hides the
-    // numbers its ink runs through as addFigure does on the plane; nothing for any other shape.
-    static void layOverStoredPlane(const MShape& shape, MShape& over);
-    // Held by a math object or a question, a plane is written as the shape that type code reads back: its
-    // children as drawnCopy sets them where it has one and grounds its numbers, else as they stand.
-    void serializeInMathObject(CArchive& ar) override;
 
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();
@@ -343,8 +337,6 @@ protected:
     friend class MGraphContentScope;
 
 private:
-    // Moves or hides the numbers over's ink runs through, unless over has scale numbers of its own.
-    void moveTickNumbersOffFigure(MShape& over) const;
     void clearScaleNumbers(const std::vector<MLabel*>& xNumbers, const std::vector<MLabel*>& yNumbers,
                            bool grounded);
     void drawTickLabels(const MExpression& xTick, double tx, const MExpression& yTick, double ty, double o,

@@ -3,7 +3,6 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
-#include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "core/VnClassMemo.h"
@@ -27,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -522,23 +520,13 @@ CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, i
     return getSize();
 }
 
-namespace {
-
-// Whether a shape is a plane that a file kept as a plain shape. Only the names of the first two children are
-// read for every other shape drawn.
-bool isStoredPlane(const MShape& shape)
-{
-    const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
-    const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
-    return second && first->getName().Find("X-Axis") >= 0 && second->getName().Find("Y-Axis") >= 0 &&
-           !dynamic_cast<const MRidorevaGraph*>(&shape);
-}
-
-} // namespace
-
 bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
 {
-    if (!isStoredPlane(shape))
+    // Only the names of the first two children are read for every other shape drawn.
+    const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
+    const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
+    if (!second || first->getName().Find("X-Axis") < 0 || second->getName().Find("Y-Axis") < 0 ||
+        dynamic_cast<const MRidorevaGraph*>(&shape))
         return false;
     MRidorevaGraph drawn;
     drawn.copyElementsFrom(shape);
@@ -547,19 +535,6 @@ bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, co
     drawn.groundScaleNumbers();
     drawn.MShape::PDOutputOrigin(painter, origin, 0);
     return true;
-}
-
-void MRidorevaGraph::serializeInMathObject(CArchive& ar)
-{
-    // Read back as a plain shape, which draws its children as they stand: a plane whose own ink runs through
-    // a number keeps its children as it draws them.
-    if (ar.IsStoring() && !hasUngroundedScaleNumbers()) {
-        if (const std::unique_ptr<MRidorevaGraph> drawn = drawnCopy()) {
-            drawn->MShape::Serialize(ar);
-            return;
-        }
-    }
-    MShape::Serialize(ar);
 }
 
 bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
@@ -668,27 +643,14 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
 
 void MRidorevaGraph::addFigure(MMathFigure* figure)
 {
-    if (auto* over = dynamic_cast<MShape*>(figure))
-        moveTickNumbersOffFigure(*over);
+    auto* over = dynamic_cast<MShape*>(figure);
+    if (over) {
+        const QList<MLabel*> labels = over->findElementsByType<MLabel>();
+        if (std::none_of(labels.begin(), labels.end(),
+                         [this](const MLabel* label) { return isLabelBackdrop(*label); }))
+            moveTickNumbersOffInk(*over);
+    }
     MShape::addFigure(figure);
-}
-
-void MRidorevaGraph::layOverStoredPlane(const MShape& shape, MShape& over)
-{
-    // Only what a file reads back: a chart made on the plane's children lays nothing over them.
-    if (typeid(shape) != typeid(MShape) || !isStoredPlane(shape))
-        return;
-    MRidorevaGraph plane;
-    plane.copyElementsFrom(shape);
-    plane.moveTickNumbersOffFigure(over);
-}
-
-void MRidorevaGraph::moveTickNumbersOffFigure(MShape& over) const
-{
-    const QList<MLabel*> labels = over.findElementsByType<MLabel>();
-    if (std::none_of(labels.begin(), labels.end(),
-                     [this](const MLabel* label) { return isLabelBackdrop(*label); }))
-        moveTickNumbersOffInk(over);
 }
 
 int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
