@@ -496,7 +496,13 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // every seed base fails one record at one base and another at the next. A row that fails nowhere is
 // reported, not failed, since at another seed base a lean may pass by chance; strike it once its class
 // passes at several bases.
-const std::vector<const char*> testWiseKnownFailing = {};
+const std::vector<const char*> testWiseKnownFailing = {
+    // Mutually exclusive events asked at complexity 1: P(A or B) is the sum, the top of what two events
+    // can have, and P(B) beside it and P(A and B) = 0 the bottom, so with only possible wrong values the
+    // key is at an end; only another question would cure it.
+    "MProbabilityMutuallyExclusiveGeneratorQVE * rank: smallest",
+    "MProbabilityMutuallyExclusiveGeneratorQVE * rank: largest",
+};
 
 // The row that lets "class record strategy" fail, or null.
 const char* testWiseKnownRow(const std::string& entry)

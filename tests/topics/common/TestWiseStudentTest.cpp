@@ -64,6 +64,10 @@ const char* const studentKnownFailing[] = {
     // writes more numbers would cure it.
     "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",
+    // P(A and B) of mutually exclusive events is 0, the one whole number and the least of all, and a wrong
+    // value beside it must be one two such events can have, so none is 0 too; only another question would
+    // cure it.
+    "MProbabilityMutuallyExclusiveGeneratorQVE",
 };
 
 bool studentIsKnownFailing(const std::string& className)
