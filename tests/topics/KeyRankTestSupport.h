@@ -79,3 +79,16 @@ inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int 
         tally.ranks[size_t(members)][size_t(r)] = places.ranks[size_t(r)];
     expectKeyRanksAsBlindPicks(tally, fewestQuestions, chance);
 }
+
+// The same for a row of named options each, at salts after `salt` in turn.
+template <class Set, class Rows>
+void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions, unsigned salt = 0)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, questions, ++salt), fewestQuestions);
+    }
+}

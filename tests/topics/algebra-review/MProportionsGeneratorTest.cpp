@@ -388,14 +388,7 @@ TEST(MProportionsGenerator, AnswersTakeEachRankAsABlindPick)
         {"decimal numbers", ProportionsGeneratorOptions{1, 3, 1, 1, 0, 0, 0}},
         {"a binomial numerator", ProportionsGeneratorOptions{1, 3, 0, 1, 1, 0, 0}},
     };
-    unsigned salt = 30;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MProportionsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 800, ++salt), 700);
-    }
+    expectKeyRanksAsBlindPicksForRows<MProportionsGenerator>(rows, 800, 700, 30);
 }
 
 TEST(MProportionsOptions, RulesPresetsAndForm)

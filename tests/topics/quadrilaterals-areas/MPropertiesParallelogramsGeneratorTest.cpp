@@ -324,14 +324,7 @@ TEST(MPropertiesParallelogramsGenerator, MeasuresAfterXTakeEachRankAsABlindPick)
         {"angles with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 0, 2}},
         {"segments with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 1, 2}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MPropertiesParallelogramsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, ++salt), 380);
-    }
+    expectKeyRanksAsBlindPicksForRows<MPropertiesParallelogramsGenerator>(rows, 400, 380);
 }
 
 // A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a

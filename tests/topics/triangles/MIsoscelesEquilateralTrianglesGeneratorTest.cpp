@@ -575,14 +575,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
         {"sides", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 0, 1, 1, 0}},
         {"sides up to 50", IsoscelesEquilateralTrianglesGeneratorOptions{1, 7, 0, 0, 1, 1, 0}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MIsoscelesEquilateralTrianglesGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, ++salt), 380);
-    }
+    expectKeyRanksAsBlindPicksForRows<MIsoscelesEquilateralTrianglesGenerator>(rows, 400, 380);
 }
 
 // Wrong angles come from a window round a hidden centre, not round the answer: beside the given angle copied,
