@@ -89,6 +89,21 @@ QString withPdfSuffix(const QString& path)
     return path + QStringLiteral(".pdf");
 }
 
+// The question before a PDF replaces target when it is more than a file: an assignment open here or perhaps
+// elsewhere, a file of other names, or a symbolic link (named with where it leads); empty otherwise.
+QString pdfReplaceWhatText(const MainWindow& window, const QFileInfo& target)
+{
+    const QString open = window.openFileText(target.filePath());
+    if (!open.isEmpty())
+        return open + MainWindow::tr("\n\nDo you want to replace it with the PDF?");
+    if (target.isSymLink())
+        return MainWindow::tr(
+                   "%1 already exists: it is a link to %2.\nDo you want to replace %2 with the PDF?")
+            .arg(VnSaveFile::spelledName(QFile::encodeName(target.fileName())),
+                 VnSaveFile::shownPath(MHeldFile::resolvedPath(target.filePath())));
+    return QString();
+}
+
 // Asks before replacing the file that will be written, the suffix added, rather than the name as typed:
 // "big.vn-qv" must not ask about the assignment and then write "big.vn-qv.pdf". The question says what the
 // file is when it is an assignment open here or perhaps elsewhere, or a file of other names, and where a link
@@ -126,14 +141,9 @@ public:
 private:
     QString replaceQuestion(const QFileInfo& target) const
     {
-        const QString open = m_window->openFileText(target.filePath());
-        if (!open.isEmpty())
-            return open + MainWindow::tr("\n\nDo you want to replace it with the PDF?");
-        if (target.isSymLink())
-            return MainWindow::tr(
-                       "%1 already exists: it is a link to %2.\nDo you want to replace %2 with the PDF?")
-                .arg(VnSaveFile::spelledName(QFile::encodeName(target.fileName())),
-                     VnSaveFile::shownPath(MHeldFile::resolvedPath(target.filePath())));
+        const QString told = pdfReplaceWhatText(*m_window, target);
+        if (!told.isEmpty())
+            return told;
         return tr("%1 already exists.\nDo you want to replace it?")
             .arg(VnSaveFile::spelledName(QFile::encodeName(target.fileName())));
     }
@@ -784,6 +794,11 @@ void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int
         reportUnwritablePdf(this, target, reason);
         return;
     }
+    // The print dialog asks only whether a file may be replaced; what more the file is, it does not say.
+    if (const QString told = pdfReplaceWhatText(*this, QFileInfo(target));
+        !told.isEmpty() && QMessageBox::warning(this, windowTitle(), told, QMessageBox::Yes | QMessageBox::No,
+                                                QMessageBox::No) != QMessageBox::Yes)
+        return;
     PartialPdf partial;
     if (!partial.open()) {
         reportUnwritablePdf(this, target, partial.errorString());

@@ -639,24 +639,47 @@ TEST_F(PrintTest, PrintToPdfOntoALinkOfAnAssignmentSaysWhatItReplaces)
              .arg(lone)},
     };
     const QByteArray ownBytes = bytesOf(own);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(row.target),
-                              ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
-        window->on_actionPrint_to_PDF_triggered();
-        EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
-                  QString(row.text).replace(QStringLiteral("%1"), row.target).toStdString());
-        EXPECT_EQ(bytesOf(own), ownBytes);
-        EXPECT_EQ(bytesOf(held), QByteArray("another assignment"));
-        EXPECT_EQ(bytesOf(lone), QByteArray("another assignment"));
+    // The print dialog's own file printer asks whether a file may be replaced, never what it is.
+    for (const bool throughPrintDialog : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (throughPrintDialog ? ", Print..." : ", Print to PDF"));
+            if (throughPrintDialog) {
+                printDialogPrintsTo(row.target);
+                ModalAnswers answers({ModalAnswers::accept(), ModalAnswers::press(QMessageBox::No)});
+                window->on_actionPrint_triggered();
+                EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                          QString(row.text).replace(QStringLiteral("%1"), row.target).toStdString());
+            } else {
+                ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(row.target),
+                                      ModalAnswers::press(QMessageBox::No), ModalAnswers::reject()});
+                window->on_actionPrint_to_PDF_triggered();
+                EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                          QString(row.text).replace(QStringLiteral("%1"), row.target).toStdString());
+            }
+            EXPECT_EQ(bytesOf(own), ownBytes);
+            EXPECT_EQ(bytesOf(held), QByteArray("another assignment"));
+            EXPECT_EQ(bytesOf(lone), QByteArray("another assignment"));
+        }
     }
     // Told, the teacher may still replace it.
-    ModalAnswers answers({ModalAnswers::accept(), printChooseFileLater(path(QStringLiteral("lone link.pdf"))),
-                          ModalAnswers::press(QMessageBox::Yes)});
-    window->on_actionPrint_to_PDF_triggered();
-    EXPECT_EQ(answers.texts.size(), 1);
+    const QString loneLink = path(QStringLiteral("lone link.pdf"));
+    {
+        ModalAnswers answers(
+            {ModalAnswers::accept(), printChooseFileLater(loneLink), ModalAnswers::press(QMessageBox::Yes)});
+        window->on_actionPrint_to_PDF_triggered();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
     EXPECT_TRUE(bytesOf(lone).endsWith("%%EOF\n"));
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("lone link.pdf"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(loneLink).isSymLink());
+    const QString heldLink = path(QStringLiteral("held link.pdf"));
+    printDialogPrintsTo(heldLink);
+    {
+        ModalAnswers answers({ModalAnswers::accept(), ModalAnswers::press(QMessageBox::Yes)});
+        window->on_actionPrint_triggered();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_TRUE(bytesOf(held).endsWith("%%EOF\n"));
+    EXPECT_TRUE(QFileInfo(heldLink).isSymLink());
 }
 
 // Print to PDF replaces only a regular file: onto a device (one of the test's own, made as root) or a link
