@@ -11,6 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNames.h"
@@ -48,6 +49,8 @@ constexpr long long xRunLength = 5;
 constexpr long long smallestX = 2;
 constexpr long long largestX = 12;
 constexpr unsigned int greyLabel = 0x7D7D7D;
+// Assemblies of the labels tried before the angle after solving for x takes slopes of its own.
+constexpr int angleAfterXAssemblies = 10;
 
 MExpression drawXValue()
 {
@@ -138,6 +141,23 @@ int drawRelationship(const int* flags, bool balanced)
             return std::max(0, pickRandomTrueOf(family, 6));
     }
     return std::max(0, pickRandomTrueOf(flags, 6));
+}
+
+// The angles the figure draws (its transversal between 45 and 135 degrees), and the key where a rounded
+// transversal falls beyond: wrong measures after solving for x are drawn among them.
+std::pair<long long, long long> drawnAngles(long long key)
+{
+    return {std::min<long long>(45, key), std::max<long long>(135, key)};
+}
+
+// k·x + c worth `measure` at x, mostly with the term first.
+MExpression slopeBinomial(long k, long measure, long long x)
+{
+    const MExpression term = MExpression(k) * MExpression("x");
+    const MExpression constant(long(measure - k * x));
+    MExpression e = meetsChance(90) ? term + constant : constant + term;
+    e.realSimplifyExpression(600, nullptr);
+    return e;
 }
 
 MMathList degreesChoice(long long measure)
@@ -305,12 +325,13 @@ void MParallelLinesGenerator::labelAngles()
         int keep = -1;
         if (m_problemKind == 2 && meetsChance(50))
             keep = getRandom(1, 2);
+        // Solving for x, then for an angle: the one in bold is asked, the other grey.
+        const bool askA = m_problemKind == 3 && meetsChance(50);
         MExpression pA;
         MExpression pB;
         if (m_problemKind == 2)
             assembleValueOfXParts(mA, mB, keep, pA, pB);
-        else if (!assembleAlgebraicParts(MExpression("x"), m_xValue, MExpression(mA), MExpression(mB), pA, pB,
-                                         0, relation, keep)) {
+        else if (!assembleAngleAfterXParts(mA, mB, askA, relation, pA, pB)) {
             m_labelsAmbiguous = 1;
             return;
         }
@@ -321,13 +342,8 @@ void MParallelLinesGenerator::labelAngles()
         labelA = keep == 1 ? angleMeasureLabel(pA) : convertToLabel2(pA, 0, 9);
         labelB = keep == 2 ? angleMeasureLabel(pB) : convertToLabel2(pB, 0, 9);
         if (m_problemKind == 3) {
-            if (meetsChance(50)) {
-                labelB.passDownColor(greyLabel);
-                m_answerMeasure = MExpression(mA);
-            } else {
-                labelA.passDownColor(greyLabel);
-                m_answerMeasure = MExpression(mB);
-            }
+            (askA ? labelB : labelA).passDownColor(greyLabel);
+            m_answerMeasure = MExpression(askA ? mA : mB);
         }
         break;
     }
@@ -433,6 +449,7 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         m_secondMeasure = -1;
         m_partA = MExpression(0);
         m_partB = MExpression(0);
+        m_askedRoom = {-HUGE_VAL, HUGE_VAL};
         m_hasDistractorRay = 0;
         m_hasDistractorLine = 0;
         if (attempt >= 10 && !valueOfX)
@@ -618,9 +635,11 @@ MMathList MParallelLinesGenerator::getChoice()
         const bool fifths = std::lround(v) % 5 == 0;
         if ((!fifths && meetsChance(20)) || (fifths && (meetsChance(20) || meetsChance(70))))
             w = roundToInt(roundToNearestMultiple(double(w), 5));
-        if (!((v < 90 && w >= 90) || (v > 90 && w <= 90)))
+        if (!((v < 90 && w >= 90) || (v > 90 && w <= 90)) && insideMeasureStretch(m_askedRoom, double(w)))
             break;
     }
+    if (!insideMeasureStretch(m_askedRoom, double(w)))
+        return MMathList();
     MMathList list(MMathObject(MExpression(w), 0));
     list.append(MMathObject("\u00B0"));
     return list;
@@ -659,15 +678,10 @@ void MParallelLinesGenerator::assembleValueOfXParts(long measureA, long measureB
     }
     if (keep != 1 && slopesA.empty())
         keep = getRandom(1, 2);
-    const MExpression x("x");
     const auto part = [&](long measure, const std::vector<long>& from) {
         // Never empty: a slope of 1 always leaves a constant above any x shown.
         const long k = from.empty() ? 1 : from[size_t(getRandom(0, int(from.size()) - 1))];
-        const MExpression term = MExpression(k) * x;
-        const MExpression constant(long(measure - k * key));
-        MExpression e = meetsChance(90) ? term + constant : constant + term;
-        e.realSimplifyExpression(600, nullptr);
-        return std::make_pair(k, e);
+        return std::make_pair(k, slopeBinomial(k, measure, key));
     };
     long taken = 0;
     if (keep != 1) {
@@ -678,6 +692,64 @@ void MParallelLinesGenerator::assembleValueOfXParts(long measureA, long measureB
         partA = MExpression(measureA);
     }
     partB = keep == 2 ? MExpression(measureB) : part(measureB, slopes(measureB, taken)).second;
+}
+
+bool MParallelLinesGenerator::askedRoomHoldsDrawnAngles(const MExpression& asked, const MExpression& other,
+                                                        long long key)
+{
+    std::vector<MMeasurementData> labelled;
+    for (const MExpression& part : {asked, other})
+        labelled.emplace_back(CString(), part, MMeasureKind::angleDegrees, CString());
+    m_askedRoom = askedMeasureKeepingMeasures(asked, labelled, 'x', 180);
+    const auto [lowest, highest] = drawnAngles(key);
+    return insideMeasureStretch(m_askedRoom, double(lowest)) &&
+           insideMeasureStretch(m_askedRoom, double(highest));
+}
+
+bool MParallelLinesGenerator::assembleAngleAfterXParts(long measureA, long measureB, bool askA,
+                                                       const MExpression& relation, MExpression& partA,
+                                                       MExpression& partB)
+{
+    m_askedRoom = {-HUGE_VAL, HUGE_VAL};
+    const int keep = -1;
+    for (int draw = 0; draw < angleAfterXAssemblies; ++draw) {
+        // As before, a relation the parts cannot hold (equal angles of one slope) draws the figure again.
+        if (!assembleAlgebraicParts(MExpression("x"), m_xValue, MExpression(measureA), MExpression(measureB),
+                                    partA, partB, 0, relation, keep))
+            return false;
+        if (askedRoomHoldsDrawnAngles(askA ? partA : partB, askA ? partB : partA, askA ? measureA : measureB))
+            return true;
+    }
+    // Slopes near the measures over x leave a supplementary pair's acute angle, asked, few wrong measures
+    // (its x soon takes the obtuse one to 180): the other angle's slope is then made gentle beside the
+    // asked one's, so that every angle the figure draws is a measure the asked one may take.
+    double xValue = 0;
+    m_xValue.asDecimal(xValue, 0, 0);
+    const long long x = std::llround(xValue);
+    const long asked = askA ? measureA : measureB;
+    const long other = askA ? measureB : measureA;
+    const auto [lowest, highest] = drawnAngles(asked);
+    const long natural =
+        std::max(1L, long(std::lround(double(asked) / double(std::max(1LL, std::llabs(x))))));
+    for (long k = natural; k < natural + angleAfterXAssemblies; ++k) {
+        // j·(highest - asked) < k·(180 - other) and j·(asked - lowest) < k·other: the other angle stays one.
+        // Below k, equal angles keep x in their relation.
+        std::vector<long> gentle;
+        for (long j = 1; j < k; ++j) {
+            if (j * (highest - asked) < k * (180 - other) && j * (asked - lowest) < k * other)
+                gentle.push_back(j);
+        }
+        if (gentle.empty())
+            continue;
+        const long j = gentle[size_t(getRandom(0, int(gentle.size()) - 1))];
+        MExpression& askedPart = askA ? partA : partB;
+        MExpression& otherPart = askA ? partB : partA;
+        askedPart = slopeBinomial(k, asked, x);
+        otherPart = slopeBinomial(j, other, x);
+        if (askedRoomHoldsDrawnAngles(askedPart, otherPart, asked))
+            return true;
+    }
+    return true;
 }
 
 void MParallelLinesGenerator::offerValueOfXChoices(MExpQuestion* question, int& next)
@@ -707,13 +779,15 @@ void MParallelLinesGenerator::offerMeasureChoices(MExpQuestion* question, int& n
     // takes a place among the angles the figure has, of the key's kind (a multiple of 5 or not), and the
     // relationship misread (equal for supplementary) shows as a supplement pair with the key at either end
     // alike.
-    MChoiceRequest request =
-        lineChoiceRequest(key, std::min<long long>(45, key), std::max<long long>(135, key));
+    const auto [lowest, highest] = drawnAngles(key);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     // Angles even in value over that range: wrong ones drawn evenly on the growing scale left the key the
     // smallest of four a sixth of the time.
     request.axes[0].keyEvenness = 1;
     const bool fifths = key % 5 == 0;
-    request.allows = [fifths](const MChoicePoint& p) { return (p[0] % 5 == 0) == fifths && p[0] != 90; };
+    request.allows = [this, fifths](const MChoicePoint& p) {
+        return (p[0] % 5 == 0) == fifths && p[0] != 90 && insideMeasureStretch(m_askedRoom, double(p[0]));
+    };
     if (key != 90)
         request.slips = {complementSlip(180)};
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
@@ -793,7 +867,7 @@ MQuestion* MParallelLinesGenerator::generate()
             [this, valueOfX](long value) {
                 // Values of x outwards from 0 (0, -1, 1, -2, ...) that fit the figure.
                 const long x = (value - 12) / 2 * ((value - 12) % 2 != 0 ? 1 : -1);
-                if (valueOfX && !wrongXFitsFigure(x))
+                if (valueOfX ? !wrongXFitsFigure(x) : !insideMeasureStretch(m_askedRoom, double(value + 20)))
                     return MMathList();
                 MMathList fallback(MMathObject(MExpression(valueOfX ? x : value + 20), 0));
                 if (!valueOfX)

@@ -4,6 +4,9 @@
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
+#include <utility>
+
 class MExpQuestion;
 class MLabel;
 class MParallelAndTransversal;
@@ -98,6 +101,15 @@ public:
     // Sets keep where the figure's angles leave no two slopes.
     void assembleValueOfXParts(long measureA, long measureB, int& keep, MExpression& partA,
                                MExpression& partB) const;
+    // The labels of an angle found after solving for x, assembled as the relation asks, so that every angle
+    // the figure draws is a measure the one in bold (askA for the first) may take, its x keeping both
+    // labelled angles angles (m_askedRoom holds that stretch): the wrong measures need then leave out none
+    // of the angles the key comes among, or the key would stand at the end they were cut from. False where
+    // no assembly held the relation.
+    bool assembleAngleAfterXParts(long measureA, long measureB, bool askA, const MExpression& relation,
+                                  MExpression& partA, MExpression& partB);
+    // Sets m_askedRoom for the asked part beside the other; whether it holds every angle the figure draws.
+    bool askedRoomHoldsDrawnAngles(const MExpression& asked, const MExpression& other, long long key);
     // The wrong values of x from slot `next` on: the shown run of five but the answer, by the shared
     // construction.
     void offerValueOfXChoices(MExpQuestion* question, int& next);
@@ -134,6 +146,9 @@ public:
     MExpression m_partA;
     MExpression m_partB;
     double m_givenMeasure = -1;
+    // Solving for x, then for the angle in bold: the measures it may take whose x keeps both labelled angles
+    // angles (askedMeasureKeepingMeasures); the whole line for other questions.
+    std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
     // The given angle's linear pair, shown beside it where the lines are to be proved parallel; -1 none.
     double m_pairMeasure = -1;
     // Proving lines parallel, a second transversal drawn as the first one is (0: none), and the measure it

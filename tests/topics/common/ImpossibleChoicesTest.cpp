@@ -1011,21 +1011,13 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    "MAltExteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MAltInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MArcsCentralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MCoInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MConsecutiveInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MCorrespondingAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
     "MInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
-    "MParallelLinesGenerator a measure whose x leaves a labelled measure no figure has",
     "MPropertiesParallelogramsGenerator a measure whose x leaves a labelled measure no figure has",
     "MPropertiesRhombusesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MProveParallelGenerator a measure whose x leaves a labelled measure no figure has",
     "MQuadrilateralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSameSideInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSecantTangentAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",

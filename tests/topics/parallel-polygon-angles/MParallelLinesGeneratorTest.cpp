@@ -475,6 +475,66 @@ TEST(MParallelLinesGenerator, AnglesAfterXTakeEachRankAsABlindPick)
     expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 1000, 1), 950);
 }
 
+// Supplementary pairs are where a cut would fall: labels whose slopes follow the measures left an acute
+// angle in bold few wrong measures (its x soon takes the obtuse one to 180), and wrong measures kept below
+// that cut left the key the smallest of four in an eighth of the questions.
+TEST(MParallelLinesGenerator, AnglesAfterXOfSupplementaryPairsTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const std::vector<ParallelLinesSampleRow> rows = {
+        {"co-interior angles, busy diagrams", {1, 0, 0, 0, 0, 1, 0, 0, 0, 3}},
+        {"co-interior and adjacent angles", {1, 0, 0, 0, 0, 1, 0, 1, 1, 3}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MParallelLinesGenerator>(rows, 500, 480, 20);
+}
+
+// After solving for x, a wrong measure of the angle in bold, read as a label worth the answer, gives x a
+// value at which both labelled angles are angles (above 0° and below 180°): a wrong 125° beside x + 62
+// (the answer 55°) and x + 132 made the other 195°, and only the answer was left.
+TEST(MParallelLinesGenerator, EveryWrongAngleAfterXKeepsBothLabelsAngles)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    int questions = 0;
+    sampleParallelLinesRows(
+        set,
+        {{"angle in x, busy diagrams", {1, 0, 1, 1, 1, 1, 1, 1, 0, 3}},
+         {"co-interior angle in x", {1, 0, 0, 0, 0, 1, 0, 0, 1, 3}},
+         {"adjacent angle in x, busy diagrams", {1, 0, 0, 0, 0, 0, 0, 1, 0, 3}}},
+        60, 29u,
+        [&](const ParallelLinesSampleRow&, MExpQuestion& q) {
+            double answer = 0, x = 0;
+            ASSERT_TRUE(set.m_answerMeasure.asDecimal(answer, 0, 0));
+            ASSERT_TRUE(set.m_xValue.asDecimal(x, 0, 0));
+            const auto at = [](const MExpression& part, double value) {
+                double measure = 0;
+                EXPECT_TRUE(part.asDecimal(measure, 'x', value));
+                return measure;
+            };
+            const auto angles = [&](double value) {
+                const double a = at(set.m_partA, value), b = at(set.m_partB, value);
+                return a > 0 && a < 180 && b > 0 && b < 180;
+            };
+            for (const MMathList& choice : shownChoices(q, q.getNumChoices())) {
+                bool read = false;
+                const double measure = listText(choice).remove(QChar(0x00B0)).toDouble(&read);
+                ASSERT_TRUE(read) << listText(choice).toStdString();
+                bool possible = false;
+                for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
+                    const double slope = at(*part, x + 1) - at(*part, x);
+                    if (std::fabs(at(*part, x) - answer) < 1e-9 && slope != 0)
+                        possible = possible || angles(x + (measure - answer) / slope);
+                }
+                EXPECT_TRUE(possible)
+                    << measure << "\u00B0 beside " << QString(set.m_partA.print()).toStdString() << " and "
+                    << QString(set.m_partB.print()).toStdString() << ", answer " << answer;
+            }
+            ++questions;
+        },
+        [](const ParallelLinesSampleRow&) {});
+    EXPECT_EQ(questions, 3 * 3 * 60);
+}
+
 // The labels once took slopes near the figure's angle over x, so that "9x + 10" beside an answer of 9 or
 // 10 named it among the choices (a fifth of the answers, an eighth of the wrong values).
 TEST(MParallelLinesGenerator, NoValueOfXShownRepeatsANumberOfTheLabels)
