@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -520,21 +521,41 @@ CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, i
     return getSize();
 }
 
-bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+namespace {
+
+// Whether a shape is a plane that a file kept as a plain shape. Only the names of the first two children are
+// read for every other shape drawn.
+bool isStoredPlane(const MShape& shape)
 {
-    // Only the names of the first two children are read for every other shape drawn.
     const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
     const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
-    if (!second || first->getName().Find("X-Axis") < 0 || second->getName().Find("Y-Axis") < 0 ||
-        dynamic_cast<const MRidorevaGraph*>(&shape))
+    return second && first->getName().Find("X-Axis") >= 0 && second->getName().Find("Y-Axis") >= 0 &&
+           !dynamic_cast<const MRidorevaGraph*>(&shape);
+}
+
+} // namespace
+
+bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+{
+    if (!isStoredPlane(shape))
         return false;
-    MRidorevaGraph drawn;
-    drawn.copyElementsFrom(shape);
-    if (!drawn.hasUngroundedScaleNumbers())
+    MRidorevaGraph plane;
+    plane.copyElementsFrom(shape);
+    const std::unique_ptr<MRidorevaGraph> drawn = plane.drawnCopy();
+    if (!drawn)
         return false;
-    drawn.groundScaleNumbers();
-    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    drawn->MShape::PDOutputOrigin(painter, origin, 0);
     return true;
+}
+
+void MRidorevaGraph::layOverStoredPlane(const MShape& shape, MShape& over)
+{
+    // Only a shape as a file reads a plane back: a chart made on the plane's children lays nothing over them.
+    if (typeid(shape) != typeid(MShape) || !isStoredPlane(shape))
+        return;
+    MRidorevaGraph plane;
+    plane.copyElementsFrom(shape);
+    plane.moveTickNumbersOffFigure(over);
 }
 
 bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
@@ -643,14 +664,17 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
 
 void MRidorevaGraph::addFigure(MMathFigure* figure)
 {
-    auto* over = dynamic_cast<MShape*>(figure);
-    if (over) {
-        const QList<MLabel*> labels = over->findElementsByType<MLabel>();
-        if (std::none_of(labels.begin(), labels.end(),
-                         [this](const MLabel* label) { return isLabelBackdrop(*label); }))
-            moveTickNumbersOffInk(*over);
-    }
+    if (auto* over = dynamic_cast<MShape*>(figure))
+        moveTickNumbersOffFigure(*over);
     MShape::addFigure(figure);
+}
+
+void MRidorevaGraph::moveTickNumbersOffFigure(MShape& over) const
+{
+    const QList<MLabel*> labels = over.findElementsByType<MLabel>();
+    if (std::none_of(labels.begin(), labels.end(),
+                     [this](const MLabel* label) { return isLabelBackdrop(*label); }))
+        moveTickNumbersOffInk(over);
 }
 
 int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const

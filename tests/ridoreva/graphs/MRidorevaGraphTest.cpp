@@ -1616,3 +1616,49 @@ TEST(MRidorevaGraph, PlaneKeptAsAPlainShapeIsDrawnWithItsNumbersOnGroundsOffItsD
             EXPECT_FALSE(eight.intersects(dotDrawn)) << "the dot covers an 8";
     }
 }
+
+// A plane read back from a file is a plain shape with the plane's children: it prints as the plane did, a
+// number that its own line runs through moved off the line, and an answer laid onto a copy of it moves the
+// numbers its line runs through as on a copy of the plane.
+TEST(MRidorevaGraph, PlaneReadBackAsAPlainShapePrintsAsThePlaneDid)
+{
+    installRidorevaMathFigures();
+    const struct
+    {
+        const char* name;
+        bool answer;
+    } rows[] = {{"its own line", false}, {"an answer laid onto it", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // y = 2x - 3, through the y numbers -4 and -6 beside the axis.
+        auto* line = new MSimpleLineSegment(-3.5, -10, 6.5, 10, CString());
+        line->m_style.setThickness(24);
+        MShape answer;
+        if (row.answer) {
+            answer.addElement(plane.removeElement(plane.addGraphElement(line)));
+            ASSERT_FALSE(tickNumbersUnderInk(plane, answer).isEmpty()) << "the line strikes no number";
+        } else {
+            plane.addGraphElement(line);
+            ASSERT_NE(plane.drawnCopy(), nullptr) << "the line strikes no number";
+        }
+        MMathList list(MMathObject(static_cast<const MMathFigure&>(plane)));
+        MMathList back;
+        ASSERT_TRUE(readsWhole(recordBytes(list), back));
+        ASSERT_EQ(back.count(), 1);
+        const MMathFigure* kept = back[0]->getFigure();
+        ASSERT_NE(dynamic_cast<const MShape*>(kept), nullptr);
+        ASSERT_EQ(dynamic_cast<const MRidorevaGraph*>(kept), nullptr);
+        std::unique_ptr<MMathFigure> before(plane.cloneFigure());
+        std::unique_ptr<MMathFigure> after(kept->cloneFigure());
+        if (row.answer) {
+            before->addFigure(answer.cloneFigure());
+            after->addFigure(answer.cloneFigure());
+        }
+        const CPoint origin(900 * 15 / 4, -700 * 15 / 4);
+        const QImage printed = drawnLarge(*dynamic_cast<MShape*>(before.get()), origin);
+        const QImage reprinted = drawnLarge(*dynamic_cast<MShape*>(after.get()), origin);
+        EXPECT_TRUE(printed == reprinted) << "printed otherwise";
+    }
+}
+
