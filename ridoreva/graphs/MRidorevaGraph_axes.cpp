@@ -375,6 +375,24 @@ bool inkBoxOf(const MRidorevaElement& element, InkBox& box)
     return element.getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, 1);
 }
 
+// Whether a number of one axis, moved, stands so near a number of the other axis that a reader takes it for
+// one of that axis' numbers: nearer than a word space in either direction, not only along a line.
+bool readsAsOtherAxisNumber(const MLabel& moved, bool xNumber, const std::vector<const MLabel*>& others)
+{
+    InkBox box;
+    if (!inkBoxOf(moved, box))
+        return false;
+    const int space = labelWordSpace(moved);
+    return std::any_of(others.begin(), others.end(), [&](const MLabel* other) {
+        InkBox near;
+        if (isXScaleNumber(other->getName()) == xNumber || !inkBoxOf(*other, near))
+            return false;
+        const int gap = std::max({near.minX - box.maxX, box.minX - near.maxX, near.minY - box.maxY,
+                                  box.minY - near.maxY});
+        return gap < std::max(space, labelWordSpace(*other));
+    });
+}
+
 // A white ground reaching past the number's ink by the gap a line keeps from it, so that the lines under it
 // stop short of the digits.
 constexpr int coverReach = labelInkGap + 2;
@@ -685,6 +703,12 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
     std::vector<std::unique_ptr<MRidorevaElement>> grounds;
     std::vector<std::unique_ptr<MRidorevaElement>> numbers;
     std::vector<const MLabel*> moved;
+    // The numbers a moved one may be taken for: the plane's own and those moved before it.
+    std::vector<const MLabel*> standing;
+    for (const MRidorevaElement* child : m_children) {
+        if (const auto* number = dynamic_cast<const MLabel*>(child); number && isLabelBackdrop(*number))
+            standing.push_back(number);
+    }
     for (const MLabel* number : under) {
         const CString& name = number->getName();
         const bool xNumber = isXScaleNumber(name);
@@ -699,8 +723,10 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
             xNumber ? MVector(0, 2 * on.y - box.minY - box.maxY) : MVector(2 * on.x - box.minX - box.maxX, 0);
         auto mirrored = std::make_unique<MLabel>(*number);
         mirrored->translate(across.x, across.y);
-        // Where the other side is taken too, the ink wins: a number struck through reads as no number.
-        const bool clear = tickNumberPlaceClear(*this, over, *mirrored, *number);
+        // Where the other side is taken too, the ink wins: a number struck through reads as no number, and
+        // one beside the other axis' numbers reads as theirs.
+        const bool clear = tickNumberPlaceClear(*this, over, *mirrored, *number) &&
+                           !readsAsOtherAxisNumber(*mirrored, xNumber, standing);
         moved.push_back(number);
         if (&over == this) {
             std::vector<MRidorevaElement*> own;
@@ -716,6 +742,8 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
                 else
                     over.deleteElementSafe(child);
             }
+            if (!clear)
+                standing.erase(std::remove(standing.begin(), standing.end(), number), standing.end());
             continue;
         }
         if (std::unique_ptr<MSimplePolygon> hiding = coverOf(*number))
@@ -724,6 +752,7 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
             continue;
         if (std::unique_ptr<MSimplePolygon> ground = coverOf(*mirrored))
             grounds.push_back(std::move(ground));
+        standing.push_back(mirrored.get());
         numbers.push_back(std::move(mirrored));
     }
     // A neighbour that stays, reached by a ground hiding a number that moved, is drawn again over it.

@@ -1662,3 +1662,55 @@ TEST(MRidorevaGraph, PlaneReadBackAsAPlainShapePrintsAsThePlaneDid)
     }
 }
 
+// A number moved across its axis never stands beside the other axis' numbers, where it reads as one of them
+// ("-2" lifted over the x axis just under the y axis' "2"): there it goes; further out it stays, moved.
+TEST(MRidorevaGraph, MovedNumberNeverStandsBesideTheOtherAxisNumbers)
+{
+    const struct
+    {
+        const char* name;
+        double size;
+        double x;
+        bool kept;
+    } rows[] = {{"-2 beside the y axis", 2016, -2, false},
+                {"2 across the y axis from its numbers", 2016, 2, true},
+                {"-4 far from it", 2016, -4, true},
+                {"-2 on a large plane", 2880, -2, true}};
+    const auto inkBox = [](const MLabel& label, QRect& box) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const bool inked = label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1);
+        box = QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+        return inked;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-8, 8, -8, 8, row.size, row.size, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // A segment down from just under the axis, through the x number only.
+        auto* segment = new MSimpleLineSegment(row.x, -8, row.x, -0.3, CString());
+        segment->m_style.setThickness(24);
+        plane.addGraphElement(segment);
+        const QList<const MLabel*> struck = tickNumbersUnderInk(plane, plane);
+        ASSERT_EQ(struck.size(), 1);
+        const CString name = struck[0]->getName();
+        ASSERT_GE(name.Find("x = "), 0);
+        EXPECT_EQ(plane.moveTickNumbersOffInk(plane), 1);
+        const QList<MLabel*> labels = plane.findElementsByType<MLabel>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&name](const MLabel* label) { return label->getName() == name; });
+        EXPECT_EQ(found != labels.end(), row.kept);
+        for (const MLabel* number : labels) {
+            QRect moved;
+            if (number->getName().Find("x = ") < 0 || !inkBox(*number, moved) || moved.bottom() < 0)
+                continue;
+            for (const MLabel* other : labels) {
+                QRect near;
+                if (other->getName().Find("y = ") < 0 || !inkBox(*other, near))
+                    continue;
+                const int gap = std::max({near.left() - moved.right(), moved.left() - near.right(),
+                                          near.top() - moved.bottom(), moved.top() - near.bottom()});
+                EXPECT_GE(gap, std::max(labelWordSpace(*number), labelWordSpace(*other)))
+                    << std::string(number->getName()) << " reads as " << std::string(other->getName());
+            }
+        }
+    }
+}
