@@ -21,6 +21,7 @@
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSvgElement.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <algorithm>
 #include <functional>
@@ -636,8 +637,11 @@ void MShape::addLabel(const MMathObject& content, int alignFlags)
 
 void MShape::addFigure(MMathFigure* figure)
 {
-    if (auto* shape = dynamic_cast<MShape*>(figure))
+    if (auto* shape = dynamic_cast<MShape*>(figure)) {
+        // A plane read back from a file takes a figure laid onto it as the plane did.
+        MRidorevaGraph::layOverStoredPlane(*this, *shape);
         addElement(shape);
-    else
+    } else {
         delete figure;
+    }
 }

@@ -143,8 +143,12 @@ public:
     // Drawn from drawnCopy where there is one, else as its children.
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
     // Draws a plane that a file kept as a plain shape (its axes at children 0 and 1, its gridlines and
-    // numbers by their names) as such a plane; false, drawing nothing, for any other shape.
+    // numbers by their names) from the copy such a plane is drawn from; false, drawing nothing, where there
+    // is none or for any other shape.
     static bool drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin);
+    // Before over is laid onto such a shape (MShape::addFigure), moves or hides the numbers its ink runs
+    // through as addFigure does on the plane; nothing for any other shape.
+    static void layOverStoredPlane(const MShape& shape, MShape& over);
 
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();
@@ -337,6 +341,8 @@ protected:
     friend class MGraphContentScope;
 
 private:
+    // Moves or hides the numbers over's ink runs through, unless over has scale numbers of its own.
+    void moveTickNumbersOffFigure(MShape& over) const;
     void clearScaleNumbers(const std::vector<MLabel*>& xNumbers, const std::vector<MLabel*>& yNumbers,
                            bool grounded);
     void drawTickLabels(const MExpression& xTick, double tx, const MExpression& yTick, double ty, double o,

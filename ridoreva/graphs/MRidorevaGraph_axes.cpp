@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -374,6 +375,24 @@ bool inkBoxOf(const MRidorevaElement& element, InkBox& box)
     return element.getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, 1);
 }
 
+// Whether a number of one axis, moved, stands so near a number of the other axis that a reader takes it for
+// one of that axis' numbers: nearer than a word space in either direction, not only along a line.
+bool readsAsOtherAxisNumber(const MLabel& moved, bool xNumber, const std::vector<const MLabel*>& others)
+{
+    InkBox box;
+    if (!inkBoxOf(moved, box))
+        return false;
+    const int space = labelWordSpace(moved);
+    return std::any_of(others.begin(), others.end(), [&](const MLabel* other) {
+        InkBox near;
+        if (isXScaleNumber(other->getName()) == xNumber || !inkBoxOf(*other, near))
+            return false;
+        const int gap = std::max({near.minX - box.maxX, box.minX - near.maxX, near.minY - box.maxY,
+                                  box.minY - near.maxY});
+        return gap < std::max(space, labelWordSpace(*other));
+    });
+}
+
 // A white ground reaching past the number's ink by the gap a line keeps from it, so that the lines under it
 // stop short of the digits.
 constexpr int coverReach = labelInkGap + 2;
@@ -520,21 +539,41 @@ CSize MRidorevaGraph::PDOutputOrigin(VnPainter* painter, const CPoint& origin, i
     return getSize();
 }
 
-bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+namespace {
+
+// Whether a shape is a plane that a file kept as a plain shape. Only the names of the first two children are
+// read for every other shape drawn.
+bool isStoredPlane(const MShape& shape)
 {
-    // Only the names of the first two children are read for every other shape drawn.
     const MRidorevaElement* first = shape.count() > 2 ? shape.getElement(0) : nullptr;
     const MRidorevaElement* second = first ? shape.getElement(1) : nullptr;
-    if (!second || first->getName().Find("X-Axis") < 0 || second->getName().Find("Y-Axis") < 0 ||
-        dynamic_cast<const MRidorevaGraph*>(&shape))
+    return second && first->getName().Find("X-Axis") >= 0 && second->getName().Find("Y-Axis") >= 0 &&
+           !dynamic_cast<const MRidorevaGraph*>(&shape);
+}
+
+} // namespace
+
+bool MRidorevaGraph::drawStoredPlane(const MShape& shape, VnPainter* painter, const CPoint& origin)
+{
+    if (!isStoredPlane(shape))
         return false;
-    MRidorevaGraph drawn;
-    drawn.copyElementsFrom(shape);
-    if (!drawn.hasUngroundedScaleNumbers())
+    MRidorevaGraph plane;
+    plane.copyElementsFrom(shape);
+    const std::unique_ptr<MRidorevaGraph> drawn = plane.drawnCopy();
+    if (!drawn)
         return false;
-    drawn.groundScaleNumbers();
-    drawn.MShape::PDOutputOrigin(painter, origin, 0);
+    drawn->MShape::PDOutputOrigin(painter, origin, 0);
     return true;
+}
+
+void MRidorevaGraph::layOverStoredPlane(const MShape& shape, MShape& over)
+{
+    // Only a shape as a file reads a plane back: a chart made on the plane's children lays nothing over them.
+    if (typeid(shape) != typeid(MShape) || !isStoredPlane(shape))
+        return;
+    MRidorevaGraph plane;
+    plane.copyElementsFrom(shape);
+    plane.moveTickNumbersOffFigure(over);
 }
 
 bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
@@ -643,14 +682,17 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
 
 void MRidorevaGraph::addFigure(MMathFigure* figure)
 {
-    auto* over = dynamic_cast<MShape*>(figure);
-    if (over) {
-        const QList<MLabel*> labels = over->findElementsByType<MLabel>();
-        if (std::none_of(labels.begin(), labels.end(),
-                         [this](const MLabel* label) { return isLabelBackdrop(*label); }))
-            moveTickNumbersOffInk(*over);
-    }
+    if (auto* over = dynamic_cast<MShape*>(figure))
+        moveTickNumbersOffFigure(*over);
     MShape::addFigure(figure);
+}
+
+void MRidorevaGraph::moveTickNumbersOffFigure(MShape& over) const
+{
+    const QList<MLabel*> labels = over.findElementsByType<MLabel>();
+    if (std::none_of(labels.begin(), labels.end(),
+                     [this](const MLabel* label) { return isLabelBackdrop(*label); }))
+        moveTickNumbersOffInk(over);
 }
 
 int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
@@ -661,6 +703,12 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
     std::vector<std::unique_ptr<MRidorevaElement>> grounds;
     std::vector<std::unique_ptr<MRidorevaElement>> numbers;
     std::vector<const MLabel*> moved;
+    // The numbers a moved one may be taken for: the plane's own and those moved before it.
+    std::vector<const MLabel*> standing;
+    for (const MRidorevaElement* child : m_children) {
+        if (const auto* number = dynamic_cast<const MLabel*>(child); number && isLabelBackdrop(*number))
+            standing.push_back(number);
+    }
     for (const MLabel* number : under) {
         const CString& name = number->getName();
         const bool xNumber = isXScaleNumber(name);
@@ -675,8 +723,10 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
             xNumber ? MVector(0, 2 * on.y - box.minY - box.maxY) : MVector(2 * on.x - box.minX - box.maxX, 0);
         auto mirrored = std::make_unique<MLabel>(*number);
         mirrored->translate(across.x, across.y);
-        // Where the other side is taken too, the ink wins: a number struck through reads as no number.
-        const bool clear = tickNumberPlaceClear(*this, over, *mirrored, *number);
+        // Where the other side is taken too, the ink wins: a number struck through reads as no number, and
+        // one beside the other axis' numbers reads as theirs.
+        const bool clear = tickNumberPlaceClear(*this, over, *mirrored, *number) &&
+                           !readsAsOtherAxisNumber(*mirrored, xNumber, standing);
         moved.push_back(number);
         if (&over == this) {
             std::vector<MRidorevaElement*> own;
@@ -692,6 +742,8 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
                 else
                     over.deleteElementSafe(child);
             }
+            if (!clear)
+                standing.erase(std::remove(standing.begin(), standing.end(), number), standing.end());
             continue;
         }
         if (std::unique_ptr<MSimplePolygon> hiding = coverOf(*number))
@@ -700,6 +752,7 @@ int MRidorevaGraph::moveTickNumbersOffInk(MShape& over) const
             continue;
         if (std::unique_ptr<MSimplePolygon> ground = coverOf(*mirrored))
             grounds.push_back(std::move(ground));
+        standing.push_back(mirrored.get());
         numbers.push_back(std::move(mirrored));
     }
     // A neighbour that stays, reached by a ground hiding a number that moved, is drawn again over it.

@@ -162,7 +162,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MGraphLineGenerator", 7, "e5603a0d60c87b618b48f4ca98c9fc839159fcd5baa8f216911bf08c518b95fe"},
         {"MTransformationsGenerator", 30, "dbf91bcddcf93a194923791b92b06568e1a220db75d4e7c0ed3a1445e1626c15"},
         {"MPropertiesCircleGenerator", 30,
-         "3b2b719506e23e270c74df6107f08d17672d4dd0983f254322358068ed99a222"},
+         "08d61cb734b3182a8bf266c3600811740b8920ed7138a7e682963a42bcdb60c3"},
         {"MRightTriangleSimilarityGenerator", 30,
          "7aef4e1bbf539f55b21f316c6205007ca6674f4d82e0aadc8e79847187a204e3"},
     };

@@ -1,6 +1,10 @@
 #include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MPreferences.h"
+#include "document/MQuestionSetList.h"
 #include "document/VnTestTopics.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/graphs/MUserGraphElement.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -9,6 +13,8 @@
 #include <QtCore/QRegularExpression>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 // A person looks at these sheets: the question's graph above its text and a graph under every choice.
 TEST(MCustomQuestionSheetTest, GraphsOnTheQuestionAndTheChoicesArePrinted)
@@ -40,6 +46,77 @@ TEST(MCustomQuestionSheetTest, GraphsOnTheQuestionAndTheChoicesArePrinted)
     ASSERT_TRUE(set->addQuestion(set->generate()));
     document.generators().AddTail(set);
     expectDrawnSheet(1, {set}, QStringLiteral("custom-question-graphs"));
+    document.init();
+}
+
+// Save, New and Open: the assignment prints as it printed, its scale numbers off the line that runs through
+// their places, though its planes come back from the file as plain shapes.
+TEST(MCustomQuestionSheetTest, GraphsPrintAsTheyDidOnceTheAssignmentIsSavedAndOpened)
+{
+    installRidorevaMathFigures();
+    const struct
+    {
+        const char* name;
+        bool answerGraph;
+        int questionGraphMode;
+    } rows[] = {{"the answer's graph", true, -1},
+                {"the answer over the question's graph", false, 0},
+                {"the question's graph", false, 1}};
+    MDocument& document = *g.document();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* set = new MCustomQuestionGenerator;
+        set->m_answersShown = 1;
+        set->questionText = "Graph [y = 2x - 3].";
+        set->answerText = "[y = 2x - 3]";
+        MUserGraphElementList& elements =
+            row.answerGraph ? set->answerGraph.elements : set->questionGraph.answerElements;
+        set->hasAnswerGraph = row.answerGraph ? 1 : 0;
+        set->hasQuestionGraph = row.answerGraph ? 0 : 1;
+        if (!row.answerGraph)
+            set->questionGraph.mode = row.questionGraphMode;
+        MUserGraphElementList& lineAndPoint =
+            row.questionGraphMode == 1 ? set->questionGraph.questionElements : elements;
+        lineAndPoint.add(new MUserGraphElement("y = 2x - 3", 0x0000FF, 1.0, ""));
+        lineAndPoint.add(new MUserGraphElement("(0, -3)", 0x0000FF, 1.0, ""));
+        set->transferOptionsToDialog();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        ASSERT_TRUE(set->addQuestion(set->generate()));
+        document.generators().AddTail(set);
+        // As printed first: the line runs through numbers, which stand off it.
+        const auto* question = dynamic_cast<const MExpQuestion*>(set->getQuestion(0));
+        ASSERT_NE(question, nullptr);
+        int under = 0;
+        const auto expectNoneStruck = [&under](const MRidorevaGraph& plane, const MShape& over) {
+            under += int(tickNumbersUnderInk(plane, over).size());
+            MRidorevaGraph laid(plane);
+            if (&over != &plane)
+                laid.addFigure(over.cloneFigure());
+            const std::unique_ptr<MRidorevaGraph> drawn = laid.drawnCopy();
+            const MRidorevaGraph& shown = drawn ? *drawn : laid;
+            for (const MLabel* number : tickNumbersUnderInk(shown, shown))
+                ADD_FAILURE() << "the scale number " << std::string(number->getName()) << " is struck";
+        };
+        forEachFigureInTheLists(*question, [&](const std::string&, const MShape* shape) {
+            if (const auto* plane = dynamic_cast<const MRidorevaGraph*>(shape))
+                expectNoneStruck(*plane, *plane);
+        });
+        const auto* work = dynamic_cast<const MRidorevaGraph*>(question->getWorkShape());
+        const auto* answer = dynamic_cast<const MShape*>(question->getAnswerShape());
+        if (work && answer)
+            expectNoneStruck(*work, *answer);
+        EXPECT_GE(under, 1) << "the line runs through no number";
+        const QImage printed = renderScreenPageOnCanvas(1, 40);
+        QByteArray bytes;
+        ASSERT_TRUE(document.saveToBuffer(bytes));
+        document.init();
+        ASSERT_TRUE(document.load(bytes));
+        const QImage reprinted = renderScreenPageOnCanvas(1, 40);
+        reprinted.save(artefactPath(QStringLiteral("custom-question-reopened-%1.png")
+                                        .arg(QString(row.name).replace(' ', '-'))));
+        EXPECT_TRUE(printed == reprinted) << "printed otherwise";
+    }
     document.init();
 }
 

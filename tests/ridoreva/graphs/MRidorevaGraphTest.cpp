@@ -1616,3 +1616,101 @@ TEST(MRidorevaGraph, PlaneKeptAsAPlainShapeIsDrawnWithItsNumbersOnGroundsOffItsD
             EXPECT_FALSE(eight.intersects(dotDrawn)) << "the dot covers an 8";
     }
 }
+
+// A plane read back from a file is a plain shape with the plane's children: it prints as the plane did, a
+// number that its own line runs through moved off the line, and an answer laid onto a copy of it moves the
+// numbers its line runs through as on a copy of the plane.
+TEST(MRidorevaGraph, PlaneReadBackAsAPlainShapePrintsAsThePlaneDid)
+{
+    installRidorevaMathFigures();
+    const struct
+    {
+        const char* name;
+        bool answer;
+    } rows[] = {{"its own line", false}, {"an answer laid onto it", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-10, 10, -10, 10, 2016, 2016, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // y = 2x - 3, through the y numbers -4 and -6 beside the axis.
+        auto* line = new MSimpleLineSegment(-3.5, -10, 6.5, 10, CString());
+        line->m_style.setThickness(24);
+        MShape answer;
+        if (row.answer) {
+            answer.addElement(plane.removeElement(plane.addGraphElement(line)));
+            ASSERT_FALSE(tickNumbersUnderInk(plane, answer).isEmpty()) << "the line strikes no number";
+        } else {
+            plane.addGraphElement(line);
+            ASSERT_NE(plane.drawnCopy(), nullptr) << "the line strikes no number";
+        }
+        MMathList list(MMathObject(static_cast<const MMathFigure&>(plane)));
+        MMathList back;
+        ASSERT_TRUE(readsWhole(recordBytes(list), back));
+        ASSERT_EQ(back.count(), 1);
+        const MMathFigure* kept = back[0]->getFigure();
+        ASSERT_NE(dynamic_cast<const MShape*>(kept), nullptr);
+        ASSERT_EQ(dynamic_cast<const MRidorevaGraph*>(kept), nullptr);
+        std::unique_ptr<MMathFigure> before(plane.cloneFigure());
+        std::unique_ptr<MMathFigure> after(kept->cloneFigure());
+        if (row.answer) {
+            before->addFigure(answer.cloneFigure());
+            after->addFigure(answer.cloneFigure());
+        }
+        const CPoint origin(900 * 15 / 4, -700 * 15 / 4);
+        const QImage printed = drawnLarge(*dynamic_cast<MShape*>(before.get()), origin);
+        const QImage reprinted = drawnLarge(*dynamic_cast<MShape*>(after.get()), origin);
+        EXPECT_TRUE(printed == reprinted) << "printed otherwise";
+    }
+}
+
+// A number moved across its axis never stands beside the other axis' numbers, where it reads as one of them
+// ("-2" lifted over the x axis just under the y axis' "2"): there it goes; further out it stays, moved.
+TEST(MRidorevaGraph, MovedNumberNeverStandsBesideTheOtherAxisNumbers)
+{
+    const struct
+    {
+        const char* name;
+        double size;
+        double x;
+        bool kept;
+    } rows[] = {{"-2 beside the y axis", 2016, -2, false},
+                {"2 across the y axis from its numbers", 2016, 2, true},
+                {"-4 far from it", 2016, -4, true},
+                {"-2 on a large plane", 2880, -2, true}};
+    const auto inkBox = [](const MLabel& label, QRect& box) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const bool inked = label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1);
+        box = QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+        return inked;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-8, 8, -8, 8, row.size, row.size, 1, 1, 1, 1, CString(), 1, 1, 0);
+        // A segment down from just under the axis, through the x number only.
+        auto* segment = new MSimpleLineSegment(row.x, -8, row.x, -0.3, CString());
+        segment->m_style.setThickness(24);
+        plane.addGraphElement(segment);
+        const QList<const MLabel*> struck = tickNumbersUnderInk(plane, plane);
+        ASSERT_EQ(struck.size(), 1);
+        const CString name = struck[0]->getName();
+        ASSERT_GE(name.Find("x = "), 0);
+        EXPECT_EQ(plane.moveTickNumbersOffInk(plane), 1);
+        const QList<MLabel*> labels = plane.findElementsByType<MLabel>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&name](const MLabel* label) { return label->getName() == name; });
+        EXPECT_EQ(found != labels.end(), row.kept);
+        for (const MLabel* number : labels) {
+            QRect moved;
+            if (number->getName().Find("x = ") < 0 || !inkBox(*number, moved) || moved.bottom() < 0)
+                continue;
+            for (const MLabel* other : labels) {
+                QRect near;
+                if (other->getName().Find("y = ") < 0 || !inkBox(*other, near))
+                    continue;
+                const int gap = std::max({near.left() - moved.right(), moved.left() - near.right(),
+                                          near.top() - moved.bottom(), moved.top() - near.bottom()});
+                EXPECT_GE(gap, std::max(labelWordSpace(*number), labelWordSpace(*other)))
+                    << std::string(number->getName()) << " reads as " << std::string(other->getName());
+            }
+        }
+    }
+}
