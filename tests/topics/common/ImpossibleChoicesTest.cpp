@@ -1018,7 +1018,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MConsecutiveInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MCorrespondingAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
-    "MInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
     "MParallelLinesGenerator a measure whose x leaves a labelled measure no figure has",
     "MPropertiesParallelogramsGenerator a measure whose x leaves a labelled measure no figure has",
@@ -1028,7 +1027,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MSameSideInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
-    "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
 };
 
