@@ -461,22 +461,9 @@ std::pair<long long, long long> MSecantTangentAnglesGenerator::wrongMeasureBound
 
 std::pair<double, double> MSecantTangentAnglesGenerator::askedMeasureRoom() const
 {
-    auto room = ::askedMeasureRoom(m_givenInX, 'x', m_xValue, m_answerValue, 180, {{0, 1}}, true);
-    // A label the answer equals at another whole x that leaves every label a measure reads as the asked
-    // one too (an arc not labelled, worth 100 where 5x + 10 is at 18): a wrong measure keeps the figure
-    // under that reading as well.
-    for (const MMeasurementData& measure : m_givenInX) {
-        double at0 = 0, at1 = 0;
-        if (!measure.m_value.asDecimal(at0, 'x', 0) || !measure.m_value.asDecimal(at1, 'x', 1) || at1 == at0)
-            continue;
-        const double x = (m_answerValue - at0) / (at1 - at0);
-        if (std::fabs(x - std::round(x)) > 1e-9 || std::fabs(x - m_xValue) < 0.5 ||
-            !givenMeasuresStayPositive(m_givenInX, 'x', x) ||
-            !givenMeasuresStayBelow(m_givenInX, 'x', x, 360))
-            continue;
-        const auto read = ::askedMeasureRoom(m_givenInX, 'x', x, m_answerValue, 180, {{0, 1}}, true);
-        room = {std::max(room.first, read.first), std::min(room.second, read.second)};
-    }
+    // A label the answer equals at another whole x reads as the asked measure too (an arc not labelled,
+    // worth 100 where 5x + 10 is at 18).
+    auto room = askedMeasureRoomAtEveryReading(m_givenInX, 'x', m_xValue, m_answerValue, 180, {{0, 1}}, true);
     // The arcs B and C make up no more than the circle, and outside it C is the far one: read through the
     // asked label's x, so that a wrong measure implies arcs a circle can have.
     const bool outside = m_figureKind == 2 || m_figureKind == 5;
