@@ -275,8 +275,9 @@ TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrThe
     }
 }
 
-// The asked measure's room under every reading a student may make: a label worth it at the answer's x, and
-// a label it equals at another whole x at which every label is still a measure.
+// The asked measure's room under every reading a student may make: a label worth it at the answer's x, a
+// label it equals at another whole x at which every label is still a measure, and where neither reads, a
+// label it equals at an x that is not whole.
 TEST(GivenMeasures, TheAskedMeasureRoomHoldsUnderEveryReadingOfALabel)
 {
     const struct
@@ -288,7 +289,12 @@ TEST(GivenMeasures, TheAskedMeasureRoomHoldsUnderEveryReadingOfALabel)
     } rows[] = {
         {"an arc not labelled, worth x + 58 at 22", {"x+58", "x+138"}, 5, 80, {0, 100}},
         {"the label worth it at the answer's x", {"10x-5", "19x-3"}, 7, 65, {0, 1830.0 / 19 - 5}},
-        {"another x leaving a label below 0 is no reading", {"x+58", "3x-71"}, 40, 80, {-HUGE_VAL, HUGE_VAL}},
+        {"where no x that reads is whole, one that is not",
+         {"34x+6", "7x-15"},
+         3,
+         82,
+         {34.0 * 15 / 7 + 6, 180}},
+        {"x + 58 at 22 leaves 3x - 71 below 0: 3x - 71 at 50 1/3 reads", {"x+58", "3x-71"}, 40, 80, {0, 180}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
