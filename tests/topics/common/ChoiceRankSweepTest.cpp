@@ -52,7 +52,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MAdjacentAnglesGenerator 10=1",
     "MAltExteriorAnglesGenerator hard",
     "MAltInteriorAnglesGenerator hard",
-    "MArcsCentralAnglesGenerator *",
     "MArcsChordsGenerator 1=0",
     "MArcsChordsGenerator 1=1",
     "MAreaKitesGenerator 11=1",

@@ -1023,7 +1023,6 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 const std::vector<const char*> impossibleKnownFailing = {
     "MAltExteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MAltInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MArcsCentralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MCoInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MConsecutiveInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MCorrespondingAnglesGenerator a measure whose x leaves a labelled measure no figure has",
