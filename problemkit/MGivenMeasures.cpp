@@ -178,6 +178,35 @@ std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& 
     return {least, most};
 }
 
+std::pair<double, double> askedMeasureRoomAtEveryReading(const std::vector<MMeasurementData>& given,
+                                                         char letter, double answer, double asked,
+                                                         double limit,
+                                                         const std::vector<MMeasureReading>& readings,
+                                                         bool majorArcs)
+{
+    auto room = askedMeasureRoom(given, letter, answer, asked, limit, readings, majorArcs);
+    // The values of the letter at which a given measure is worth the asked one: the answer's own counts
+    // as whole; a value that is not whole counts only where no whole one reads.
+    std::vector<double> whole, broken;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const double value = (asked - line->first) / line->second;
+        if (!givenMeasuresStayPositive(given, letter, value) ||
+            !givenMeasuresStayBelow(given, letter, value, 360))
+            continue;
+        (std::fabs(value - std::round(value)) < 1e-9 ? whole : broken).push_back(value);
+    }
+    for (const double value : whole.empty() ? broken : whole) {
+        if (std::fabs(value - answer) < 1e-9)
+            continue;
+        const auto read = askedMeasureRoom(given, letter, value, asked, limit, {{0, 1}}, majorArcs);
+        room = {std::max(room.first, read.first), std::min(room.second, read.second)};
+    }
+    return room;
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);

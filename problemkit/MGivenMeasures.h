@@ -62,6 +62,13 @@ std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& 
                                            double answer, double asked, double limit,
                                            const std::vector<MMeasureReading>& readings = {{0, 1}},
                                            bool majorArcs = false);
+// The same room read at the answer's value and at every other whole value at which a given measure is worth
+// `asked` while every given measure stays above 0 and below 360, or where no whole value reads so, at each
+// such value that is not whole: a student who takes the asked measure for a label it equals there (an arc
+// asked as 80° beside x + 58) strikes out a wrong measure that breaks the figure at that reading's x too.
+std::pair<double, double> askedMeasureRoomAtEveryReading(
+    const std::vector<MMeasurementData>& given, char letter, double answer, double asked, double limit,
+    const std::vector<MMeasureReading>& readings = {{0, 1}}, bool majorArcs = false);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);

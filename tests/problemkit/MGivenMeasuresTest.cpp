@@ -192,8 +192,7 @@ TEST(GivenMeasures, TheStretchOfValuesEndsWhereAMeasureReachesZeroOrTheBound)
         EXPECT_EQ(values.first, row.from);
         EXPECT_EQ(values.second, row.to);
     }
-    const std::pair<long, long> none =
-        wholeValuesKeepingMeasures(given({"x-100"}), 'x', 1, 60, 180);
+    const std::pair<long, long> none = wholeValuesKeepingMeasures(given({"x-100"}), 'x', 1, 60, 180);
     EXPECT_GT(none.first, none.second);
 }
 
@@ -245,7 +244,11 @@ TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrThe
         {"co-interior x + 62 beside x + 132", "x+62", {"x+62", "x+132"}, 180, {0, 110}},
         {"linear pair 13x beside 5x", "5x", {"13x", "5x"}, 180, {0, 900.0 / 13}},
         {"a falling measure beside a rising one", "100-2x", {"100-2x", "3x+30"}, 180, {-0, 120}},
-        {"lengths: only 0 bounds them", "3x-74", {"3x-74", "7x-281", "5x-96"}, 0, {3 * 281.0 / 7 - 74, HUGE_VAL}},
+        {"lengths: only 0 bounds them",
+         "3x-74",
+         {"3x-74", "7x-281", "5x-96"},
+         0,
+         {3 * 281.0 / 7 - 74, HUGE_VAL}},
         {"an asked number holds no x", "55", {"x+62"}, 180, {-HUGE_VAL, HUGE_VAL}},
         {"no x keeps both", "x", {"x-200", "x"}, 180, {1, 0}},
     };
@@ -260,8 +263,8 @@ TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrThe
             EXPECT_GE(stretch.first, stretch.second);
             continue;
         }
-        for (const auto& [got, wanted] : {std::pair{stretch.first, row.stretch.first},
-                                          std::pair{stretch.second, row.stretch.second}}) {
+        for (const auto& [got, wanted] :
+             {std::pair{stretch.first, row.stretch.first}, std::pair{stretch.second, row.stretch.second}}) {
             if (std::isinf(wanted))
                 EXPECT_EQ(got, wanted);
             else
@@ -269,5 +272,43 @@ TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrThe
         }
         EXPECT_FALSE(insideMeasureStretch(stretch, stretch.first));
         EXPECT_TRUE(insideMeasureStretch(stretch, std::max(stretch.first + 1, -1e6)));
+    }
+}
+
+// The asked measure's room under every reading a student may make: a label worth it at the answer's x, a
+// label it equals at another whole x at which every label is still a measure, and where neither reads, a
+// label it equals at an x that is not whole.
+TEST(GivenMeasures, TheAskedMeasureRoomHoldsUnderEveryReadingOfALabel)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> measures;
+        double answer, asked;
+        std::pair<double, double> room;
+    } rows[] = {
+        {"an arc not labelled, worth x + 58 at 22", {"x+58", "x+138"}, 5, 80, {0, 100}},
+        {"the label worth it at the answer's x", {"10x-5", "19x-3"}, 7, 65, {0, 1830.0 / 19 - 5}},
+        {"where no x that reads is whole, one that is not",
+         {"34x+6", "7x-15"},
+         3,
+         82,
+         {34.0 * 15 / 7 + 6, 180}},
+        {"x + 58 at 22 leaves 3x - 71 below 0: 3x - 71 at 50 1/3 reads", {"x+58", "3x-71"}, 40, 80, {0, 180}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<MMeasurementData> given;
+        for (const char* measure : row.measures)
+            given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
+        const std::pair<double, double> room =
+            askedMeasureRoomAtEveryReading(given, 'x', row.answer, row.asked, 180, {{0, 1}}, true);
+        for (const auto& [got, wanted] :
+             {std::pair{room.first, row.room.first}, std::pair{room.second, row.room.second}}) {
+            if (std::isinf(wanted))
+                EXPECT_EQ(got, wanted);
+            else
+                EXPECT_NEAR(got, wanted, 1e-9);
+        }
     }
 }

@@ -42,6 +42,10 @@ MMathList inscribedAnglesDegrees(long value)
     return formatAngleMeasureExp(value, 1, 12);
 }
 
+// After solving for x, the stretch of measures wrong ones come from, in degrees past the first: the measures
+// whose x keeps every label must leave as many on either side of the answer.
+constexpr long long inscribedStretchAfterSolving = 10;
+
 } // namespace
 
 MInscribedAnglesGenerator::MInscribedAnglesGenerator() = default;
@@ -274,8 +278,19 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
         for (const LabelRecord& record : m_labelRecords)
             arc = record.asked ? record.isArc : arc;
         const long long key = roundToInt(m_answerMeasure);
-        MChoiceRequest request =
-            lineChoiceRequest(key, std::min(key, 1LL), std::max(key, arc ? 359LL : 179LL), 5 - next);
+        long long lowest = std::min(key, 1LL), highest = std::max(key, arc ? 359LL : 179LL);
+        // After solving for x a wrong measure's x keeps every label the angle or arc it is: wrong measures
+        // come from a stretch round the answer at a place drawn evenly, which the figures leave inside that
+        // room.
+        if (live().complexity == 3) {
+            const long long from = key - (long long)(vnRand() % (inscribedStretchAfterSolving + 1));
+            lowest = std::max(lowest, from);
+            highest = std::min(highest, from + inscribedStretchAfterSolving);
+        }
+        MChoiceRequest request = lineChoiceRequest(key, lowest, highest, 5 - next);
+        request.allows = [room = m_measureRoom](const MChoicePoint& p) {
+            return insideMeasureStretch(room, double(p[0]));
+        };
         request.value = [](const MChoicePoint& p) { return double(p[0]); };
         offerShownChoices(question, next, drawShownChoices(request),
                           [](const MChoicePoint& p) { return inscribedAnglesDegrees(long(p[0])); });
@@ -295,11 +310,35 @@ std::pair<long, long> MInscribedAnglesGenerator::possibleValues(char letter) con
     return values;
 }
 
+std::pair<double, double> MInscribedAnglesGenerator::askedMeasureRoom() const
+{
+    std::vector<MMeasurementData> given;
+    for (const LabelRecord& record : m_labelRecords) {
+        if (!record.asked)
+            given.emplace_back(CString(), record.value, MMeasureKind::segment, CString());
+    }
+    // The asked measure read as a label, as half an arc or twice an angle, or as an opposite angle's
+    // supplement.
+    return ::askedMeasureRoom(given, 'x', double(m_xValue), double(roundToInt(m_answerMeasure)), 180,
+                              {{0, 1}, {0, 0.5}, {0, 2}, {180, -1}}, true);
+}
+
 bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
 {
     m_xValues = possibleValues('x');
     m_yValues = possibleValues('y');
+    m_measureRoom = {-HUGE_VAL, HUGE_VAL};
     const int complexity = live().complexity;
+    if (m_targetKind != 0 && complexity == 3) {
+        m_measureRoom = askedMeasureRoom();
+        bool arc = m_targetKind == 2;
+        for (const LabelRecord& record : m_labelRecords)
+            arc = record.asked ? record.isArc : arc;
+        // Only the room cuts what the bounds leave.
+        const double key = double(roundToInt(m_answerMeasure)), reach = double(inscribedStretchAfterSolving);
+        return m_measureRoom.first < std::max(1.0, key - reach) &&
+               m_measureRoom.second > std::min(arc ? 359.0 : 179.0, key + reach);
+    }
     if (m_targetKind == 0 || (complexity != 2 && complexity != 4))
         return true;
     const auto room = [](const std::pair<long, long>& values) {

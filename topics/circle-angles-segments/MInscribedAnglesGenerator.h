@@ -7,6 +7,7 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,11 @@ public:
     // is one the figure can have: an angle strictly between 0° and 180°, a minor arc too, a major arc between
     // 180° and 360°. Empty (first above second) where a number already is not.
     std::pair<long, long> possibleValues(char letter) const;
-    // Keeps the possible values of x and y, and whether the unknowns asked for leave room for wrong values.
+    // The measures, strictly between first and second, a wrong one asked after solving for x may take: its
+    // x keeps every label the angle or arc it is at the key.
+    std::pair<double, double> askedMeasureRoom() const;
+    // Keeps the possible values of x and y (and that room), and whether the unknowns or the measure asked
+    // for leave room for wrong values.
     bool leavesRoomForWrongValues();
     // Deletes the figure.
     MMathList formatQuestion();
@@ -161,6 +166,8 @@ public:
     // The values of x and y that keep every measure of the figure possible.
     std::pair<long, long> m_xValues;
     std::pair<long, long> m_yValues;
+    // The room askedMeasureRoom gives after solving for x; the whole line otherwise.
+    std::pair<double, double> m_measureRoom{-HUGE_VAL, HUGE_VAL};
     // The last identification figure: vertex A and the ends B and C of its sides.
     MPoint m_markedAngle[3];
 

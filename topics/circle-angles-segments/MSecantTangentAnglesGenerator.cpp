@@ -61,6 +61,9 @@ constexpr long long secantTangentMostAngle = 140;
 // How much more often a number the labels show comes as the key than another value of x: a label's
 // coefficient repeats x (an x of 2 beside 2x + 40) more often than chance.
 constexpr double secantTangentShareOfAShownX = 1.6;
+// After solving for x, the stretch of measures wrong ones come from, in steps of the answer's form past the
+// first: the measures whose x keeps the figure must leave as many on either side of the answer.
+constexpr long long secantTangentStretchAfterSolving = 8;
 
 MLabel secantTangentDegrees(double value)
 {
@@ -135,9 +138,19 @@ MQuestion* MSecantTangentAnglesGenerator::generate()
         m_givenInX = o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue)
                                        : std::vector<MMeasurementData>();
         m_xValues = valuesKeepingTheFigure();
-        if (o.complexity != 1 || m_xValues.second - m_xValues.first >= secantTangentWrongValuesRoom ||
-            draw >= secantTangentFigureDraws)
+        m_measureRoom = {-HUGE_VAL, HUGE_VAL};
+        if (draw >= secantTangentFigureDraws)
             break;
+        if (o.complexity == 1 && m_xValues.second - m_xValues.first >= secantTangentWrongValuesRoom)
+            break;
+        if (o.complexity == 0)
+            break;
+        if (o.complexity == 2) {
+            m_givenInX = measuresGivenIn(questionText, 'x', m_xValue);
+            m_measureRoom = askedMeasureRoom();
+            if (roomHoldsTheStretch())
+                break;
+        }
     }
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
@@ -426,6 +439,72 @@ void MSecantTangentAnglesGenerator::setDirectionsAndDescription(MExpQuestion* qu
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
+std::pair<long long, long long> MSecantTangentAnglesGenerator::wrongMeasureBounds() const
+{
+    const long long key = roundToInt(m_answerValue);
+    long long lowest = 1, highest = 359;
+    if (key % 90 != 0) {
+        lowest = key / 90 * 90 + 1;
+        highest = key > 270 ? 359 : lowest + 88;
+    } else {
+        lowest = std::max(1LL, key - 89);
+        highest = std::min(359LL, key + 89);
+    }
+    // The figures draw no angle between the lines below 30° nor above 140°: wrong angles keep to where the
+    // asked ones come, since angles from 1° up left the key the smallest of four in a third of the questions.
+    if (m_findArc == 0) {
+        lowest = std::max(lowest, std::min(key, secantTangentLeastAngle));
+        highest = std::min(highest, std::max(key, secantTangentMostAngle));
+    }
+    return {lowest, highest};
+}
+
+std::pair<double, double> MSecantTangentAnglesGenerator::askedMeasureRoom() const
+{
+    // A label the answer equals at another whole x reads as the asked measure too (an arc not labelled,
+    // worth 100 where 5x + 10 is at 18).
+    auto room = askedMeasureRoomAtEveryReading(m_givenInX, 'x', m_xValue, m_answerValue, 180, {{0, 1}}, true);
+    // The arcs B and C make up no more than the circle, and outside it C is the far one: read through the
+    // asked label's x, so that a wrong measure implies arcs a circle can have.
+    const bool outside = m_figureKind == 2 || m_figureKind == 5;
+    if (m_askedIndex < 0 || m_askedIndex > 2 || !m_labelShown[1] || !m_labelShown[2] ||
+        (!outside && m_figureKind != 3))
+        return room;
+    double values[3][2] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!m_labelValues[i].asDecimal(values[i][0], 'x', 0) ||
+            !m_labelValues[i].asDecimal(values[i][1], 'x', 1))
+            return room;
+    }
+    const double at0 = values[m_askedIndex][0], perX = values[m_askedIndex][1] - at0;
+    if (perX == 0)
+        return room;
+    const auto keep = [&](double sum0, double sumPerX) {
+        // The asked measure at which the sum reaches 0 and 360, where the key's figure keeps it between.
+        const double atKey = sum0 + sumPerX * m_xValue;
+        if (sumPerX == 0 || !(atKey > 0 && atKey < 360))
+            return;
+        const double a = at0 + perX * (0 - sum0) / sumPerX, b = at0 + perX * (360 - sum0) / sumPerX;
+        room.first = std::max(room.first, std::min(a, b));
+        room.second = std::min(room.second, std::max(a, b));
+    };
+    const double b1 = values[1][1] - values[1][0], c1 = values[2][1] - values[2][0];
+    keep(values[1][0] + values[2][0], b1 + c1);
+    if (outside)
+        keep(values[2][0] - values[1][0], c1 - b1);
+    return room;
+}
+
+bool MSecantTangentAnglesGenerator::roomHoldsTheStretch() const
+{
+    const long long key = roundToInt(m_answerValue);
+    const long long reach = (key % 5 == 0 ? 5 : 1) * secantTangentStretchAfterSolving;
+    const auto [lowest, highest] = wrongMeasureBounds();
+    // Only the room cuts what the bounds leave: the bounds hold the keys as evenly as they come.
+    return m_measureRoom.first < double(std::max(lowest, key - reach)) &&
+           m_measureRoom.second > double(std::min(highest, key + reach));
+}
+
 MMathList MSecantTangentAnglesGenerator::getChoice()
 {
     if (live().complexity == 1)
@@ -445,7 +524,7 @@ MMathList MSecantTangentAnglesGenerator::getChoice()
         int value = roundToInt(c);
         if (roundToInt(answer) % 5 == 0 && meetsChance(70))
             value = roundToNearestMultipleInt(value, 5);
-        if (value == roundToInt(answer))
+        if (value == roundToInt(answer) || !insideMeasureStretch(m_measureRoom, double(value)))
             continue;
         return formatAngleMeasureExp(value, 1, 12);
     }
@@ -490,23 +569,20 @@ void MSecantTangentAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
     // Wrong measures stay in the key's quadrant, where a glance at the figure would not rule them out, and
     // in its form: multiples of 5 beside a multiple of 5, none beside any other measure.
     const long long step = key % 5 == 0 ? 5 : 1;
-    long long lowest = 1, highest = 359;
-    if (key % 90 != 0) {
-        lowest = key / 90 * 90 + 1;
-        highest = key > 270 ? 359 : lowest + 88;
-    } else {
-        lowest = std::max(1LL, key - 89);
-        highest = std::min(359LL, key + 89);
+    const auto [lowest, highest] = wrongMeasureBounds();
+    // After solving for x a wrong measure's x keeps every label the angle or arc it is: wrong measures come
+    // from a stretch round the answer at a place drawn evenly, which the figures leave inside that room, so
+    // that only the bounds, as the keys come within them, cut it.
+    long long lowestPlace = (lowest + step - 1) / step, highestPlace = highest / step;
+    if (live().complexity == 2) {
+        const long long from = key / step - (long long)(vnRand() % (secantTangentStretchAfterSolving + 1));
+        lowestPlace = std::max(lowestPlace, from);
+        highestPlace = std::min(highestPlace, from + secantTangentStretchAfterSolving);
     }
-    // The figures draw no angle between the lines below 30° nor above 140°: wrong angles keep to where the
-    // asked ones come, since angles from 1° up left the key the smallest of four in a third of the questions.
-    if (m_findArc == 0) {
-        lowest = std::max(lowest, std::min(key, secantTangentLeastAngle));
-        highest = std::min(highest, std::max(key, secantTangentMostAngle));
-    }
-    MChoiceRequest request =
-        lineChoiceRequest(key / step, (lowest + step - 1) / step, highest / step, 5 - next);
-    request.allows = [step](const MChoicePoint& p) { return step == 5 || p[0] % 5 != 0; };
+    MChoiceRequest request = lineChoiceRequest(key / step, lowestPlace, highestPlace, 5 - next);
+    request.allows = [step, room = m_measureRoom](const MChoicePoint& p) {
+        return (step == 5 || p[0] % 5 != 0) && insideMeasureStretch(room, double(p[0] * step));
+    };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
     offerShownChoices(
         question, next, drawBesideGiven(request, givenOnGrid(step)),

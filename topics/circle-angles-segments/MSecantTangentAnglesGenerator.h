@@ -8,6 +8,7 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,14 @@ public:
     // The values of x from 1 to 12 that keep every measure given in x the angle or arc it is at the key, and
     // the arcs B and C as the figure has them.
     std::pair<long, long> valuesKeepingTheFigure() const;
+    // The measures a wrong one may take beside the key's: in its quadrant, and angles between the lines
+    // where the figures draw them.
+    std::pair<long long, long long> wrongMeasureBounds() const;
+    // The measures, strictly between first and second, a wrong one asked after solving for x may take: its
+    // x keeps every label the angle or arc it is and the arcs B and C ones a circle has.
+    std::pair<double, double> askedMeasureRoom() const;
+    // Whether that room holds the stretch wrong measures come from wherever it lies round the key.
+    bool roomHoldsTheStretch() const;
 
     // Figures (MSecantTangentAnglesGenerator_diagrams.cpp).
     void drawTangentTangentDiagram();
@@ -123,6 +132,8 @@ public:
     std::vector<MMeasurementData> m_givenInX;
     // The values of x from 1 to 12 that keep every measure given in x the angle or arc it is at the key.
     std::pair<long, long> m_xValues{1, 12};
+    // The room askedMeasureRoom gives after solving for x; the whole line otherwise.
+    std::pair<double, double> m_measureRoom{-HUGE_VAL, HUGE_VAL};
     double m_answerValue = 0;
     MMathList m_targetName;
     MMathList m_givenMeasure;

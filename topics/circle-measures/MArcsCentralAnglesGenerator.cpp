@@ -124,6 +124,12 @@ std::pair<double, double> MArcsCentralAnglesGenerator::askedMeasureRoom() const
     double least = 1, most = 359;
     if (m_active.complexity != 3)
         return {least, most};
+    // A label the answer equals, at its x or at another whole x, reads as the asked measure too (a vertical
+    // angle's 10x - 5 beside a sum of sectors, an arc of 80° beside x + 58).
+    const auto [readLeast, readMost] = askedMeasureRoomAtEveryReading(
+        m_givenInX, 'x', double(m_xValue), double(m_targetMeasure), 180, {{0, 1}}, true);
+    least = std::max(least, readLeast);
+    most = std::min(most, readMost);
     for (const auto& [at0, perX] : askedMeasureInX()) {
         const double a = at0 + perX * double(m_xValues.first), b = at0 + perX * double(m_xValues.second);
         if (perX != 0 && std::min(a, b) <= double(m_targetMeasure) &&

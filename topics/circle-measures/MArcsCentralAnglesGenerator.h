@@ -157,15 +157,17 @@ public:
     // The options of the question being made (the dialog's live copy).
     Options m_active;
 
+    // The measures from 1 to 359 whose x keeps the figure in every reading of the asked arc or angle (the
+    // sectors it spans, and each label worth it at the key's x or at another whole x); all of them but
+    // after solving for x.
+    std::pair<double, double> askedMeasureRoom() const;
+
 private:
     void dropFigure();
     void noteSectorMeasure(const MAngle& angle, const MLabel& label);
     // The measures of the asked arc or angle a student reads where every sector it spans (or every other
     // sector) shows its measure: each a line in x, its value at 0 and its step per unit of x.
     std::vector<std::pair<double, double>> askedMeasureInX() const;
-    // The measures from 1 to 359 whose x in every such reading keeps the figure; all of them but after
-    // solving for x.
-    std::pair<double, double> askedMeasureRoom() const;
     void turnLayout(double degrees);
     int roundedMeasure(int i) const;
 };

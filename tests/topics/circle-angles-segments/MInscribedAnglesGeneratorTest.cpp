@@ -17,6 +17,7 @@
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "topics/CircleArcLabelsTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -766,4 +767,19 @@ TEST(MInscribedAnglesGenerator, WorkerCopyAndSampleSheets)
                                                 .arg(complexity < 0 ? "state" : QString::number(complexity)))
                          .isNull());
     }
+}
+
+// A measure asked after solving for x, angles and arcs alike: each wrong measure's x keeps every label the
+// angle or arc it is at the key, where wrong measures drawn anywhere from 1° up implied an x that took
+// another label to 0° or past its bound.
+TEST(MInscribedAnglesGenerator, WrongMeasuresKeepEveryLabelInX)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MeasurementKitScope kit;
+    MInscribedAnglesGenerator set;
+    set.m_options = InscribedAnglesGeneratorOptions{1, 3, 3};
+    set.transferOptionsToDialog();
+    const MeasureInXTally tally = tallyMeasuresInX(set, 150, catalogueSeed(67));
+    EXPECT_GE(tally.read, 60) << "of " << tally.questions;
+    EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
 }

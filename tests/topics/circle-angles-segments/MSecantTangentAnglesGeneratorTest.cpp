@@ -16,6 +16,7 @@
 #include "topics/CircleArcLabelsTestSupport.h"
 #include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -685,6 +686,19 @@ TEST(MSecantTangentAnglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
     MSecantTangentAnglesGenerator set;
     secantMultipleChoiceOptions(set, 2, 1);
     expectKeyRanksAtChance(answerPlacesAmongChoices(set, 400, catalogueSeed(83)), 4, 390);
+}
+
+// A measure asked after solving for x, over every figure kind: each wrong measure's x keeps every label the
+// angle or arc it is at the key (a major arc above 180°), where wrong measures drawn only in the key's
+// quadrant made a major arc labelled 32x + 6 one of 150° in a tenth of the questions.
+TEST(MSecantTangentAnglesGenerator, WrongMeasuresKeepEveryLabelInX)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    MSecantTangentAnglesGenerator set;
+    secantMultipleChoiceOptions(set, 2, 2);
+    const MeasureInXTally tally = tallyMeasuresInX(set, 200, catalogueSeed(61));
+    EXPECT_GE(tally.read, 60) << "of " << tally.questions;
+    EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
 }
 
 // Angles between the lines asked with numbers: the figures draw none below 30°, so wrong angles drawn from

@@ -975,3 +975,35 @@ TEST(MArcsCentralAnglesGenerator, WrongMeasuresAfterSolvingLeaveEveryMeasureInXP
     }
     EXPECT_GT(read, 300);
 }
+
+// After solving for x, a label the asked measure equals reads as it too, at the key's x (a vertical angle's
+// 10x - 5 beside an angle asked as 65°) or at another whole x (an arc asked as 80° beside x + 58 at 22): a
+// wrong measure's x keeps every label the angle or arc it is under each, where only the sectors the asked
+// measure spans bounded it and "95°" made 19x - 3 an angle of 187°.
+TEST(MArcsCentralAnglesGenerator, TheRoomAfterSolvingHoldsUnderEveryLabelTheAskedMeasureEquals)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> labels;
+        long x, asked;
+        std::pair<double, double> room;
+    } rows[] = {
+        {"a vertical angle's label", {"10x-5", "19x-3"}, 7, 65, {1, 1830.0 / 19 - 5}},
+        {"a label at another whole x", {"x+58", "x+138"}, 5, 80, {1, 100}},
+    };
+    MArcsCentralAnglesGenerator set;
+    set.m_active.complexity = 3;
+    set.m_angleCountNow = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_givenInX.clear();
+        for (const char* label : row.labels)
+            set.m_givenInX.emplace_back(CString(), MExpression(label), MMeasureKind::angleDegrees, CString());
+        set.m_xValue = row.x;
+        set.m_targetMeasure = row.asked;
+        const std::pair<double, double> room = set.askedMeasureRoom();
+        EXPECT_NEAR(room.first, row.room.first, 1e-9);
+        EXPECT_NEAR(room.second, row.room.second, 1e-9);
+    }
+}

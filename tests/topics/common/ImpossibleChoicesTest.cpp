@@ -195,15 +195,22 @@ QStringList impossiblePieces(const QString& asked)
 
 std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
 {
-    static const QRegularExpression linear(QStringLiteral(
-        "^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(\\d*)([xy])(?: ?([+\\-\\x{2212}]) ?(\\d+))?\\)?\\x{00B0}?$"));
+    static const QRegularExpression linear(
+        QStringLiteral("^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(-?\\d*)([xy])(?: ?([+\\-\\x{2212}]) "
+                       "?(\\d+))?\\)?\\x{00B0}?$"));
     std::vector<ImpossibleLinear> out;
     for (const QString& piece : impossiblePieces(asked)) {
         const QRegularExpressionMatch m = linear.match(piece);
         // A bare letter names a side, an axis or a point.
         if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty() && m.captured(5).isEmpty()))
             continue;
-        ImpossibleLinear read{m.captured(4).at(0), m.captured(3).isEmpty() ? 1 : m.captured(3).toDouble(), 0};
+        // A leading minus belongs to the coefficient ("-12x - 4", "-x + 90").
+        const QString coefficient = m.captured(3);
+        ImpossibleLinear read{m.captured(4).at(0),
+                              coefficient.isEmpty()                ? 1
+                              : coefficient == QStringLiteral("-") ? -1
+                                                                   : coefficient.toDouble(),
+                              0};
         if (!m.captured(2).isEmpty() && m.captured(2) != QStringLiteral("+"))
             read.coefficient = -read.coefficient;
         read.constant = m.captured(1).isEmpty() ? 0 : m.captured(1).toDouble();
@@ -217,7 +224,8 @@ std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
 // The values of the unknowns a choice gives: "x = 9, y = 7", or a lone number as x where `lone`.
 std::optional<std::map<QChar, double>> impossibleUnknowns(const QString& choice, bool lone)
 {
-    static const QRegularExpression pair(QStringLiteral("^x = (-?\\d+(?:\\.\\d+)?), y = (-?\\d+(?:\\.\\d+)?)$"));
+    static const QRegularExpression pair(
+        QStringLiteral("^x = (-?\\d+(?:\\.\\d+)?), y = (-?\\d+(?:\\.\\d+)?)$"));
     static const QRegularExpression number(QStringLiteral("^(?:x = )?(-?\\d+(?:\\.\\d+)?)$"));
     if (const QRegularExpressionMatch m = pair.match(choice); m.hasMatch())
         return std::map<QChar, double>{{QLatin1Char('x'), m.captured(1).toDouble()},
@@ -230,9 +238,9 @@ std::optional<std::map<QChar, double>> impossibleUnknowns(const QString& choice,
 // A length written as a whole piece: "12", "12.6 cm", "5 * root(2, 2) in", "root(2, 35) km".
 std::optional<double> impossibleLength(const QString& text)
 {
-    static const QRegularExpression length(
-        QStringLiteral("^(?:(\\d+(?:\\.\\d+)?)(?: ?\\* ?root\\(2, ?(\\d+(?:\\.\\d+)?)\\))?|root\\(2, ?(\\d+(?:\\.\\d+)?)\\))"
-                       "(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
+    static const QRegularExpression length(QStringLiteral(
+        "^(?:(\\d+(?:\\.\\d+)?)(?: ?\\* ?root\\(2, ?(\\d+(?:\\.\\d+)?)\\))?|root\\(2, ?(\\d+(?:\\.\\d+)?)\\))"
+        "(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
     const QRegularExpressionMatch m = length.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -784,7 +792,8 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
                                "V = (\\?|[\\d,.]+)"));
             const QRegularExpressionMatch m = solids.match(q.asked);
             const std::optional<double> size = impossibleMagnitude(text);
-            if (q.asked.contains(QLatin1String("smaller figure")) && q.asked.contains(QLatin1String("larger"))) {
+            if (q.asked.contains(QLatin1String("smaller figure")) &&
+                q.asked.contains(QLatin1String("larger"))) {
                 // The larger solid's area and volume, those of the smaller given: every part of a choice
                 // above the smaller's.
                 std::map<QString, double> smaller;
@@ -874,7 +883,8 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
         }
         case impossibleLegBeyondHypotenuse: {
             // A right triangle's two given sides and x: the key with them meets the theorem of Pythagoras as
-            // a leg (the longer given side the hypotenuse, above every leg) or as the hypotenuse (above both).
+            // a leg (the longer given side the hypotenuse, above every leg) or as the hypotenuse (above
+            // both).
             std::vector<double> given;
             bool asksSide = false;
             // A figure naming more than three points is no lone right triangle (a trapezoid's bases and
@@ -914,11 +924,11 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             static const QRegularExpression bareNumber(
                 QStringLiteral("^-?\\d+(?:\\.\\d+)?(?: ?(?:mm|cm|m|km|in|ft|yd|mi))?$"));
             const QStringList pieces = impossiblePieces(q.asked);
-            const bool lone =
-                asksX.match(q.asked).hasMatch() && !asksMeasure.match(q.asked).hasMatch() &&
-                q.asked.contains(QChar(0x00B0)) && std::none_of(pieces.begin(), pieces.end(), [](const QString& piece) {
-                    return bareNumber.match(piece.trimmed()).hasMatch();
-                });
+            const bool lone = asksX.match(q.asked).hasMatch() && !asksMeasure.match(q.asked).hasMatch() &&
+                              q.asked.contains(QChar(0x00B0)) &&
+                              std::none_of(pieces.begin(), pieces.end(), [](const QString& piece) {
+                                  return bareNumber.match(piece.trimmed()).hasMatch();
+                              });
             const auto atKey = impossibleUnknowns(key, lone);
             const auto at = impossibleUnknowns(text, lone);
             if (!atKey || (atKey->size() < 2 && !lone))
@@ -1011,17 +1021,13 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    "MArcsCentralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
-    "MInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
     "MPropertiesParallelogramsGenerator a measure whose x leaves a labelled measure no figure has",
     "MPropertiesRhombusesGenerator a measure whose x leaves a labelled measure no figure has",
     "MQuadrilateralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSecantTangentAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
-    "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
 };
 
@@ -1494,6 +1500,13 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          numbers({130, 64, 120, 140}, degree),
          0,
          "64\u00B0"},
+        {"a label whose coefficient is below 0 read as the asked one",
+         impossibleMeasureOffTheFigure,
+         "Find the measure of the angle indicated in bold: ; ; -2x + 150 ; 5x - 62",
+         {"110\u00B0", "130\u00B0", "90\u00B0", "100\u00B0"},
+         numbers({110, 130, 90, 100}, degree),
+         0,
+         "130\u00B0"},
         {"an angle whose x makes another angle above 180",
          impossibleMeasureOffTheFigure,
          "Find the measure of the angle indicated in bold: ; ; 13x ; 5x",
