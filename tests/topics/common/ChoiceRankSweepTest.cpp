@@ -80,7 +80,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MPermutationsGenerator -1=0",
     "MPermutationsGenerator mixed",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
-    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1",
     "MPropertiesParallelogramsGenerator 4=2",
     "MPropertiesParallelogramsGenerator hard",
     "MPropertiesParallelogramsGenerator mixed",
