@@ -502,6 +502,10 @@ const std::vector<const char*> testWiseKnownFailing = {
     // key is at an end; only another question would cure it.
     "MProbabilityMutuallyExclusiveGeneratorQVE * rank: smallest",
     "MProbabilityMutuallyExclusiveGeneratorQVE * rank: largest",
+    // A radical to simplify that is already in simplest form is its own answer, and a wrong choice repeating
+    // the question would have the answer's value, a second right choice: with "radicals that cannot be
+    // simplified" the choice repeating the question is always the key; only another question would cure it.
+    "MSimplifyRadicalGenerator * repeats the question",
 };
 
 // The row that lets "class record strategy" fail, or null.
