@@ -602,7 +602,8 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
         otherSigned = placeOf(pieces);
     }
     // The misread binomial drawn again, and the quotient with its other sign.
-    const auto redrawBinomial = [&](std::optional<MChoicePoint>* otherSignOfIt) -> std::optional<MChoicePoint> {
+    const auto redrawBinomial =
+        [&](std::optional<MChoicePoint>* otherSignOfIt) -> std::optional<MChoicePoint> {
         std::vector<MExpression> pieces = given;
         int scratch[3];
         MExpression redrawnOtherSign;
@@ -647,7 +648,8 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
         return placeOf(pieces);
     };
     std::vector<MChoicePoint> wrongs = pair;
-    for (const MChoicePoint& place : drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws)) {
+    for (const MChoicePoint& place :
+         drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws)) {
         if (int(wrongs.size()) < wrongCount && std::find(wrongs.begin(), wrongs.end(), place) == wrongs.end())
             wrongs.push_back(place);
     }

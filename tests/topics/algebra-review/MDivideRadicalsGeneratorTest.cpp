@@ -489,12 +489,11 @@ TEST(MDivideRadicalsGenerator, TheSignSlipsPairHoldsTheKeyAsOftenAsAnyTwoMembers
         SCOPED_TRACE(testing::Message() << "complexity " << complexity);
         set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, 0, 0, 0};
         set.transferOptionsToDialog();
-        const KeyTrickTally tally =
-            playKeyTricks(set, 150, unsigned(40 + complexity),
-                          {[](const KeyTrickChoices& read, const MExpQuestion&) {
-                              return choiceHoldingTheMajority(read.texts, true);
-                          }},
-                          true)[0];
+        const KeyTrickTally tally = playKeyTricks(set, 150, unsigned(40 + complexity),
+                                                  {[](const KeyTrickChoices& read, const MExpQuestion&) {
+                                                      return choiceHoldingTheMajority(read.texts, true);
+                                                  }},
+                                                  true)[0];
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
