@@ -945,7 +945,8 @@ int MProbabilitySampleSpaceWordProblemsGeneratorQVE::largestWrittenCount(int sta
 double MProbabilitySampleSpaceWordProblemsGeneratorQVE::writtenCountShare(int stageCount, long count)
 {
     const std::vector<int>& stories = probabilitySampleSpaceCountStories(stageCount);
-    const int rows = stageCount == 0 ? probabilitySampleSpaceOneStageCount : probabilitySampleSpaceTwoStageCount;
+    const int rows =
+        stageCount == 0 ? probabilitySampleSpaceOneStageCount : probabilitySampleSpaceTwoStageCount;
     return count >= 0 && count < long(stories.size()) ? double(stories[size_t(count)]) / rows : 0.0;
 }
 
@@ -1020,7 +1021,8 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getDistractorSampleSpace(i
     }
 }
 
-void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillOneStageSets(int scenario, const MMathList& sampleSpace,
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillOneStageSets(int scenario,
+                                                                       const MMathList& sampleSpace,
                                                                        int& next)
 {
     MExpQuestion* question = m_currentQuestion;

@@ -436,8 +436,8 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
         all.push_back("{heads, tails}");
         const bool centred = std::any_of(all.begin(), all.end(), [&all](const QString& centre) {
             return std::all_of(all.begin(), all.end(), [&centre](const QString& other) {
-                return other == centre ||
-                       sampleSpaceItemsApart(sampleSpaceShownItems(centre), sampleSpaceShownItems(other)) <= 2;
+                return other == centre || sampleSpaceItemsApart(sampleSpaceShownItems(centre),
+                                                                sampleSpaceShownItems(other)) <= 2;
             });
         });
         EXPECT_TRUE(centred) << QStringList(all.begin(), all.end()).join(" ").toStdString();
@@ -786,7 +786,6 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WrittenCountsTakeEveryRank
     } rows[] = {{"one stage", {1, 0, 1}}, {"two stages", {1, 1, 1}}};
     expectKeyRanksAsBlindPicksForRows<Set>(rows, 800, 700);
 }
-
 
 // Wrong sets each one slip from the sample space left it the set nearest all the others.
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, TheSampleSpaceIsNotTheSetNearestAllOthers)
