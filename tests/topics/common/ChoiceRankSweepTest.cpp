@@ -77,8 +77,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MMeasuringAnglesGenerator 3=0",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MParallelLinesGenerator hard",
-    "MPermutationsGenerator -1=0",
-    "MPermutationsGenerator mixed",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesParallelogramsGenerator 4=2",
     "MPropertiesParallelogramsGenerator hard",
