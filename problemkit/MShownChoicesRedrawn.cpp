@@ -160,6 +160,85 @@ std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
     return wrongs;
 }
 
+std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
+                                          const std::function<double(long long)>& share)
+{
+    if (request.key.size() != 1 || request.axes.size() != 1 || !share || request.wrongCount <= 0)
+        return {};
+    const long long key = request.key[0];
+    const MChoiceAxis& axis = request.axes[0];
+    std::vector<long long> places;
+    const long long last = std::min(axis.highest, axis.lowest + 4095);
+    for (long long place = axis.lowest; place <= last; ++place) {
+        if (place == key || !request.allows || request.allows({place}))
+            places.push_back(place);
+    }
+    const auto keyAt = std::find(places.begin(), places.end(), key);
+    const size_t members = size_t(request.wrongCount) + 1;
+    if (keyAt == places.end() || places.size() <= members) {
+        std::vector<MChoicePoint> all;
+        for (const long long place : places) {
+            if (place != key)
+                all.push_back({place});
+        }
+        for (size_t i = all.size(); i > 1; --i)
+            std::swap(all[i - 1], all[size_t(vnRand()) % i]);
+        return all;
+    }
+    // plan[i][r]: how often the key at place i takes rank r, fitted so that the ranks' totals over the
+    // shares come alike (iterative proportional fitting from every fitting rank alike).
+    const size_t count = places.size();
+    std::vector<double> shares(count);
+    for (size_t i = 0; i < count; ++i)
+        shares[i] = std::max(0.0, share(places[i]));
+    std::vector<std::vector<double>> plan(count, std::vector<double>(members, 0.0));
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t r = 0; r < members; ++r)
+            plan[i][r] = r <= i && members - 1 - r <= count - 1 - i ? 1.0 : 0.0;
+    }
+    for (int round = 0; round < kWeightRounds * 4; ++round) {
+        std::vector<double> totals(members, 0.0);
+        for (size_t i = 0; i < count; ++i) {
+            double sum = 0;
+            for (size_t r = 0; r < members; ++r)
+                sum += plan[i][r];
+            for (size_t r = 0; r < members && sum > 0; ++r) {
+                plan[i][r] /= sum;
+                totals[r] += shares[i] * plan[i][r];
+            }
+        }
+        for (size_t i = 0; i < count; ++i) {
+            for (size_t r = 0; r < members; ++r)
+                plan[i][r] *= totals[r] > 0 ? 1.0 / totals[r] : 1.0;
+        }
+    }
+    const size_t at = size_t(keyAt - places.begin());
+    double sum = 0;
+    for (const double w : plan[at])
+        sum += w;
+    size_t rank = 0;
+    for (double pick = drawUnit() * sum; rank + 1 < members && pick >= plan[at][rank]; ++rank)
+        pick -= plan[at][rank];
+    while (rank > 0 && plan[at][rank] <= 0)
+        --rank;
+    // `rank` places from below the key and the rest from above, each side drawn without repeats.
+    std::vector<long long> below(places.begin(), keyAt);
+    std::vector<long long> above(keyAt + 1, places.end());
+    std::vector<MChoicePoint> wrongs;
+    const auto takeFrom = [&wrongs](std::vector<long long>& side, size_t wanted) {
+        for (size_t n = 0; n < wanted && !side.empty(); ++n) {
+            const size_t pick = size_t(vnRand()) % side.size();
+            wrongs.push_back({side[pick]});
+            side.erase(side.begin() + long(pick));
+        }
+    };
+    takeFrom(below, rank);
+    takeFrom(above, members - 1 - rank);
+    for (size_t i = wrongs.size(); i > 1; --i)
+        std::swap(wrongs[i - 1], wrongs[size_t(vnRand()) % i]);
+    return wrongs;
+}
+
 std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
                                              const std::function<double(long long)>& share)
 {

@@ -39,6 +39,14 @@ drawPlacesByShares(const std::vector<double>& shares, size_t wanted,
 std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
                                            const std::function<double(long long)>& share);
 
+// The wrong places of a request of one axis of few places (a count a story has, from 1 to 12), whose keys
+// come by a law known place by place (`share`) and crowd at one end: the key's rank among the members is
+// drawn by a plan fitted to the shares, so that over the keys that come every rank is the key's alike (as
+// near as the places allow), and the places below and above it uniformly among those allowed. Where no
+// window of request.wrongCount + 1 members fits, all the other places, shuffled.
+std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
+                                          const std::function<double(long long)>& share);
+
 // The wrong places of a request of one axis whose keys come by a law known place by place but far from even
 // on the construction's scale (a product of two drawn numbers over a third): from a window of the scale
 // drawn round the key (drawScaleWindowRound), each place in it drawn by drawPlacesByShares as often as

@@ -76,6 +76,33 @@ TEST(MShownChoicesRedrawn, PlacesOfALineByTheirSharesLeaveTheKeyAnyRank)
     });
 }
 
+// Keys of a short line crowded at its low end (counts 2 to 6 as stories have them, 3 nearly half the
+// time): no weights of the places leave such a key any rank alike, but a rank drawn by a plan fitted to the
+// shares does, each wrong place within the line, allowed and never the key; by shares alone the key was the
+// second smallest of four in 44 % of sets.
+TEST(MShownChoicesRedrawn, RanksOfAShortLineByTheKeysSharesComeAlike)
+{
+    const std::vector<double> shares{0, 0, 9, 18, 7, 5, 1};
+    const auto share = [&shares](long long k) { return k >= 0 && k <= 6 ? shares[size_t(k)] / 40 : 0.0; };
+    atShownChoiceSeedBases({7u, 6151u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        ShownKeyRanks ranks;
+        for (int n = 0; n < 4000; ++n) {
+            long long key = 2;
+            for (int pick = vnRand() % 40; pick >= shares[size_t(key)]; ++key)
+                pick -= int(shares[size_t(key)]);
+            MChoiceRequest request = lineChoiceRequest(key, 1, 6, 3);
+            request.allows = [](const MChoicePoint& p) { return p[0] != 0; };
+            const std::vector<MChoicePoint> wrongs = drawLineByRanks(request, share);
+            for (const MChoicePoint& p : wrongs)
+                EXPECT_TRUE(p[0] >= 1 && p[0] <= 6 && p[0] != key) << p[0];
+            ASSERT_EQ(wrongs.size(), 3u);
+            ranks.add(key, wrongs);
+        }
+        ranks.expectEven(0.04);
+    });
+}
+
 // Keys from 1 to 5000 that peak near 300 and thin out as 1 / k^2 above it: wrong places of a window of the
 // scale drawn round the key, each as often as keys come there, leave it any rank alike and within a
 // window's reach; a window centred on the key left keys on a falling law the smallest too often.

@@ -594,25 +594,51 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
             return std::nullopt;
         return kept.placeOf(list);
     };
-    // Once, since the draws give it again and again.
+    // The key's own sign slip.
     std::optional<MChoicePoint> otherSigned;
     if (!binomials.empty()) {
         std::vector<MExpression> pieces = given;
         pieces[misread] = *otherSign[misread];
         otherSigned = placeOf(pieces);
     }
+    // The misread binomial drawn again, and the quotient with its other sign.
+    const auto redrawBinomial =
+        [&](std::optional<MChoicePoint>* otherSignOfIt) -> std::optional<MChoicePoint> {
+        std::vector<MExpression> pieces = given;
+        int scratch[3];
+        MExpression redrawnOtherSign;
+        if (!createBinomial(pieces[misread], redrawnOtherSign, scratch[0], scratch[1], scratch[2]))
+            return std::nullopt;
+        const std::optional<MChoicePoint> place = placeOf(pieces);
+        if (otherSignOfIt && place) {
+            pieces[misread] = redrawnOtherSign;
+            *otherSignOfIt = placeOf(pieces);
+        }
+        return place;
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    // The sign slip's pair, two quotients alike but for the sign between the binomial's terms, holds the key
+    // as often as any two members hold it: always the key and its other sign made the key the one choice
+    // sharing the most with the others. Otherwise a redrawn binomial makes the pair.
+    std::vector<MChoicePoint> pair;
+    if (!binomials.empty() && wrongCount >= 2) {
+        if (getRand(1, wrongCount + 1) <= 2) {
+            if (otherSigned)
+                pair.push_back(*otherSigned);
+        } else {
+            for (int draw = 0; draw < divideRadicalsRedraws && pair.empty(); ++draw) {
+                std::optional<MChoicePoint> other;
+                const std::optional<MChoicePoint> place = redrawBinomial(&other);
+                if (place && other && *place != *other && (*place)[0] != 0 && (*other)[0] != 0)
+                    pair = {*place, *other};
+            }
+        }
+    }
     const auto redraw = [&]() -> std::optional<MChoicePoint> {
-        if (!binomials.empty() && meetsChance(50))
-            return otherSigned;
         std::vector<MExpression> pieces = given;
         int scratch[6];
-        if (!binomials.empty()) {
-            // Only the misread binomial is drawn again: the other part of a fresh problem would be dropped.
-            MExpression unusedOtherSign;
-            if (!createBinomial(pieces[misread], unusedOtherSign, scratch[0], scratch[1], scratch[2]))
-                return std::nullopt;
-            return placeOf(pieces);
-        }
+        if (!binomials.empty())
+            return redrawBinomial(nullptr);
         std::vector<MExpression> parts(2);
         MExpression problem;
         MExpression unusedAnswer;
@@ -621,9 +647,12 @@ void MDivideRadicalsGenerator::offerMisreadQuotients(MExpQuestion* question, int
         pieces[misread] = parts[misread];
         return placeOf(pieces);
     };
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    const std::vector<MChoicePoint> wrongs =
-        drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws);
+    std::vector<MChoicePoint> wrongs = pair;
+    for (const MChoicePoint& place :
+         drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, divideRadicalsRedraws)) {
+        if (int(wrongs.size()) < wrongCount && std::find(wrongs.begin(), wrongs.end(), place) == wrongs.end())
+            wrongs.push_back(place);
+    }
     // A short set is filled from fresh problems.
     kept.offer(question, next, wrongs);
 }

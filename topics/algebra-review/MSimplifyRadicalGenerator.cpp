@@ -140,21 +140,13 @@ MQuestion* MSimplifyRadicalGenerator::generate()
     question->setChoice(0, radicalList(answer), 1);
 
     int next = 1;
-    // A radical already in simplest form is answered by the question itself: the question is offered as a
-    // wrong choice so often that it is the answer once in as many times as there are choices. It has the
-    // answer's value, which the question's equality refuses: its text tells it apart. A number equal to
-    // the answer is a second right choice, so only a radical in variables is offered.
+    // No wrong choice repeats the question: it has the answer's value, a second right choice. Where the
+    // question is already in simplest form it is its own answer, and the wrong radicals are drawn square-free
+    // as well, so that the key is not the one plain radical among simplified products.
     const MMathList asked = radicalList(problem);
-    // Where the question is its own answer, the wrong radicals are drawn square-free as well, so that the
-    // key is not the one plain radical among simplified products.
     const bool askedIsSimplest = asked.print() == radicalList(answer).print();
     const int wrongSquareFree = askedIsSimplest && largest >= 5 ? 100 : percentSquareFree;
 
-    if (percentSquareFree > 0 && largest >= 5 && !problem.isNumeric() &&
-        meetsChance(100 * (std::max(2, question->getNumChoices()) - 1) * percentSquareFree /
-                    (100 - percentSquareFree)) &&
-        asked.print() != radicalList(answer).print() && question->setChoice3(next, asked, 0))
-        ++next;
     // A perfect square would be the one choice without a radical: a wrong one of that form is drawn too.
     bool formMatched = answer.containsRoot();
     for (int attempt = 0; !formMatched && attempt < radicalOwnPoolAttempts; ++attempt) {

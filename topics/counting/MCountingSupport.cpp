@@ -147,6 +147,152 @@ void offerShownCounts(MExpQuestion* question, int& next, long long answer, long 
     });
 }
 
+namespace {
+
+constexpr int countRankPlanRounds = 240;
+constexpr long long countRoomFewest = 4;
+
+// The counts a key's wrong counts come from, below and above it: within a quarter of it (four steps at
+// least), of its digits and trailing zeros, none above `largest`; first to last, each a multiple of `step`
+// that `skip` does not divide.
+struct MCountRoom
+{
+    long long step = 1;
+    long long skip = 10;
+    long long belowFirst = 1, belowLast = 0, aboveFirst = 1, aboveLast = 0;
+
+    static long long multiples(long long first, long long last, long long of)
+    {
+        return last < first || of <= 0 ? 0 : last / of - (first - 1) / of;
+    }
+    long long counted(long long first, long long last) const
+    {
+        return multiples(first, last, step) - multiples(first, last, skip);
+    }
+    long long below() const { return counted(belowFirst, belowLast); }
+    long long above() const { return counted(aboveFirst, aboveLast); }
+    // The count at `index` (0 up) among those from first to last.
+    long long at(long long first, long long last, long long index) const
+    {
+        for (long long value = (first + step - 1) / step * step; value <= last; value += step) {
+            if (value % skip != 0 && index-- == 0)
+                return value;
+        }
+        return 0;
+    }
+};
+
+MCountRoom countRoom(long long key, long long largest)
+{
+    MCountRoom room;
+    const int zeros = trailingZeros(key);
+    for (int z = 0; z < zeros; ++z)
+        room.step *= 10;
+    room.skip = room.step * 10;
+    long long digitsLow = 1;
+    for (int d = 1; d < countDigits(key); ++d)
+        digitsLow *= 10;
+    const long long digitsHigh =
+        digitsLow > std::numeric_limits<long long>::max() / 10 ? digitsLow * 9 : digitsLow * 10 - 1;
+    // A quarter of the key either way, and at least four counts of its step where that is fewer.
+    const long long reach = std::max(key / 4, countRoomFewest * room.step);
+    room.belowFirst = std::max(std::max(1LL, digitsLow), key - reach);
+    room.belowLast = key - 1;
+    room.aboveFirst = key + 1;
+    room.aboveLast = std::min(std::min(std::max(key, largest), digitsHigh), key + reach);
+    return room;
+}
+
+// Each rank the room leaves alike: r counts below, the others above.
+std::vector<double> countRanksRoomAllows(const MCountRoom& room, int members)
+{
+    std::vector<double> ranks(size_t(std::max(1, members)), 0.0);
+    for (int r = 0; r < members; ++r)
+        ranks[size_t(r)] = room.below() >= r && room.above() >= members - 1 - r ? 1.0 : 0.0;
+    return ranks;
+}
+
+} // namespace
+
+MCountRankPlan::MCountRankPlan(const std::vector<std::pair<long long, double>>& keyShares, long long largest,
+                               int members)
+    : m_largest(largest)
+    , m_members(std::clamp(members, 2, 5))
+{
+    std::vector<double> shares;
+    for (const auto& [key, share] : keyShares) {
+        if (key < 1 || share <= 0)
+            continue;
+        m_ranks.push_back({key, countRanksRoomAllows(countRoom(key, largest), m_members)});
+        shares.push_back(share);
+    }
+    // Iterative proportional fitting: each key's ranks scaled by how far each rank's total over the keys is
+    // from an even share, then each key's made whole again.
+    for (int round = 0; round < countRankPlanRounds; ++round) {
+        std::vector<double> totals(size_t(m_members), 0.0);
+        for (size_t k = 0; k < m_ranks.size(); ++k) {
+            std::vector<double>& ranks = m_ranks[k].second;
+            double sum = 0;
+            for (const double w : ranks)
+                sum += w;
+            for (size_t r = 0; r < ranks.size() && sum > 0; ++r) {
+                ranks[r] /= sum;
+                totals[r] += shares[k] * ranks[r];
+            }
+        }
+        for (auto& entry : m_ranks) {
+            for (size_t r = 0; r < entry.second.size(); ++r)
+                entry.second[r] *= totals[r] > 0 ? 1.0 / totals[r] : 1.0;
+        }
+    }
+    std::sort(m_ranks.begin(), m_ranks.end());
+}
+
+std::vector<double> MCountRankPlan::ranksOf(long long key) const
+{
+    const auto at = std::lower_bound(m_ranks.begin(), m_ranks.end(), key,
+                                     [](const auto& entry, long long k) { return entry.first < k; });
+    if (at != m_ranks.end() && at->first == key)
+        return at->second;
+    return countRanksRoomAllows(countRoom(key, m_largest), m_members);
+}
+
+void offerCountsByRankPlan(MExpQuestion* question, int& next, long long answer, const MCountRankPlan& plan)
+{
+    if (answer < 1)
+        return;
+    const MCountRoom room = countRoom(answer, plan.largest());
+    const std::vector<double> ranks = plan.ranksOf(answer);
+    double sum = 0;
+    for (const double w : ranks)
+        sum += w;
+    int rank = 0;
+    if (sum > 0) {
+        double pick = (double(vnRand()) + 0.5) / (double(VN_RAND_MAX) + 1.0) * sum;
+        while (rank + 1 < int(ranks.size()) && pick >= ranks[size_t(rank)])
+            pick -= ranks[size_t(rank++)];
+        while (rank > 0 && ranks[size_t(rank)] <= 0)
+            --rank;
+    }
+    std::vector<MChoicePoint> wrongs;
+    const auto takeFrom = [&](long long first, long long last, long long count, int wanted) {
+        std::vector<long long> taken;
+        for (int attempt = 0; attempt < maxCountingChoiceRounds && int(taken.size()) < wanted && count > 0;
+             ++attempt) {
+            const long long value = room.at(first, last, vnRand() % count);
+            if (value > 0 && std::find(taken.begin(), taken.end(), value) == taken.end())
+                taken.push_back(value);
+        }
+        for (const long long value : taken)
+            wrongs.push_back({value});
+    };
+    takeFrom(room.belowFirst, room.belowLast, room.below(), rank);
+    takeFrom(room.aboveFirst, room.aboveLast, room.above(), plan.members() - 1 - rank);
+    for (size_t i = wrongs.size(); i > 1; --i)
+        std::swap(wrongs[i - 1], wrongs[size_t(vnRand()) % i]);
+    offerShownChoices(question, next, wrongs, [](const MChoicePoint& p) { return countingNumberText(p[0]); });
+}
+
 void limitCountingChoices(MExpQuestion* question, int next)
 {
     if (question->setMaxNumChoices(next) && next < g.preferences().m_numChoices)

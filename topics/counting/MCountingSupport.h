@@ -42,6 +42,28 @@ std::vector<MChoiceSlip> countRatioSlips(long long answer, const std::vector<lon
 void offerShownCounts(MExpQuestion* question, int& next, long long answer, long long largest,
                       const std::vector<MChoiceSlip>& slips,
                       const std::function<MMathList(long long)>& format = {});
+// How the answer's rank among `members` shown counts is drawn for each key the options give, where keys
+// come by known shares and crowd at the foot of their digits (120 among the three-digit counts): fitted over
+// all the keys together, so that no rank is more often the key's. Each key's wrong counts lie within a
+// quarter of it (four counts at least), of its digits and trailing zeros, none above `largest`.
+class MCountRankPlan
+{
+public:
+    MCountRankPlan(const std::vector<std::pair<long long, double>>& keyShares, long long largest,
+                   int members);
+    // The weights of the ranks 0 (smallest) up for `key`; each rank its room allows alike for a key the
+    // shares do not name.
+    std::vector<double> ranksOf(long long key) const;
+    long long largest() const { return m_largest; }
+    int members() const { return m_members; }
+
+private:
+    long long m_largest;
+    int m_members;
+    std::vector<std::pair<long long, std::vector<double>>> m_ranks;
+};
+// The plan's wrong counts from slot `next` on, written by countingNumberText.
+void offerCountsByRankPlan(MExpQuestion* question, int& next, long long answer, const MCountRankPlan& plan);
 // A listing question shows the choices it has (two or three) and no more.
 void limitCountingChoices(MExpQuestion* question, int next);
 // A size slider whose range depends on the kind keeps its place: the position is scaled by the new

@@ -17,6 +17,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPermutationsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -25,6 +30,72 @@ namespace {
 const int permutationSizes[10] = {4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
 // Draws before a loop takes the first acceptable value in order instead.
 constexpr int maxPermutationDraws = 2000;
+
+// The choices counted for the arrangements; past a thousand times fewer, the arrangements with the first
+// place taken as fixed.
+long long evaluateNamedCount(long n, long r, long long answer)
+{
+    const long chosen = numberCombinations(n, r);
+    return withinReachOfAnswer(chosen, answer) ? chosen : numberPermutations(n, r) / n;
+}
+
+// How often each answer of "evaluate" that the rank plan serves comes at a size and with or without
+// expressions, as createEvaluatePermutationProblem draws it: n from 2 to the size, r 1 one time in five, else
+// from 2 to n, drawn again until P(n, r) lies in its band; half the expressions then add a whole number,
+// multiply or divide the count.
+std::vector<std::pair<long long, double>> evaluateAnswerShares(int range, bool expressions)
+{
+    const long high = numberPermutations(10, range / 2);
+    const long low = std::max(1L, high / 45);
+    std::map<long long, double> counts;
+    std::map<long long, double> slipless;
+    for (long n = 2; n <= std::max(2, range); ++n) {
+        for (long r = 1; r <= n; ++r) {
+            const long value = numberPermutations(n, r);
+            if (value < low || value > high)
+                continue;
+            const double weight = r == 1 ? 0.2 : 0.8 / double(n - 1);
+            counts[value] += weight;
+            if (countRatioSlips(value, {evaluateNamedCount(n, r, value)}).empty())
+                slipless[value] += weight;
+        }
+    }
+    // Bare counts whose named slip is shown stay with the shared construction, which shows it as a pair.
+    std::map<long long, double> answers;
+    for (const auto& [value, weight] : counts) {
+        answers[value] += expressions ? slipless[value] / 2 : slipless[value];
+        if (!expressions)
+            continue;
+        for (long t = -range; t <= range; ++t) {
+            if (t != 0)
+                answers[value + t] += weight / 2 * 0.4 / double(2 * range);
+        }
+        for (long k = 2; k <= 5; ++k)
+            answers[value * k] += weight / 2 * 0.3 / 4;
+        std::vector<long> divisors;
+        for (long d = 2; d <= 12; ++d) {
+            if (value % d == 0)
+                divisors.push_back(d);
+        }
+        for (const long d : divisors)
+            answers[value / d] += weight / 2 * 0.3 / double(divisors.size());
+        if (divisors.empty())
+            answers[value] += weight / 2 * 0.3;
+    }
+    return {answers.begin(), answers.end()};
+}
+
+// The rank plan of "evaluate" for its size, expressions and shown choices, made once a process.
+const MCountRankPlan& evaluateRankPlan(int range, bool expressions, long long largest, int members)
+{
+    static std::mutex lock;
+    static std::map<std::tuple<int, bool, long long, int>, std::unique_ptr<MCountRankPlan>> plans;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<MCountRankPlan>& plan = plans[{range, expressions, largest, members}];
+    if (!plan)
+        plan = std::make_unique<MCountRankPlan>(evaluateAnswerShares(range, expressions), largest, members);
+    return *plan;
+}
 
 struct PermutationWords
 {
@@ -297,10 +368,7 @@ void MPermutationsGenerator::createEvaluatePermutationProblem()
     m_questionMath = MMathList(MMathObject(question, 0));
     m_identity[3] = int(m_answerValue);
     m_answerMath = countingNumberText(m_answerValue);
-    // The choices counted for the arrangements; past a thousand times fewer, the arrangements with the first
-    // place taken as fixed.
-    const long chosen = numberCombinations(n, r);
-    m_namedCounts.push_back(withinReachOfAnswer(chosen, m_answerValue) ? chosen : value / n);
+    m_namedCounts.push_back(evaluateNamedCount(n, r, m_answerValue));
 }
 
 CString MPermutationsGenerator::getWordForPermutation(bool repeatedLetters)
@@ -364,6 +432,16 @@ void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next
     // Expressions move the count off the arrangements (a sum), so their slips are no ratio of the answer.
     if (live().complexity == 1 && m_answerValue != numberPermutations(m_numItems, m_numChosen))
         slips.clear();
+    // The answers of "evaluate" crowd at a few counts, 120 most, at the foot of their digits: a window round
+    // each left the answer one of the two smallest far too often, so where no slip is shown its rank is
+    // drawn by a plan over them.
+    if (live().complexity == 1 && slips.empty()) {
+        const long long largest = 5LL * numberPermutations(10, m_range / 2) + m_range;
+        offerCountsByRankPlan(question, next, m_answerValue,
+                              evaluateRankPlan(m_range, live().andExpressions == 1, largest,
+                                               std::clamp(question->getNumChoices(), 2, 5)));
+        return;
+    }
     // A word's counts are bounded by their digits alone: the largest a word gives (12 letters, all
     // different) would otherwise stand above every wrong count of the sets it is the key of.
     const long long largest = live().complexity == 1 ? 5LL * numberPermutations(10, m_range / 2) + m_range

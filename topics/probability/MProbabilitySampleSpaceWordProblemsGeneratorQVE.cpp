@@ -8,6 +8,8 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "topics/probability/MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
 #include "topics/probability/MProbabilityWordProblems.h"
 
@@ -113,13 +115,17 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count
     question->setChoice(0, sampleSpaceCountText(count), 0);
     int next = 1;
     if (stageCount != 2) {
-        // The shown counts make a run of whole counts holding the answer at a place drawn evenly, from 1 to
-        // the most outcomes a story of these stages has: counts past that are never answers, and beside
-        // answers mostly 2 or 3 they would leave the answer the least count.
-        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-        const MChoiceWindow run = drawChoiceWindow(count, wrongCount, 1, largestWrittenCount(stageCount));
-        for (long value = run.low; value <= run.high && next <= 4; ++value) {
-            if (value != count && question->setChoice(next, sampleSpaceCountText(value), 0))
+        // The shown counts lie from 1 to the most outcomes a story of these stages has, the answer's rank
+        // among them drawn as the answers come: a run of counts round answers mostly 2 or 3 left the answer
+        // at its low end.
+        MChoiceRequest request;
+        request.key = {count};
+        request.axes = {MChoiceAxis{1, largestWrittenCount(stageCount)}};
+        request.wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        for (const MChoicePoint& place : drawLineByRanks(request, [stageCount](long long value) {
+                 return writtenCountShare(stageCount, long(value));
+             })) {
+            if (next <= 4 && question->setChoice(next, sampleSpaceCountText(long(place[0])), 0))
                 ++next;
         }
     } else {
@@ -171,9 +177,12 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillSampleSpaceChoices(int
     MExpQuestion* question = m_currentQuestion;
     if (!question)
         return;
+    int next = 0;
+    if (stages() == 0)
+        fillOneStageSets(scenario, sampleSpace, next);
     int k = -1;
     int fallback = 0;
-    for (int slot = 0; slot <= 4; ++slot) {
+    for (int slot = next; slot <= 4; ++slot) {
         bool filled = false;
         for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {
             MMathList scratch;

@@ -39,8 +39,9 @@ struct MProbabilitySampleSpaceWordProblemsOptionBlock
 
 // "Sample Spaces and The Fundamental Counting Principle": a story of a random experiment of one, two or
 // many stages; the question asks for its sample space in set notation or for the number of its outcomes.
-// Wrong sample spaces come from a table or from wrong layouts of the pairs; wrong counts of one or two
-// stages are the other counts of a run holding the answer, of many stages altered counts.
+// Wrong one-stage sample spaces are slips of a centre drawn among the shown sets, two-stage ones wrong
+// layouts of the pairs; wrong counts of one or two stages are counts such stories have, of many stages
+// altered counts.
 class MProbabilitySampleSpaceWordProblemsGeneratorQVE
     : public MTopicGenerator<MModernGenerator<MProbabilitySampleSpaceWordProblemsOptionsQVE>,
                              MProbabilitySampleSpaceWordProblemsOptionBlock,
@@ -80,6 +81,8 @@ public:
     int complexity() const { return live().m_nComplexity; }
     // The most outcomes a one-stage (0) or two-stage (1) scenario has.
     static int largestWrittenCount(int stageCount);
+    // The share of the stories of one (0) or two (1) stages that have `count` outcomes.
+    static double writtenCountShare(int stageCount, long count);
 
 private:
     // Wrong counts from slot 0 on: one or two stages a run of counts holding the answer; many stages two of
@@ -88,4 +91,7 @@ private:
     // The number of outcomes of a many-stage scenario for its drawn numbers n and m.
     static long manyStageCount(int scenario, int n, int m);
     void fillSampleSpaceChoices(int scenario, const MMathList& sampleSpace);
+    // Wrong one-stage sets from slot 0 on (the sample space there), each one slip from a centre drawn among
+    // the shown sets; `next` is the first slot left.
+    void fillOneStageSets(int scenario, const MMathList& sampleSpace, int& next);
 };

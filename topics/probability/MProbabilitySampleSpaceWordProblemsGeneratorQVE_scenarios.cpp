@@ -3,6 +3,7 @@
 #include "core/CString.h"
 #include "core/VnRandom.h"
 #include "core/VnText.h"
+#include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
 #include "math/typeset/MMathList.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -728,6 +730,56 @@ void probabilitySampleSpaceTuple(MMathList& out, const QStringList& labels)
     out.appendToLine(0, MMathObject(")}"));
 }
 
+// The items of a set written on one line, "{a, b}".
+QStringList probabilitySampleSpaceItems(MMathList set)
+{
+    MMathList* line = set.getNumLines() > 0 ? set.getLine(0) : &set;
+    QString text = line ? QString::fromUtf8(static_cast<const char*>(line->print())).trimmed() : QString();
+    if (text.startsWith('{'))
+        text.remove(0, 1);
+    if (text.endsWith('}'))
+        text.chop(1);
+    QStringList items;
+    for (const QString& item : text.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        items.append(item.trimmed());
+    return items;
+}
+
+// A set's items as a set: order and repeats left out, as two sets are compared.
+QStringList probabilitySampleSpaceAsSet(QStringList items)
+{
+    items.removeDuplicates();
+    items.sort();
+    return items;
+}
+
+// The set one slip away from `from`: an item left out, a word of `pool` put in, or an item written as a
+// pool word or as another of its items.
+QStringList probabilitySampleSpaceSlip(const QStringList& from, const QStringList& pool)
+{
+    QStringList out = from;
+    QStringList absent;
+    for (const QString& item : pool) {
+        if (!from.contains(item))
+            absent.append(item);
+    }
+    const int kind = getRandom(0, 2);
+    if (kind == 0 && from.size() >= 2) {
+        out.removeAt(getRandom(0, int(from.size()) - 1));
+    } else if (kind == 1 && !absent.isEmpty()) {
+        out.insert(getRandom(0, int(from.size())), absent[getRandom(0, int(absent.size()) - 1)]);
+    } else if (from.size() >= 2 || !absent.isEmpty()) {
+        const int at = getRandom(0, int(from.size()) - 1);
+        if (from.size() >= 2 && (absent.isEmpty() || getRandom(0, 1) == 0)) {
+            const int other = getRandom(0, int(from.size()) - 2);
+            out[at] = from[other >= at ? other + 1 : other];
+        } else {
+            out[at] = absent[getRandom(0, int(absent.size()) - 1)];
+        }
+    }
+    return out;
+}
+
 // The number of elements of a written set: one more than its commas (one stage) or its pairs (two).
 int probabilitySampleSpaceElements(MMathList& sampleSpace, bool pairs)
 {
@@ -862,19 +914,40 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getScenario(CString& story
     count = int(probabilitySampleSpaceManyCount(scenario, n, m));
 }
 
-int MProbabilitySampleSpaceWordProblemsGeneratorQVE::largestWrittenCount(int stageCount)
+namespace {
+
+// How many stories of one (0) or two (1) stages have each number of outcomes, by that number.
+const std::vector<int>& probabilitySampleSpaceCountStories(int stageCount)
 {
-    const auto most = [](int stage, int rows) {
-        int largest = 0;
+    const auto tally = [](int stage, int rows) {
+        std::vector<int> stories;
         for (int scenario = 1; scenario <= rows; ++scenario) {
             MMathList sampleSpace;
-            largest = std::max(largest, probabilitySampleSpaceWritten(stage, scenario, sampleSpace));
+            const int count = probabilitySampleSpaceWritten(stage, scenario, sampleSpace);
+            if (count >= int(stories.size()))
+                stories.resize(size_t(count) + 1, 0);
+            ++stories[size_t(count)];
         }
-        return largest;
+        return stories;
     };
-    static const int largest[2] = {most(0, probabilitySampleSpaceOneStageCount),
-                                   most(1, probabilitySampleSpaceTwoStageCount)};
-    return largest[stageCount == 0 ? 0 : 1];
+    static const std::vector<int> stories[2] = {tally(0, probabilitySampleSpaceOneStageCount),
+                                                tally(1, probabilitySampleSpaceTwoStageCount)};
+    return stories[stageCount == 0 ? 0 : 1];
+}
+
+} // namespace
+
+int MProbabilitySampleSpaceWordProblemsGeneratorQVE::largestWrittenCount(int stageCount)
+{
+    return int(probabilitySampleSpaceCountStories(stageCount).size()) - 1;
+}
+
+double MProbabilitySampleSpaceWordProblemsGeneratorQVE::writtenCountShare(int stageCount, long count)
+{
+    const std::vector<int>& stories = probabilitySampleSpaceCountStories(stageCount);
+    const int rows =
+        stageCount == 0 ? probabilitySampleSpaceOneStageCount : probabilitySampleSpaceTwoStageCount;
+    return count >= 0 && count < long(stories.size()) ? double(stories[size_t(count)]) / rows : 0.0;
 }
 
 long MProbabilitySampleSpaceWordProblemsGeneratorQVE::manyStageCount(int scenario, int n, int m)
@@ -945,5 +1018,61 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getDistractorSampleSpace(i
         const int row = std::clamp(scenario, 1, probabilitySampleSpaceTwoStageCount);
         const MProbabilitySampleSpaceTwoStage& entry = probabilitySampleSpaceTwoStage[row - 1];
         makeTwoLevelSampleSpace(entry.firstLabels, entry.secondLabels, out, k);
+    }
+}
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillOneStageSets(int scenario,
+                                                                       const MMathList& sampleSpace,
+                                                                       int& next)
+{
+    MExpQuestion* question = m_currentQuestion;
+    const QStringList key = probabilitySampleSpaceItems(sampleSpace);
+    // The words a student puts in: the outcomes and the words of the story's own wrong sets.
+    QStringList pool = key;
+    for (int k = 0; k <= 4; ++k) {
+        MMathList wrong;
+        getDistractorSampleSpace(k, scenario, wrong);
+        pool += probabilitySampleSpaceItems(wrong);
+    }
+    pool.removeDuplicates();
+    // Wrong sets each one slip from the sample space made it the set all the others are nearest. They are one
+    // slip from a centre drawn among the shown sets alike, the sample space itself or a wrong set one slip
+    // from it, so that the sample space is one of the sets round a wrong centre as often as the centre. Sets
+    // are told apart as sets: {heads, heads} is {heads}.
+    const size_t shownWrong = size_t(std::clamp(question->getNumChoices(), 2, 5) - 1);
+    std::vector<QStringList> asSets;
+    std::vector<QStringList> wrong;
+    const auto take = [&](const QStringList& items) {
+        const QStringList asSet = probabilitySampleSpaceAsSet(items);
+        if (items.isEmpty() || std::find(asSets.begin(), asSets.end(), asSet) != asSets.end())
+            return false;
+        asSets.push_back(asSet);
+        wrong.push_back(items);
+        return true;
+    };
+    const auto slipsOf = [&](const QStringList centre) {
+        for (int attempt = 0; attempt < maxSlotAttempts && wrong.size() < 4; ++attempt)
+            take(probabilitySampleSpaceSlip(centre, pool));
+    };
+    const bool wrongCentre = getRandom(0, int(shownWrong)) != 0;
+    // A small story's wrong centre may have too few slips of its own: another is drawn.
+    for (int round = 0; round < 8 && wrongCentre && wrong.size() < shownWrong; ++round) {
+        asSets = {probabilitySampleSpaceAsSet(key)};
+        wrong.clear();
+        if (take(probabilitySampleSpaceSlip(key, pool)))
+            slipsOf(QStringList(wrong.front()));
+    }
+    if (wrong.size() < shownWrong) {
+        asSets = {probabilitySampleSpaceAsSet(key)};
+        wrong.clear();
+        slipsOf(key);
+    }
+    question->setChoice(0, sampleSpace, 0);
+    next = 1;
+    for (const QStringList& items : wrong) {
+        MMathList out;
+        out.appendToLine(0, MMathObject(CString("{" + items.join(QStringLiteral(", ")) + "}")));
+        if (next <= 4 && question->setChoice(next, out, 0))
+            ++next;
     }
 }

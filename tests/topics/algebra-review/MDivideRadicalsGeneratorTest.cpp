@@ -11,6 +11,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceMajorityTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -476,4 +477,23 @@ TEST(MDivideRadicalsGenerator, TheKeyIsNotTheOneChoiceHoldingTheMostGivenNumbers
         }
     }
     EXPECT_FALSE(keyTrickBeatsChance(pooled)) << keyTrickReport(pooled);
+}
+
+// A binomial's quotient and the same with the other sign between its terms are alike at every place but
+// one: where that pair always held the key, the one choice holding at every place what most choices hold
+// there was the key in about 70 % of the questions of binomials over monomials.
+TEST(MDivideRadicalsGenerator, TheSignSlipsPairHoldsTheKeyAsOftenAsAnyTwoMembers)
+{
+    MDivideRadicalsGenerator set;
+    for (const int complexity : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        set.m_options = DivideRadicalsGeneratorOptions{1, 2, complexity, 1, 0, 0, 0};
+        set.transferOptionsToDialog();
+        const KeyTrickTally tally = playKeyTricks(set, 150, unsigned(40 + complexity),
+                                                  {[](const KeyTrickChoices& read, const MExpQuestion&) {
+                                                      return choiceHoldingTheMajority(read.texts, true);
+                                                  }},
+                                                  true)[0];
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
 }

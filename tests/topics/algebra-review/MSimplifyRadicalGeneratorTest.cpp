@@ -179,20 +179,26 @@ TEST(MSimplifyRadicalGenerator, Population)
             }
             const auto choices = shownChoices(*q, 5);
             ASSERT_EQ(choices.size(), 5u);
-            // The question repeated as a wrong choice has the answer's value, not its text.
+            // A wrong choice of the answer's value (the question repeated, not yet simplified) is a second
+            // right choice.
             for (size_t i = 0; i < choices.size(); ++i) {
                 for (size_t j = i + 1; j < choices.size(); ++j)
-                    EXPECT_FALSE(choices[i] == choices[j] && choices[i].print() == choices[j].print())
-                        << i << " " << j;
+                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+                MExpression wrong;
+                double w = 0;
+                if (int(i) != q->getAnswerIndex() && listExpression(choices[i], wrong) && valueAt(wrong, w)) {
+                    EXPECT_GT(std::fabs(w - a), 1e-6 * std::max(1.0, std::fabs(a)))
+                        << QString(choices[i].print()).toStdString() << " beside "
+                        << QString(answer.print()).toStdString();
+                }
             }
         }
     }
 }
 
-// A reader who knows no mathematics picks the one choice without a radical, or the one that repeats the
-// question: a whole answer has a whole wrong choice beside it, and where the question is shown it is the
-// answer (a radical already in simplest form) about once in as many times as there are choices. A number
-// equal to the answer would be a second right choice: a radical of numbers is never repeated as wrong.
+// A reader who knows no mathematics picks the one choice without a radical: a whole answer has a whole
+// wrong choice beside it. The question repeated is the answer's value, a second right choice, so it is shown
+// only where it is the answer, a radical already in simplest form.
 TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
 {
     MSimplifyRadicalGenerator set;
@@ -206,14 +212,12 @@ TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
         int answerRepeats = 0;
         int wrongRepeats = 0;
         int wholeAnswers = 0;
-        int shown = 0;
         for (unsigned seed = 1; seed <= 300; ++seed) {
             vnSrand(seed * 97);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const CString asked = q->getQuestion().print();
             const auto choices = shownChoices(*q, q->getNumChoices());
-            shown = q->getNumChoices();
             bool wholeWrong = false;
             for (int i = 0; i < int(choices.size()); ++i) {
                 const bool repeats = choices[size_t(i)].print() == asked;
@@ -233,12 +237,7 @@ TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
         }
         EXPECT_GT(wholeAnswers, 10);
         EXPECT_GT(answerRepeats, 10);
-        if (options.numVariables == 0) {
-            EXPECT_EQ(wrongRepeats, 0);
-        } else {
-            EXPECT_GE(wrongRepeats, answerRepeats * (shown - 1) / 2);
-            EXPECT_LE(wrongRepeats, answerRepeats * (shown - 1) * 2);
-        }
+        EXPECT_EQ(wrongRepeats, 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "document/MGenerator.h"
 #include "math/objects/MVerticalList.h"
 #include "topics/common/CatalogueSampleSupport.h"
+#include "topics/common/ChoiceMajorityTestSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
@@ -114,12 +115,6 @@ const char* const testWiseStrategyNames[testWiseStrategyCount] = {
     "repeats a given number",
     "two-way: the more common answer",
 };
-
-const QRegularExpression& testWiseNumber()
-{
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?(?: ?/ ?\\d+(?:\\.\\d+)?)?"));
-    return number;
-}
 
 bool testWiseHasDigit(const QString& text)
 {
@@ -224,69 +219,6 @@ int testWiseOddFormOut(TestWiseStrategy strategy, const std::vector<QString>& ch
     return -1;
 }
 
-// A choice split into its places: its numbers with their signs, or its numbers and the text between them.
-std::vector<QString> testWisePlaces(const QString& text, bool withText)
-{
-    std::vector<QString> places;
-    int at = 0;
-    for (auto it = testWiseNumber().globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString between = text.mid(at, m.capturedStart() - at);
-        at = int(m.capturedEnd());
-        if (withText) {
-            places.push_back(between.trimmed());
-            places.push_back(m.captured());
-            continue;
-        }
-        between = between.trimmed();
-        const bool negative = between.endsWith(QLatin1Char('-')) || between.endsWith(QChar(0x2212));
-        places.push_back((negative ? QStringLiteral("-") : QString()) + m.captured());
-    }
-    if (withText)
-        places.push_back(text.mid(at).trimmed());
-    return places;
-}
-
-// The one choice that holds at every place the value most choices (two at least, more than hold any other)
-// hold there, where the choices have their places alike; -1 otherwise.
-int testWiseMajority(const std::vector<QString>& choices, bool withText)
-{
-    std::vector<std::vector<QString>> places;
-    for (const QString& choice : choices)
-        places.push_back(testWisePlaces(choice, withText));
-    const size_t count = places[0].size();
-    for (const auto& p : places) {
-        if (p.size() != count || p.empty())
-            return -1;
-    }
-    std::vector<bool> agrees(choices.size(), true);
-    bool decided = false;
-    for (size_t place = 0; place < count; ++place) {
-        std::map<QString, int> held;
-        for (const auto& p : places)
-            ++held[p[place]];
-        int most = 0, second = 0;
-        QString majority;
-        for (const auto& [value, times] : held) {
-            if (times > most) {
-                second = most;
-                most = times;
-                majority = value;
-            } else if (times > second) {
-                second = times;
-            }
-        }
-        if (most < 2 || most == second || most == int(choices.size()))
-            continue;
-        decided = true;
-        for (size_t i = 0; i < places.size(); ++i)
-            agrees[i] = agrees[i] && places[i][place] == majority;
-    }
-    if (!decided || std::count(agrees.begin(), agrees.end(), true) != 1)
-        return -1;
-    return int(std::find(agrees.begin(), agrees.end(), true) - agrees.begin());
-}
-
 // The choice of the given rank among the values (0 the smallest), or the one nearest their mean (rank -1);
 // -1 where two values tie for it.
 int testWiseRankPick(const std::vector<double>& values, int rank)
@@ -381,7 +313,7 @@ std::optional<QString> testWiseKindKey(TestWiseStrategy strategy, const QString&
     static const QRegularExpression thousands(QStringLiteral("(?<=\\d),(?=\\d{3}\\b)"));
     const QString plain = QString(text).remove(thousands);
     std::vector<double> numbers;
-    for (auto it = testWiseNumber().globalMatch(plain); it.hasNext();) {
+    for (auto it = choiceShownNumber().globalMatch(plain); it.hasNext();) {
         const QString number = it.next().captured();
         if (!number.contains(QLatin1Char('/')))
             numbers.push_back(number.toDouble());
@@ -456,9 +388,9 @@ int testWisePick(TestWiseStrategy strategy, const SampledQuestion& q, const std:
         return testWiseFactorPick(strategy, q);
     switch (strategy) {
     case testWiseMajorityNumbers:
-        return testWiseMajority(choices, false);
+        return choiceHoldingTheMajority(choices, false);
     case testWiseMajorityParts:
-        return testWiseMajority(choices, true);
+        return choiceHoldingTheMajority(choices, true);
     case testWiseRepeatsQuestion:
         return choiceRepeatingQuestion(q.items, choices);
     case testWiseOnlyPower:
@@ -502,6 +434,10 @@ const std::vector<const char*> testWiseKnownFailing = {
     // key is at an end; only another question would cure it.
     "MProbabilityMutuallyExclusiveGeneratorQVE * rank: smallest",
     "MProbabilityMutuallyExclusiveGeneratorQVE * rank: largest",
+    // A radical to simplify that is already in simplest form is its own answer, and a wrong choice repeating
+    // the question would have the answer's value, a second right choice: with "radicals that cannot be
+    // simplified" the choice repeating the question is always the key; only another question would cure it.
+    "MSimplifyRadicalGenerator * repeats the question",
 };
 
 // The row that lets "class record strategy" fail, or null.

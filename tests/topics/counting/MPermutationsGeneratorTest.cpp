@@ -10,6 +10,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -296,6 +297,19 @@ TEST(MPermutationsGenerator, NeitherTheAnswersPlaceNorAPairInAFactorsRatioTellsI
         set.transferOptionsToDialog();
         EXPECT_EQ(choiceTricksOverSeeds(set, 200, 0.45, 1, true), "");
     }
+}
+
+// The answers of "evaluate" crowd at a few counts (120 most, at the foot of the three-digit counts): a window
+// of counts round each left the answer one of the two smallest of four in 64 % of questions.
+TEST(MPermutationsGenerator, EvaluatedCountsTakeEveryRankAlike)
+{
+    const struct
+    {
+        const char* name;
+        PermutationsGeneratorOptions options;
+    } rows[] = {
+        {"the defaults", {1, 4, 1, 0, 1}}, {"expressions", {1, 6, 1, 1, 1}}, {"largest", {1, 9, 1, 1, 1}}};
+    expectKeyRanksAsBlindPicksForRows<MPermutationsGenerator>(rows, 800, 700);
 }
 
 // The longest words count up to 12! (twelve letters, all different), the largest count a word has: the wrong

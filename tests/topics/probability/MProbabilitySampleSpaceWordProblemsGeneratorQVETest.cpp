@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -167,6 +168,54 @@ int elementsOf(const QString& text)
         return int(text.count('('));
     const QString inner = text.mid(1, text.size() - 2);
     return inner.trimmed().isEmpty() ? 0 : int(inner.split(',').size());
+}
+
+// The items of a shown set: its pairs, or the words between its braces, each as often as it is written.
+std::multiset<QString> sampleSpaceShownItems(const QString& text)
+{
+    std::multiset<QString> items;
+    static const QRegularExpression pair(QStringLiteral("\\([^)]*\\)"));
+    for (auto it = pair.globalMatch(text); it.hasNext();)
+        items.insert(it.next().captured(0).remove(' '));
+    if (!items.empty())
+        return items;
+    QString inner = text.simplified();
+    inner.remove('{').remove('}');
+    for (const QString& item : inner.split(',', Qt::SkipEmptyParts))
+        items.insert(item.trimmed());
+    return items;
+}
+
+// The items one set has and the other has not, counted both ways.
+int sampleSpaceItemsApart(const std::multiset<QString>& a, const std::multiset<QString>& b)
+{
+    std::vector<QString> apart;
+    std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(apart));
+    return int(apart.size());
+}
+
+// The one set nearest all the others, its items apart from theirs summed, or -1 where two are.
+int sampleSpaceNearestAll(const KeyTrickChoices& read, const MExpQuestion& q)
+{
+    std::vector<std::multiset<QString>> items;
+    for (const MMathList& choice : shownChoices(q, int(read.texts.size())))
+        items.push_back(sampleSpaceShownItems(setText(choice)));
+    int best = -1;
+    int bestSum = 0;
+    bool tied = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        int sum = 0;
+        for (size_t j = 0; j < items.size(); ++j)
+            sum += sampleSpaceItemsApart(items[i], items[j]);
+        if (best < 0 || sum < bestSum) {
+            best = int(i);
+            bestSum = sum;
+            tied = false;
+        } else if (sum == bestSum) {
+            tied = true;
+        }
+    }
+    return tied ? -1 : best;
 }
 
 } // namespace
@@ -367,11 +416,31 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
         MMathList answer;
         q->getAnswer(answer);
         EXPECT_EQ(setText(answer), "{heads, tails}");
+        // Four wrong sets of the story's words ("coin" the one of its wrong sets), each another set than
+        // {heads, tails} and than one another, each one slip from one of the shown sets.
         std::set<QString> wrong;
         for (const MMathList& c : shownChoices(*q, 5))
             wrong.insert(setText(c));
-        wrong.erase("{heads, tails}");
-        EXPECT_EQ(wrong, (std::set<QString>{"{heads, heads}", "{tails, tails}", "{heads}", "{tails}"}));
+        EXPECT_EQ(wrong.erase("{heads, tails}"), 1u);
+        ASSERT_EQ(wrong.size(), 4u);
+        std::set<std::set<QString>> asSets{{"heads", "tails"}};
+        for (const QString& set : wrong) {
+            std::set<QString> words;
+            for (const QString& word : sampleSpaceShownItems(set)) {
+                EXPECT_TRUE(word == "heads" || word == "tails" || word == "coin") << set.toStdString();
+                words.insert(word);
+            }
+            EXPECT_TRUE(asSets.insert(words).second) << set.toStdString();
+        }
+        std::vector<QString> all(wrong.begin(), wrong.end());
+        all.push_back("{heads, tails}");
+        const bool centred = std::any_of(all.begin(), all.end(), [&all](const QString& centre) {
+            return std::all_of(all.begin(), all.end(), [&centre](const QString& other) {
+                return other == centre || sampleSpaceItemsApart(sampleSpaceShownItems(centre),
+                                                                sampleSpaceShownItems(other)) <= 2;
+            });
+        });
+        EXPECT_TRUE(centred) << QStringList(all.begin(), all.end()).join(" ").toStdString();
         EXPECT_EQ(QString(set.m_directions), "Represent the sample space using set notation.");
         EXPECT_EQ(QString(set.m_description), "Representing Sample Spaces");
     }
@@ -550,10 +619,12 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                 for (const MMathList& c : shownChoices(*q, slots))
                     values.push_back(sampleSpaceCountValue(listText(c)));
                 for (const long value : values) {
-                    // The change range, a fallback just above the count, for many stages the count of the
-                    // same rule with a stage or two more or fewer, or the partner of a decoy pair that
+                    // A count a story of one or two stages has; for many stages the change range, the count
+                    // of the same rule with a stage or two more or fewer, or the partner of a decoy pair that
                     // matches such a count's factor (twice or half another wrong count, say).
-                    const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 5;
+                    const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 0;
+                    const bool storyCount =
+                        row.stages != 2 && value >= 1 && value <= Set::largestWrittenCount(row.stages);
                     bool sameRule = false;
                     for (int step = -2; row.stages == 2 && step <= 2; ++step)
                         sameRule =
@@ -562,7 +633,8 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                         return other != expected && other != value &&
                                shownFactorOf(double(other), double(value));
                     });
-                    EXPECT_TRUE(std::labs(value - expected) <= range || sameRule || partner) << value;
+                    EXPECT_TRUE(std::labs(value - expected) <= range || storyCount || sameRule || partner)
+                        << value;
                     ofTheirKind = ofTheirKind || sameRule;
                 }
                 if (row.stages == 2 && type == 1) {
@@ -699,5 +771,37 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WrongCountsStayWithinTheCo
             }
         }
         expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 300, base), 0.42, 300);
+    }
+}
+
+// Nearly every one-stage count is 2 or 3 and two-stage counts are few products: a run of whole counts round
+// the answer, inside the counts stories have, left it the second smallest a third of the time and the
+// largest seldom.
+TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WrittenCountsTakeEveryRankAlike)
+{
+    const struct
+    {
+        const char* name;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions options;
+    } rows[] = {{"one stage", {1, 0, 1}}, {"two stages", {1, 1, 1}}};
+    expectKeyRanksAsBlindPicksForRows<Set>(rows, 800, 700);
+}
+
+// Wrong sets each one slip from the sample space left it the set nearest all the others.
+TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, TheSampleSpaceIsNotTheSetNearestAllOthers)
+{
+    const struct
+    {
+        const char* name;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions options;
+    } rows[] = {{"one stage", {1, 0, 0}}, {"two stages", {1, 1, 0}}};
+    unsigned salt = 40;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set set;
+        setOptions(set, row.options);
+        const KeyTrickTally tally = playKeyTricks(set, 300, ++salt, {sampleSpaceNearestAll}, true).front();
+        EXPECT_GE(tally.picks, 100) << keyTrickReport(tally);
+        EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
     }
 }
