@@ -178,6 +178,33 @@ std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& 
     return {least, most};
 }
 
+std::pair<double, double> askedMeasureRoomAsRead(const std::vector<MMeasurementData>& given, char letter,
+                                                 double key, double limit)
+{
+    const auto [from, to] = letterValuesKeepingMeasures(given, letter, limit, 0, false);
+    std::vector<std::pair<double, double>> readings, whole;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const double at = (key - line->first) / line->second;
+        if (!(at > from + 1e-9 && at < to - 1e-9))
+            continue;
+        readings.push_back(*line);
+        if (std::fabs(at - std::round(at)) < 1e-9)
+            whole.push_back(*line);
+    }
+    // Each reading holds the key, so together they keep one stretch.
+    double least = HUGE_VAL, most = -HUGE_VAL;
+    for (const auto& [at0, step] : whole.empty() ? readings : whole) {
+        const double a = at0 + step * from, b = at0 + step * to;
+        least = std::min(least, std::min(a, b));
+        most = std::max(most, std::max(a, b));
+    }
+    return least < most ? std::pair<double, double>{least, most}
+                        : std::pair<double, double>{-HUGE_VAL, HUGE_VAL};
+}
+
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)
 {
     return value >= 1 && value == std::round(value) && givenMeasuresStayPositive(given, letter, value);
