@@ -1021,16 +1021,12 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
     "MParallelLinesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MPropertiesParallelogramsGenerator a measure whose x leaves a labelled measure no figure has",
-    "MPropertiesRhombusesGenerator a measure whose x leaves a labelled measure no figure has",
     "MProveParallelGenerator a measure whose x leaves a labelled measure no figure has",
-    "MQuadrilateralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSameSideInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSecantTangentAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
     "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

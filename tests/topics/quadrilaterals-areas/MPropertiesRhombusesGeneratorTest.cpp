@@ -336,7 +336,9 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
 }
 
 // A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
-// rhombus has: a wrong 104°, the coefficient of 104x beside 38x, made that angle 284°.
+// rhombus has: a wrong 104°, the coefficient of 104x beside 38x, made that angle 284°. Read as the key
+// could be as well: a key of 108°, twice the half 54x, reads as 54x at x = 2, where a wrong 168° made
+// 73x - 1 an angle of 226°.
 TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
 {
     MeasurementKitScope kit;
@@ -344,14 +346,5 @@ TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHav
         {"angles", PropertiesRhombusesGeneratorOptions{1, 2, 0, 2}},
         {"segments", PropertiesRhombusesGeneratorOptions{1, 2, 1, 2}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MPropertiesRhombusesGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
-        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
-        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
-    }
+    expectMeasuresInXOnTheFigureForRows<MPropertiesRhombusesGenerator>(rows, 300, 100);
 }
