@@ -83,7 +83,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1",
     "MPropertiesRhombusesGenerator -1=0",
     "MPropertiesRhombusesGenerator 1=0",
-    "MPropertiesRhombusesGenerator 2=0",
     "MProportionalPartsGenerator -1=0",
     "MProportionalPartsGenerator 2=0",
     "MProportionalPartsGenerator 3=0",

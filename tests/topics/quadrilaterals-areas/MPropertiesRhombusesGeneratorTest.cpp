@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
@@ -347,4 +348,16 @@ TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHav
         {"segments", PropertiesRhombusesGeneratorOptions{1, 2, 1, 2}},
     };
     expectMeasuresInXOnTheFigureForRows<MPropertiesRhombusesGenerator>(rows, 300, 100);
+}
+
+// Numeric angles: the angle at a vertex given beside the half angle asked lies above it nearly always, so a
+// given angle stands among the wrong ones only where it falls in the window drawn round a hidden centre;
+// forced into every set, it left the key the smallest of four in a third of the questions.
+TEST(MPropertiesRhombusesGenerator, NumericAnglesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 1, 0, 0};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 900, 1), 850, rankLeanChanceAt4p5);
 }
