@@ -134,16 +134,25 @@ std::vector<MeasureInXTally> tallyMeasuresInX(Set& set, int questions, unsigned 
     return tallies;
 }
 
+// The same read at the key's x alone.
+template <class Set>
+MeasureInXTally tallyMeasuresInX(Set& set, int questions, unsigned salt)
+{
+    return tallyMeasuresInX(set, questions, salt, {MeasureInXReader::atTheKeysX}).front();
+}
+
 // The set's wrong measures after solving for x, over `questions` questions at its options, read at the key's
 // x and as the key could be: each reader reads at least `leastRead` of them and finds no wrong measure off
 // the figure.
 template <class Set>
 void expectMeasuresInXOnTheFigure(Set& set, int questions, unsigned salt, int leastRead)
 {
-    const std::vector<MeasureInXReader> readers{MeasureInXReader::atTheKeysX, MeasureInXReader::asTheKeyCouldBe};
+    const std::vector<MeasureInXReader> readers{MeasureInXReader::atTheKeysX,
+                                                MeasureInXReader::asTheKeyCouldBe};
     const std::vector<MeasureInXTally> tallies = tallyMeasuresInX(set, questions, salt, readers);
     for (size_t r = 0; r < readers.size(); ++r) {
-        SCOPED_TRACE(readers[r] == MeasureInXReader::atTheKeysX ? "read at the key's x" : "read as the key could be");
+        SCOPED_TRACE(readers[r] == MeasureInXReader::atTheKeysX ? "read at the key's x"
+                                                                : "read as the key could be");
         const MeasureInXTally& tally = tallies[r];
         EXPECT_GE(tally.read, leastRead) << "of " << tally.questions;
         EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();

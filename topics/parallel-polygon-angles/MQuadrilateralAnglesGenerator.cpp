@@ -272,12 +272,16 @@ void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
     }
     // Every angle these figures draw lies from 30 to 120: a wrong one beyond would never be the answer.
     const long long key = m_answerMeasure;
-    const long long lowest = std::max(30LL, std::llround(std::floor(std::max(m_askedRoom.first, 0.0))) + 1);
-    const long long highest = std::min(120LL, std::llround(std::ceil(std::min(m_askedRoom.second, 180.0))) - 1);
+    const double roomLow = std::max(m_askedRoom.first, 0.0), roomHigh = std::min(m_askedRoom.second, 180.0);
+    const long long lowest = std::max(30LL, std::llround(std::floor(roomLow)) + 1);
+    const long long highest = std::min(120LL, std::llround(std::ceil(roomHigh)) - 1);
     MChoiceRequest request = lineChoiceRequest(key, std::min(lowest, key), std::max(highest, key));
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    // Angles come about as often at any size from 30 to 120, not spread over many sizes.
     request.axes[0].keyEvenness = 1;
-    request.allows = [this](const MChoicePoint& p) { return insideMeasureStretch(m_askedRoom, double(p[0])); };
+    request.allows = [this](const MChoicePoint& p) {
+        return insideMeasureStretch(m_askedRoom, double(p[0]));
+    };
     std::vector<MChoicePoint> given;
     for (const double number : numbersShownIn(questionText)) {
         const MChoicePoint place{std::llround(number)};
@@ -337,8 +341,9 @@ MQuestion* MQuadrilateralAnglesGenerator::generate()
         [&](long value) {
             if (o.complexity == 1)
                 return keepsAnglesAt(value) ? MMathList(MMathObject(MExpression(value), 0)) : MMathList();
-            return insideMeasureStretch(m_askedRoom, double(value + 29)) ? formatAngleMeasureExp(value + 29, 1, 12)
-                                                                         : MMathList();
+            if (!insideMeasureStretch(m_askedRoom, double(value + 29)))
+                return MMathList();
+            return formatAngleMeasureExp(value + 29, 1, 12);
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
