@@ -178,6 +178,28 @@ std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& 
     return {least, most};
 }
 
+namespace {
+
+// The lines of the given measures in the letter at which one of them is worth `value`, each with the letter's
+// value there, kept where `keeps` holds of that value; only those at whole values where there are any.
+std::vector<std::pair<std::pair<double, double>, double>>
+measuresWorth(const std::vector<MMeasurementData>& given, char letter, double value,
+              const std::function<bool(double)>& keeps)
+{
+    std::vector<std::pair<std::pair<double, double>, double>> whole, broken;
+    for (const MMeasurementData& measure : given) {
+        const auto line = firstDegreeOf(measure.m_value, letter);
+        if (!line || line->second == 0)
+            continue;
+        const double at = (value - line->first) / line->second;
+        if (keeps(at))
+            (std::fabs(at - std::round(at)) < 1e-9 ? whole : broken).emplace_back(*line, at);
+    }
+    return whole.empty() ? broken : whole;
+}
+
+} // namespace
+
 std::pair<double, double> askedMeasureRoomAtEveryReading(const std::vector<MMeasurementData>& given,
                                                          char letter, double answer, double asked,
                                                          double limit,
@@ -187,24 +209,33 @@ std::pair<double, double> askedMeasureRoomAtEveryReading(const std::vector<MMeas
     auto room = askedMeasureRoom(given, letter, answer, asked, limit, readings, majorArcs);
     // The values of the letter at which a given measure is worth the asked one: the answer's own counts
     // as whole; a value that is not whole counts only where no whole one reads.
-    std::vector<double> whole, broken;
-    for (const MMeasurementData& measure : given) {
-        const auto line = firstDegreeOf(measure.m_value, letter);
-        if (!line || line->second == 0)
+    const auto read = measuresWorth(given, letter, asked, [&given, letter](double at) {
+        return givenMeasuresStayPositive(given, letter, at) && givenMeasuresStayBelow(given, letter, at, 360);
+    });
+    for (const auto& [line, at] : read) {
+        if (std::fabs(at - answer) < 1e-9)
             continue;
-        const double value = (asked - line->first) / line->second;
-        if (!givenMeasuresStayPositive(given, letter, value) ||
-            !givenMeasuresStayBelow(given, letter, value, 360))
-            continue;
-        (std::fabs(value - std::round(value)) < 1e-9 ? whole : broken).push_back(value);
-    }
-    for (const double value : whole.empty() ? broken : whole) {
-        if (std::fabs(value - answer) < 1e-9)
-            continue;
-        const auto read = askedMeasureRoom(given, letter, value, asked, limit, {{0, 1}}, majorArcs);
-        room = {std::max(room.first, read.first), std::min(room.second, read.second)};
+        const auto there = askedMeasureRoom(given, letter, at, asked, limit, {{0, 1}}, majorArcs);
+        room = {std::max(room.first, there.first), std::min(room.second, there.second)};
     }
     return room;
+}
+
+std::pair<double, double> askedMeasureRoomAsRead(const std::vector<MMeasurementData>& given, char letter,
+                                                 double key, double limit)
+{
+    const auto [from, to] = letterValuesKeepingMeasures(given, letter, limit, 0, false);
+    const auto read = measuresWorth(
+        given, letter, key, [from = from, to = to](double at) { return at > from + 1e-9 && at < to - 1e-9; });
+    // Each reading holds the key, so together they keep one stretch.
+    double least = HUGE_VAL, most = -HUGE_VAL;
+    for (const auto& [line, at] : read) {
+        const double a = line.first + line.second * from, b = line.first + line.second * to;
+        least = std::min(least, std::min(a, b));
+        most = std::max(most, std::max(a, b));
+    }
+    return least < most ? std::pair<double, double>{least, most}
+                        : std::pair<double, double>{-HUGE_VAL, HUGE_VAL};
 }
 
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value)

@@ -69,6 +69,13 @@ std::pair<double, double> askedMeasureRoom(const std::vector<MMeasurementData>& 
 std::pair<double, double> askedMeasureRoomAtEveryReading(
     const std::vector<MMeasurementData>& given, char letter, double answer, double asked, double limit,
     const std::vector<MMeasureReading>& readings = {{0, 1}}, bool majorArcs = false);
+// The same stretch as a student reads the key, not knowing which labelled measure the asked one is: each
+// given measure worth the key at a value of the letter keeping every given measure possible is a reading
+// (only those at whole values, where there are any), and a wrong measure leaves the figure possible where
+// the letter's value at which some reading takes it keeps every given measure above 0 and, where `limit` is
+// above 0, below it. Open at both ends; unbounded where no given measure reads as the key.
+std::pair<double, double> askedMeasureRoomAsRead(const std::vector<MMeasurementData>& given, char letter,
+                                                 double key, double limit);
 // A whole value of at least 1 that keeps every given measure above 0: a given number a student may take for
 // the letter (offerGivenNumberChoice's accept rule).
 bool wholeValueKeepingMeasures(const std::vector<MMeasurementData>& given, char letter, double value);

@@ -34,6 +34,19 @@ MMathList givenQuestion()
     return MMathList(MMathObject(lines));
 }
 
+// Each end of an open stretch as wanted: an infinite end exactly, the others to rounding.
+void givenMeasuresExpectStretch(const std::pair<double, double>& stretch,
+                                const std::pair<double, double>& wanted)
+{
+    for (const auto& [got, end] :
+         {std::pair{stretch.first, wanted.first}, std::pair{stretch.second, wanted.second}}) {
+        if (std::isinf(end))
+            EXPECT_EQ(got, end);
+        else
+            EXPECT_NEAR(got, end, 1e-9);
+    }
+}
+
 long shownValue(const MMathList& choice)
 {
     const MExpression* e = choice.getIfJustOneExpression();
@@ -263,13 +276,7 @@ TEST(GivenMeasures, TheAskedMeasureStretchEndsWhereItsXLeavesAMeasureAtZeroOrThe
             EXPECT_GE(stretch.first, stretch.second);
             continue;
         }
-        for (const auto& [got, wanted] :
-             {std::pair{stretch.first, row.stretch.first}, std::pair{stretch.second, row.stretch.second}}) {
-            if (std::isinf(wanted))
-                EXPECT_EQ(got, wanted);
-            else
-                EXPECT_NEAR(got, wanted, 1e-9);
-        }
+        givenMeasuresExpectStretch(stretch, row.stretch);
         EXPECT_FALSE(insideMeasureStretch(stretch, stretch.first));
         EXPECT_TRUE(insideMeasureStretch(stretch, std::max(stretch.first + 1, -1e6)));
     }
@@ -303,12 +310,33 @@ TEST(GivenMeasures, TheAskedMeasureRoomHoldsUnderEveryReadingOfALabel)
             given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
         const std::pair<double, double> room =
             askedMeasureRoomAtEveryReading(given, 'x', row.answer, row.asked, 180, {{0, 1}}, true);
-        for (const auto& [got, wanted] :
-             {std::pair{room.first, row.room.first}, std::pair{room.second, row.room.second}}) {
-            if (std::isinf(wanted))
-                EXPECT_EQ(got, wanted);
-            else
-                EXPECT_NEAR(got, wanted, 1e-9);
-        }
+        givenMeasuresExpectStretch(room, row.room);
+    }
+}
+
+// The stretch as a student reads the key: every labelled measure in x worth the key at a whole x that keeps
+// the figure (any such x where none is whole), its stretch spanning the values of x every measure allows.
+TEST(GivenMeasures, TheAskedMeasureStretchAsReadFollowsTheLabelledMeasuresTheKeyCouldBe)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> measures;
+        double key;
+        double limit;
+        std::pair<double, double> stretch;
+    } rows[] = {
+        {"85 read as 4x + 9 at x = 19, not 6x + 23", {"4x+9", "6x+23"}, 85, 180, {0, 4 * 157.0 / 6 + 9}},
+        {"twice a half read as the half itself", {"54x", "73x-1"}, 108, 180, {54.0 / 73, 54 * 181.0 / 73}},
+        {"no whole x: both readings", {"3x+1", "5x+2"}, 21, 180, {0, 180}},
+        {"lengths: only 0 bounds them", {"2x+3", "4x"}, 7, 0, {3, HUGE_VAL}},
+        {"no labelled measure can be the key", {"x+150", "x"}, 40, 180, {-HUGE_VAL, HUGE_VAL}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<MMeasurementData> given;
+        for (const char* measure : row.measures)
+            given.emplace_back(CString(), MExpression(measure), MMeasureKind::angleDegrees, CString());
+        givenMeasuresExpectStretch(askedMeasureRoomAsRead(given, 'x', row.key, row.limit), row.stretch);
     }
 }

@@ -178,6 +178,13 @@ bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList
         dropFigure();
         return false;
     }
+    m_askedRoom = {-HUGE_VAL, HUGE_VAL};
+    if (o.complexity == 2) {
+        m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_figure)), 'x', double(m_xValue));
+        const auto asked = askedMeasureRoom(m_givenInX, 'x', m_xValue, m_answerMeasure, 180);
+        const auto read = askedMeasureRoomAsRead(m_givenInX, 'x', m_answerMeasure, 180);
+        m_askedRoom = {std::max(asked.first, read.first), std::min(asked.second, read.second)};
+    }
 
     int sorted[3] = {m_angles[0] * 10, m_angles[1] * 10, m_angles[2] * 10};
     std::sort(sorted, sorted + 3);
@@ -265,8 +272,16 @@ void MQuadrilateralAnglesGenerator::offerWrongChoices(MExpQuestion* question, in
     }
     // Every angle these figures draw lies from 30 to 120: a wrong one beyond would never be the answer.
     const long long key = m_answerMeasure;
-    MChoiceRequest request = lineChoiceRequest(key, std::min(30LL, key), std::max(120LL, key));
+    const double roomLow = std::max(m_askedRoom.first, 0.0), roomHigh = std::min(m_askedRoom.second, 180.0);
+    const long long lowest = std::max(30LL, std::llround(std::floor(roomLow)) + 1);
+    const long long highest = std::min(120LL, std::llround(std::ceil(roomHigh)) - 1);
+    MChoiceRequest request = lineChoiceRequest(key, std::min(lowest, key), std::max(highest, key));
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    // Angles come about as often at any size from 30 to 120, not spread over many sizes.
+    request.axes[0].keyEvenness = 1;
+    request.allows = [this](const MChoicePoint& p) {
+        return insideMeasureStretch(m_askedRoom, double(p[0]));
+    };
     std::vector<MChoicePoint> given;
     for (const double number : numbersShownIn(questionText)) {
         const MChoicePoint place{std::llround(number)};
@@ -326,6 +341,8 @@ MQuestion* MQuadrilateralAnglesGenerator::generate()
         [&](long value) {
             if (o.complexity == 1)
                 return keepsAnglesAt(value) ? MMathList(MMathObject(MExpression(value), 0)) : MMathList();
+            if (!insideMeasureStretch(m_askedRoom, double(value + 29)))
+                return MMathList();
             return formatAngleMeasureExp(value + 29, 1, 12);
         });
     finishTopicQuestion(*this, question, o.questionType);

@@ -6,6 +6,7 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -82,8 +83,11 @@ public:
     int m_angles[4] = {0, 0, 0, 0};
     int m_askedVertex = 0;
     int m_kind = 0;
-    // Multiple choice solving for x: the labelled angles in x.
+    // Multiple choice solving for x, or a measure after it: the labelled angles in x.
     std::vector<MMeasurementData> m_givenInX;
+    // A measure after solving for x: the measures, open at both ends, a wrong one may take so that its x
+    // keeps every labelled angle one the figure has, read as the asked angle and as the key could be read.
+    std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
 
 private:
     void dropFigure();

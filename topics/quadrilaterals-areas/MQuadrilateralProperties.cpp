@@ -365,9 +365,6 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 
 namespace {
 
-// Draws of the set before one lacking a given number is kept.
-constexpr int quadrilateralPropertiesGivenRounds = 24;
-
 // The relations a student reads between two shown angles: a factor's ratio, a sum of 90 or 180.
 std::vector<MChoiceRelation> quadrilateralSeenRelations()
 {
@@ -375,25 +372,6 @@ std::vector<MChoiceRelation> quadrilateralSeenRelations()
                 return inShownFactorRatio(double(a[0]), double(b[0]));
             },
             sumRelation(90), sumRelation(180)};
-}
-
-// The wrong places with every given place named, drawn again (a few rounds) until all of them are among the
-// set, which then shows them first.
-std::vector<MChoicePoint> drawWithGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given)
-{
-    request.named.insert(request.named.end(), given.begin(), given.end());
-    std::vector<MChoicePoint> places;
-    for (int round = 0; round < quadrilateralPropertiesGivenRounds; ++round) {
-        places = drawShownChoices(request);
-        if (std::all_of(given.begin(), given.end(), [&places](const MChoicePoint& p) {
-                return std::find(places.begin(), places.end(), p) != places.end();
-            }))
-            break;
-    }
-    std::stable_partition(places.begin(), places.end(), [&given](const MChoicePoint& p) {
-        return std::find(given.begin(), given.end(), p) != given.end();
-    });
-    return places;
 }
 
 } // namespace
@@ -511,9 +489,10 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         if (!parts.empty())
             request.named.push_back(parts[size_t(getRandom(0, int(parts.size()) - 1))]);
     } else if (rule.givenInWindow && !supplementGiven) {
-        // An answer repeating no given number beside others: they are wrong choices together, lying among
-        // the drawn ones as the two numbers shown beside an answer repeating one of them do, so that the
-        // choices repeating given numbers hold the answer no more often than a blind pick.
+        // An answer repeating no given number beside others: they are wrong choices where they fall in the
+        // window drawn round a hidden centre, as a draw there could have fallen. Forced into every set, a
+        // rhombus's given angle stood above the half angle asked nearly always, and the key was the
+        // smallest of four in a third of the questions.
         std::vector<MChoicePoint> given;
         for (const double value : shownNumbers) {
             const MChoicePoint p{decimalPlace(value, places)};
@@ -522,7 +501,8 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
                 std::find(given.begin(), given.end(), p) == given.end())
                 given.push_back(p);
         }
-        drawn = drawWithGiven(request, given);
+        request.named.insert(request.named.end(), given.begin(), given.end());
+        drawn = drawShownChoices(request);
         besideGiven = true;
     } else {
         if (supplementGiven)

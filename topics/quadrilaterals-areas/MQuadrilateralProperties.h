@@ -151,12 +151,16 @@ std::pair<long long, long long> propertiesWrongXValues(const std::vector<MMeasur
 // diagonal bisecting the angles); a length as twice or half it (diagonals bisecting each other).
 std::vector<MMeasureReading> propertiesMeasureReadings(bool isAngle, bool supplementary, bool bisected);
 // The measures a wrong one asked after solving for x may take beside the set's measures in x, as the rule's
-// measureRoom holds them.
+// measureRoom holds them: its x keeps them possible read as the problem relates them, and read as the student
+// reads the key, as a labelled measure it could be (a key that is a sum, a supplement or twice one of them).
 template <class Set>
 std::pair<double, double> propertiesMeasureRoom(const Set& set, bool isAngle, bool supplementary, bool bisected)
 {
-    return askedMeasureRoom(set.m_givenInX, 'x', set.m_xValue, set.m_answerValue, isAngle ? 180 : 0,
-                            propertiesMeasureReadings(isAngle, supplementary, bisected));
+    const double limit = isAngle ? 180 : 0;
+    const auto room = askedMeasureRoom(set.m_givenInX, 'x', set.m_xValue, set.m_answerValue, limit,
+                                       propertiesMeasureReadings(isAngle, supplementary, bisected));
+    const auto read = askedMeasureRoomAsRead(set.m_givenInX, 'x', set.m_answerValue, limit);
+    return {std::max(room.first, read.first), std::min(room.second, read.second)};
 }
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands (a problem solved for x drawn again, a few times, where the rule's values of x leave

@@ -423,6 +423,9 @@ MQuestion* MTrapezoidsGenerator::generate()
             rule.xValues = propertiesWrongXValues(m_givenInX, rule.isAngle, rule.largestX);
             rule.supplementPairs = true;
             rule.givenApart = m_currentKind == 0 || m_currentKind == 1;
+            // A leg's two angles are supplementary; a base or the median is read as the measure in x it is.
+            if (m_currentMode == 2 && !m_givenInX.empty())
+                rule.measureRoom = propertiesMeasureRoom(*this, rule.isAngle, true, false);
             return rule;
         },
         [this](MExpQuestion* question) { setDirectionsAndDescription(question); });

@@ -1023,12 +1023,8 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 const std::vector<const char*> impossibleKnownFailing = {
     "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
-    "MPropertiesParallelogramsGenerator a measure whose x leaves a labelled measure no figure has",
-    "MPropertiesRhombusesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MQuadrilateralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
-    "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -274,4 +275,15 @@ TEST(MQuadrilateralAnglesGenerator, WorkerCopyAndSampleSheets)
                     .isNull());
         }
     }
+}
+
+// A wrong angle found after solving for x implies an x, at which every labelled angle in x stays one a
+// quadrilateral has: a wrong 118° for 6x + 8 beside 12x - 9 made that angle 211°.
+TEST(MQuadrilateralAnglesGenerator, WrongAnglesAfterXImplyAnXTheFigureCouldHave)
+{
+    MeasurementKitScope kit;
+    MQuadrilateralAnglesGenerator set;
+    set.m_options = QuadrilateralAnglesGeneratorOptions{1, 2};
+    set.transferOptionsToDialog();
+    expectMeasuresInXOnTheFigure(set, 300, 1, 200);
 }

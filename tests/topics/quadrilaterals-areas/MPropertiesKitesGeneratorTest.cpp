@@ -263,7 +263,7 @@ TEST(MPropertiesKitesGenerator, WorkerCopyAndSampleSheets)
 }
 
 // A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
-// kite has.
+// kite has, read at the key's x and as the key could be.
 TEST(MPropertiesKitesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
 {
     MeasurementKitScope kit;
@@ -271,14 +271,5 @@ TEST(MPropertiesKitesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
         {"angles", PropertiesKitesGeneratorOptions{1, 0, 2, 2}},
         {"segments", PropertiesKitesGeneratorOptions{1, 1, 2, 2}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MPropertiesKitesGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
-        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
-        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
-    }
+    expectMeasuresInXOnTheFigureForRows<MPropertiesKitesGenerator>(rows, 300, 100);
 }

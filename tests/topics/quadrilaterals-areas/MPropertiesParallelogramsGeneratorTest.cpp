@@ -328,7 +328,9 @@ TEST(MPropertiesParallelogramsGenerator, MeasuresAfterXTakeEachRankAsABlindPick)
 }
 
 // A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
-// parallelogram has: a wrong 150° whose x made a labelled angle 190° was struck out at once.
+// parallelogram has: a wrong 150° whose x made a labelled angle 190° was struck out at once. Read as the
+// key could be as well: beside 28°, 4x + 9 and 6x + 23 a key of 85° (the supplement of 6x + 23) reads as
+// 4x + 9 at x = 19, where a wrong 124° made 6x + 23 an angle of 195°.
 TEST(MPropertiesParallelogramsGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
 {
     MeasurementKitScope kit;
@@ -338,14 +340,5 @@ TEST(MPropertiesParallelogramsGenerator, WrongMeasuresAfterXImplyAnXTheFigureCou
         {"angles with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 0, 2}},
         {"segments with diagonals", PropertiesParallelogramsGeneratorOptions{1, 1, 0, 1, 2}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MPropertiesParallelogramsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
-        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
-        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
-    }
+    expectMeasuresInXOnTheFigureForRows<MPropertiesParallelogramsGenerator>(rows, 300, 100);
 }

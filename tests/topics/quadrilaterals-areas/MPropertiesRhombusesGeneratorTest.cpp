@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
@@ -336,7 +337,9 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
 }
 
 // A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
-// rhombus has: a wrong 104°, the coefficient of 104x beside 38x, made that angle 284°.
+// rhombus has: a wrong 104°, the coefficient of 104x beside 38x, made that angle 284°. Read as the key
+// could be as well: a key of 108°, twice the half 54x, reads as 54x at x = 2, where a wrong 168° made
+// 73x - 1 an angle of 226°.
 TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
 {
     MeasurementKitScope kit;
@@ -344,14 +347,17 @@ TEST(MPropertiesRhombusesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHav
         {"angles", PropertiesRhombusesGeneratorOptions{1, 2, 0, 2}},
         {"segments", PropertiesRhombusesGeneratorOptions{1, 2, 1, 2}},
     };
-    unsigned salt = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MPropertiesRhombusesGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const MeasureInXTally tally = tallyMeasuresInX(set, 300, ++salt);
-        EXPECT_GE(tally.read, 100) << "of " << tally.questions;
-        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
-    }
+    expectMeasuresInXOnTheFigureForRows<MPropertiesRhombusesGenerator>(rows, 300, 100);
+}
+
+// Numeric angles: the angle at a vertex given beside the half angle asked lies above it nearly always, so a
+// given angle stands among the wrong ones only where it falls in the window drawn round a hidden centre;
+// forced into every set, it left the key the smallest of four in a third of the questions.
+TEST(MPropertiesRhombusesGenerator, NumericAnglesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 1, 0, 0};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 900, 1), 850, rankLeanChanceAt4p5);
 }

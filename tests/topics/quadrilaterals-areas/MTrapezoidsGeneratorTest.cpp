@@ -8,6 +8,8 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/MeasuresInXTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -318,4 +320,19 @@ TEST(MTrapezoidsGenerator, MediansAndBasesShowNoGivenNumberAsAChoice)
             }
         }
     }
+}
+
+// A wrong measure found after solving for x implies an x, at which every labelled measure in x stays one a
+// trapezoid has: a wrong base of 1 beside 2x + 3, 9 and a median of 4x made that median -4.
+TEST(MTrapezoidsGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<TrapezoidsGeneratorOptions> rows[] = {
+        {"medians", TrapezoidsGeneratorOptions{1, 0, 0, 2}},
+        {"bases", TrapezoidsGeneratorOptions{1, 0, 1, 2}},
+        {"isosceles angles", TrapezoidsGeneratorOptions{1, 0, 2, 2}},
+        {"angles", TrapezoidsGeneratorOptions{1, 0, 3, 2}},
+        {"diagonals", TrapezoidsGeneratorOptions{1, 0, 4, 2}},
+    };
+    expectMeasuresInXOnTheFigureForRows<MTrapezoidsGenerator>(rows, 150, 50);
 }
