@@ -1017,7 +1017,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MCoInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MConsecutiveInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MCorrespondingAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
     "MInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
     "MParallelLinesGenerator a measure whose x leaves a labelled measure no figure has",
