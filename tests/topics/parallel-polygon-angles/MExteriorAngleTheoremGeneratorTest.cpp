@@ -18,6 +18,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -502,51 +503,49 @@ TEST(MExteriorAngleTheoremGenerator, SampleSheets)
     }
 }
 
-// Every value of x shown, and every x a measure shown implies (read as a label in x the answer is), keeps
-// each angle labelled in x above 0 and below 180, as a triangle's angles are. A wrong 143° for 6x + 14
-// beside 12x + 6 once made the other angle 264°.
-TEST(MExteriorAngleTheoremGenerator, NoShownChoiceMakesALabelledAngleImpossible)
+// Every value of x shown keeps each angle labelled in x above 0 and below 180, as a triangle's angles are.
+TEST(MExteriorAngleTheoremGenerator, NoShownXMakesALabelledAngleImpossible)
 {
     MeasurementKitScope kit;
     MExteriorAngleTheoremGenerator set;
-    for (const int complexity : {1, 2}) {
-        for (const int extra : {0, 1}) {
-            set.m_options = ExteriorAngleTheoremGeneratorOptions{1, complexity, extra};
-            set.transferOptionsToDialog();
-            for (unsigned seed = 1; seed <= 80; ++seed) {
-                vnSrand(catalogueSeed(seed * 11 + unsigned(extra) + 7u * unsigned(complexity)));
-                SCOPED_TRACE(testing::Message()
-                             << "complexity " << complexity << " extra " << extra << " seed " << seed);
-                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-                ASSERT_NE(q, nullptr);
-                const std::vector<MMeasurementData> labels =
-                    measuresGivenIn(q->getQuestion(), 'x', double(set.m_xValue));
-                ASSERT_FALSE(labels.empty());
-                const auto keepsLabels = [&labels](double x) {
-                    return std::all_of(labels.begin(), labels.end(), [x](const MMeasurementData& label) {
-                        double at = 0;
-                        return label.m_value.asDecimal(at, 'x', x) && at > 1e-9 && at < 180 - 1e-9;
-                    });
-                };
-                MMathList answer;
-                q->getAnswer(answer);
-                const double key = choiceValue(answer);
-                for (const MMathList& choice : shownChoices(*q, 5)) {
-                    const double value = choiceValue(choice);
-                    ASSERT_FALSE(std::isnan(value)) << listText(choice).toStdString();
-                    bool possible = complexity == 1 && keepsLabels(value);
-                    for (const MMeasurementData& label : labels) {
-                        double at0 = 0, at1 = 0, atKey = 0;
-                        label.m_value.asDecimal(at0, 'x', 0);
-                        label.m_value.asDecimal(at1, 'x', 1);
-                        label.m_value.asDecimal(atKey, 'x', double(set.m_xValue));
-                        if (complexity == 2 && std::fabs(atKey - key) < 1e-9 && at1 != at0)
-                            possible = possible || keepsLabels((value - at0) / (at1 - at0));
-                    }
-                    EXPECT_TRUE(possible) << listText(choice).toStdString() << " beside the answer " << key;
+    for (const int extra : {0, 1}) {
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 1, extra};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            vnSrand(seed * 11 + unsigned(extra));
+            SCOPED_TRACE(testing::Message() << "extra " << extra << " seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<MMeasurementData> labels = measuresGivenIn(q->getQuestion(), 'x', set.m_xValue);
+            ASSERT_FALSE(labels.empty());
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                bool whole = false;
+                const int x = listText(choice).toInt(&whole);
+                ASSERT_TRUE(whole) << listText(choice).toStdString();
+                for (const MMeasurementData& label : labels) {
+                    double at = 0;
+                    ASSERT_TRUE(label.m_value.asDecimal(at, 'x', x));
+                    EXPECT_GT(at, 0) << "x = " << x;
+                    EXPECT_LT(at, 180) << "x = " << x;
                 }
             }
         }
+    }
+}
+
+// A measure found after solving for x implies an x that keeps both angles labelled in x between 0° and
+// 180°: a wrong 143° for 6x + 14 beside 12x + 6 once made the other angle 264°.
+TEST(MExteriorAngleTheoremGenerator, NoShownMeasureMakesALabelledAngleImpossible)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "extra lines " << extra);
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 2, extra};
+        set.transferOptionsToDialog();
+        const MeasureInXTally tally = tallyMeasuresInX(set, 150, unsigned(extra + 1));
+        EXPECT_GE(tally.read, 140) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }
 
