@@ -1026,7 +1026,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MQuadrilateralAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSameSideInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSecantTangentAnglesGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
     "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
