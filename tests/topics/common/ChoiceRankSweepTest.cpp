@@ -107,7 +107,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator 3=0",
-    "MTriangleAngleSumGenerator 2=3",
     "MTriangleMediansGenerator 3=0",
     "MTriangleMediansGenerator 3=2",
     "MTriangleMediansGenerator mixed",
