@@ -235,6 +235,10 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         m_givenInX.clear();
         if (o.complexity != 0)
             m_givenInX.assign(given, given + 2);
+        // A wrong measure whose x takes the other angle in x to 180° or past is one no triangle has.
+        m_askedRoom = o.complexity == 2 ? askedMeasureKeepingMeasures(given[m_asked == A ? 0 : 1].m_value,
+                                                                      m_givenInX, 'x', 180)
+                                        : std::pair<double, double>(-HUGE_VAL, HUGE_VAL);
         if (o.complexity == 1 && o.questionType == 1 && !roomForWrongX())
             continue;
 
@@ -343,6 +347,11 @@ MWholeStretch MExteriorAngleTheoremGenerator::xKeepingAngles() const
     return {kept.first, kept.second};
 }
 
+bool MExteriorAngleTheoremGenerator::keepsMeasuresAt(double measure) const
+{
+    return insideMeasureStretch(m_askedRoom, measure);
+}
+
 bool MExteriorAngleTheoremGenerator::roomForWrongX() const
 {
     return stretchLeavesRoom(m_xValue, wrongXRange(m_maxXValue), xKeepingAngles(), wrongXWindow);
@@ -380,7 +389,9 @@ void MExteriorAngleTheoremGenerator::offerWrongChoices(MExpQuestion* question, i
     // the acute end would be the key far more often than the obtuse one.
     double key = 0;
     m_answerMeasure.m_value.asDecimal(key, 'x', double(m_xValue));
-    MChoiceRequest request = lineChoiceRequest(std::lround(key), 1, 179);
+    const auto [least, most] = wholeValuesInside(0, 1, m_askedRoom.first, m_askedRoom.second, 1, 179);
+    MChoiceRequest request = lineChoiceRequest(std::lround(key), least, most);
+    request.allows = [this](const MChoicePoint& p) { return keepsMeasuresAt(double(p[0])); };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     offerShownChoices(question, next, drawShownChoices(request),
                       [](const MChoicePoint& p) { return formatAngleMeasureExp(long(p[0]), 1, 12); });
@@ -410,7 +421,7 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
             if (o.complexity == 1)
                 return keepsAnglesAt(double(value)) ? MMathList(MMathObject(MExpression(value), 0))
                                                     : MMathList();
-            return formatAngleMeasureExp(value, 1, 12);
+            return keepsMeasuresAt(double(value)) ? formatAngleMeasureExp(value, 1, 12) : MMathList();
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

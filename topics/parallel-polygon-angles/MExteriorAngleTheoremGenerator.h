@@ -5,6 +5,7 @@
 #include "problemkit/MShownChoicesStretch.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -71,6 +72,9 @@ public:
     bool keepsAnglesAt(double x) const;
     MWholeStretch xKeepingAngles() const;
     bool roomForWrongX() const;
+    // Whether a measure of the asked angle implies an x that keeps both labelled angles in x between 0° and
+    // 180° (m_askedRoom).
+    bool keepsMeasuresAt(double measure) const;
 
     // The largest value x may take; set before every question.
     int m_maxXValue = 12;
@@ -78,6 +82,8 @@ public:
     std::vector<MMeasurementData> m_givenInX;
     // The measure whose value is the answer (complexities 0 and 2); not stored.
     MMeasurementData m_answerMeasure;
+    // The measures it may take whose x keeps the labelled angles in x; the whole line where none is in x.
+    std::pair<double, double> m_askedRoom;
     // The last problem's, kept for checks; not stored.
     int m_unknown = 0;
     int m_asked = -1;

@@ -12,12 +12,14 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRedrawn.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
 #include <algorithm>
 #include <cmath>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSegmentAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSegmentAdditionGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -66,6 +68,7 @@ bool MSegmentAdditionGenerator::createProblem()
     const Options o = live();
     for (m_attempts = 1; m_attempts <= segmentAdditionAttempts; ++m_attempts) {
         m_retryProblem = 0;
+        m_askedRoom = {-HUGE_VAL, HUGE_VAL};
         resetQuestionData();
         m_question.removeAll();
         m_answer.removeAll();
@@ -113,6 +116,21 @@ void MSegmentAdditionGenerator::setDirectionsAndDescription(MExpQuestion* questi
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
+bool MSegmentAdditionGenerator::askedRoomHoldsItsLengths(const MMeasurementData* records, int count)
+{
+    m_askedRoom = {-HUGE_VAL, HUGE_VAL};
+    double key = 0;
+    if (live().problemKind != 2 || !getMeasure(m_target).m_value.asDecimal(key, 0, 0))
+        return true;
+    m_askedRoom = askedMeasureRoom(std::vector<MMeasurementData>(records, records + count), 'x',
+                                   double(m_xValue), key, 0);
+    const LengthRange range = askedLengthRange(m_maxNumber, live().morePoints != 0, m_target);
+    // A problem whose labels keep cutting them is drawn again, early on.
+    return m_attempts > segmentAdditionRoomAttempts ||
+           (insideMeasureStretch(m_askedRoom, std::min(key, double(range.lowest))) &&
+            insideMeasureStretch(m_askedRoom, std::max(key, double(range.highest))));
+}
+
 MMathList MSegmentAdditionGenerator::getChoice()
 {
     const int m = m_maxNumber;
@@ -126,13 +144,14 @@ MMathList MSegmentAdditionGenerator::getChoice()
         const int choice = roundToInt(createGenericChoice(double(value), 1, 0.5, 1, 3.0 * m, 0, 1, 4));
         // The maker may step past its bounds when there is no room inside them.
         if (choice >= 1 && choice <= 3 * m)
-            return segmentAdditionNumber(choice);
+            return lengthChoice(choice);
     }
-    return segmentAdditionNumber(getRandom(1, 3 * m));
+    const int choice = getRandom(1, 3 * m);
+    return lengthChoice(choice);
 }
 
 MSegmentAdditionGenerator::LengthRange MSegmentAdditionGenerator::askedLengthRange(int m, bool morePoints,
-                                                                                  int target)
+                                                                                   int target)
 {
     // Measures 0 AB, 1 BC, 2 CD (AC with three points), 3 AC, 4 BD, 5 AD: the parts each one spans.
     static const int parts[] = {1, 1, 1, 2, 2, 3};
@@ -170,6 +189,14 @@ std::vector<double> MSegmentAdditionGenerator::askedLengthShares(int m, bool mor
     return shares;
 }
 
+MMathList MSegmentAdditionGenerator::lengthChoice(long length) const
+{
+    const LengthRange range = askedLengthRange(m_maxNumber, live().morePoints != 0, m_target);
+    const bool possible = length >= range.lowest && length <= range.highest &&
+                          insideMeasureStretch(m_askedRoom, double(length));
+    return possible ? segmentAdditionNumber(length) : MMathList();
+}
+
 void MSegmentAdditionGenerator::addLengthChoices(int& next, MExpQuestion* question)
 {
     const MExpression* answer = m_answer.getIfJustOneExpression();
@@ -178,8 +205,15 @@ void MSegmentAdditionGenerator::addLengthChoices(int& next, MExpQuestion* questi
         return;
     // Wrong lengths only where the asked one can fall, or the answer is mostly among the smallest shown.
     const LengthRange range = askedLengthRange(m_maxNumber, live().morePoints != 0, m_target);
-    const MChoiceRequest request =
-        lineChoiceRequest(value, std::min(value, range.lowest), std::max(value, range.highest));
+    // A wrong length whose x makes another labelled length 0 or less is one no figure has; the labels are
+    // drawn so that this leaves every length the asked one may take, but for a few figures.
+    const auto [least, most] =
+        wholeValuesInside(0, 1, m_askedRoom.first, m_askedRoom.second, std::min(value, range.lowest),
+                          std::max(value, range.highest));
+    MChoiceRequest request = lineChoiceRequest(value, least, most);
+    request.allows = [this](const MChoicePoint& p) {
+        return insideMeasureStretch(m_askedRoom, double(p[0]));
+    };
     // The parts' redraws make short lengths rarer than long ones: wrong lengths drawn evenly left the answer
     // the largest of four in nearly a third of the questions.
     const std::vector<double> shares = askedLengthShares(m_maxNumber, live().morePoints != 0, m_target);
@@ -249,7 +283,8 @@ MQuestion* MSegmentAdditionGenerator::generate()
 
     m_givenInX = o.problemKind == 1 ? measuresGivenIn(m_question, 'x', double(m_xValue))
                                     : std::vector<MMeasurementData>();
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, m_ids, m_question, m_answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, m_ids, m_question, m_answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
@@ -264,8 +299,10 @@ MQuestion* MSegmentAdditionGenerator::generate()
     fillWrongChoices(
         question, next, segmentAdditionChoiceRounds, [this] { return getChoice(); }, 1, last,
         [this, solveForX](long value) {
-            return solveForX ? valueBesideAnswerKeepingMeasures(m_givenInX, 'x', long(m_xValue), value)
-                             : segmentAdditionNumber(value);
+            if (solveForX)
+                return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', long(m_xValue), value);
+            return insideMeasureStretch(m_askedRoom, double(value)) ? segmentAdditionNumber(value)
+                                                                    : MMathList();
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

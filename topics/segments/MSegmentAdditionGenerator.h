@@ -4,6 +4,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -84,6 +86,14 @@ public:
     static std::vector<double> askedLengthShares(int m, bool morePoints, int target);
     // The shown wrong lengths, drawn where the asked length can fall.
     void addLengthChoices(int& next, MExpQuestion* question);
+    // A length as a choice where the asked one can take it (its range, m_askedRoom), else an empty list.
+    MMathList lengthChoice(long length) const;
+    // Draws of x and the labels a problem takes at most: several for a length asked after solving for x.
+    int labelRedraws() const;
+    // Sets m_askedRoom from the problem's `count` labels; whether it holds every length the asked one may
+    // take (askedLengthRange), so that the labels cut none of the lengths wrong ones are drawn from (true
+    // once a problem has taken many attempts).
+    bool askedRoomHoldsItsLengths(const MMeasurementData* records, int count);
 
     // Problems and diagrams (MSegmentAdditionGenerator_problems.cpp); each sets m_retryProblem when the
     // attempt must be thrown away.
@@ -112,6 +122,9 @@ public:
     long long m_xValue = 0;
     // The measures the question gives in x, which wrong values of x keep positive.
     std::vector<MMeasurementData> m_givenInX;
+    // A length after solving for x: the lengths a wrong one may take whose x keeps every labelled length
+    // above 0 (askedMeasureRoom); else the whole line.
+    std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
     int m_retryProblem = 0;
     // Attempts the last question took.
     int m_attempts = 0;

@@ -22,6 +22,9 @@ namespace {
 constexpr int segmentAdditionLengthDraws = 200;
 constexpr int segmentAdditionKeepDraws = 100;
 constexpr int segmentAdditionMeasureKind = 3;
+// Draws of x and the labels at the same lengths, for a length asked after solving for x, before a problem
+// whose labels cut the lengths the asked one may take is drawn again.
+constexpr int segmentAdditionLabelRedraws = 40;
 
 // Crowded or crossed labels by their inked pixels. Inked boxes lie inside the text boxes, so boxes clear of
 // everything settle it without drawing the texts, which costs most of a question.
@@ -157,6 +160,11 @@ void MSegmentAdditionGenerator::labelFourPointSegment(MLineSegment* line, double
     }
 }
 
+int MSegmentAdditionGenerator::labelRedraws() const
+{
+    return live().problemKind == 2 ? segmentAdditionLabelRedraws : 1;
+}
+
 void MSegmentAdditionGenerator::createThreePointProblem()
 {
     const Options o = live();
@@ -199,27 +207,31 @@ void MSegmentAdditionGenerator::createThreePointProblem()
     const int width = halfPageQuestionWrapWidth();
     const MExpression relation("A + B - C");
     if (o.problemKind != 0) {
-        const int x = int(drawUnknownValue(-m, m, true));
-        m_xValue = x;
-        m_ids[4] = x;
         bool written = false;
-        if (o.problemKind == 1) {
-            m_ids[5] = 5;
-            const int keep = getRandom(1, 3);
-            written = writeAlgebraicQuestion(m_question, m_answer, MExpression("x"), MExpression(long(x)), m, 0,
-                                             1, 2, records, width, relation, keep) != 0;
-        } else {
-            int keep = getRandom(1, 3);
-            for (int draw = 0; draw < segmentAdditionKeepDraws && keep == target + 1; ++draw)
-                keep = getRandom(1, 3);
-            // The asked length is always an expression in x.
-            if (keep == target + 1)
-                keep = target == 0 ? 2 : 1;
-            written = writeAlgebraicTwoStepQuestion(m_question, m_answer, target, MExpression("x"),
-                                                    MExpression(long(x)), m, 0, 1, 2, records, width, relation,
-                                                    keep);
+        bool held = false;
+        for (int redraw = 0; redraw < labelRedraws() && !held; ++redraw) {
+            const int x = int(drawUnknownValue(-m, m, true));
+            m_xValue = x;
+            m_ids[4] = x;
+            if (o.problemKind == 1) {
+                m_ids[5] = 5;
+                const int keep = getRandom(1, 3);
+                written = writeAlgebraicQuestion(m_question, m_answer, MExpression("x"), MExpression(long(x)),
+                                                 m, 0, 1, 2, records, width, relation, keep) != 0;
+            } else {
+                int keep = getRandom(1, 3);
+                for (int draw = 0; draw < segmentAdditionKeepDraws && keep == target + 1; ++draw)
+                    keep = getRandom(1, 3);
+                // The asked length is always an expression in x.
+                if (keep == target + 1)
+                    keep = target == 0 ? 2 : 1;
+                written = writeAlgebraicTwoStepQuestion(m_question, m_answer, target, MExpression("x"),
+                                                        MExpression(long(x)), m, 0, 1, 2, records, width,
+                                                        relation, keep);
+            }
+            held = written && askedRoomHoldsItsLengths(records, 3);
         }
-        if (!written || (o.problemKind == 1 && !leavesRoomForX())) {
+        if (!held || (o.problemKind == 1 && !leavesRoomForX())) {
             m_retryProblem = 1;
             return;
         }
@@ -335,35 +347,39 @@ void MSegmentAdditionGenerator::createFourPointProblem()
     const int width = halfPageQuestionWrapWidth();
     int labelled = 3;
     if (o.problemKind != 0) {
-        const int x = int(drawUnknownValue(-m, m, true));
-        m_xValue = x;
         parts[3] = target;
         int k1 = 0;
         int k2 = 0;
         bool written = false;
-        if (o.problemKind == 1) {
-            k1 = getRandom(1, 4);
-            k2 = getRandom(1, 4);
-            for (int draw = 0; draw < segmentAdditionKeepDraws && k1 == k2; ++draw) {
+        bool held = false;
+        for (int redraw = 0; redraw < labelRedraws() && !held; ++redraw) {
+            const int x = int(drawUnknownValue(-m, m, true));
+            m_xValue = x;
+            if (o.problemKind == 1) {
                 k1 = getRandom(1, 4);
                 k2 = getRandom(1, 4);
+                for (int draw = 0; draw < segmentAdditionKeepDraws && k1 == k2; ++draw) {
+                    k1 = getRandom(1, 4);
+                    k2 = getRandom(1, 4);
+                }
+                if (k1 == k2)
+                    k2 = k1 % 4 + 1;
+                written = writeAlgebraicQuestion(m_question, m_answer, MExpression("x"), MExpression(long(x)),
+                                                 m, parts, 4, records, width, relation, k1, k2) != 0;
+            } else {
+                k1 = getRandom(1, 3);
+                k2 = -1;
+                written = writeAlgebraicTwoStepQuestion(m_question, m_answer, target, MExpression("x"),
+                                                        MExpression(long(x)), m, parts, 4, records, width,
+                                                        relation, k1, -1);
             }
-            if (k1 == k2)
-                k2 = k1 % 4 + 1;
-            written = writeAlgebraicQuestion(m_question, m_answer, MExpression("x"), MExpression(long(x)), m,
-                                             parts, 4, records, width, relation, k1, k2) != 0;
-        } else {
-            k1 = getRandom(1, 3);
-            k2 = -1;
-            written = writeAlgebraicTwoStepQuestion(m_question, m_answer, target, MExpression("x"),
-                                                    MExpression(long(x)), m, parts, 4, records, width, relation,
-                                                    k1, -1);
+            held = written && askedRoomHoldsItsLengths(records, 4);
         }
-        if (!written || (o.problemKind == 1 && !leavesRoomForX())) {
+        if (!held || (o.problemKind == 1 && !leavesRoomForX())) {
             m_retryProblem = 1;
             return;
         }
-        m_ids[5] = 1000 * x + 10 * k1 + k2;
+        m_ids[5] = int(1000 * m_xValue) + 10 * k1 + k2;
         labelled = 4;
     } else {
         writeNumericQuestion(m_question, m_answer, target, parts, 3, records, width);

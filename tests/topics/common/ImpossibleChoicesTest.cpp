@@ -1021,9 +1021,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    "MExteriorAngleTheoremGenerator a measure whose x leaves a labelled measure no figure has",
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
     "MSimilarSolidsGenerator ratios of no two similar figures",
 };
 

@@ -18,6 +18,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -529,6 +530,22 @@ TEST(MExteriorAngleTheoremGenerator, NoShownXMakesALabelledAngleImpossible)
                 }
             }
         }
+    }
+}
+
+// A measure found after solving for x implies an x that keeps both angles labelled in x between 0° and
+// 180°: a wrong 143° for 6x + 14 beside 12x + 6 once made the other angle 264°.
+TEST(MExteriorAngleTheoremGenerator, NoShownMeasureMakesALabelledAngleImpossible)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "extra lines " << extra);
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 2, extra};
+        set.transferOptionsToDialog();
+        const MeasureInXTally tally = tallyMeasuresInX(set, 150, unsigned(extra + 1));
+        EXPECT_GE(tally.read, 140) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }
 

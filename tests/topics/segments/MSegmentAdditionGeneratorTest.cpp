@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "topics/KeyRankTestSupport.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -489,6 +490,26 @@ TEST(MSegmentAdditionGenerator, AskedLengthsTakeAnyPlaceAmongTheChoices)
         // questions and the smallest in under a fifth.
         expectKeyRanksAtChance(answerPlacesAmongChoices(set, 1200, catalogueSeed(67)), 4, 1150,
                                rankLeanChanceAt4p5);
+    }
+}
+
+// A length found after solving for x implies an x that keeps every length labelled in x above 0: a wrong 6
+// for x + 18 beside 2x + 21 once made the other length -3.
+TEST(MSegmentAdditionGenerator, NoShownLengthMakesALabelledLengthImpossible)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<SegmentAdditionGeneratorOptions> rows[] = {
+        {"three points", SegmentAdditionGeneratorOptions{1, 3, 0, 0, 2}},
+        {"four points", SegmentAdditionGeneratorOptions{1, 5, 0, 1, 2}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSegmentAdditionGenerator set;
+        setOptions(set, row.options);
+        const MeasureInXTally tally = tallyMeasuresInX(set, 200, ++salt);
+        EXPECT_GE(tally.read, 190) << "of " << tally.questions;
+        EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
     }
 }
 
