@@ -1028,7 +1028,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     "MSameSideInteriorAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSecantTangentAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MSegmentAdditionGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSimilarSolidsGenerator ratios of no two similar figures",
     "MSysEqInscribedAnglesGenerator a measure whose x leaves a labelled measure no figure has",
     "MTrapezoidsGenerator a measure whose x leaves a labelled measure no figure has",
 };
