@@ -74,7 +74,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MInverseTrigGenerator *",
     "MIsoscelesEquilateralTrianglesGenerator *",
     "MLinearPairAnglesGenerator *",
-    "MMeasuringAnglesGenerator 3=0",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MParallelLinesGenerator hard",
     "MPermutationsGenerator -1=0",
