@@ -72,7 +72,7 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MExteriorAngleTheoremGenerator 2=1",
     "MExteriorAngleTheoremGenerator mixed",
     "MInverseTrigGenerator *",
-    "MIsoscelesEquilateralTrianglesGenerator *",
+    "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MLinearPairAnglesGenerator *",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MParallelLinesGenerator hard",
