@@ -210,8 +210,8 @@ MQuestion* MProportionalPartsGenerator::generate()
     int next = 1;
     addMandatoryChoices(next, question);
     // Lengths drawn as the key's is, each kept as often as such draws give it, so that the key is any of
-    // them alike: drawn again until distinct, the common short lengths were shown as seldom as the rare
-    // long ones, and the key was the largest a fifth of the time.
+    // them alike: drawn again until distinct, the common short lengths were shown less often than they come
+    // as keys and the rare long ones more, and the key was the largest a fifth of the time.
     if (o.complexity == 0)
         offerShownChoices(question, next,
                           drawRedrawnChoices({m_numericAnswer}, [this] { return MChoicePoint{drawLength()}; },

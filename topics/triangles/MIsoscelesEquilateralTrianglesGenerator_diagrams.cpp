@@ -189,14 +189,14 @@ std::vector<double> isoscelesTwoTriangleAngleShares(bool exteriorAngles)
         add({0.2 / 20 * 0.25, double(90 - g), {1, 0, 1}, {1, 0, 0, 0, 1, 1}});
         add({0.2 / 20, (90 + g) / 2.0, {1, 1, 1}, {0, 0, 1, 0, 1, 1}});
     }
-    // The fourth redraws the pairs whose far angles nearly make a straight line.
-    std::vector<int> straight;
+    // The fourth draws again the pairs whose far angles nearly make a straight line.
+    std::vector<int> kept;
     for (int half = 13; half <= 32; ++half) {
         if (std::fabs(180 - ((180 - 2 * half) / 2.0 + 4 * half)) > 10)
-            straight.push_back(2 * half);
+            kept.push_back(2 * half);
     }
-    for (const int g : straight)
-        add({0.2 / double(straight.size()), double(90 - g), {1, 1, 0}, {1, 1, 0, 1, 0, 0}});
+    for (const int g : kept)
+        add({0.2 / double(kept.size()), double(90 - g), {1, 1, 0}, {1, 1, 0, 1, 0, 0}});
     return shares;
 }
 
