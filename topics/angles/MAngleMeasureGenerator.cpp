@@ -10,6 +10,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesApart.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -19,6 +20,9 @@
 #include "topics/angles/MAngleMeasureOptions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,6 +37,99 @@ CString degreesText(int degrees)
     CString text;
     text.Format("%i\xC2\xB0", degrees);
     return text;
+}
+
+// The most places of a kind whose sets of measured choices are laid out in full.
+constexpr long long measuredLaidOutPlaces = 40;
+
+// Every set of `members` places from `lowest` to `highest` that a measured angle's choices can be (no two
+// within 11 degrees, none in a factor's ratio to another), and a weight per place such that, each set drawn
+// as often as the product of its places' weights, every place is in as many sets as any other: a key drawn
+// evenly from the places then sits in its set as any member does. Laid out once a thread per kind.
+struct MeasuredSets
+{
+    std::vector<std::vector<long long>> sets;
+    std::vector<double> weights;
+};
+
+const MeasuredSets& measuredSets(long long lowest, long long highest, int members, int step)
+{
+    thread_local std::map<std::vector<long long>, MeasuredSets> laidOut;
+    MeasuredSets& out = laidOut[{lowest, highest, members, step}];
+    if (!out.weights.empty())
+        return out;
+    const size_t places = size_t(highest - lowest + 1);
+    out.weights.assign(places, 1.0);
+    std::vector<long long> set;
+    const std::function<void(long long)> extend = [&](long long from) {
+        if (int(set.size()) == members) {
+            out.sets.push_back(set);
+            return;
+        }
+        for (long long p = from; p <= highest; ++p) {
+            const bool fits = std::none_of(set.begin(), set.end(), [&](long long q) {
+                return (p - q) * step < 11 || inShownFactorRatio(double(q * step), double(p * step));
+            });
+            if (fits) {
+                set.push_back(p);
+                extend(p + 1);
+                set.pop_back();
+            }
+        }
+    };
+    extend(lowest);
+    // The weights by rounds of proportional fitting towards an even cover of the places.
+    for (int round = 0; round < 80 && !out.sets.empty(); ++round) {
+        std::vector<double> cover(places, 0.0);
+        for (const std::vector<long long>& s : out.sets) {
+            double weight = 1;
+            for (const long long p : s)
+                weight *= out.weights[size_t(p - lowest)];
+            for (const long long p : s)
+                cover[size_t(p - lowest)] += weight;
+        }
+        double total = 0;
+        for (const double c : cover)
+            total += c;
+        for (size_t i = 0; i < places; ++i) {
+            if (cover[i] > 0)
+                out.weights[i] *= std::sqrt(total / double(places) / cover[i]);
+        }
+    }
+    return out;
+}
+
+// The wrong places beside `key` of a set drawn from those holding it, each as often as its weight; none
+// where no set holds it.
+std::vector<MChoicePoint> drawMeasuredSet(const MeasuredSets& laidOut, long long lowest, long long key)
+{
+    std::vector<const std::vector<long long>*> holding;
+    std::vector<double> weights;
+    double total = 0;
+    for (const std::vector<long long>& s : laidOut.sets) {
+        if (std::find(s.begin(), s.end(), key) == s.end())
+            continue;
+        double weight = 1;
+        for (const long long p : s)
+            weight *= laidOut.weights[size_t(p - lowest)];
+        holding.push_back(&s);
+        weights.push_back(weight);
+        total += weight;
+    }
+    if (holding.empty())
+        return {};
+    double at = double(vnRand()) / (double(VN_RAND_MAX) + 1) * total;
+    size_t pick = 0;
+    while (pick + 1 < holding.size() && at >= weights[pick])
+        at -= weights[pick++];
+    std::vector<MChoicePoint> wrong;
+    for (const long long p : *holding[pick]) {
+        if (p != key)
+            wrong.push_back({p});
+    }
+    for (size_t i = wrong.size(); i > 1; --i)
+        std::swap(wrong[i - 1], wrong[size_t(vnRand()) % i]);
+    return wrong;
 }
 
 // The angle drawing of a choice, rays of 1000 units.
@@ -162,6 +259,22 @@ void MAngleMeasureGenerator::offerMeasuredChoices(MExpQuestion* question, int& n
     const long long lowK = o.angleTypes == 1 ? (91 + step - 1) / step : 15 / step;
     const long long highK = (o.angleTypes == 0 ? 89 : o.angleTypes == 1 ? 179 : 180) / step;
     const long long key = m_measure / step;
+    const auto format = [this, step](const MChoicePoint& p) {
+        return MMathList(getAnswerFormat(int(p[0]) * step));
+    };
+    // A kind of few measures (acute or obtuse alone, in steps of 2 or more) holds few sets of choices this
+    // far apart, most of them reaching its ends: drawn round the key, it was the smallest of four a sixth
+    // of the time. Its sets are laid out in full and drawn so that every measure is in as many, of the key
+    // and a wrong member for every slot left, so that a set shown with more choices later keeps the promise.
+    const int members = 1 + (5 - std::clamp(next, 1, 4));
+    if (o.angleTypes != 2 && highK - lowK < measuredLaidOutPlaces && key >= lowK && key <= highK) {
+        const std::vector<MChoicePoint> wrong =
+            drawMeasuredSet(measuredSets(lowK, highK, members, step), lowK, key);
+        if (!wrong.empty()) {
+            offerShownChoices(question, next, wrong, format);
+            return;
+        }
+    }
     MChoiceRequest request = lineChoiceRequest(key, std::min(lowK, key), std::max(highK, key));
     // Windows wide enough for five measures 11 degrees apart to be drawn often.
     request.axes[0].fewest = (60 + step - 1) / step;
@@ -173,9 +286,7 @@ void MAngleMeasureGenerator::offerMeasuredChoices(MExpQuestion* question, int& n
     const MChoiceRelation near = [step](const MChoicePoint& a, const MChoicePoint& b) {
         return std::llabs(a[0] - b[0]) * step < 11;
     };
-    offerShownChoices(
-        question, next, drawShownChoicesApart(request, near),
-        [this, step](const MChoicePoint& p) { return MMathList(getAnswerFormat(int(p[0]) * step)); });
+    offerShownChoices(question, next, drawShownChoicesApart(request, near), format);
 }
 
 MQuestion* MAngleMeasureGenerator::generate()

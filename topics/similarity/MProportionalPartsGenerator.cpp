@@ -8,6 +8,8 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MRandomDraws.h"
+#include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MProportionalPartsOptions.h"
 
@@ -16,6 +18,9 @@
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProportionalPartsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
+
+// Lengths drawn for the wrong choices of a missing length.
+constexpr int proportionalPartsLengthDraws = 200;
 
 MMathList proportionalPartsNumber(long value)
 {
@@ -166,6 +171,11 @@ MMathList MProportionalPartsGenerator::getChoice()
             m_givenInX, 'x', [this] { return long(getRandom(m_rangeMax / 3, m_rangeMax)); });
         return x ? proportionalPartsNumber(*x) : MMathList();
     }
+    return proportionalPartsNumber(drawLength());
+}
+
+long MProportionalPartsGenerator::drawLength()
+{
     pickRatioValues();
     if (m_diagramType == 2) {
         // Lengths of bisected triangles drawn and asked as the key's is, the shorter parts as often.
@@ -174,11 +184,12 @@ MMathList MProportionalPartsGenerator::getChoice()
         int asked = 0;
         int part = 0;
         drawBisectorAsked(asked, part);
-        return proportionalPartsNumber(bisectorAskedLength(m_parts, asked, part));
+        return bisectorAskedLength(m_parts, asked, part);
     }
-    if (meetsChance(18))
-        return proportionalPartsNumber(m_diagramType == 2 ? m_parts[0] + m_parts[1] : m_parts[0] + m_parts[2]);
-    return proportionalPartsNumber(meetsChance(50) ? m_parts[0] : m_parts[2]);
+    // A cut side is asked whole in a third of the layouts that label it whole, 45 in 100.
+    if (meetsChance(15))
+        return m_parts[0] + m_parts[2];
+    return meetsChance(50) ? m_parts[0] : m_parts[2];
 }
 
 MQuestion* MProportionalPartsGenerator::generate()
@@ -198,6 +209,14 @@ MQuestion* MProportionalPartsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
+    // Lengths drawn as the key's is, each kept as often as such draws give it, so that the key is any of
+    // them alike: drawn again until distinct, the common short lengths were shown less often than they come
+    // as keys and the rare long ones more, and the key was the largest a fifth of the time.
+    if (o.complexity == 0)
+        offerShownChoices(question, next,
+                          drawRedrawnChoices({m_numericAnswer}, [this] { return MChoicePoint{drawLength()}; },
+                                             5 - next, proportionalPartsLengthDraws),
+                          [](const MChoicePoint& p) { return proportionalPartsNumber(long(p[0])); });
     // x keeps to its range, which always holds five values, and goes on to three times it where too few
     // keep every given length positive; lengths fall back on small whole numbers.
     const long first = o.complexity != 0 ? m_rangeMax / 3 : 1;

@@ -75,6 +75,8 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // A length of another problem of the figure's kind, drawn and asked as the key is.
+    long drawLength();
     // Deletes the figure.
     MMathList formatQuestion();
     MMathList formatAnswer() const;

@@ -451,6 +451,8 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
         };
         if (o.complexity != 0 || o.stateScaleFactor == 1)
             offerScaleChoices(count, question, write);
+        if (o.complexity != 0)
+            break;
         const auto store = [&](const MMathList& ratio) { addDeferredChoice(write(ratio)); };
         store(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
         store(r(SimilarSolidsInt(s1) * s1 * s1, SimilarSolidsInt(s2) * s2 * s2));
@@ -564,46 +566,6 @@ SimilarSolidsRatio similarSolidsPartner(const SimilarSolidsRatio& key, int power
     return kind[size_t(getRandom(0, int(kind.size()) - 1))];
 }
 
-} // namespace
-
-void MSimilarSolidsGenerator::offerScaleChoices(int& count, MExpQuestion* question,
-                                                const std::function<MMathList(const MMathList&)>& write)
-{
-    // Every wrong scale has its reverse shown beside it as the key has (the scales read right to left), so
-    // that no reading of the terms tells the key's pair from the other. With "No" among the choices one
-    // ratio of the other pair stands for both, in either orientation alike.
-    const Options o = live();
-    const SimilarSolidsRatio key = similarSolidsReduced(scale1, scale2);
-    const int power = o.complexity == 1 ? 3 : o.complexity == 2 ? 2 : getRandom(2, 3);
-    const SimilarSolidsRatio partner = similarSolidsPartner(key, power);
-    const auto offer = [&](const MMathList& choice) {
-        if (count <= 4 && question->setChoice(count, choice, 0))
-            ++count;
-    };
-    const auto ratioOf = [this](const SimilarSolidsRatio& r) { return formatRatio(long(r.a), long(r.b)); };
-    if (o.complexity == 0) {
-        offer(similar ? similarSolidsText("No") : write(ratioOf(key)));
-        offer(write(ratioOf({key.b, key.a})));
-        offer(write(meetsChance(50) ? ratioOf(partner) : ratioOf({partner.b, partner.a})));
-        return;
-    }
-    offer(write(ratioOf({key.b, key.a})));
-    offer(write(ratioOf(partner)));
-    offer(write(ratioOf({partner.b, partner.a})));
-}
-
-namespace {
-
-// Boxes drawn for the wrong measures of a missing volume or area.
-constexpr int similarSolidsBoxDraws = 60;
-
-
-// A solid's volume against the most its surface can hold (a ball's): the same for every solid similar to it.
-double similarSolidsFullness(double area, double volume)
-{
-    return volume * 6 * std::sqrt(M_PI) / std::pow(area, 1.5);
-}
-
 // Keys' scales come from two different whole numbers from 1 to 10: each reduced ratio on the side of 1 that
 // `below` names, as often as the pairs give it.
 std::function<std::optional<MChoicePoint>()> similarSolidsScaleDraws(bool below)
@@ -617,6 +579,47 @@ std::function<std::optional<MChoicePoint>()> similarSolidsScaleDraws(bool below)
         const SimilarSolidsRatio r = similarSolidsReduced(x, y);
         return MChoicePoint{r.a, r.b};
     };
+}
+
+} // namespace
+
+void MSimilarSolidsGenerator::offerScaleChoices(int& count, MExpQuestion* question,
+                                                const std::function<MMathList(const MMathList&)>& write)
+{
+    // Beside the figures alone every wrong scale has its reverse shown as the key has (the scales read
+    // right to left), so that no reading of the terms tells the key's pair from the other. With "No" among
+    // the choices one ratio of the other pair stands for both, in either orientation alike.
+    const Options o = live();
+    const SimilarSolidsRatio key = similarSolidsReduced(scale1, scale2);
+    const auto offer = [&](const MMathList& choice) {
+        if (count <= 4 && question->setChoice(count, choice, 0))
+            ++count;
+    };
+    const auto ratioOf = [this](const SimilarSolidsRatio& r) { return formatRatio(long(r.a), long(r.b)); };
+    if (o.complexity != 0) {
+        // The volumes or areas shown tell which solid is the larger, so a scale across 1 from their ratio
+        // would be struck out at once: every wrong scale is another drawn as keys' scales come, on the key's
+        // side, and the key is any of them alike.
+        for (const MChoicePoint& p :
+             drawRedrawnChoices({key.a, key.b}, similarSolidsScaleDraws(key.a < key.b), 5 - count, 100))
+            offer(write(ratioOf({p[0], p[1]})));
+        return;
+    }
+    const SimilarSolidsRatio partner = similarSolidsPartner(key, getRandom(2, 3));
+    offer(similar ? similarSolidsText("No") : write(ratioOf(key)));
+    offer(write(ratioOf({key.b, key.a})));
+    offer(write(meetsChance(50) ? ratioOf(partner) : ratioOf({partner.b, partner.a})));
+}
+
+namespace {
+
+// Boxes drawn for the wrong measures of a missing volume or area.
+constexpr int similarSolidsBoxDraws = 60;
+
+// A solid's volume against the most its surface can hold (a ball's): the same for every solid similar to it.
+double similarSolidsFullness(double area, double volume)
+{
+    return volume * 6 * std::sqrt(M_PI) / std::pow(area, 1.5);
 }
 
 } // namespace

@@ -109,29 +109,17 @@ std::optional<IsoscelesRelatedGiven> isoscelesRelatedGiven(long long key, const 
     return related;
 }
 
-// Wrong angles of one triangle, each as often as it is asked: an equilateral's 60° and an apex to the
-// nearest ten come far more often than other angles, and drawn evenly they left the key the one round
-// choice. Angles the figures never ask are not shown, nor are the request's ruled-out ones.
-std::vector<MChoicePoint> isoscelesAnglesByShare(MChoiceRequest request, bool exteriorAngles, int wanted)
+// Wrong angles, each as often as it is asked (`asked`, by degree): an equilateral's 60° and an apex to the
+// nearest ten come far more often than other angles, and the two triangles' angles of many draws unevenly,
+// and drawn evenly they left the key the one round choice, or seldom the largest of two triangles'. Angles
+// the figures never ask are not shown, nor are the request's ruled-out ones.
+std::vector<MChoicePoint> isoscelesAnglesByShare(MChoiceRequest request, const std::vector<double>& asked,
+                                                 int wanted)
 {
-    const std::vector<double> asked = isoscelesOneTriangleAngleShares(exteriorAngles);
     request.wrongCount = wanted;
     return drawLineByShares(request, [&asked](long long angle) {
         return angle >= 0 && angle < (long long)asked.size() ? asked[size_t(angle)] : 0.0;
     });
-}
-
-// Wrong angles of a round key in tens, as a careful item writer makes them: the two triangles' angles come
-// of many draws, and where the key was a multiple of ten it was mostly the one among the choices. The
-// places come back in tens of degrees.
-std::vector<MChoicePoint> isoscelesRoundAngles(const MChoiceRequest& angles)
-{
-    const MChoiceAxis& axis = angles.axes[0];
-    MChoiceRequest request = lineChoiceRequest(angles.key[0] / 10, (axis.lowest + 9) / 10, axis.highest / 10,
-                                               angles.wrongCount);
-    if (angles.allows)
-        request.allows = [allows = angles.allows](const MChoicePoint& p) { return allows({p[0] * 10}); };
-    return drawShownChoices(request);
 }
 
 } // namespace
@@ -376,23 +364,19 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
         offerShownChoices(question, next, drawBesideGiven(request, given),
                           [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
     }
-    // Angles round a hidden centre within the measures these figures draw: drawn round the answer, it was
-    // mostly the middle of the choices.
+    // Angles as often as the figures ask them, within the measures these figures draw: drawn round the
+    // answer, it was mostly the middle of the choices.
     if (o.findAngle && !o.solveForX) {
         const long long key = m_unknownMeasure;
         MChoiceRequest request = isoscelesAngleRequest(key);
         // The related given angle left out is not drawn back in by chance.
         if (related && related->pair.empty())
             request.allows = [number = related->number](const MChoicePoint& p) { return p[0] != number; };
-        const auto format = [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); };
-        if (o.multipleTriangles && key % 10 == 0)
-            offerShownChoices(question, next, isoscelesRoundAngles(request),
-                              [this](const MChoicePoint& p) { return formatAnswer(long(p[0] * 10)); });
-        else if (o.multipleTriangles)
-            offerShownChoices(question, next, drawShownChoices(request), format);
-        else
-            offerShownChoices(question, next, isoscelesAnglesByShare(request, o.exteriorAngles, 5 - next),
-                              format);
+        const std::vector<double> asked = o.multipleTriangles
+                                              ? isoscelesTwoTriangleAngleShares(o.exteriorAngles != 0)
+                                              : isoscelesOneTriangleAngleShares(o.exteriorAngles != 0);
+        offerShownChoices(question, next, isoscelesAnglesByShare(request, asked, 5 - next),
+                          [this](const MChoicePoint& p) { return formatAnswer(long(p[0])); });
     }
     // Fallbacks: values of x beside the answer that keep the given measures above 0, else consecutive values
     // from a floor that suits the kind; the question refuses the answer.

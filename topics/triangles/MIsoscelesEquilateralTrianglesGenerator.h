@@ -48,6 +48,8 @@ int getRandomVertexAngle(int low, int high);
 // How often each angle of 0 to 180 degrees is the one asked of a single triangle, by index: the draws of
 // its figure (equilateral or of a random apex, an interior or exterior angle) counted out.
 std::vector<double> isoscelesOneTriangleAngleShares(bool exteriorAngles);
+// The same for the angle asked of two triangles joined, over the five configurations of their figure.
+std::vector<double> isoscelesTwoTriangleAngleShares(bool exteriorAngles);
 // Three sides of the length. The caller owns it.
 MTriangle* createEquilateralTriangle(double side);
 // Apex at vertex 2, equal legs sides 1 and 2, base side 3; the apex or a base angle given (the other 0), or

@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MVector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -137,6 +138,65 @@ std::vector<double> isoscelesOneTriangleAngleShares(bool exteriorAngles)
             add((180 - a) / 2, (1 - equilateral) * apex[size_t(a)] * 2 / 3);
         }
     }
+    return shares;
+}
+
+std::vector<double> isoscelesTwoTriangleAngleShares(bool exteriorAngles)
+{
+    std::vector<double> shares(181, 0.0);
+    // The asked triangle's angles at vertices 1 to 3 (apex at 2), the weights of the vertex asked, and
+    // its flags of the sides that may be extended past it (leaving and arriving at vertices 1, 2, 3).
+    struct Drawn
+    {
+        double chance;
+        double base;
+        std::array<int, 3> weights;
+        std::array<int, 6> flags;
+    };
+    const auto add = [&](const Drawn& d) {
+        const double angles[] = {d.base, 180 - 2 * d.base, d.base};
+        const int total = d.weights[0] + d.weights[1] + d.weights[2];
+        for (int r = 0; r < 3; ++r) {
+            if (d.weights[size_t(r)] == 0)
+                continue;
+            const double at = d.chance * d.weights[size_t(r)] / total;
+            const int interior = roundToInt(angles[r]);
+            const int leaving = d.flags[size_t(r == 0 ? 0 : r == 1 ? 3 : 5)];
+            const int arriving = d.flags[size_t(r == 0 ? 1 : r == 1 ? 2 : 4)];
+            // Outside two times in three where a side may be extended; the angle beside it unless both are,
+            // which leaves the vertical angle a fifth of the time.
+            const double outside = exteriorAngles && (leaving || arriving) ? 0.67 : 0;
+            const double vertical = leaving && arriving ? 0.2 : 0;
+            shares[size_t(interior)] += at * (1 - outside + outside * vertical);
+            shares[size_t(180 - interior)] += at * outside * (1 - vertical);
+        }
+    };
+    const std::array<int, 6> anySide = {1, 1, 1, 1, 1, 1};
+    // Each configuration a fifth of the time. The first: a base angle of the asked triangle is the random
+    // apex of the other, from 26 to 74 to the nearest ten or two.
+    for (int value = 26; value <= 74; ++value) {
+        for (const auto& [step, chance] : {std::make_pair(10.0, isoscelesRoundApexChance),
+                                           std::make_pair(2.0, 100 - isoscelesRoundApexChance)}) {
+            const double h = roundToInt(roundToNearestMultiple(value, step));
+            add({0.2 * chance / 100.0 / 49, h, {1, 1, 0}, anySide});
+        }
+    }
+    for (int base = 20; base <= 70; ++base)
+        add({0.2 / 51, double(base), {0, 1, 1}, anySide});
+    for (int half = 13; half <= 32; ++half) {
+        const int g = 2 * half;
+        add({0.2 / 20 * 0.75, double(90 - g), {1, 1, 1}, {1, 0, 0, 0, 1, 1}});
+        add({0.2 / 20 * 0.25, double(90 - g), {1, 0, 1}, {1, 0, 0, 0, 1, 1}});
+        add({0.2 / 20, (90 + g) / 2.0, {1, 1, 1}, {0, 0, 1, 0, 1, 1}});
+    }
+    // The fourth draws again the pairs whose far angles nearly make a straight line.
+    std::vector<int> kept;
+    for (int half = 13; half <= 32; ++half) {
+        if (std::fabs(180 - ((180 - 2 * half) / 2.0 + 4 * half)) > 10)
+            kept.push_back(2 * half);
+    }
+    for (const int g : kept)
+        add({0.2 / double(kept.size()), double(90 - g), {1, 1, 0}, {1, 1, 0, 1, 0, 0}});
     return shares;
 }
 

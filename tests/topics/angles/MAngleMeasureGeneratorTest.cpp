@@ -15,6 +15,7 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -360,4 +361,19 @@ TEST(MAngleMeasureGenerator, SampleSheets)
             document.init();
         }
     }
+}
+
+// Measured angles are drawn evenly from their kind's measures: the key takes each rank among the shown
+// measures as often as a blind pick, where the kind's bounds cut the windows short too (acute angles alone
+// left it the smallest of four a sixth of the time).
+TEST(MAngleMeasureGenerator, MeasuredAnglesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<AngleMeasureGeneratorOptions> rows[] = {
+        {"acute, in fives", AngleMeasureGeneratorOptions{1, 2, 1, 0, 1}},
+        {"obtuse, in fives", AngleMeasureGeneratorOptions{1, 2, 1, 1, 1}},
+        {"any, in fives", AngleMeasureGeneratorOptions{1, 2, 1, 2, 1}},
+        {"acute, in twos", AngleMeasureGeneratorOptions{1, 1, 1, 0, 1}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MMeasuringAnglesGenerator>(rows, 800, 760);
 }

@@ -1022,7 +1022,6 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
     "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
-    "MSimilarSolidsGenerator ratios of no two similar figures",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

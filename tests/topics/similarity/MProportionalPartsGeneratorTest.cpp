@@ -306,6 +306,17 @@ TEST(MProportionalPartsGenerator, BisectedMissingLengthsTakeEachRankAsABlindPick
     expectKeyRanksAsBlindPicks(tallyKeyRanks(theorem, 600, 233), 570);
 }
 
+// A missing length of any figure takes each rank among the shown lengths as often as a blind pick: wrong
+// lengths drawn again until distinct, as often as each came, left the key the largest a fifth of the time,
+// which 2,400 questions read at 4.5 standard deviations find.
+TEST(MProportionalPartsGenerator, MissingLengthsTakeEachRankAsABlindPick)
+{
+    MProportionalPartsGenerator set;
+    set.m_options = ProportionalPartsGeneratorOptions{1, 2, 1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 2400, 240), 2300, rankLeanChanceAt4p5);
+}
+
 TEST(MProportionalPartsGenerator, EasyPresetWorkerCopyAndSampleSheets)
 {
     // The Easy preset draws bisected triangles asking "?".

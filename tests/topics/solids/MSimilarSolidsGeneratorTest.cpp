@@ -711,34 +711,51 @@ TEST(MSimilarSolidsGenerator, TheScaleIsNotTheRatioOfTheSmallestTerms)
     }
 }
 
-// The figures show which solid is the larger: every ratio of a choice of the three ratios lies on the side of
-// 1 that the key's scale does (none 1 : 1), and its area and volume ratios are the square and the cube of its
-// own scale, in one order or the other, as ratios of one pair of similar solids read.
-TEST(MSimilarSolidsGenerator, EveryRatioOfAChoiceOfThreeLiesOnTheKeysSideOfOne)
+// The figures, or the volumes or areas shown, tell which solid is the larger: every ratio of a choice lies
+// on the side of 1 that the key's scale does (none 1 : 1), and where a choice holds the three ratios, its
+// area and volume ratios are the square and the cube of its own scale, in one order or the other, as ratios
+// of one pair of similar solids read.
+TEST(MSimilarSolidsGenerator, EveryRatioOfAChoiceLiesOnTheKeysSideOfOne)
 {
     MSimilarSolidsGenerator set;
-    set.m_options = similarOptions(1, 0, 0, 1, 3, 0);
-    set.transferOptionsToDialog();
-    for (unsigned n = 0; n < 300; ++n) {
-        SCOPED_TRACE(testing::Message() << "question " << n << " seed base " << keyTrickSeedBase());
-        std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, 31u));
-        ASSERT_NE(q, nullptr);
-        const bool below = set.scale1 < set.scale2;
-        for (const MMathList& choice : shownChoices(*q, 5)) {
-            const std::vector<Int> t = similarSolidsRatioTerms(listText(choice));
-            ASSERT_EQ(t.size(), 6u) << listText(choice).toStdString();
-            for (size_t r = 0; r < 6; r += 2)
-                EXPECT_TRUE(t[r] != t[r + 1] && (t[r] < t[r + 1]) == below) << listText(choice).toStdString();
-            const auto isPower = [&](size_t r, int power) {
-                Int a = 1, b = 1;
-                for (int k = 0; k < power; ++k) {
-                    a *= t[0];
-                    b *= t[1];
-                }
-                return t[r] == a && t[r + 1] == b;
-            };
-            EXPECT_TRUE((isPower(2, 2) && isPower(4, 3)) || (isPower(2, 3) && isPower(4, 2)))
-                << listText(choice).toStdString();
+    const struct
+    {
+        const char* name;
+        int complexity;
+        int ratioFormat;
+        size_t terms;
+    } rows[] = {{"the three ratios", 3, 0, 6},
+                {"from volumes", 1, 0, 2},
+                {"from surface areas", 2, 0, 2},
+                {"from volumes, as fractions", 1, 1, 2}};
+    for (const auto& row : rows) {
+        set.m_options = similarOptions(1, 0, row.ratioFormat, 1, row.complexity, 0);
+        set.transferOptionsToDialog();
+        for (unsigned n = 0; n < 200; ++n) {
+            SCOPED_TRACE(testing::Message() << row.name << " question " << n << " seed base "
+                                            << keyTrickSeedBase());
+            std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, 31u + unsigned(row.complexity)));
+            ASSERT_NE(q, nullptr);
+            const bool below = set.scale1 < set.scale2;
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                const std::vector<Int> t = similarSolidsRatioTerms(listText(choice));
+                ASSERT_EQ(t.size(), row.terms) << listText(choice).toStdString();
+                for (size_t r = 0; r < t.size(); r += 2)
+                    EXPECT_TRUE(t[r] != t[r + 1] && (t[r] < t[r + 1]) == below)
+                        << listText(choice).toStdString();
+                if (t.size() < 6)
+                    continue;
+                const auto isPower = [&](size_t r, int power) {
+                    Int a = 1, b = 1;
+                    for (int k = 0; k < power; ++k) {
+                        a *= t[0];
+                        b *= t[1];
+                    }
+                    return t[r] == a && t[r + 1] == b;
+                };
+                EXPECT_TRUE((isPower(2, 2) && isPower(4, 3)) || (isPower(2, 3) && isPower(4, 2)))
+                    << listText(choice).toStdString();
+            }
         }
     }
 }

@@ -578,6 +578,19 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, ValuesOfXTakeEachRankAsABlindPick)
     expectKeyRanksAsBlindPicksForRows<MIsoscelesEquilateralTrianglesGenerator>(rows, 400, 380);
 }
 
+// An angle asked of two triangles comes of five figures' draws, far from evenly: the key takes each rank
+// among the shown angles as often as a blind pick (drawn round a hidden centre, it was the largest of four
+// a sixth of the time).
+TEST(MIsoscelesEquilateralTrianglesGenerator, AnglesOfTwoTrianglesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const NamedOptions<IsoscelesEquilateralTrianglesGeneratorOptions> rows[] = {
+        {"two triangles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 1, 0}},
+        {"two triangles, outside angles", IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 1, 1}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MIsoscelesEquilateralTrianglesGenerator>(rows, 800, 700, 20);
+}
+
 // Wrong angles come from a window round a hidden centre, not round the answer: beside the given angle copied,
 // the answer is the middle of the three others no more often than either end (drawn round it, in half the
 // questions), and every one is an angle these figures could ask for.
