@@ -48,8 +48,6 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MAdjacentAnglesGenerator -1=0",
-    "MAdjacentAnglesGenerator 10=1",
     "MArcsCentralAnglesGenerator *",
     "MArcsChordsGenerator 1=0",
     "MArcsChordsGenerator 1=1",
@@ -68,7 +66,8 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MExteriorAngleTheoremGenerator mixed",
     "MInverseTrigGenerator *",
     "MIsoscelesEquilateralTrianglesGenerator *",
-    "MLinearPairAnglesGenerator *",
+    "MLinearPairAnglesGenerator 2=2",
+    "MLinearPairAnglesGenerator hard",
     "MMeasuringAnglesGenerator 3=0",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MPermutationsGenerator -1=0",
