@@ -82,13 +82,14 @@ inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int 
 
 // The same for a row of named options each, at salts after `salt` in turn.
 template <class Set, class Rows>
-void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions, unsigned salt = 0)
+void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions, unsigned salt = 0,
+                                       double chance = rankLeanChance)
 {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Set set;
         set.m_options = row.options;
         set.transferOptionsToDialog();
-        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, questions, ++salt), fewestQuestions);
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, questions, ++salt), fewestQuestions, chance);
     }
 }

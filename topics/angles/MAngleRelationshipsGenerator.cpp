@@ -160,7 +160,7 @@ void MAngleRelationshipsGenerator::drawComplementaryAngleDiagram()
         horizontal->extendEnd1(224);
         m_diagram->addRightAngleBracket(vertical->getPoint2(), o, horizontal->getPoint1(), 1.0, 255, "");
     }
-    const int d = getRandom(22, 67);
+    const int d = heldDraw(22, 67);
     auto* diagonal = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(d, s), "Diagonal Line"));
     diagonal->addOutwardArrowAtP2(1.0, 0);
     if (!m_problemOptions.simpleDiagrams) {
@@ -179,7 +179,7 @@ void MAngleRelationshipsGenerator::drawSupplementaryAngleDiagram()
     auto* horizontal = m_diagram->addElement(MLineSegment(MPoint(s, 0), MPoint(-s, 0), "Horizontal Line"));
     horizontal->addOutwardArrowAtP1(1.0, 0);
     horizontal->addOutwardArrowAtP2(1.0, 0);
-    const int e = getRandom(22, 157);
+    const int e = heldDraw(22, 157);
     auto* diagonal = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(e, s), "Diagonal Line"));
     diagonal->addOutwardArrowAtP2(1.0, 0);
     if (!m_problemOptions.simpleDiagrams) {
@@ -259,7 +259,7 @@ void MAngleRelationshipsGenerator::drawVerticalFanDiagram()
     // alike.
     int parts[4] = {33, 41, 49, 57};
     for (int round = 0; round < maxRelationshipDraws; ++round) {
-        int cuts[3] = {getRandom(0, 60), getRandom(0, 60), getRandom(0, 60)};
+        int cuts[3] = {heldDraw(0, 60), heldDraw(0, 60), heldDraw(0, 60)};
         std::sort(cuts, cuts + 3);
         const int drawn[4] = {30 + cuts[0], 30 + cuts[1] - cuts[0], 30 + cuts[2] - cuts[1], 90 - cuts[2]};
         bool distinct = true;
@@ -294,7 +294,7 @@ void MAngleRelationshipsGenerator::drawVerticalFanDiagram()
     m_fanWedges.clear();
     for (size_t k = 0; k < 8; ++k)
         m_fanWedges.push_back(MAngle(ends[k], o, ends[(k + 1) % 8], 0));
-    const int place = getRandom(0, 3);
+    const int place = heldDraw(0, 3);
     m_angleA = m_fanWedges[size_t(place)];
     m_angleB = m_fanWedges[size_t(place + 4)];
     m_relationCode = 1000;
@@ -306,8 +306,8 @@ void MAngleRelationshipsGenerator::drawAdjacentAngleDiagram()
     const MPoint o(0, 0);
     auto* horizontal = m_diagram->addElement(MLineSegment(o, MPoint(s, 0), "Horizontal Line"));
     horizontal->addOutwardArrowAtP2(1.0, 0);
-    const int outer = meetsChance(50) ? getRandom(60, 67) : getRandom(112, 157);
-    const int inner = getRandom(22, int(outer - 22.5));
+    const int outer = heldDraw(0, 1) ? heldDraw(60, 67) : heldDraw(112, 157);
+    const int inner = heldDraw(22, int(outer - 22.5));
     auto* diagonal1 = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(inner, s), "Diagonal Line 1"));
     auto* diagonal2 = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(outer, s), "Diagonal Line 2"));
     diagonal1->addOutwardArrowAtP2(1.0, 0);
@@ -331,7 +331,7 @@ void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
         figure = addTwoTransversals(secondLine);
     } else {
         figure =
-            new MParallelAndTransversal(2, 0.6 * s, 0, 2.2 * s, getRandom(30, 90), "Transversal Diagram");
+            new MParallelAndTransversal(2, 0.6 * s, 0, 2.2 * s, heldDraw(30, 90), "Transversal Diagram");
         figure->addParallelMarks(1, -1.0, 1.0, 0);
         m_diagram->addElement(figure);
     }
@@ -357,19 +357,19 @@ void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
     int second = 5;
     switch (m_relationship) {
     case 5:
-        first = meetsChance(50) ? 3 : 4;
+        first = heldDraw(3, 4);
         second = first == 3 ? 6 : 5;
         break;
     case 6:
-        first = getRandom(1, 4);
+        first = heldDraw(1, 4);
         second = first + 4;
         break;
     case 7:
-        first = meetsChance(50) ? 1 : 2;
+        first = heldDraw(1, 2);
         second = first == 1 ? 8 : 7;
         break;
     default:
-        first = getRandom(3, 4);
+        first = heldDraw(3, 4);
         second = first + 2;
         m_relationCode = 3000;
         break;
@@ -397,8 +397,8 @@ MParallelAndTransversal* MAngleRelationshipsGenerator::addTwoTransversals(MLineS
     int angleT = 40;
     int angleS = 89;
     for (int round = 0; round < maxRelationshipDraws; ++round) {
-        const int t = getRandom(40, 89);
-        const int u = getRandom(40, 89);
+        const int t = heldDraw(40, 89);
+        const int u = heldDraw(40, 89);
         if (std::abs(t - u) >= 12) {
             angleT = t;
             angleS = u;
@@ -480,7 +480,7 @@ void MAngleRelationshipsGenerator::finishFindMeasureQuestion(MMathObject& answer
 {
     m_directions = "Find the measure of angle b.";
     m_description = "Finding Angle Measures Using Angle Relationships";
-    if (meetsChance(50))
+    if (heldDraw(0, 1))
         std::swap(m_angleA, m_angleB);
     const int a = relationshipRounded(m_angleA);
     const int b = m_relationCode == 2000   ? 90 - a
@@ -604,7 +604,15 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
         return false;
     static const double sizes[] = {1000, 1250, 1500};
     m_diagramSize = sizes[o.complexity];
+    // Where measures are the choices, the draws that fix them are held while only the labels fail: small
+    // angles' labels fail more often, and measures drawn again then came less often small than the wrong
+    // choices take them to come. Half the rounds in, a figure that never labels well is drawn afresh.
+    m_holdDraws = o.complexity == 1 && o.questionType == 1;
+    m_heldDraws.clear();
     for (int round = 0; round < maxRelationshipDrawings; ++round) {
+        m_heldNext = 0;
+        if (round == maxRelationshipDrawings / 2)
+            m_heldDraws.clear();
         m_diagram->removeAll();
         m_shownBeside.clear();
         m_fanWedges.clear();
@@ -651,8 +659,22 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
         }
         if (finished && !m_diagram->labelsPoorlyPlaced(0, 0))
             return true;
+        if (!finished)
+            m_heldDraws.clear();
     }
     return false;
+}
+
+int MAngleRelationshipsGenerator::heldDraw(int low, int high)
+{
+    if (!m_holdDraws)
+        return getRandom(low, high);
+    // A figure drawn again makes the same draws in the same order; one out of bounds starts afresh.
+    if (m_heldNext < m_heldDraws.size() && m_heldDraws[m_heldNext] >= low && m_heldDraws[m_heldNext] <= high)
+        return m_heldDraws[m_heldNext++];
+    m_heldDraws.resize(m_heldNext);
+    m_heldDraws.push_back(getRandom(low, high));
+    return m_heldDraws[m_heldNext++];
 }
 
 MMathObject MAngleRelationshipsGenerator::getRelationshipChoice()
@@ -679,11 +701,9 @@ void MAngleRelationshipsGenerator::offerMeasureChoices(MExpQuestion* question, i
     lowest = std::min<long long>(lowest, key);
     highest = std::max<long long>(highest, key);
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
-    // b is drawn evenly in value: drawn as keys spread over many sizes, wrong measures crowded below it
-    // and it was the smallest of four in a sixth of the questions. The complement's short axis keeps the
-    // old draws, under which the key stands nearer a blind pick's share at either end.
-    if (m_relationship != 1)
-        request.axes[0].keyEvenness = 1;
+    // b is drawn evenly in value (its draws held while labels fail): drawn as keys spread over many sizes,
+    // wrong measures crowded below it and it was the smallest of four in a sixth of the questions.
+    request.axes[0].keyEvenness = 1;
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
     MChoiceRelation apart;
     std::vector<MChoicePoint> twins;

@@ -143,8 +143,14 @@ public:
     MExpression m_labelA;
     MExpression m_labelB;
     MExpression m_labelReflex;
+    // The draws that fix the last problem's measures, in order, and the next one a drawing replays.
+    std::vector<int> m_heldDraws;
+    size_t m_heldNext = 0;
+    bool m_holdDraws = false;
 
 private:
+    // A draw from low to high, replayed where draws are held (complexity 1 in multiple choice).
+    int heldDraw(int low, int high);
     double labelGap(const MAngle& angle) const;
     void labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA, double gapB);
 };

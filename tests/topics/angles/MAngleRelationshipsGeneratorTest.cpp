@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -573,6 +574,30 @@ TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
         expectKeyRanksAtChance(answerPlacesAmongChoices(row.set, 1500, catalogueSeed(97)), 4, 1450,
                                rankLeanChanceAt4p5);
     }
+}
+
+// Where measures are the choices, a figure whose labels fail is drawn again at the same measures: drawn
+// afresh, small angles' labels failed more often, so the measures that came were larger than the wrong
+// choices take keys to be, and an alternate exterior angle among the four measures shown was the smallest
+// in a sixth of the questions, an alternate interior one in three tenths.
+TEST(MAngleRelationshipsGenerator, MeasuresDrawnAgainForTheirLabelsStandAtEveryRank)
+{
+    const auto only = [](std::initializer_list<int> relationships) {
+        AngleRelationshipsGeneratorOptions o;
+        for (int k = 1; k <= 8; ++k)
+            o.flags()[k - 1] = std::count(relationships.begin(), relationships.end(), k) ? 1 : 0;
+        o.complexity = 1;
+        o.questionType = 1;
+        return o;
+    };
+    const struct
+    {
+        const char* name;
+        AngleRelationshipsGeneratorOptions options;
+    } rows[] = {{"alternate exterior", only({7})},
+                {"alternate interior", only({5})},
+                {"linear pair, vertical, adjacent or alternate exterior", only({2, 3, 4, 7})}};
+    expectKeyRanksAsBlindPicksForRows<MAngleRelationshipsGenerator>(rows, 1200, 1190, 31, rankLeanChanceAt4p5);
 }
 
 TEST(MAngleRelationshipsOptions, RulesAndPresets)

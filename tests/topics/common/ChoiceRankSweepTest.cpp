@@ -48,8 +48,6 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MAdjacentAnglesGenerator -1=0",
-    "MAdjacentAnglesGenerator 10=1",
     "MArcsChordsGenerator 1=0",
     "MArcsChordsGenerator 1=1",
     "MAreaKitesGenerator 11=1",
@@ -61,7 +59,8 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MConesVolume 9=1",
     "MCylindersLateralArea 19=1",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
-    "MLinearPairAnglesGenerator *",
+    "MLinearPairAnglesGenerator 2=2",
+    "MLinearPairAnglesGenerator hard",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator -1=0",

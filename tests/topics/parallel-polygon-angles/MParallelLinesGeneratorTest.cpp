@@ -713,7 +713,8 @@ TEST(MParallelLinesGenerator, ProvingChoicesAreTheFiguresFourMeasuresAlike)
 // either, and the one choice that repeated no number of the figure yet made 180 with a shown one was the
 // answer. The choices are two pairs of supplements, the answer's and a wrong one, of the answer's kind and
 // among the angles the figure can have, the answer's pair the one farther from a right angle as often as
-// the other.
+// the other. The figure draws its transversal from 45° to 135°, and one rounded up to 140° draws 40° and
+// 140° too: the answer's pair is then the figure's own, the wrong pair still within 45° to 135°.
 TEST(MParallelLinesGenerator, AMissingAngleShowsTwoPairsOfSupplementsAlike)
 {
     MeasurementKitScope kit;
@@ -735,11 +736,13 @@ TEST(MParallelLinesGenerator, AMissingAngleShowsTwoPairsOfSupplementsAlike)
                 shown.push_back(std::llround(listText(choice).remove(QChar(0x00B0)).toDouble()));
             ASSERT_EQ(shown.size(), 4u);
             const long long key = std::llround(answer);
+            EXPECT_TRUE(key >= 40 && key <= 140) << key;
             double wrongApart = -1;
             for (const long long v : shown) {
                 EXPECT_EQ(std::count(shown.begin(), shown.end(), 180 - v), 1)
                     << v << " stands in no pair of supplements";
-                EXPECT_TRUE(v >= 45 && v <= 135) << v;
+                if (v != key && v != 180 - key)
+                    EXPECT_TRUE(v >= 45 && v <= 135) << v;
                 EXPECT_EQ(v % 5 == 0, key % 5 == 0) << v << " beside " << key;
                 if (v != key && v != 180 - key)
                     wrongApart = double(std::llabs(v - 90));
