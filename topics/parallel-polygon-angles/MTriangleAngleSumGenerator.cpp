@@ -267,6 +267,17 @@ void MTriangleAngleSumGenerator::createSingleStep()
         for (const MExpression& part : {e2, e3})
             labelled.emplace_back(CString(), part, MMeasureKind::angleDegrees, CString());
         m_askedRoom = askedMeasureKeepingMeasures(e3, labelled, 'x', 180);
+        // A room with too few wrong measures of the key's form (in fives or off them) would leave the
+        // choices to fallbacks that repeat one another: the labels are drawn again.
+        int wrongFits = 0;
+        for (long v = 1; v < 180 && wrongFits < 4; ++v) {
+            if (v != m3 && (m3 % 5 == 0) == (v % 5 == 0) && insideMeasureStretch(m_askedRoom, double(v)))
+                ++wrongFits;
+        }
+        if (wrongFits < 4) {
+            m_retryProblem = 1;
+            break;
+        }
         if (insideMeasureStretch(m_askedRoom, double(m2)))
             addDeferredChoice(formatAnswer(MExpression(m2)));
         break;
