@@ -16,6 +16,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesKept.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -25,6 +26,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -50,6 +56,71 @@ CString simpleAreasNumberText(double value)
     text.TrimRight('0');
     text.TrimRight('.');
     return text == "-0" ? CString("0") : text;
+}
+
+// The law of one drawn measure (simpleAreasMeasure) in tenths: each value and how often it comes.
+std::vector<std::pair<int, double>> simpleAreasMeasureLaw(int firstWhole, int largest)
+{
+    std::map<int, double> law;
+    for (int whole = firstWhole; whole <= largest; ++whole)
+        law[10 * whole] += 0.5 / (largest - firstWhole + 1);
+    for (int tenths = 4; tenths <= 10 * largest; ++tenths)
+        law[tenths] += 0.5 / (10 * largest - 3);
+    return {law.begin(), law.end()};
+}
+
+// Beyond this largest number the pairs of diagonals are too many to walk for one set.
+constexpr int largestWithKnownAreaLaw = 50;
+
+// How often each halved area of a kite's or rhombus's diagonals comes, in thousandths, from the draws of
+// getRandomKiteRhombusDiagonals and the kite's split (the walk of every pair, once per size and figure):
+// a product of two drawn numbers is far from even on the area's scale.
+std::shared_ptr<const std::unordered_map<long long, double>> kiteRhombusAreaLaw(int largest, bool rhombus)
+{
+    static std::mutex guard;
+    static std::map<std::pair<int, bool>, std::shared_ptr<const std::unordered_map<long long, double>>> laws;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& kept = laws[{largest, rhombus}];
+    if (kept)
+        return kept;
+    auto law = std::make_shared<std::unordered_map<long long, double>>();
+    const auto firsts = simpleAreasMeasureLaw(2, largest);
+    const auto seconds = simpleAreasMeasureLaw(1, largest);
+    for (const auto& [a, pa] : firsts) {
+        const double d1 = a / 10.0;
+        // A kite's split that falls on the middle draws both diagonals again.
+        double splitKept = 1;
+        if (!rhombus) {
+            int kept4 = 0;
+            for (const int t : {3, 4, 6, 7})
+                kept4 += areEqual(round(t / 10.0 * d1, 10), d1 / 2, 4) ? 0 : 1;
+            splitKept = kept4 / 4.0;
+        }
+        for (const auto& [b, pb] : seconds) {
+            const double ratio = d1 / (b / 10.0);
+            if (ratio <= 4 && ratio >= (rhombus ? 1.25 : 0.25))
+                (*law)[5LL * a * b] += pa * pb * splitKept;
+        }
+    }
+    kept = law;
+    return kept;
+}
+
+// drawWindowByShares drawn again while the set breaks `keeps`, in capped rounds; the last set where none
+// keeps it.
+std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
+                                             const std::function<double(long long)>& share,
+                                             const MChoiceSetRule& keeps)
+{
+    std::vector<MChoicePoint> drawn;
+    for (int round = 0; round < MSimpleAreasGenerator::maxChoiceDraws; ++round) {
+        drawn = drawWindowByShares(request, share);
+        std::vector<MChoicePoint> members{request.key};
+        members.insert(members.end(), drawn.begin(), drawn.end());
+        if (keeps(members))
+            break;
+    }
+    return drawn;
 }
 
 } // namespace
@@ -295,7 +366,24 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     request.value = valueOf;
     // A half area that is a given side (a height of 4) would stand in a pair a given number apart.
     const std::vector<double> given = numbersShownIn(question->getQuestion());
-    offerShownChoices(question, next, drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given)),
+    const MChoiceSetRule keeps = keepsClearOfNumbers(request, given);
+    std::vector<MChoicePoint> drawn;
+    const bool kiteOrRhombus = m_shapeKind == 5 || m_shapeKind == 6;
+    if (kiteOrRhombus && getRange() <= largestWithKnownAreaLaw && places <= 3) {
+        // Wrong areas drawn as often as the diagonals make them, in a window drawn round the key.
+        const auto law = kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
+        long long toThousandths = 1;
+        for (int p = places; p < 3; ++p)
+            toThousandths *= 10;
+        const auto share = [&law, toThousandths](long long place) {
+            const auto at = law->find(place * toThousandths);
+            return at == law->end() ? 0.0 : at->second;
+        };
+        drawn = drawWindowByShares(request, share, keeps);
+    } else {
+        drawn = drawShownChoicesKeeping(request, keeps);
+    }
+    offerShownChoices(question, next, drawn,
                       [this, valueOf](const MChoicePoint& p) { return formatArea(valueOf(p)); });
     // Only bounds that hold too few places leave slots: steps past the answer fill them.
     const double area = m_area;

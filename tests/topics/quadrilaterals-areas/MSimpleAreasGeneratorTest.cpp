@@ -16,6 +16,7 @@
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
+#include "topics/KeyRankTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -815,4 +816,21 @@ TEST(MSimpleAreasGenerator, TheLargerEndOfTheOneDoubledPairIsTheKeyNoMoreOftenTh
         ASSERT_GT(picks, 300);
         EXPECT_LT(blindPickLead(hits, picks), 4) << hits << " of " << picks << " picks find the key";
     }
+}
+
+// A kite's or rhombus's area is half a product of two drawn diagonals, far from even on the area's scale:
+// wrong areas drawn evenly in a window round it left the key the smallest or largest far more or less often
+// than a blind pick, record by record.
+TEST(MSimpleAreasGenerator, KeysTakeEachRankAsABlindPick)
+{
+    const SimpleAreasGeneratorOptions none{0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    SimpleAreasGeneratorOptions extra = withFigure(none, 5);
+    extra.extraInformation = 1;
+    const NamedOptions<SimpleAreasGeneratorOptions> rows[] = {
+        {"kites", withFigure(none, 5)},
+        {"kites with extra measures", extra},
+        {"rhombuses", withFigure(none, 6)},
+        {"kites and rhombuses", withFigure(withFigure(none, 5), 6)},
+    };
+    expectKeyRanksAsBlindPicksForRows<MSimpleAreasGenerator>(rows, 800, 720, 40, rankLeanChanceAt4p5);
 }
