@@ -14,6 +14,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -528,6 +529,32 @@ TEST(MPythagoreanTheoremGenerator, TheLowerOfTwoChoicesAGivenSideApartIsABlindPi
             tally.blind += 1.0 / double(values.size());
         }
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
+}
+
+// A whole leg of a triple lies close below its hypotenuse, which bounds every wrong leg: wrong legs drawn
+// round it were cut above, and an asked leg was the largest of four in over a third of the questions. The
+// student sees which side is asked, so the legs are read on their own.
+TEST(MPythagoreanTheoremGenerator, AskedWholeLegsTakeEachRankAsABlindPick)
+{
+    for (const int size : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        MPythagoreanTheoremGenerator set;
+        set.m_options = PythagoreanTheoremGeneratorOptions{0, size, 0, 1, 1, 0};
+        set.transferOptionsToDialog();
+        RankTally legs;
+        for (unsigned n = 0; n < 800; ++n) {
+            vnSrand(keyTrickSeed(n, unsigned(size) * 104729u + 425u));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> given = numbersShownIn(q->getQuestion());
+            const std::vector<double> values = shownChoiceValues(*q);
+            const int key = q->getAnswerIndex();
+            if (key >= 0 && size_t(key) < values.size() &&
+                std::any_of(given.begin(), given.end(), [&](double g) { return g > values[size_t(key)]; }))
+                legs.add(values, key);
+        }
+        expectKeyRanksAsBlindPicks(legs, 450, rankLeanChanceAt4p5);
     }
 }
 
