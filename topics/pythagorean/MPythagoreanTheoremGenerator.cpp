@@ -18,6 +18,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesKept.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MSorts.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -515,16 +516,41 @@ void MPythagoreanTheoremGenerator::offerSideChoices(int& next, MExpQuestion* que
     if (slip2 > 0)
         request.named = {{decimalPlace(std::sqrt(slip2), places)}};
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
+    const auto format = [withUnits, step](const MChoicePoint& p) {
+        MExpression shown(double(p[0]) * step);
+        shown.round(100);
+        return withUnits(shown);
+    };
+    if (live().numberFormat == 0 && places == 0) {
+        // Sides of triples: a leg lies close below its hypotenuse far more often than far below it (as the
+        // cosine of an angle drawn evenly), a hypotenuse close above the longer leg; wrong sides come from a
+        // window cut at that bound as keys come there, or the key would mostly stand at the bound's end.
+        const bool leg = m_unknownSide != 3;
+        const double bound = leg ? below : above;
+        if (leg)
+            request.axes[0].highest = std::llround(std::ceil(bound)) - 1;
+        else
+            request.axes[0].lowest = std::llround(std::floor(bound)) + 1;
+        const std::vector<MChoicePoint> drawn = drawWindowByShares(request, [leg, bound](long long place) {
+            const double side = double(place);
+            const double t = leg ? side / bound : std::max(bound / side, std::sqrt(0.5));
+            if (!(side > 0) || !(t < 1))
+                return 0.0;
+            return (leg ? 1.0 : 1.0 / (side * side)) / std::sqrt(1 - t * t);
+        });
+        // A window the bound leaves too few places is drawn as before, so that no side filled in later
+        // reaches past the bound.
+        if (int(drawn.size()) >= std::clamp(question->getNumChoices(), 2, 5) - next) {
+            offerShownChoices(question, next, drawn, format);
+            return;
+        }
+    }
     // A hypotenuse just past the longer leg is the least choice, and the leg added to it would stand beside
     // it: no two choices of a hypotenuse lie a given side apart.
     const std::vector<double> given =
         m_unknownSide == 3 ? numbersShownIn(question->getQuestion()) : std::vector<double>();
     offerShownChoices(question, next, drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given)),
-                      [withUnits, step](const MChoicePoint& p) {
-                          MExpression shown(double(p[0]) * step);
-                          shown.round(100);
-                          return withUnits(shown);
-                      });
+                      format);
 }
 
 MQuestion* MPythagoreanTheoremGenerator::generate()

@@ -63,7 +63,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MPropertiesRhombusesGenerator -1=0",
     "MPropertiesRhombusesGenerator 1=0",
     "MPyramidsVolume *",
-    "MPythagoreanTheoremGenerator 2=0",
     "MRhombusesKitesWithRightTrianglesGenerator 2=1",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",

@@ -14,6 +14,7 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -139,6 +140,23 @@ PythagoreanShownSides pythagoreanSidesFromFigure(const MShape& figure)
     out.c = across[right];
     out.unknown = askedAcross == right ? 3 : askedAcross == leg1 ? 1 : 2;
     return out;
+}
+
+// Each of `count` questions of the set at `options`, question n drawn at keyTrickSeed(n, salt), read with
+// the numbers its question shows.
+template <class Read>
+void forEachPythagoreanQuestion(const PythagoreanTheoremGeneratorOptions& options, unsigned count,
+                                unsigned salt, const Read& read)
+{
+    MPythagoreanTheoremGenerator set;
+    set.m_options = options;
+    set.transferOptionsToDialog();
+    for (unsigned n = 0; n < count; ++n) {
+        vnSrand(keyTrickSeed(n, salt));
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        read(*q, numbersShownIn(q->getQuestion()));
+    }
 }
 
 } // namespace
@@ -490,20 +508,13 @@ TEST(MPythagoreanTheoremGenerator, FigureAgreesWithTheAnswer)
 // leg above it made the pair a given side apart whose lower member was the key.
 TEST(MPythagoreanTheoremGenerator, TheLowerOfTwoChoicesAGivenSideApartIsABlindPick)
 {
-    MPythagoreanTheoremGenerator set;
     // Whole sides, where the hypotenuse of a triple is a whole number.
     for (const int size : {4, 6}) {
         SCOPED_TRACE(testing::Message() << "size " << size);
-        set.m_options = PythagoreanTheoremGeneratorOptions{0, size, 0, 0, 0, 0};
-        set.transferOptionsToDialog();
         KeyTrickTally tally;
-        for (unsigned n = 0; n < 1200; ++n) {
-            vnSrand(keyTrickSeed(n, unsigned(size) * 104729u + 5u));
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            const std::vector<double> given = numbersShownIn(q->getQuestion());
+        const auto read = [&tally](const MExpQuestion& q, const std::vector<double>& given) {
             std::vector<double> values;
-            for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5))) {
+            for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5))) {
                 const auto value = shownChoiceValue(choice);
                 values.push_back(value ? value->first : std::nan(""));
             }
@@ -522,12 +533,35 @@ TEST(MPythagoreanTheoremGenerator, TheLowerOfTwoChoicesAGivenSideApartIsABlindPi
                 }
             }
             if (pairs != 1)
-                continue;
+                return;
             ++tally.picks;
-            tally.hits += pick == q->getAnswerIndex() ? 1 : 0;
+            tally.hits += pick == q.getAnswerIndex() ? 1 : 0;
             tally.blind += 1.0 / double(values.size());
-        }
+        };
+        forEachPythagoreanQuestion(PythagoreanTheoremGeneratorOptions{0, size, 0, 0, 0, 0}, 1200,
+                                   unsigned(size) * 104729u + 5u, read);
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
+}
+
+// A whole leg of a triple lies close below its hypotenuse, which bounds every wrong leg: wrong legs drawn
+// round it were cut above, and an asked leg was the largest of four in over a third of the questions. The
+// student sees which side is asked, so the legs are read on their own.
+TEST(MPythagoreanTheoremGenerator, AskedWholeLegsTakeEachRankAsABlindPick)
+{
+    for (const int size : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        RankTally legs;
+        const auto read = [&legs](const MExpQuestion& q, const std::vector<double>& given) {
+            const std::vector<double> values = shownChoiceValues(q);
+            const int key = q.getAnswerIndex();
+            if (key >= 0 && size_t(key) < values.size() &&
+                std::any_of(given.begin(), given.end(), [&](double g) { return g > values[size_t(key)]; }))
+                legs.add(values, key);
+        };
+        forEachPythagoreanQuestion(PythagoreanTheoremGeneratorOptions{0, size, 0, 1, 1, 0}, 800,
+                                   unsigned(size) * 104729u + 425u, read);
+        expectKeyRanksAsBlindPicks(legs, 450, rankLeanChanceAt4p5);
     }
 }
 
