@@ -198,12 +198,11 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQ
     const std::optional<MChoicePoint> key = rhombusKitePlace(value);
     if (!key)
         return;
-    MChoiceRequest request;
-    request.key = *key;
+    const double keyValue = rhombusKitePlaceValue(*key);
     const long long most = std::max(60LL, 2 * (*key)[0]);
     const double above = m_lengthAbove;
     const double below = m_lengthBelow;
-    request.allows = [above, below](const MChoicePoint& p) {
+    const auto allows = [above, below](const MChoicePoint& p) {
         const double v = rhombusKitePlaceValue(p);
         return v > above + 1e-6 && (below <= 0 || v < below - 1e-6);
     };
@@ -211,17 +210,15 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQ
     // them, as whole ones took the form half the time and lay below the key.
     long long rootPlaces = 0;
     for (long long n = 1; n <= most && m_shape == 2; ++n)
-        rootPlaces += request.allows({n, 1}) ? 1 : 0;
-    const long long form = rootPlaces > request.wrongCount ? 1 : 0;
-    request.axes = {MChoiceAxis{1, most}, MChoiceAxis{form, 1, 0.4, 4}};
-    // The slip of the √3, n for n√3 or n√3 for n: a pair of the construction, the key at either end alike.
-    if (form == 0)
-        request.slips = {offsetSlip({0, 1})};
-    request.value = rhombusKitePlaceValue;
-    const auto shows = [&](const MChoicePoint& p) {
-        if (p != request.key && request.allows(p) && next <= 4 &&
-            question->setChoice(next, rhombusKitePlaceText(p), 0))
-            ++next;
+        rootPlaces += allows({n, 1}) ? 1 : 0;
+    const long long lowestForm = rootPlaces > 4 ? 1 : 0;
+
+    // Lengths the question shows beside the key whatever its rank, where the rank drawn leaves them room.
+    std::vector<MChoicePoint> kept;
+    const auto keep = [&](const MChoicePoint& p) {
+        if (p != *key && allows(p) && p[1] >= lowestForm &&
+            std::find(kept.begin(), kept.end(), p) == kept.end())
+            kept.push_back(p);
     };
     std::vector<MChoicePoint> given;
     for (const double length : m_givenLengths) {
@@ -232,7 +229,7 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQ
         std::any_of(given.begin(), given.end(), [&key](const MChoicePoint& p) { return p[0] == (*key)[0]; });
     if (keysNumberGiven) {
         // The key's number is given: its other form shares it, so the key is not the one choice holding it.
-        shows({(*key)[0], 1 - (*key)[1]});
+        keep({(*key)[0], 1 - (*key)[1]});
     } else if (!given.empty()) {
         // Without the key, the two forms of the given number are shown as often as the key shares it (half
         // the rhombuses' variants, a third of the kites', seldom the longer kites'), where the figure allows
@@ -240,12 +237,62 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQ
         const int percent = m_shape == 0 ? 100 : m_shape == 1 ? 50 : 0;
         const MChoicePoint plain{given.front()[0], 0};
         const MChoicePoint root{given.front()[0], 1};
-        if (meetsChance(percent) && request.allows(plain) && request.allows(root)) {
-            shows(plain);
-            shows(root);
+        if (meetsChance(percent) && allows(plain) && allows(root)) {
+            keep(plain);
+            keep(root);
         }
     }
-    offerShownChoices(question, next, drawShownChoices(request), rhombusKitePlaceText);
+
+    // The bounds and the given numbers' forms lie on one side of most keys: the key's rank among the five
+    // members is drawn evenly instead, a kept length left out where that rank has no room for it, and the
+    // other members drawn evenly below and above the key, within a third and three times its length.
+    std::vector<MChoicePoint> lower;
+    std::vector<MChoicePoint> higher;
+    for (long long n = 1; n <= 3 * most; ++n) {
+        for (long long form = lowestForm; form <= 1; ++form) {
+            const MChoicePoint p{n, form};
+            const double v = rhombusKitePlaceValue(p);
+            if (p == *key || !allows(p) || v < keyValue / 3 - 1e-9 || v > 3 * keyValue + 1e-9 ||
+                std::find(kept.begin(), kept.end(), p) != kept.end())
+                continue;
+            (v < keyValue ? lower : higher).push_back(p);
+        }
+    }
+    std::vector<MChoicePoint> keptLower;
+    std::vector<MChoicePoint> keptHigher;
+    for (const MChoicePoint& p : kept)
+        (rhombusKitePlaceValue(p) < keyValue ? keptLower : keptHigher).push_back(p);
+    const size_t wrongs = 4;
+    const size_t lowRoom = lower.size() + keptLower.size();
+    const size_t highRoom = higher.size() + keptHigher.size();
+    std::vector<size_t> ranks;
+    for (size_t r = 0; r <= wrongs; ++r) {
+        if (r <= lowRoom && wrongs - r <= highRoom)
+            ranks.push_back(r);
+    }
+    if (ranks.empty())
+        return;
+    const size_t rank = ranks[size_t(vnRand()) % ranks.size()];
+    std::vector<MChoicePoint> shown;
+    const auto take = [&shown](std::vector<MChoicePoint>& from, size_t wanted) {
+        for (size_t n = 0; n < wanted && !from.empty(); ++n) {
+            const size_t pick = size_t(vnRand()) % from.size();
+            shown.push_back(from[pick]);
+            from.erase(from.begin() + long(pick));
+        }
+    };
+    const auto side = [&](std::vector<MChoicePoint>& keptSide, std::vector<MChoicePoint>& drawn, size_t wanted) {
+        while (keptSide.size() > wanted)
+            keptSide.erase(keptSide.begin() + long(size_t(vnRand()) % keptSide.size()));
+        const size_t keptCount = keptSide.size();
+        take(keptSide, keptCount);
+        take(drawn, wanted - keptCount);
+    };
+    side(keptLower, lower, rank);
+    side(keptHigher, higher, wrongs - rank);
+    for (size_t i = shown.size(); i > 1; --i)
+        std::swap(shown[i - 1], shown[size_t(vnRand()) % i]);
+    offerShownChoices(question, next, shown, rhombusKitePlaceText);
 }
 
 MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()

@@ -62,7 +62,8 @@ public:
     // n or n√3 (the slip of the √3 a pair among them), an angle in tenths or a length in the answer's
     // decimals.
     void offerShownChoicesOf(MExpQuestion* question, int& next) const;
-    // The special triangles' wrong lengths n or n√3, beside a pair sharing a given number.
+    // The special triangles' wrong lengths n or n√3, beside the forms of a given number, the key at an even
+    // rank among them.
     void offerSpecialLengthChoices(MExpQuestion* question, int& next, double value) const;
     MMathList formatQuestion();
     MMathList formatAnswer() const;

@@ -443,15 +443,20 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, PairOfAGivenNumberHoldsTheKeyAs
     }
 }
 
-// With special right triangles the longer kite's key takes each rank among the shown lengths as often as a
-// blind pick: every key carries √3, while wrong lengths took the whole form half the time, below it, so the
-// key was the longest 0.4 of the time and the smallest 0.02.
-TEST(MRhombusesKitesWithRightTrianglesGenerator, LongerKitesSpecialLengthsTakeEachRankAsABlindPick)
+// With special right triangles the key takes each rank among the shown lengths as often as a blind pick, in
+// every shape. The longer kite's keys all carry √3, while wrong lengths took the whole form half the time,
+// below it, so the key was the longest 0.4 of the time and the smallest 0.02. In the rhombus and the kite
+// the other form of a given number shown beside the key, and a leg's bound below it, left the key the
+// smallest 0.37 of the time and the largest 0.13.
+TEST(MRhombusesKitesWithRightTrianglesGenerator, SpecialLengthsTakeEachRankAsABlindPick)
 {
     Generator set;
-    set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, 2, 1};
-    set.transferOptionsToDialog();
-    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 172), 380);
+    for (const int shape : {0, 1, 2, 3}) {
+        SCOPED_TRACE(shape);
+        set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, shape, 1};
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 172 + unsigned(shape)), 380);
+    }
 }
 
 TEST(MRhombusesKitesWithRightTrianglesOptions, DefaultsAndPresets)
@@ -525,3 +530,4 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, WorkerCopyAndSampleSheets)
                 .isNull());
     }
 }
+
