@@ -9,6 +9,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
@@ -35,6 +36,9 @@ namespace {
 
 constexpr int midsegmentRanges[] = {6, 8, 10, 12, 14, 16, 20, 25, 50, 100};
 constexpr unsigned int midsegmentTickColour = 255;
+// Draws of x and the labels on one triangle, for a length asked after solving for x, before the labels are
+// made gentle.
+constexpr int midsegmentLabelRedraws = 8;
 // How many whole values of x the wrong values come from, the answer among them: about as many as x is drawn
 // from, between five and seven.
 long long xWindowWidth(int range)
@@ -128,8 +132,9 @@ int MMidsegmentTriangleGenerator::addExtraInfo(MExpression* extra, bool algebrai
         const long s = lengths[k];
         const bool whole = meetsChance(50);
         const long target = whole ? 2 * s : s;
-        const MExpression value =
-            algebraic ? createBinomialWithValue(x, int(m_xValue), int(target), m_rangeMax, 0) : MExpression(target);
+        const MExpression value = !algebraic         ? MExpression(target)
+                                  : m_askedSlope != 0 ? gentleLength(target, 0)
+                                                      : createBinomialWithValue(x, int(m_xValue), int(target), m_rangeMax, 0);
         extra[k] = value;
         const MLabel label = geoLabel(value, CString(), 9, 0);
         if (whole)
@@ -223,8 +228,13 @@ void MMidsegmentTriangleGenerator::drawAlgebraicDiagram(int* ids)
         m_xValue = -m_xValue;
     const long n = m_sideLength3;
     const MExpression x("x");
-    if (!assembleAlgebraicParts(x, MExpression(m_xValue), MExpression(n), MExpression(2 * n), m_partA, m_partB,
-                                m_rangeMax, MExpression("2A - B"), -1)) {
+    if (m_askedSlope != 0) {
+        // The midsegment's slope twice the side's would leave x out of 2A = B.
+        (m_findsMidsegment ? m_partA : m_partB) = lengthInX(m_askedSlope, m_findsMidsegment ? n : 2 * n);
+        (m_findsMidsegment ? m_partB : m_partA) =
+            gentleLength(m_findsMidsegment ? 2 * n : n, m_findsMidsegment ? 0 : m_askedSlope);
+    } else if (!assembleAlgebraicParts(x, MExpression(m_xValue), MExpression(n), MExpression(2 * n), m_partA,
+                                       m_partB, m_rangeMax, MExpression("2A - B"), -1)) {
         m_redrawNeeded = 1;
         return;
     }
@@ -236,7 +246,7 @@ void MMidsegmentTriangleGenerator::drawAlgebraicDiagram(int* ids)
     if (live().complexity == 2) {
         m_answerValue = MExpression(m_xValue);
         m_findTarget = MMathList();
-    } else if (meetsChance(50)) {
+    } else if (m_findsMidsegment) {
         CString letters;
         letters.Format("%c%c", m_midpointLetters[0], m_midpointLetters[1]);
         m_answerValue = MExpression(n);
@@ -249,6 +259,14 @@ void MMidsegmentTriangleGenerator::drawAlgebraicDiagram(int* ids)
     }
     MExpression extra[2];
     addExtraInfo(extra, true);
+    if (live().complexity == 3) {
+        // A wrong length whose x, read off any label worth the key, makes another labelled length 0 or less
+        // is one no triangle has.
+        std::vector<MMeasurementData> labelled;
+        for (const MExpression& length : m_lengthsInX)
+            labelled.emplace_back(CString(), length, MMeasureKind::segment, CString());
+        m_askedRoom = askedMeasureRoom(labelled, 'x', double(m_xValue), double(askedLength()), 0);
+    }
     ids[0] = int(m_xValue);
     ids[1] = int(m_partA.getSignature());
     ids[2] = int(m_partB.getSignature());
@@ -279,12 +297,27 @@ void MMidsegmentTriangleGenerator::drawDiagram(MMathList& question, MMathList& a
         getRandomDiagramLetters(3, m_midpointLetters, 3, m_vertexLetters, CString());
     }
     t.labelAllPoints(m_vertexLetters, "", 9, 30);
+    // Drawn once a triangle, however often its labels are.
+    m_findsMidsegment = complexity == 3 && meetsChance(50);
+    const MTriangle unlabelled = complexity == 3 ? t : MTriangle();
     if (complexity == 0)
         drawDiagramNameParallelSide(question, answer, ids);
     else if (complexity == 1)
         drawDiagramNumeric(ids);
     else
         drawAlgebraicDiagram(ids);
+    // A length after solving for x: x and the labels are drawn again on the same triangle until they leave
+    // every length wrong ones come from and sit clear of the figure, the last time with gentle slopes that
+    // always leave the lengths, so that no label cuts the wrong lengths at the key's side and no triangle is
+    // drawn again for its key: small triangles crowd their labels, and redrawn they came too seldom.
+    for (int redraw = 1; complexity == 3 && redraw <= midsegmentLabelRedraws &&
+                         (m_redrawNeeded || !askedRoomHoldsItsLengths() || t.labelsPoorlyPlaced(0, 0));
+         ++redraw) {
+        t = unlabelled;
+        m_redrawNeeded = 0;
+        m_askedSlope = redraw == midsegmentLabelRedraws ? gentleAskedSlope() : 0;
+        drawAlgebraicDiagram(ids);
+    }
     if (m_redrawNeeded)
         return;
     // Every kind gets the label test; the names of kind 0 sit at the same midpoints as the others' letters.
@@ -320,6 +353,9 @@ bool MMidsegmentTriangleGenerator::createProblem(MMathList& question, MMathList&
         m_partA = MExpression();
         m_partB = MExpression();
         m_lengthsInX.clear();
+        m_askedRoom = {-HUGE_VAL, HUGE_VAL};
+        m_findsMidsegment = false;
+        m_askedSlope = 0;
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         drawDiagram(question, answer, ids);
@@ -334,6 +370,52 @@ bool MMidsegmentTriangleGenerator::createProblem(MMathList& question, MMathList&
     m_triangle.reset();
     resetQuestionData();
     return false;
+}
+
+long MMidsegmentTriangleGenerator::askedLength() const
+{
+    return m_findsMidsegment ? long(m_sideLength3) : 2L * m_sideLength3;
+}
+
+bool MMidsegmentTriangleGenerator::askedRoomHoldsItsLengths() const
+{
+    return insideMeasureStretch(m_askedRoom, 1) &&
+           insideMeasureStretch(m_askedRoom, double(std::max(askedLength(), 2L * m_rangeMax)));
+}
+
+long MMidsegmentTriangleGenerator::gentleAskedSlope() const
+{
+    // Another length m of slope j beside the key's slope k keeps above 0 down to the length 1 where
+    // j·(key - 1) < k·m, and j = 1 does so once k·m passes key - 1; k = 2 leaves the midsegment beside an
+    // asked side only the slope 1, half of 2.
+    const long key = askedLength();
+    const long least = std::max(1L, std::min({long(m_sideLength1), long(m_sideLength2), long(m_sideLength3)}));
+    const long natural = std::max(1L, std::lround(double(key) / double(std::max(1L, std::labs(m_xValue)))));
+    return std::max({natural, (key - 1) / least + 1, m_findsMidsegment ? 2L : 3L});
+}
+
+MExpression MMidsegmentTriangleGenerator::lengthInX(long slope, long value) const
+{
+    const MExpression term = MExpression(slope) * MExpression("x");
+    const MExpression constant(long(value - slope * m_xValue));
+    MExpression e = meetsChance(90) ? term + constant : constant + term;
+    e.realSimplifyExpression(600, nullptr);
+    return e;
+}
+
+MExpression MMidsegmentTriangleGenerator::gentleLength(long value, long avoidHalfOf) const
+{
+    const long key = askedLength();
+    // A label worth the key is read as the asked one: rising alike, it implies the same x.
+    if (value == key)
+        return lengthInX(m_askedSlope, value);
+    std::vector<long> slopes;
+    for (long j = 1; j < m_askedSlope; ++j) {
+        if (j * (key - 1) < m_askedSlope * value && 2 * j != avoidHalfOf)
+            slopes.push_back(j);
+    }
+    const long slope = slopes.empty() ? 1 : slopes[size_t(getRandom(0, int(slopes.size()) - 1))];
+    return lengthInX(slope, value);
 }
 
 bool MMidsegmentTriangleGenerator::lengthsPossibleAt(long long x) const
@@ -395,6 +477,7 @@ void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, in
     const long long key = std::llround(answer);
     const long long range = m_rangeMax;
     MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, 2 * range), 5 - next);
+    request.allows = [this](const MChoicePoint& p) { return insideMeasureStretch(m_askedRoom, double(p[0])); };
     offerShownChoices(question, next,
                       drawLineByShares(request,
                                        [&sides, range](long long length) {
@@ -411,8 +494,10 @@ MMathList MMidsegmentTriangleGenerator::fallbackChoice(long step) const
     const int complexity = live().complexity;
     if (complexity == 0)
         return MMathList();
-    if (complexity != 2)
-        return midsegmentNumber(2LL * m_rangeMax + step);
+    if (complexity != 2) {
+        const long long length = 2LL * m_rangeMax + step;
+        return insideMeasureStretch(m_askedRoom, double(length)) ? midsegmentNumber(length) : MMathList();
+    }
     // Either side of the answer in turn, wherever the lengths stay above 0.
     const long long x = m_xValue + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
     return lengthsPossibleAt(x) ? midsegmentNumber(x) : MMathList();

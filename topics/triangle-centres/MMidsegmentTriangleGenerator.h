@@ -7,7 +7,9 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -86,6 +88,12 @@ public:
     long m_xValue = 0;
     // The lengths the figure labels in x.
     std::vector<MExpression> m_lengthsInX;
+    // A length after solving for x: whether the midsegment is asked (else the parallel side), and the
+    // lengths a wrong one may take whose x keeps every labelled length above 0; else the whole line.
+    bool m_findsMidsegment = false;
+    std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
+    // The asked length's slope in x where the labels are made gentle, else 0 (drawn).
+    long m_askedSlope = 0;
     int m_redrawNeeded = 0;
 
 private:
@@ -93,6 +101,17 @@ private:
     // length 2s on a dimension line, else s beside a half).
     int addExtraInfo(MExpression* extra, bool algebraic);
     void addCommonMidsegment();
+    long askedLength() const;
+    // Whether m_askedRoom holds every length wrong ones come from (1 to twice the range, or the key).
+    bool askedRoomHoldsItsLengths() const;
+    // The least slope of the asked length beside which every other length has a slope that keeps it above 0
+    // wherever the asked one is from 1 to twice the range.
+    long gentleAskedSlope() const;
+    // slope·x + c worth `value` at x.
+    MExpression lengthInX(long slope, long value) const;
+    // A length worth `value` whose slope, below m_askedSlope and not half of `avoidHalfOf`, keeps it above 0
+    // wherever the asked length is from 1 up.
+    MExpression gentleLength(long value, long avoidHalfOf) const;
     // Whether x is not 0 and every length labelled in x is above 0 at it.
     bool lengthsPossibleAt(long long x) const;
     // The values of x wrong values may take, on the answer's side of 0 within four times the range, and

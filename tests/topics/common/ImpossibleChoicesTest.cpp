@@ -193,7 +193,8 @@ QStringList impossiblePieces(const QString& asked)
     return pieces;
 }
 
-std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
+// With `bareX` a lone "x" is the measure x, as beside other labels in x it labels a length or an angle.
+std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked, bool bareX = false)
 {
     static const QRegularExpression linear(
         QStringLiteral("^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(-?\\d*)([xy])(?: ?([+\\-\\x{2212}]) "
@@ -202,7 +203,9 @@ std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked)
     for (const QString& piece : impossiblePieces(asked)) {
         const QRegularExpressionMatch m = linear.match(piece);
         // A bare letter names a side, an axis or a point.
-        if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty() && m.captured(5).isEmpty()))
+        const bool bare = m.hasMatch() && m.captured(1).isEmpty() && m.captured(3).isEmpty() &&
+                          m.captured(5).isEmpty();
+        if (!m.hasMatch() || (bare && !(bareX && m.captured(4) == QStringLiteral("x"))))
             continue;
         // A leading minus belongs to the coefficient ("-12x - 4", "-x + 90").
         const QString coefficient = m.captured(3);
@@ -603,7 +606,7 @@ std::optional<bool> impossibleMeasureBreaksTheFigure(const QString& asked, doubl
 {
     const bool arcs = asked.contains(QLatin1String("arc"));
     std::vector<ImpossibleLinear> measures;
-    for (const ImpossibleLinear& m : impossibleGivenLinear(asked)) {
+    for (const ImpossibleLinear& m : impossibleGivenLinear(asked, true)) {
         if (m.letter == QLatin1Char('x') && m.coefficient != 0)
             measures.push_back(m);
     }
@@ -1020,9 +1023,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {
-    "MMidsegmentTriangleGenerator a measure whose x leaves a labelled measure no figure has",
-};
+const std::vector<const char*> impossibleKnownFailing = {};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {
@@ -1521,6 +1522,14 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          numbers({12, 11, 1, 3}),
          0,
          "1"},
+        {"a bare x beside labels in x is a length the key may be: x + 9 at x = 0 would leave it 0",
+         impossibleMeasureOffTheFigure,
+         "Find the missing length indicated: ; ; Find [measure of segment KL] ; KL ; ; ; K ; L ; 2x + 2 ; "
+         "x + 9 ; T ; U ; V ; x",
+         {"9", "7", "22", "11"},
+         numbers({9, 7, 22, 11}),
+         0,
+         ""},
         {"no labelled measure fits the key",
          impossibleMeasureOffTheFigure,
          "Find the measurement indicated in each parallelogram: ; ; Find [measure of angle DCB] ; DCB ; m ; "

@@ -7,6 +7,7 @@
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MNotationWriters.h"
+#include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -185,6 +186,7 @@ TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
         {"solve for x, smallest range", {1, 0, 2, 0}, 150},
         {"a length given", {1, 3, 1, 1}, 130},
         {"a length after x", {1, 9, 3, 1}, 130},
+        {"a length after x, smallest range", {1, 0, 3, 1}, 130},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -214,6 +216,23 @@ TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
             EXPECT_LE(places.ranks[r], row.most) << "the answer is of rank " << r << " (0 the smallest) in "
                                             << places.ranks[r] << " of " << places.questions;
     }
+}
+
+// A wrong length asked after solving for x implies its x, at which every labelled length must stay above 0:
+// one whose x takes the side or an extra side to 0 or below is a length no triangle has.
+TEST(MMidsegmentTriangleGenerator, WrongLengthsAfterXKeepEveryLabelledLength)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        MidsegmentTriangleGeneratorOptions options;
+    } rows[] = {
+        {"smallest range, extra sides", {1, 0, 3, 1}},
+        {"middle range", {1, 3, 3, 0}},
+        {"largest range, extra sides", {1, 9, 3, 1}},
+    };
+    expectMeasuresInXOnTheFigureForRows<MMidsegmentTriangleGenerator>(rows, 150, 140);
 }
 
 TEST(MMidsegmentTriangleOptions, ParallelKindTakesTheNumbersAway)
