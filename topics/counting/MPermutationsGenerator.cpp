@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPermutationsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -189,6 +190,64 @@ bool hasRepeatedLetter(const CString& word)
 bool wordFits(const CString& word, int length, bool repeatedLetters)
 {
     return word.GetLength() == length && hasRepeatedLetter(word) == repeatedLetters;
+}
+
+// The word lengths a size draws from, evenly: the size and one either side, from 3 to 12.
+std::pair<int, int> wordLengthsAt(int range)
+{
+    const int low = range < 5 ? 3 : range - 1;
+    const int high = range < 11 ? range + 1 : 12;
+    return {low, std::max(low, high)};
+}
+
+// How often each count of a word's arrangements comes at a size and repeat setting, as
+// createPermuteWordProblem draws it (a length evenly, then a word of it evenly among those that fit), for the
+// words whose all-different slip is not shown beside them.
+std::vector<std::pair<long long, double>> wordAnswerShares(int range, int repeat)
+{
+    const auto [low, high] = wordLengthsAt(range);
+    std::map<long long, double> answers;
+    for (const bool repeated : {false, true}) {
+        const double kindShare = repeat == 2 ? (repeated ? 1.0 : 0.0)
+                                 : repeat == 1 ? (repeated ? 0.75 : 0.25)
+                                               : (repeated ? 0.0 : 1.0);
+        for (int length = low; length <= high && kindShare > 0; ++length) {
+            if (length < 3 || length > 12)
+                continue;
+            const PermutationWords& words = permutationWords[length - 3];
+            const char* const* list = repeated ? words.repeated : words.distinct;
+            const int count = repeated ? words.repeatedCount : words.distinctCount;
+            // Each fitting word's count, 0 where its slip is shown.
+            std::vector<long long> fitting;
+            for (int i = 0; i < count; ++i) {
+                CString word(list[i]);
+                word.MakeUpper();
+                if (!wordFits(word, length, repeated))
+                    continue;
+                const long long value = countPermutations(word);
+                const long long slip = countPermutationsIncorrectly(word);
+                fitting.push_back(slip != value && !countRatioSlips(value, {slip}).empty() ? 0 : value);
+            }
+            for (const long long value : fitting) {
+                if (value > 0)
+                    answers[value] += kindShare / double(high - low + 1) / double(fitting.size());
+            }
+        }
+    }
+    return {answers.begin(), answers.end()};
+}
+
+// The rank plan of the words' counts for a size, repeat setting and shown choices, made once a process.
+const MCountRankPlan& wordRankPlan(int range, int repeat, int members)
+{
+    static std::mutex lock;
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<MCountRankPlan>> plans;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<MCountRankPlan>& plan = plans[{range, repeat, members}];
+    if (!plan)
+        plan = std::make_unique<MCountRankPlan>(wordAnswerShares(range, repeat),
+                                                std::numeric_limits<long long>::max(), members);
+    return *plan;
 }
 
 } // namespace
@@ -373,8 +432,7 @@ void MPermutationsGenerator::createEvaluatePermutationProblem()
 
 CString MPermutationsGenerator::getWordForPermutation(bool repeatedLetters)
 {
-    const int low = m_range < 5 ? 3 : m_range - 1;
-    const int high = m_range < 11 ? m_range + 1 : 12;
+    const auto [low, high] = wordLengthsAt(m_range);
     const int length = low < high ? getRandom(low, high) : low;
     if (length < 3 || length > 12)
         return repeatedLetters ? "SPAGHETTI" : "SOFTWARE";
@@ -440,6 +498,16 @@ void MPermutationsGenerator::offerCountChoices(MExpQuestion* question, int& next
         offerCountsByRankPlan(question, next, m_answerValue,
                               evaluateRankPlan(m_range, live().andExpressions == 1, largest,
                                                std::clamp(question->getNumChoices(), 2, 5)));
+        return;
+    }
+    // A word's counts are few and bounded by their digits alone, many near the top of theirs (9,979,200): a
+    // window round each left the answer the largest a third of the time, so where no slip is shown its rank
+    // is drawn by a plan over the words.
+    if (live().complexity == 2 && slips.empty()) {
+        offerCountsByRankPlan(question, next, m_answerValue,
+                              wordRankPlan(m_range, live().lettersRepeat, std::clamp(question->getNumChoices(), 2, 5)));
+        // The choices a sheet does not show, of the answer's digits too.
+        offerShownCounts(question, next, m_answerValue, std::numeric_limits<long long>::max(), slips);
         return;
     }
     // A word's counts are bounded by their digits alone: the largest a word gives (12 letters, all

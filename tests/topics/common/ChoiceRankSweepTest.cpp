@@ -59,7 +59,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MLinearPairAnglesGenerator 2=2",
     "MLinearPairAnglesGenerator hard",
     "MMultistepSpecialRightTrianglesGenerator *",
-    "MPermutationsGenerator hard",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator -1=0",
     "MPropertiesRhombusesGenerator 1=0",

@@ -312,6 +312,21 @@ TEST(MPermutationsGenerator, EvaluatedCountsTakeEveryRankAlike)
     expectKeyRanksAsBlindPicksForRows<MPermutationsGenerator>(rows, 800, 700);
 }
 
+// A word's counts are few, and many stand near the top of their digits (9,979,200 for several twelve-letter
+// words): a window of counts round each left the Hard words' answer the largest of four a third of the time.
+TEST(MPermutationsGenerator, WordsCountsTakeEveryRankAlike)
+{
+    const struct
+    {
+        const char* name;
+        PermutationsGeneratorOptions options;
+    } rows[] = {{"Hard", {1, 9, 2, 1, 2}},
+                {"the longest, letters repeating or not", {1, 9, 2, 0, 1}},
+                {"middle sizes", {1, 5, 2, 0, 1}},
+                {"the shortest, letters all different", {1, 0, 2, 0, 0}}};
+    expectKeyRanksAsBlindPicksForRows<MPermutationsGenerator>(rows, 800, 700);
+}
+
 // The longest words count up to 12! (twelve letters, all different), the largest count a word has: the wrong
 // counts beside it reach above it, so the largest shown count is the key no more often than a blind pick.
 TEST(MPermutationsGenerator, TheLargestCountOfTheLongestWordsHasCountsAboveIt)
