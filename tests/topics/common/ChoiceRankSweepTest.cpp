@@ -54,7 +54,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MAreaTrianglesGenerator -1=0",
     "MComplementaryAnglesGenerator -1=0",
     "MConesVolume 9=1",
-    "MCylindersLateralArea 19=1",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MLinearPairAnglesGenerator 2=2",
     "MLinearPairAnglesGenerator hard",
