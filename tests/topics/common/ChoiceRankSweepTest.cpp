@@ -67,7 +67,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
-    "MSpheresVolume 10=1",
     "MTangentsToCircleGenerator -1=0",
     "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator -1=0",

@@ -1183,8 +1183,9 @@ TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
 }
 
 // Where a builder's answers come far from even on the windows' scale (a cylinder's lateral area in pi,
-// twice a product of two drawn lengths), the key stands at every rank alike, and the typical error's pair
-// (the diameter for the radius) is still shown in many questions.
+// twice a product of two drawn lengths; a pyramid's volume on a square or rectangular base, a product of
+// three over 3), the key stands at every rank alike, and the typical error's pair (the diameter for the
+// radius, the third forgotten) is still shown in many questions.
 TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
 {
     const struct
@@ -1192,7 +1193,9 @@ TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
         const char* name;
         SolidsGeneratorOptions options;
         double factor;
-    } rows[] = {{"a cylinder's lateral area in pi", solidsOptions(1, 4, 0, 2, 0, 1, {12}), 2}};
+    } rows[] = {{"a cylinder's lateral area in pi", solidsOptions(1, 4, 0, 2, 0, 1, {12}), 2},
+                {"a square pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {8}), 3},
+                {"a rectangular pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {9}), 3}};
     unsigned salt = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
