@@ -78,7 +78,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MTriangleMediansGenerator 3=2",
     "MTriangleMediansGenerator hard",
     "MTriangleMediansGenerator mixed",
-    "MVolumePyramidsCones 18=2",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)
