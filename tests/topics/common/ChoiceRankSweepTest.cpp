@@ -62,7 +62,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator -1=0",
     "MPropertiesRhombusesGenerator 1=0",
-    "MPyramidsVolume *",
     "MRhombusesKitesWithRightTrianglesGenerator 2=1",
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
