@@ -19,6 +19,7 @@
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicSupport.h"
+#include "topics/solids/MSolidsKeyLaws.h"
 #include "topics/solids/MSolidsOptions.h"
 
 #include <algorithm>
@@ -884,7 +885,8 @@ bool MSolidsGenerator::addAreasAtOtherHeights(MExpQuestion* question, int& next,
 }
 
 std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std::vector<double>& typical,
-                                                       int wrongCount, const std::vector<double>& given) const
+                                                       int wrongCount, const std::vector<double>& given,
+                                                       const std::shared_ptr<const MSolidsKeyLaw>& law) const
 {
     // Places are steps of the key's own last decimal, so that every choice is written in its form; the
     // typical errors are slips whose pairs the set shows with the key at either end alike.
@@ -923,6 +925,16 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
                !(clearOfGiven && repeatsGiven(valueOf(p)));
     };
     request.value = valueOf;
+    // Where the builder's answers come far from even on the windows' scale, only some of them can take the
+    // larger end of a slip's pair (one whose half or third is of its form): the key's role is weighed by the
+    // answers that come round it, not by the places, and every slip is offered, so that the keys that can
+    // take either end are not left alone to take the larger.
+    if (law) {
+        request.keyShare = [law, valueOf](const MChoicePoint& p) {
+            const auto at = law->find(std::llround(valueOf(p) * 100));
+            return at == law->end() ? 0.0 : at->second;
+        };
+    }
     std::vector<long long> wrongs;
     for (const double value : typical) {
         const long long wrong = decimalPlace(roundForAnswer(value), places);
@@ -934,7 +946,7 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
         if (exponent != 0)
             continue;
         std::optional<MChoiceSlip> slip = solidsSlipTo(single, value, shown, wrong, parity);
-        if (slip && solidsEitherEnd(request, *slip))
+        if (slip && (law || solidsEitherEnd(request, *slip)))
             request.slips.push_back(*slip);
     }
     // Only the first slips find room: which ones is left to chance.
@@ -972,7 +984,9 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     if ((o.complexity >= 1 && o.complexity <= 3) || (o.complexity == 4 && kind == 14)) {
         const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
         const std::vector<double> given = numbersShownIn(question->getQuestion());
-        for (const double value : shownWrongValues(single, typical, wrongCount, given)) {
+        const std::shared_ptr<const MSolidsKeyLaw> law =
+            solidsKeyLaw(kind, o.complexity, m_rangeMax, roundingDivisor(), keepsPi());
+        for (const double value : shownWrongValues(single, typical, wrongCount, given, law)) {
             const MMathList choice = o.complexity == 4 ? formatAnswer(0, value) : formatAnswer(value, 0);
             if (next <= 4 && question->setChoice(next, choice, 0))
                 ++next;

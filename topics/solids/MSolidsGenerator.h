@@ -3,6 +3,7 @@
 #include "core/CString.h"
 #include "document/MDeferredChoicesGenerator.h"
 #include "topics/common/MTopicGenerator.h"
+#include "topics/solids/MSolidsKeyLaws.h"
 
 #include <functional>
 #include <initializer_list>
@@ -185,9 +186,11 @@ private:
     bool addAreasAtOtherHeights(MExpQuestion* question, int& next, int wrongCount,
                                 const std::function<bool(double, double)>& keepsForm);
     // `wrongCount` wrong values of one measure, as shown, by the shared construction, the builders' typical
-    // errors its slips; none repeats a number the question gives (`given`) unless the key does.
+    // errors its slips; none repeats a number the question gives (`given`) unless the key does. `law`, where
+    // not null, says how often the builder gives each answer.
     std::vector<double> shownWrongValues(double single, const std::vector<double>& typical, int wrongCount,
-                                         const std::vector<double>& given) const;
+                                         const std::vector<double>& given,
+                                         const std::shared_ptr<const MSolidsKeyLaw>& law) const;
     // A random wrong value near an answer's value.
     double nearValue(double value) const;
     void dropFigure();

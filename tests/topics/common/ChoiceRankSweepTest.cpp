@@ -54,7 +54,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MAreaTrianglesGenerator -1=0",
     "MComplementaryAnglesGenerator -1=0",
     "MConesVolume 9=1",
-    "MCylindersLateralArea 19=1",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MLinearPairAnglesGenerator 2=2",
     "MLinearPairAnglesGenerator hard",
@@ -62,11 +61,9 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator -1=0",
     "MPropertiesRhombusesGenerator 1=0",
-    "MPyramidsVolume *",
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
-    "MSpheresVolume 10=1",
     "MTangentsToCircleGenerator -1=0",
     "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator -1=0",
@@ -78,7 +75,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MTriangleMediansGenerator 3=2",
     "MTriangleMediansGenerator hard",
     "MTriangleMediansGenerator mixed",
-    "MVolumePyramidsCones 18=2",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)

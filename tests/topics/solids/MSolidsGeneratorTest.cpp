@@ -7,6 +7,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ChoiceRepeatsTestSupport.h"
@@ -1178,5 +1179,42 @@ TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
             EXPECT_LE(places.ranks[size_t(rank)], row.share * places.questions)
                 << "the right surface area of rank " << rank << " in " << places.ranks[size_t(rank)] << " of "
                 << places.questions;
+    }
+}
+
+// Where a builder's answers come far from even on the windows' scale (a cylinder's lateral area in pi,
+// twice a product of two drawn lengths; a pyramid's volume on a square or rectangular base, a product of
+// three over 3), the key stands at every rank alike, and the typical error's pair (the diameter for the
+// radius, the third forgotten) is still shown in many questions.
+TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
+{
+    const struct
+    {
+        const char* name;
+        SolidsGeneratorOptions options;
+        double factor;
+    } rows[] = {{"a cylinder's lateral area in pi", solidsOptions(1, 4, 0, 2, 0, 1, {12}), 2},
+                {"a square pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {8}), 3},
+                {"a rectangular pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {9}), 3}};
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSolidsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 1200, ++salt), 1100);
+        int paired = 0;
+        for (unsigned n = 0; n < 100; ++n) {
+            std::unique_ptr<MExpQuestion> q = generated(set, keyTrickSeed(n, salt * 7919u));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownChoiceValues(*q);
+            const double key = values.empty() ? 0 : values[size_t(q->getAnswerIndex())];
+            const auto inPair = [&](double v) {
+                return std::fabs(v - row.factor * key) < 0.01 * v ||
+                       std::fabs(row.factor * v - key) < 0.01 * key;
+            };
+            paired += std::any_of(values.begin(), values.end(), inPair) ? 1 : 0;
+        }
+        EXPECT_GE(paired, 20) << "the typical error's pair in " << paired << " of 100 questions";
     }
 }

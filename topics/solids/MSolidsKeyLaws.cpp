@@ -1,0 +1,125 @@
+#include "topics/solids/MSolidsKeyLaws.h"
+
+#include "core/VnNumeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Beyond this range maximum the draws are too many to walk once per options.
+constexpr int largestWithKnownLaw = 100;
+
+class LawMaker
+{
+public:
+    explicit LawMaker(int divisor)
+        : m_divisor(divisor)
+    {
+    }
+
+    void add(double value, double weight)
+    {
+        if (weight > 0)
+            (*m_law)[std::llround(round(value, m_divisor) * 100)] += weight;
+    }
+
+    std::shared_ptr<const MSolidsKeyLaw> made() const { return m_law; }
+
+private:
+    int m_divisor;
+    std::shared_ptr<MSolidsKeyLaw> m_law = std::make_shared<MSolidsKeyLaw>();
+};
+
+// Each whole value from low to high (low alone where it is not below high), at even odds.
+std::vector<int> evenDraw(int low, int high)
+{
+    std::vector<int> values;
+    for (int v = low; v <= std::max(low, high); ++v)
+        values.push_back(v);
+    return values;
+}
+
+// createRectangularPyramid's volume: sides of 1 to largest (a rectangle's distinct, below a ratio of 3), a
+// height from a fifth of the longer side to largest.
+void rectangularPyramidVolumes(LawMaker& law, int largest, bool square)
+{
+    for (int first = 1; first <= largest; ++first) {
+        std::vector<int> seconds;
+        for (int second = 1; second <= largest; ++second) {
+            const int lo = std::min(first, second);
+            const int hi = std::max(first, second);
+            if (square ? second == first : lo != hi && double(hi) / lo < 3)
+                seconds.push_back(second);
+        }
+        const double weight = 1.0 / double(largest) / double(std::max<size_t>(seconds.size(), 1));
+        for (const int second : seconds) {
+            const int lo = std::min(first, second);
+            const int hi = std::max(first, second);
+            const int low = roundToInt(hi / 5.0);
+            const std::vector<int> heights = evenDraw(low < 1 ? 1 : low, largest);
+            for (const int h : heights)
+                law.add(double(lo) * hi * h / 3, weight / double(heights.size()));
+        }
+    }
+}
+
+// createPolygonPyramid's volume: side and height each from largest / 2 to largest (never 0), the apothem
+// rounded to tenths.
+void polygonPyramidVolumes(LawMaker& law, int largest, int n)
+{
+    std::vector<int> lengths;
+    for (const int v : evenDraw(largest / 2, largest)) {
+        if (v != 0)
+            lengths.push_back(v);
+    }
+    const double weight = 1.0 / double(lengths.size() * lengths.size());
+    for (const int side : lengths) {
+        const double apothem = round(std::tan((90 - 180.0 / n) * M_PI / 180) * side / 2, 10);
+        const double base = n * side * apothem / 2;
+        for (const int h : lengths)
+            law.add(base * h / 3, weight);
+    }
+}
+
+// createCylinder's lateral area in pi: a radius of 1 to largest, a height from half of it (at least 1) to
+// largest.
+void cylinderLateralAreas(LawMaker& law, int largest)
+{
+    for (int r = 1; r <= largest; ++r) {
+        const int low = roundToInt(r / 2.0);
+        const std::vector<int> heights = evenDraw(low < 1 ? 1 : low, largest);
+        for (const int h : heights)
+            law.add(2.0 * r * h, 1.0 / largest / double(heights.size()));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const MSolidsKeyLaw> solidsKeyLaw(int kind, int complexity, int largest, int divisor,
+                                                  bool keepPi)
+{
+    const bool pyramidVolume = complexity == 1 && kind >= 8 && kind <= 11;
+    const bool cylinderLateral = complexity == 2 && kind == 12 && keepPi;
+    if ((!pyramidVolume && !cylinderLateral) || largest < 1 || largest > largestWithKnownLaw)
+        return nullptr;
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, int, int, bool>, std::shared_ptr<const MSolidsKeyLaw>> laws;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const MSolidsKeyLaw>& kept = laws[{kind, complexity, largest, divisor, keepPi}];
+    if (kept)
+        return kept;
+    LawMaker law(divisor);
+    if (kind == 8 || kind == 9)
+        rectangularPyramidVolumes(law, largest, kind == 8);
+    else if (kind == 10 || kind == 11)
+        polygonPyramidVolumes(law, largest, kind - 5);
+    else
+        cylinderLateralAreas(law, largest);
+    kept = law.made();
+    return kept;
+}
