@@ -74,10 +74,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator hard",
     "MTriangleAngleSumGenerator 2=2",
-    "MTriangleMediansGenerator 3=0",
-    "MTriangleMediansGenerator 3=2",
-    "MTriangleMediansGenerator hard",
-    "MTriangleMediansGenerator mixed",
     "MVolumePyramidsCones 18=2",
 };
 
