@@ -101,9 +101,13 @@ void MTriangleAngleBisectorsGenerator::roundForProblem(MExpression& e) const
 
 double MTriangleAngleBisectorsGenerator::createDiagramType1()
 {
+    // The half angle is drawn evenly and the figure drawn again at it: triangles of whole sides made some
+    // halves several times as often as others, and the rare large ones left the key seldom the largest.
+    const long half = getRandom(int(leastHalfAngle), int(mostHalfAngle));
     for (int tries = 0; tries < maxFigureTries; ++tries) {
-        std::unique_ptr<MTriangle> t(createRandomTriangle(1, 10, 1, CString(), 20));
-        if (!t)
+        auto t = std::make_unique<MTriangle>(double(getRandom(1, 10)), 2.0 * half, double(getRandom(1, 10)),
+                                             CString());
+        if (t->hasExtremeAngles(20, 20))
             continue;
         t->resizeToWidth(2000);
         t->resizeToExtremes(0, 1440, 1440);
@@ -119,12 +123,10 @@ double MTriangleAngleBisectorsGenerator::createDiagramType1()
                             65, CString(), 0, 0);
         t->labelInsideAngle(MLabel("2", MPoint(0, 0), 68, CString()), t->getPoint2(), t->getPoint1(), end, 20,
                             65, CString(), 0, 0);
-        const double measure = t->getMeasureAngle1();
-        const long half = roundToInt(measure) / 2;
-        if (t->labelsPoorlyPlaced(0, 0) || half < leastHalfAngle || half > mostHalfAngle)
+        if (t->labelsPoorlyPlaced(0, 0))
             continue;
         m_figure = std::move(t);
-        return measure;
+        return 2.0 * half;
     }
     return -1;
 }
@@ -557,6 +559,18 @@ void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* ques
         request.allows = [this, valueOf](const MChoicePoint& p) { return keepsGivenAngles(valueOf(p)); };
     } else {
         request.value = valueOf;
+        // The half angles come evenly: a measure after x is a half or a whole even in value on its own
+        // bounds, while a numeric answer is a half (forms 0 and 2, 58 %) or a whole (42 %) on one axis.
+        if (live().complexity == 0) {
+            request.keyShare = [](const MChoicePoint& p) {
+                const long long v = p[0];
+                const bool asHalf = v >= leastHalfAngle && v <= mostHalfAngle;
+                const bool asWhole = v % 2 == 0 && v / 2 >= leastHalfAngle && v / 2 <= mostHalfAngle;
+                return (asHalf ? 0.58 : 0.0) + (asWhole ? 0.42 : 0.0);
+            };
+        } else {
+            request.axes[0].keyEvenness = 1;
+        }
         // A whole angle is shown as twice its half.
         const bool even = live().complexity == 2 && !half;
         request.allows = [places, even](const MChoicePoint& p) {

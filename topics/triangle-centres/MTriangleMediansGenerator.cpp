@@ -36,6 +36,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleMediansGenerator, CObject, 1,
@@ -45,12 +48,100 @@ namespace {
 
 constexpr int mediansRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000};
 constexpr unsigned int mediansBlue = 0xFF0000;
+// How pickGiven draws, in percent: a length in tenths (numeric, else), the side drawn before its half, the
+// whole median drawn before the vertex's part, and the numeric side cases (a half of a half, the side of a
+// half, a half of the side).
+constexpr int mediansNumericDecimalPercent = 40;
+constexpr int mediansDecimalPercent = 20;
+constexpr int mediansSideFirstPercent = 40;
+constexpr int mediansWholeMedianPercent = 50;
+constexpr int mediansSideCasePercents[3] = {30, 35, 35};
 
 CString mediansName(char a, char b)
 {
     CString s;
     s.Format("%c%c", a, b);
     return s;
+}
+
+// A law of lengths: how often each multiple of 0.05 comes, by its count of twentieths.
+using MediansLaw = std::vector<double>;
+
+// Adds `law` scaled by times / over (which keep every length a multiple of 0.05), weighed by `weight`.
+void mediansAddScaled(MediansLaw& into, const MediansLaw& law, double weight, size_t times, size_t over)
+{
+    into.resize(std::max(into.size(), (law.size() * times + over - 1) / over), 0.0);
+    for (size_t value = 0; value < law.size(); ++value)
+        into[value * times / over] += weight * law[value];
+}
+
+// The lengths getRandomLength draws: a whole number up to the range or, `decimalShare` of
+// the time, a tenth from 1 to the range; the median's own draw is rounded to a step of 3 or 0.3 and drawn
+// again where that gives 0.
+MediansLaw mediansLengthLaw(int range, double decimalShare, bool roundToStep)
+{
+    MediansLaw law(size_t(20LL * range + 61), 0.0);
+    const auto add = [&law, roundToStep](long long tenths, long long step, double chance) {
+        const long long rounded = roundToStep ? (tenths + step / 2) / step * step : tenths;
+        if (rounded > 0)
+            law[size_t(2 * rounded)] += chance;
+    };
+    for (long long v = 1; v <= range; ++v)
+        add(10 * v, 30, (1 - decimalShare) / range);
+    for (long long tenths = 10; tenths <= 10LL * range; ++tenths)
+        add(tenths, 3, decimalShare / double(10LL * range - 9));
+    double total = 0;
+    for (const double chance : law)
+        total += chance;
+    for (double& chance : law)
+        chance /= total;
+    return law;
+}
+
+// How often each answer comes at the range, the complexity (the decimals' share) and the
+// kind of segment asked (0 sides, 1 medians, 2 either): the roles pickGiven draws its lengths in and the
+// cases it asks, as wrong lengths are drawn where keys come. Worked out once for every set and thread.
+const MediansLaw& mediansAnswerLaw(int range, int complexity, int kind)
+{
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, int>, MediansLaw> worked;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto key = std::make_tuple(range, complexity, kind);
+    auto found = worked.find(key);
+    if (found != worked.end())
+        return found->second;
+    const double decimals = (complexity == 0 ? mediansNumericDecimalPercent : mediansDecimalPercent) / 100.0;
+    const MediansLaw drawn = mediansLengthLaw(range, decimals, false);
+    const MediansLaw stepped = mediansLengthLaw(range, decimals, true);
+    const double sideFirst = mediansSideFirstPercent / 100.0;
+    const double wholeMedian = sideFirst * mediansWholeMedianPercent / 100.0;
+    const double vertexPart = sideFirst - wholeMedian;
+    // Half of a side, the whole side, the centroid's part, the vertex's part and the median.
+    MediansLaw half, side, third, twoThirds, median;
+    mediansAddScaled(half, drawn, sideFirst, 1, 2);
+    mediansAddScaled(half, drawn, 1 - sideFirst, 1, 1);
+    mediansAddScaled(side, drawn, sideFirst, 1, 1);
+    mediansAddScaled(side, drawn, 1 - sideFirst, 2, 1);
+    mediansAddScaled(third, stepped, wholeMedian, 1, 3);
+    mediansAddScaled(third, drawn, vertexPart, 1, 2);
+    mediansAddScaled(third, drawn, 1 - sideFirst, 1, 1);
+    mediansAddScaled(twoThirds, stepped, wholeMedian, 2, 3);
+    mediansAddScaled(twoThirds, drawn, vertexPart, 1, 1);
+    mediansAddScaled(twoThirds, drawn, 1 - sideFirst, 2, 1);
+    mediansAddScaled(median, stepped, wholeMedian, 1, 1);
+    mediansAddScaled(median, drawn, vertexPart, 3, 2);
+    mediansAddScaled(median, drawn, 1 - sideFirst, 3, 1);
+    // Numeric sides ask a half in their first and last cases, medians each part alike; after x a side's
+    // question asks a half two times in three, a median's each part alike.
+    const double halves =
+        complexity == 0 ? (mediansSideCasePercents[0] + mediansSideCasePercents[2]) / 100.0 : 2.0 / 3;
+    MediansLaw law;
+    const double sides = kind == 0 ? 1 : kind == 1 ? 0 : 0.5;
+    mediansAddScaled(law, half, sides * halves, 1, 1);
+    mediansAddScaled(law, side, sides * (1 - halves), 1, 1);
+    for (const MediansLaw* part : {&third, &twoThirds, &median})
+        mediansAddScaled(law, *part, (1 - sides) / 3, 1, 1);
+    return worked.emplace(key, std::move(law)).first->second;
 }
 
 } // namespace
@@ -78,7 +169,7 @@ MExpression MTriangleMediansGenerator::getRandomLength(int roundToStep)
     MExpression value(1L);
     // A length of 0 is never drawn: a whole median rounded to 0 would make every part of it 0.
     for (int draw = 0; draw < maxLengthDraws; ++draw) {
-        const bool decimal = meetsChance(numeric ? 40 : 20);
+        const bool decimal = meetsChance(numeric ? mediansNumericDecimalPercent : mediansDecimalPercent);
         double step = 3;
         if (decimal) {
             int times1000 = 0;
@@ -118,10 +209,10 @@ bool MTriangleMediansGenerator::pickGiven()
     const MExpression two(2L);
     const MExpression three(3L);
     for (int pass = 0; pass < maxPasses; ++pass) {
-        if (meetsChance(40)) {
+        if (meetsChance(mediansSideFirstPercent)) {
             m_side = getRandomLength(0);
             m_half = m_side / two;
-            if (meetsChance(50)) {
+            if (meetsChance(mediansWholeMedianPercent)) {
                 m_median = getRandomLength(1);
                 m_centroidPart = m_median / three;
                 m_vertexPart = m_centroidPart * two;
@@ -150,7 +241,8 @@ bool MTriangleMediansGenerator::pickGiven()
                 m_givenValue1 = *given[m_caseIndex];
                 m_answerValue = *asked[m_caseIndex];
             } else {
-                m_caseIndex = getRandWithDistribution(30, 35, 35);
+                m_caseIndex = getRandWithDistribution(mediansSideCasePercents[0], mediansSideCasePercents[1],
+                                                      mediansSideCasePercents[2]);
                 m_givenValue1 = m_caseIndex == 2 ? m_side : m_half;
                 m_answerValue = m_caseIndex == 1 ? m_side : m_half;
             }
@@ -382,6 +474,17 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
         request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
         request.slips = {ratioSlip(2, 1), ratioSlip(3, 1), ratioSlip(3, 2)};
         keeps = keepsClearOfNumbers(request, given);
+        // Lengths come as pickGiven draws them, mostly small and whole, halves and thirds of them: the roles
+        // are weighed by how often each length comes as the key, since weighed alike they left the key the
+        // smallest of four in a third of the questions.
+        const MediansLaw& law = mediansAnswerLaw(m_rangeMax, live().complexity, live().segmentKind);
+        const long long toHundredths = std::llround(100 / scale);
+        request.keyShare = [&law, toHundredths](const MChoicePoint& p) {
+            const long long hundredths = p[0] * toHundredths;
+            return hundredths >= 0 && hundredths % 5 == 0 && size_t(hundredths / 5) < law.size()
+                       ? law[size_t(hundredths / 5)]
+                       : 0.0;
+        };
     }
     offerShownChoices(
         question, next, drawShownChoicesKeeping(request, keeps), [valueOf](const MChoicePoint& p) {

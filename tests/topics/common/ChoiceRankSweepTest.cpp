@@ -66,15 +66,9 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MSlopeGenerator hard",
     "MTangentsToCircleGenerator -1=0",
     "MTriangleAngleBisectorTheoremGenerator *",
-    "MTriangleAngleBisectorsGenerator -1=0",
     "MTriangleAngleBisectorsGenerator 2=1",
-    "MTriangleAngleBisectorsGenerator 3=0",
     "MTriangleAngleBisectorsGenerator hard",
     "MTriangleAngleSumGenerator 2=2",
-    "MTriangleMediansGenerator 3=0",
-    "MTriangleMediansGenerator 3=2",
-    "MTriangleMediansGenerator hard",
-    "MTriangleMediansGenerator mixed",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)

@@ -8,6 +8,7 @@
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MRightTriangles.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -304,6 +305,26 @@ TEST(MTriangleAngleBisectorsGenerator, TheKeyIsNotMostlyTheSmallestChoice)
         }
         EXPECT_LT(smallest * 3, questions) << smallest << " of " << questions << ", seed base " << base;
     }
+}
+
+// Measures of angles and values of x take each rank among the shown ones as often as a blind pick: the
+// triangles of whole sides drew the half angles unevenly (30 degrees six times as often as 40), which left x
+// seldom the smallest, and a numeric answer, a half or a whole on one axis, came seldom near the top, where
+// the key was the largest of four a seventh of the time.
+TEST(MTriangleAngleBisectorsGenerator, AnglesAndValuesOfXTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        TriangleAngleBisectorsGeneratorOptions options;
+    } rows[] = {
+        {"an angle from its half or whole", {1, 2, 0, 0, 2}},
+        {"solve for x", {1, 2, 0, 1, 2}},
+        {"an angle after solving for x", {1, 2, 0, 2, 2}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MTriangleAngleBisectorsGenerator>(rows, 400, 380, 60,
+                                                                        rankLeanChanceAt4p5);
 }
 
 // Wrong values keep to what the figure can have: a leg of the right triangle shorter than its hypotenuse

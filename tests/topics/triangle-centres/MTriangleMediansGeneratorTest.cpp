@@ -6,6 +6,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -320,6 +321,23 @@ TEST(MTriangleMediansGenerator, ValuesOfXShowTheAnswersFormAndSpreadRoundIt)
         EXPECT_LT(smallest, questions * 35 / 100) << "kind " << kind;
         EXPECT_GT(largest, questions * 12 / 100) << "kind " << kind;
     }
+}
+
+// Lengths take each rank among the shown ones as often as a blind pick: the lengths pickGiven draws are
+// mostly small and whole, and halves and thirds of them; weighed alike, every length's wrong lengths lay
+// mostly above it and the key was the smallest of four in a third of the questions.
+TEST(MTriangleMediansGenerator, LengthsTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        TriangleMediansGeneratorOptions options;
+    } rows[] = {
+        {"numeric", {1, 3, 2, 0}},
+        {"a length after solving for x", {1, 3, 2, 2}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MTriangleMediansGenerator>(rows, 400, 380, 70, rankLeanChanceAt4p5);
 }
 
 TEST(MTriangleMediansOptions, RangeLabelAndPresets)
