@@ -192,8 +192,14 @@ MExpression MTriangleMediansGenerator::getRandomLength(int roundToStep)
 bool MTriangleMediansGenerator::assembleAlgebraicParts(MExpression p, MExpression q, MExpression ratio)
 {
     for (int attempt = 1; attempt <= 10; ++attempt) {
+        // A part past the range fails the pass whatever follows: at the largest ranges most do, and
+        // building the rest of them was most of the time a question took.
         m_givenValue1 = createBinomialWithValue(m_variableX, m_xValue, p, m_rangeMax, 1);
+        if (m_givenValue1.maxValueExceeds(m_rangeMax))
+            return false;
         m_givenValue2 = createBinomialWithValue(m_variableX, m_xValue, q, m_rangeMax, 1);
+        if (m_givenValue2.maxValueExceeds(m_rangeMax))
+            return false;
         const MExpression difference = simplifiedIn(m_givenValue1 - ratio * m_givenValue2, 600);
         if (attempt == 10)
             return false;
