@@ -17,6 +17,7 @@
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "topics/algebra-review/MDivideRadicalsGenerator.h"
+#include "topics/triangle-centres/MTriangleMediansGenerator.h"
 
 #include <functional>
 #include <memory>
@@ -57,9 +58,21 @@ void divideBinomials(MGenerator& set, int type)
     divide.setType(type);
 }
 
+// Medians in x at the largest numbers (up to 1000), where most draws of the parts fail: complexity 1 solves
+// for x, 2 then finds a length.
+void mediansLargest(MGenerator& set, int complexity)
+{
+    auto& medians = dynamic_cast<MTriangleMediansGenerator&>(set);
+    medians.m_options.sizeIndex = 9;
+    medians.m_options.complexity = complexity;
+    medians.setType(8);
+}
+
 const SettingRow settingRows[] = {
     {"binomials-choices", "MDivideRadicalsGenerator", [](MGenerator& set) { divideBinomials(set, 8); }},
     {"binomials-free", "MDivideRadicalsGenerator", [](MGenerator& set) { divideBinomials(set, 9); }},
+    {"largest-solve", "MTriangleMediansGenerator", [](MGenerator& set) { mediansLargest(set, 1); }},
+    {"largest-after-x", "MTriangleMediansGenerator", [](MGenerator& set) { mediansLargest(set, 2); }},
 };
 
 void GenerateSet(benchmark::State& state, const std::string& className, const SetUp& setUp)
