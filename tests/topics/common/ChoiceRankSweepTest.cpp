@@ -48,8 +48,6 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MArcsChordsGenerator 1=0",
-    "MArcsChordsGenerator 1=1",
     "MAreaRectanglesGenerator 9=1",
     "MAreaTrianglesGenerator -1=0",
     "MComplementaryAnglesGenerator -1=0",
