@@ -48,7 +48,6 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MAreaRectanglesGenerator 9=1",
     "MAreaTrianglesGenerator -1=0",
     "MComplementaryAnglesGenerator -1=0",
     "MConesVolume 9=1",
