@@ -66,7 +66,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
     "MSpheresVolume 10=1",
-    "MTangentsToCircleGenerator -1=0",
     "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator -1=0",
     "MTriangleAngleBisectorsGenerator 2=1",
