@@ -11,6 +11,7 @@
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MTangentsToCircleOptions.h"
 
@@ -224,8 +225,8 @@ void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& 
     const long long most = decimalPlace(kind == 2 ? 100.0 : 20.0, places);
     // A perimeter holds every length shown on it: none below their sum.
     long long least = 1;
+    double shown = 0;
     if (kind == 2) {
-        double shown = 0;
         for (const double number : numbersShownIn(question->getQuestion()))
             shown += number;
         least = std::clamp(decimalPlace(shown, places) + 1, 1LL, key);
@@ -233,9 +234,57 @@ void MTangentsToCircleGenerator::offerWrongChoices(MExpQuestion* question, int& 
     MChoiceRequest request = lineChoiceRequest(key, least, std::max(key, most));
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return double(p[0]) * step; };
-    offerShownChoices(question, next, drawShownChoices(request), [step](const MChoicePoint& p) {
+    const auto write = [step](const MChoicePoint& p) {
         return tangentsNumber(round(double(p[0]) * step, 10));
-    });
+    };
+    const std::vector<std::pair<double, double>> ratios =
+        kind == 2 ? perimeterRatios() : std::vector<std::pair<double, double>>();
+    if (!ratios.empty() && shown > 0) {
+        // The perimeter stands above the sum of the lengths shown by a ratio the labelling draws: wrong
+        // perimeters come beside that sum as the labellings of the figure would put the key there, so the
+        // sum cuts no end of them more often than the key's.
+        const auto share = [&ratios, shown, step](long long place) {
+            double weight = 0;
+            for (const auto& [ratio, chance] : ratios)
+                weight += chance * std::max(0.0, 1 - std::fabs(double(place) * step / shown - ratio) / 0.08);
+            return weight;
+        };
+        offerShownChoices(question, next, drawWindowByShares(request, share), write);
+        return;
+    }
+    offerShownChoices(question, next, drawShownChoices(request), write);
+}
+
+std::vector<std::pair<double, double>> MTangentsToCircleGenerator::perimeterRatios() const
+{
+    // The labellings of drawFindPerimeter with their chances: the first two sides by its three cases,
+    // each further side whole or its first part.
+    const std::vector<double>& t = m_tangentLengths;
+    const size_t n = t.size();
+    if (n < 3)
+        return {};
+    const auto whole = [&t, n](size_t side) { return t[side] + t[(side + 1) % n]; };
+    std::vector<std::pair<double, double>> sums = {{whole(0) + t[0], 1 / 6.0},
+                                                   {whole(0) + t[1], 1 / 6.0},
+                                                   {t[0] + t[1], 1 / 3.0},
+                                                   {t[0] + whole(1), 1 / 3.0}};
+    for (size_t side = 2; side < n; ++side) {
+        std::vector<std::pair<double, double>> more;
+        for (const auto& [sum, chance] : sums) {
+            more.push_back({sum + t[side], chance * 0.2});
+            more.push_back({sum + whole(side), chance * 0.8});
+        }
+        sums = more;
+    }
+    double perimeter = 0;
+    for (const double length : t)
+        perimeter += 2 * length;
+    std::vector<std::pair<double, double>> ratios;
+    for (const auto& [sum, chance] : sums) {
+        if (sum > 0)
+            ratios.push_back({perimeter / sum, chance});
+    }
+    return ratios;
 }
 
 void MTangentsToCircleGenerator::setDirectionsAndDescription(MExpQuestion* question)

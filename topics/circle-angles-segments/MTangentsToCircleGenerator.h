@@ -7,6 +7,7 @@
 #include "ridoreva/elements/MPoint.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <utility>
 #include <vector>
 
 class MCircle;
@@ -73,6 +74,9 @@ public:
     // False when no attempt passed within the cap.
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     void offerWrongChoices(MExpQuestion* question, int& next);
+    // A perimeter question's ratios of the perimeter to the sum of the lengths shown, one per labelling
+    // its figure could have had, with their chances.
+    std::vector<std::pair<double, double>> perimeterRatios() const;
     // How many x from 1 to 12 keep every labelled length above 0.
     int valuesKeepingLengths() const;
     // The builder of the problem kind.

@@ -2,6 +2,7 @@
 
 #include "core/CRuntimeClass.h"
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
@@ -10,13 +11,34 @@
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "topics/circle-measures/MArcsChordsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// Rounds of a zero-steps set drawn again while two of its members stand in a factor's ratio.
+const int kZeroStepsRounds = 40;
+
+// The whole lengths from `low` to `high` not yet in `taken`, one drawn; 0 where none is left.
+long drawFreeLength(long low, long high, const std::vector<long>& taken)
+{
+    std::vector<long> free;
+    for (long v = std::max(1L, low); v <= high; ++v) {
+        if (std::find(taken.begin(), taken.end(), v) == taken.end())
+            free.push_back(v);
+    }
+    return free.empty() ? 0 : free[size_t(vnRand()) % free.size()];
+}
+
+} // namespace
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsChordsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -112,13 +134,120 @@ void MArcsChordsGenerator::offerLengthChoices(MExpQuestion* question, int& next,
             given.push_back({place});
     }
     const auto length = [step](const MChoicePoint& p) { return formatAnswer(double(p[0]) * step); };
-    offerShownChoices(question, next, drawBesideGiven(request, given), length);
-    // Only bounds too narrow for four others leave slots: steps from the answer, up and then down, fill them.
+    const auto share = [this, step](long long place) { return keyLawShare(double(place) * step); };
+    if (m_keyLaw != KeyLaw::none && m_keyLawOf > 0 && places > 0) {
+        offerShownChoices(question, next, drawWindowByShares(request, share), length);
+    } else if (m_keyLaw != KeyLaw::none && m_keyLawOf > 0) {
+        // Whole keys are few places apart beside the bound: the key's rank is drawn as the places allow,
+        // and the wrong lengths come from the keys' stretch and two places past either end of it.
+        long long keysFrom = highest, keysTo = lowest;
+        for (long long place = lowest; place <= highest; ++place) {
+            if (share(place) > 0) {
+                keysFrom = std::min(keysFrom, place);
+                keysTo = std::max(keysTo, place);
+            }
+        }
+        request.axes[0].lowest = std::max(lowest, std::min(key, keysFrom) - 2);
+        request.axes[0].highest = std::min(highest, std::max(key, keysTo) + 2);
+        offerShownChoices(question, next, drawLineByRanks(request, share), length);
+    } else {
+        offerShownChoices(question, next, drawBesideGiven(request, given), length);
+    }
+    // Only bounds too narrow for four others leave slots: steps from the answer fill them, either way
+    // first alike.
+    const long long first = next <= 4 && vnRand() % 2 == 0 ? -1 : 1;
     for (long long k = 1; next <= 4 && k <= 40; ++k) {
-        for (const MChoicePoint& p : {MChoicePoint{key + k}, MChoicePoint{key - k}}) {
+        for (const MChoicePoint& p : {MChoicePoint{key + first * k}, MChoicePoint{key - first * k}}) {
             if (next <= 4 && request.allows(p) && question->setChoice(next, length(p), 0))
                 ++next;
         }
+    }
+}
+
+double MArcsChordsGenerator::keyLawShare(double length) const
+{
+    // The half angle is even from 50 to 70 degrees; a key is the bound times a function of it, so keys
+    // come as densely as that function is flat. Rounding to tenths blurs the ends by a few hundredths.
+    const double lowAngle = degreesToRadians(50);
+    const double highAngle = degreesToRadians(70);
+    const double blur = 0.15 / m_keyLawOf;
+    const double q = length / m_keyLawOf;
+    // Keys as cos of the angle (OM beside the radius) or 1 - cos (MT): the density of cos is 1 / sin.
+    const auto cosine = [&](double c) {
+        const double low = std::cos(highAngle), high = std::cos(lowAngle);
+        if (c < low - blur || c > high + blur)
+            return 0.0;
+        return 1.0 / std::sqrt(1 - std::pow(std::clamp(c, low, high), 2));
+    };
+    // Keys as 1 / sin (a radius beside the half chord): the density of u = 1 / sin is 1 / (u sqrt(u² - 1)).
+    const auto cosecant = [&](double u, double blurred) {
+        const double low = 1 / std::sin(highAngle), high = 1 / std::sin(lowAngle);
+        if (u < low - blurred || u > high + blurred)
+            return 0.0;
+        const double c = std::clamp(u, low, high);
+        return 1.0 / (c * std::sqrt(c * c - 1));
+    };
+    switch (m_keyLaw) {
+    case KeyLaw::partOfRadius:
+        return cosine(q) + cosine(1 - q);
+    case KeyLaw::radiusOverHalf:
+        return cosecant(q, blur);
+    case KeyLaw::diameterOverHalf:
+        return cosecant(q / 2, blur / 2);
+    default:
+        return 1.0;
+    }
+}
+
+void MArcsChordsGenerator::offerZeroStepsChoices(MExpQuestion* question, int& next)
+{
+    // The answer is one of the two numbers written, the half h or the radius R, and both are shown: the
+    // two wrong lengths shown stand below h, between them or above R so that h and R take any two ranks
+    // among four alike, as two members of a blind pick would (a third of the sets each: none, one or
+    // both between). Where too few whole lengths lie between, the sets with both below or both above take
+    // their share, which leaves each rank the key's a quarter of the time.
+    const long h = m_writtenHalf, radius = m_writtenRadius;
+    const long between = radius - h - 1;
+    const long reach = std::max(2L, std::lround(0.4 * double(radius)));
+    // Wrong lengths below h, between and above R, by set: (2,0,0) (0,0,2) (1,0,1) (0,2,0) (1,1,0) (0,1,1).
+    static const std::array<std::array<int, 3>, 6> kinds = {
+        {{2, 0, 0}, {0, 0, 2}, {1, 0, 1}, {0, 2, 0}, {1, 1, 0}, {0, 1, 1}}};
+    // Sixths of the sets: each pair of ends keeps its half, (2,0,0) and (0,0,2) taking what others lose.
+    std::array<int, 6> sixths = {1, 1, 1, 1, 1, 1};
+    if (between < 2)
+        sixths[2] = sixths[3] = 0;
+    if (between < 1)
+        sixths[4] = sixths[5] = 0;
+    sixths[0] = sixths[1] = 3 - sixths[2] - sixths[4];
+    size_t kind = 0;
+    for (int pick = getRandom(0, 5); pick >= sixths[kind]; ++kind)
+        pick -= sixths[kind];
+    const std::array<std::pair<long, long>, 3> sides = {
+        {{h - reach, h - 1}, {h + 1, radius - 1}, {radius + 1, radius + reach}}};
+    std::vector<long> members;
+    for (int round = 0; round < kZeroStepsRounds; ++round) {
+        members = {h, radius};
+        for (size_t side = 0; side < sides.size(); ++side) {
+            for (int n = 0; n < kinds[kind][side]; ++n)
+                members.push_back(drawFreeLength(sides[side].first, sides[side].second, members));
+        }
+        bool apart = true;
+        for (size_t i = 0; i < members.size() && apart; ++i) {
+            for (size_t k = i + 1; k < members.size() && apart; ++k)
+                apart = !inShownFactorRatio(double(members[i]), double(members[k]));
+        }
+        if (apart)
+            break;
+    }
+    // A further one, shown where five choices are, from anywhere round the two.
+    members.push_back(drawFreeLength(h - reach, radius + reach, members));
+    // The other written number first, so that it is always shown; the two drawn in either order.
+    std::vector<long> wrongs{m_answerLength == double(h) ? radius : h, members[2], members[3], members[4]};
+    if (vnRand() % 2 == 0)
+        std::swap(wrongs[1], wrongs[2]);
+    for (const long w : wrongs) {
+        if (w > 0 && next <= 4 && question->setChoice(next, formatAnswer(double(w)), 0))
+            ++next;
     }
 }
 
@@ -151,7 +280,10 @@ MQuestion* MArcsChordsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    offerLengthChoices(question, next, questionText);
+    if (m_writtenHalf > 0)
+        offerZeroStepsChoices(question, next);
+    else
+        offerLengthChoices(question, next, questionText);
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

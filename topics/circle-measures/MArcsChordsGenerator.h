@@ -60,6 +60,10 @@ public:
     MMathList getChoice();
     // The wrong lengths from slot `next` on, drawn by the shared construction.
     void offerLengthChoices(MExpQuestion* question, int& next, const MMathList& questionText);
+    // Zero steps: the wrong lengths beside both written numbers.
+    void offerZeroStepsChoices(MExpQuestion* question, int& next);
+    // How often a length comes as the key beside the bound of m_keyLaw, against other lengths.
+    double keyLawShare(double length) const;
     // The figure as the question text; the figure is released.
     MMathList formatQuestion();
     // The number, a whole one without a decimal point.
@@ -101,6 +105,21 @@ public:
     // one as the answer does, is the radius beside a half or the half beside a radius.
     double m_answerBelow = 0;
     bool m_answerAboveWritten = false;
+    // How one step's keys come beside the bound a wrong choice keeps to (the radius written, or the half
+    // chord written), as the chord's angle draws them: so the wrong lengths come there as keys do, and the
+    // bound cuts no end of them more often than the key's.
+    enum class KeyLaw
+    {
+        none,
+        partOfRadius,
+        radiusOverHalf,
+        diameterOverHalf
+    };
+    KeyLaw m_keyLaw = KeyLaw::none;
+    double m_keyLawOf = 0;
+    // Zero steps: the half chord and the radius written, the answer one of them (0 with other complexities).
+    long m_writtenHalf = 0;
+    long m_writtenRadius = 0;
     // Half the central angle of the chord, in degrees: an even number 50 to 70.
     double m_halfAngle = 60;
 

@@ -22,13 +22,13 @@ double arcsChordsTenth(double x)
 }
 
 // The whole half chord written beside a zero-steps figure's radius `longer`: the drawn length rounded, moved
-// to the nearest whole value of 2 or more below `longer` that stands in no factor's ratio to it. Every set of
+// to the nearest whole value of 3 or more below `longer` that stands in no factor's ratio to it. Every set of
 // choices shows both, and such a pair would point at one of its ends.
 long zeroStepsShorter(double drawn, long longer)
 {
-    const long start = std::max(2L, std::lround(drawn));
+    const long start = std::max(3L, std::lround(drawn));
     const auto fits = [&](long d) {
-        return d >= 2 && d < longer && !inShownFactorRatio(double(d), double(longer));
+        return d >= 3 && d < longer && !inShownFactorRatio(double(d), double(longer));
     };
     for (long step = 0; step <= 2 * longer + 2; ++step) {
         for (const long d : {start - step, start + step}) {
@@ -36,7 +36,7 @@ long zeroStepsShorter(double drawn, long longer)
                 return d;
         }
     }
-    return std::max(2L, std::min(start, longer - 1));
+    return std::max(3L, std::min(start, longer - 1));
 }
 
 } // namespace
@@ -71,6 +71,9 @@ void MArcsChordsGenerator::getDiagram()
     m_circle->addPointAtCenter(CString());
     m_answerBelow = 0;
     m_answerAboveWritten = false;
+    m_keyLaw = KeyLaw::none;
+    m_keyLawOf = 0;
+    m_writtenHalf = m_writtenRadius = 0;
     switch (live().complexity) {
     case 0:
         getDiagramType0();
@@ -134,9 +137,12 @@ void MArcsChordsGenerator::getDiagramType0()
     const int variant = getRandom(1, 2);
     // Two whole numbers are written, a radius and a half chord, the one asked for and the other, in the
     // same draw: so the answer is the longer of the two (a radius) as often as the shorter (a half chord).
-    const long radius = getRandom(3, m_maxMeasure);
+    // A half of 3 or more leaves two whole lengths below it for the wrong choices.
+    const long radius = getRandom(4, m_maxMeasure);
     const long half =
         zeroStepsShorter(m_segmentAM->getLength() / m_segmentOA->getLength() * double(radius), radius);
+    m_writtenHalf = half;
+    m_writtenRadius = radius;
     const double scale = m_segmentOA->getLength() / double(radius);
     MLineSegment* halves[] = {m_segmentAM, m_segmentMB};
     if (meetsChance(50))
@@ -176,6 +182,8 @@ void MArcsChordsGenerator::getDiagramType1()
         else
             labelSegment(m_segmentAE, 2 * r, 0);
         m_answerBelow = r;
+        m_keyLaw = KeyLaw::partOfRadius;
+        m_keyLawOf = r;
         if (meetsChance(50)) {
             labelSegment(m_segmentMT, p, 1);
             labelSegmentX(m_segmentOM, 0);
@@ -195,6 +203,8 @@ void MArcsChordsGenerator::getDiagramType1()
     labelSegment(m_segmentMT, p, 1);
     labelSegment(m_segmentOM, d, 0);
     m_answerAboveWritten = true;
+    m_keyLaw = variant == 3 ? KeyLaw::radiusOverHalf : KeyLaw::diameterOverHalf;
+    m_keyLawOf = h;
     if (variant == 3) {
         m_answerLength = p + d;
         MLineSegment* radii[] = {m_segmentOA, m_segmentOB, m_segmentOF, m_segmentOD, m_segmentOE};

@@ -106,6 +106,29 @@ std::shared_ptr<const std::unordered_map<long long, double>> kiteRhombusAreaLaw(
     return kept;
 }
 
+// How often each side of a rectangle whose side is asked comes, in tenths: one of a base and a height drawn
+// by getRandomBaseHeight (either is asked alike), so within a factor of 4 of the other.
+std::shared_ptr<const std::map<long long, double>> rectangleSideLaw(int largest)
+{
+    static std::mutex guard;
+    static std::map<int, std::shared_ptr<const std::map<long long, double>>> laws;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& kept = laws[largest];
+    if (kept)
+        return kept;
+    auto law = std::make_shared<std::map<long long, double>>();
+    const auto measures = simpleAreasMeasureLaw(1, largest);
+    for (const auto& [a, pa] : measures) {
+        for (const auto& [b, pb] : measures) {
+            const double ratio = double(a) / double(b);
+            if (ratio <= 4 && ratio >= 0.25)
+                (*law)[a] += pa * pb;
+        }
+    }
+    kept = law;
+    return kept;
+}
+
 // drawWindowByShares drawn again while the set breaks `keeps`, in capped rounds; the last set where none
 // keeps it.
 std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
@@ -407,7 +430,23 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
     // units' factor, so the exact pair would be the key's own, and wrong pairs cannot be both exact and
     // as likely.
     const std::vector<double> given = numbersShownIn(question->getQuestion());
-    const auto drawn = drawShownChoicesKeeping(request, keepsClearOfNumbers(request, given));
+    const MChoiceSetRule keeps = keepsClearOfNumbers(request, given);
+    std::vector<MChoicePoint> drawn;
+    if (m_shapeKind == 2 && getRange() <= largestWithKnownAreaLaw) {
+        // A rectangle's missing side is one of its two drawn measures, whole half the time: wrong sides
+        // drawn as often as the measures come, in a window drawn round the key.
+        const auto law = rectangleSideLaw(getRange());
+        const double factor = m_missingValueUnit == m_otherUnit ? m_unitFactor : 1;
+        const long long toTenths = places == 0 ? 10 : 1;
+        const auto share = [&law, factor, toTenths](long long place) {
+            const double tenths = double(place * toTenths) / factor;
+            const auto at = law->find(std::llround(tenths));
+            return at == law->end() || std::fabs(tenths - double(at->first)) > 1e-6 ? 0.0 : at->second;
+        };
+        drawn = drawWindowByShares(request, share, keeps);
+    } else {
+        drawn = drawShownChoicesKeeping(request, keeps);
+    }
     offerShownChoices(question, next, drawn, [this, step](const MChoicePoint& p) {
         return formatAnswer(round(static_cast<double>(p[0]) * step, 10));
     });

@@ -10,6 +10,7 @@
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/shell/MGlobalObject.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MTangentsToCircleOptions.h"
@@ -277,4 +278,15 @@ TEST(MTangentsToCircleGenerator, WorkerCopyAndSampleSheets)
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 31, 6, QStringLiteral("tangents-%1").arg(kind)).isNull());
     }
+}
+
+// A perimeter stands just above the sum of the lengths shown, below which no wrong perimeter may lie: drawn
+// round the key, the wrong ones lay mostly above it, and the key was the largest of four in 15 % of
+// questions.
+TEST(MTangentsToCircleGenerator, PerimetersTakeEachRankAsABlindPick)
+{
+    MTangentsToCircleGenerator set;
+    set.m_options = TangentsToCircleGeneratorOptions{1, 0, 2};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 800, 67), 750, rankLeanChanceAt4p5);
 }

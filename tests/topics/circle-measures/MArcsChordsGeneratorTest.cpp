@@ -7,6 +7,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MArcsChordsOptions.h"
@@ -264,7 +265,7 @@ TEST(MArcsChordsGenerator, WorkedNumbersFollowTheWrittenLabels)
     set.m_options = ArcsChordsGeneratorOptions{0, 0};
     set.transferOptionsToDialog();
     const unsigned seed =
-        seedFor({{25, 35}, {6, 14}, {1, 2}, {3, 20}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}},
+        seedFor({{25, 35}, {6, 14}, {1, 2}, {4, 20}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}, {-1, 50}},
                 {30, -1, 1, 11, -1, 1, 0, 1, 1});
     ASSERT_NE(seed, 0u);
     vnSrand(seed);
@@ -480,4 +481,17 @@ TEST(MArcsChordsGenerator, WorkerCopyAndSampleSheets)
             renderTopicSampleSheet(made, 1, 61, 6, QStringLiteral("arcs-chords-%1-key").arg(complexity))
                 .isNull());
     }
+}
+
+// Zero steps show both numbers written, the key one of them: wrong lengths drawn round the key left the
+// pair in the middle ranks, the key an end of four a sixth of the time. One step's bound (a part below the
+// radius, a radius above the half chord) cut the windows' ends, and the key was the smallest a third of
+// the time.
+TEST(MArcsChordsGenerator, AnswersTakeEachRankAsABlindPick)
+{
+    const NamedOptions<ArcsChordsGeneratorOptions> rows[] = {
+        {"zero steps", ArcsChordsGeneratorOptions{1, 0}},
+        {"one step", ArcsChordsGeneratorOptions{1, 1}},
+    };
+    expectKeyRanksAsBlindPicksForRows<MArcsChordsGenerator>(rows, 800, 700, 40, rankLeanChanceAt4p5);
 }

@@ -48,9 +48,6 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MArcsChordsGenerator 1=0",
-    "MArcsChordsGenerator 1=1",
-    "MAreaRectanglesGenerator 9=1",
     "MAreaTrianglesGenerator -1=0",
     "MComplementaryAnglesGenerator -1=0",
     "MConesVolume 9=1",
@@ -64,7 +61,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
-    "MTangentsToCircleGenerator -1=0",
     "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator hard",

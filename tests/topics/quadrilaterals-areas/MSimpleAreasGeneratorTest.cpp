@@ -834,3 +834,14 @@ TEST(MSimpleAreasGenerator, KeysTakeEachRankAsABlindPick)
     };
     expectKeyRanksAsBlindPicksForRows<MSimpleAreasGenerator>(rows, 800, 720, 40, rankLeanChanceAt4p5);
 }
+
+// A rectangle's missing side is a drawn measure, whole half the time and within a factor of 4 of the other
+// side: wrong sides drawn evenly round it left the key the smallest in 18 % of questions.
+TEST(MSimpleAreasGenerator, MissingSidesOfRectanglesTakeEachRankAsABlindPick)
+{
+    MAreaRectanglesGenerator set;
+    set.m_options.questionType = 1;
+    set.m_options.findMissingValue = 1;
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 2400, 61), 2300, rankLeanChanceAt4p5);
+}
