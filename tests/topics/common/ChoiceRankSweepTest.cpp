@@ -70,7 +70,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MSlopeGenerator hard",
     "MSpheresVolume 10=1",
     "MTangentsToCircleGenerator -1=0",
-    "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator -1=0",
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator 3=0",
