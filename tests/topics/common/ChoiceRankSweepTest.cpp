@@ -72,7 +72,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator 3=0",
     "MTriangleAngleBisectorsGenerator hard",
-    "MTriangleAngleSumGenerator 2=2",
     "MTriangleMediansGenerator 3=0",
     "MTriangleMediansGenerator 3=2",
     "MTriangleMediansGenerator hard",
