@@ -164,7 +164,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MPropertiesCircleGenerator", 30,
          "08d61cb734b3182a8bf266c3600811740b8920ed7138a7e682963a42bcdb60c3"},
         {"MRightTriangleSimilarityGenerator", 30,
-         "2221d017b25c2372c90a4fad2151831a7451a953b1baa86615e6d6d4a1ce0798"},
+         "7aef4e1bbf539f55b21f316c6205007ca6674f4d82e0aadc8e79847187a204e3"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.className << " seed " << row.seed);

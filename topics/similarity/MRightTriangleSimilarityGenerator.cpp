@@ -11,7 +11,6 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MRightTriangles.h"
-#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -134,13 +133,12 @@ void MRightTriangleSimilarityGenerator::createTriangle()
     m_altitudeSegment = m_triangle->addAltitudeFromPoint2(1);
 }
 
-void MRightTriangleSimilarityGenerator::markLength(const MExpression& length, int which, int markX, int& flag,
+void MRightTriangleSimilarityGenerator::markLength(const MExpression& length, int markX, int& flag,
                                                    MLabel& label)
 {
     if (markX) {
         label = geoLabel(MExpression("x"), CString(), 9, 0);
         m_answerValue = length;
-        m_askedLength = which;
     } else {
         label = geoLabel(length, CString(), 9, 0);
     }
@@ -150,21 +148,21 @@ void MRightTriangleSimilarityGenerator::markLength(const MExpression& length, in
 void MRightTriangleSimilarityGenerator::labelSide1(int markX)
 {
     MLabel label;
-    markLength(m_leg1, 0, markX, m_leg1Labelled, label);
+    markLength(m_leg1, markX, m_leg1Labelled, label);
     m_triangle->labelSide(1, label, 0.0, 40, 0);
 }
 
 void MRightTriangleSimilarityGenerator::labelSide2(int markX)
 {
     MLabel label;
-    markLength(m_leg2, 1, markX, m_leg2Labelled, label);
+    markLength(m_leg2, markX, m_leg2Labelled, label);
     m_triangle->labelSide(2, label, 0.0, 40, 0);
 }
 
 void MRightTriangleSimilarityGenerator::labelHyp1(int markX)
 {
     MLabel label;
-    markLength(m_hypSegment1, 2, markX, m_hypSegment1Labelled, label);
+    markLength(m_hypSegment1, markX, m_hypSegment1Labelled, label);
     const double h1 = rightSimilarityDecimal(m_hypSegment1);
     const double h2 = rightSimilarityDecimal(m_hypSegment2);
     // Side 3 runs from vertex 3, past piece 2, to vertex 1.
@@ -175,7 +173,7 @@ void MRightTriangleSimilarityGenerator::labelHyp1(int markX)
 void MRightTriangleSimilarityGenerator::labelHyp2(int markX)
 {
     MLabel label;
-    markLength(m_hypSegment2, 3, markX, m_hypSegment2Labelled, label);
+    markLength(m_hypSegment2, markX, m_hypSegment2Labelled, label);
     const double h1 = rightSimilarityDecimal(m_hypSegment1);
     const double h2 = rightSimilarityDecimal(m_hypSegment2);
     const double t = (h2 / 2) / (h1 + h2);
@@ -185,7 +183,7 @@ void MRightTriangleSimilarityGenerator::labelHyp2(int markX)
 void MRightTriangleSimilarityGenerator::labelAlt(int markX)
 {
     MLabel label;
-    markLength(m_altitude, 4, markX, m_altitudeLabelled, label);
+    markLength(m_altitude, markX, m_altitudeLabelled, label);
     if (!m_altitudeSegment)
         return;
     // Into the wider part of the right angle: side 1 of the altitude faces vertex 3.
@@ -197,7 +195,7 @@ void MRightTriangleSimilarityGenerator::labelAlt(int markX)
 void MRightTriangleSimilarityGenerator::labelEntireHypotenuse(int markX)
 {
     MLabel label;
-    markLength(hypotenuse(), 5, markX, m_hypotenuseLabelled, label);
+    markLength(hypotenuse(), markX, m_hypotenuseLabelled, label);
     m_triangle->getSide3()->labelFromAfar(label, 0.0, 1.0, 1, 0.5, 250.0, 0.0, 40);
 }
 
@@ -263,7 +261,6 @@ bool MRightTriangleSimilarityGenerator::createProblem(MMathList& question, MMath
     const Options o = live();
     dropFigure();
     m_answerValue = MExpression();
-    m_askedLength = -1;
     bool passed = false;
     for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
         dropFigure();
@@ -330,10 +327,6 @@ void MRightTriangleSimilarityGenerator::addMandatoryChoices(int& next, MExpQuest
         {m_leg1Labelled, m_leg1},           {m_leg2Labelled, m_leg2},         {m_hypSegment1Labelled, m_hypSegment1},
         {m_hypSegment2Labelled, m_hypSegment2}, {m_altitudeLabelled, m_altitude}, {m_hypotenuseLabelled, hypotenuse()},
     };
-    if (live().integersOnly) {
-        offerWholeLengths(next, question);
-        return;
-    }
     // The figure's other lengths first, each with a chance and in a shuffled order, then lengths of other
     // triangles: the asked length is often the figure's longest, so the sides of the shown ones round the
     // answer are planned, or the answer would mostly be the largest choice.
@@ -379,62 +372,6 @@ void MRightTriangleSimilarityGenerator::addMandatoryChoices(int& next, MExpQuest
     }
 }
 
-std::pair<double, double> MRightTriangleSimilarityGenerator::askedLengthRoom() const
-{
-    // The lengths labelled with their values (x is labelled too, but not given).
-    double given[6] = {0, 0, 0, 0, 0, 0};
-    const int shown[] = {m_leg1Labelled, m_leg2Labelled, m_hypSegment1Labelled, m_hypSegment2Labelled,
-                         m_altitudeLabelled, m_hypotenuseLabelled};
-    for (int i = 0; i < 5; ++i)
-        given[i] = shown[i] && i != m_askedLength ? rightSimilarityDecimal(m_problemLengths[i]) : 0.0;
-    if (shown[5] && m_askedLength != 5)
-        given[5] = rightSimilarityDecimal(m_problemLengths[2]) + rightSimilarityDecimal(m_problemLengths[3]);
-    const double whole = given[5] > 0 ? given[5] : given[2] > 0 && given[3] > 0 ? given[2] + given[3] : 0.0;
-    const double longestLeg = std::max(given[0], given[1]);
-    const double none = HUGE_VAL;
-    switch (m_askedLength) {
-    case 0:
-    case 1:
-        // A leg is the hypotenuse of the small right triangle beside it, and a leg of the whole one.
-        return {std::max(given[m_askedLength + 2], given[4]), whole > 0 ? whole : none};
-    case 2:
-    case 3: {
-        // The leg over this piece is longer than the piece; the whole, than every leg.
-        const double other = given[5 - m_askedLength];
-        const double leg = given[m_askedLength - 2];
-        return {whole == 0 && other > 0 ? std::max(0.0, longestLeg - other) : 0.0,
-                std::min(whole > 0 ? whole : none, leg > 0 ? leg : none)};
-    }
-    case 4: {
-        // The altitude is a leg of both small right triangles, whose hypotenuses are the legs.
-        double most = whole > 0 ? whole : none;
-        for (const double leg : {given[0], given[1]})
-            most = leg > 0 ? std::min(most, leg) : most;
-        return {0.0, most};
-    }
-    default:
-        return {std::max({longestLeg, given[2], given[3], given[4]}), none};
-    }
-}
-
-void MRightTriangleSimilarityGenerator::offerWholeLengths(int& next, MExpQuestion* question) const
-{
-    // Whole lengths round the answer, at a rank drawn uniformly, inside what the givens leave (a leg below
-    // the hypotenuse, the hypotenuse above every leg). The figure's other lengths and other triangles', by
-    // a plan of sides, left a short answer the smallest where the size has few lengths below it, and the
-    // figure's lengths always lie below its hypotenuse.
-    const long long key = std::llround(rightSimilarityDecimal(m_answerValue));
-    const std::pair<double, double> room = askedLengthRoom();
-    const long long lowest = std::min(key, std::llround(std::floor(room.first)) + 1);
-    const long long highest =
-        std::max(key, room.second < HUGE_VAL ? std::llround(std::ceil(room.second)) - 1 : 3 * key + 10);
-    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    MChoiceRequest request = lineChoiceRequest(key, std::max(1LL, lowest), highest, last - next + 1);
-    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
-        return rightSimilarityLengthList(MExpression(long(p[0])));
-    });
-}
-
 MMathList MRightTriangleSimilarityGenerator::getChoice()
 {
     pickValues();
@@ -470,16 +407,10 @@ MQuestion* MRightTriangleSimilarityGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // Small whole numbers stand in when the draws keep repeating (the Easy size knows one triangle); none
-    // that the givens rule out.
-    const std::pair<double, double> room = askedLengthRoom();
-    const auto fits = [room](const MMathList& length) {
-        const double value = rightSimilarityListValue(length);
-        return value > room.first && value < room.second ? length : MMathList();
-    };
+    // Small whole numbers stand in when the draws keep repeating (the Easy size knows one triangle).
     fillWrongChoices(
-        question, next, maxChoiceRounds, [this, fits] { return fits(getChoice()); }, 1, 200,
-        [fits](long value) { return fits(rightSimilarityLengthList(MExpression(value))); });
+        question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 200,
+        [](long value) { return rightSimilarityLengthList(MExpression(value)); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -5,7 +5,6 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
-#include <utility>
 
 class MExpQuestion;
 class MLabel;
@@ -110,18 +109,10 @@ public:
     // The last problem's lengths (leg 1, leg 2, piece 1, piece 2, altitude), kept for checks: the wrong
     // choices draw over the working ones. Not stored.
     MExpression m_problemLengths[5];
-    // Which length is x: 0 leg 1, 1 leg 2, 2 piece 1, 3 piece 2, 4 the altitude, 5 the hypotenuse. Not
-    // stored.
-    int m_askedLength = -1;
 
 private:
     MExpression hypotenuse() const;
     // The label of a length: x (which then becomes the answer) or its value.
-    void markLength(const MExpression& length, int which, int markX, int& flag, MLabel& label);
-    // The open stretch the asked length may take beside the givens (a leg below the hypotenuse, above the
-    // piece beside it; the hypotenuse above every leg): HUGE_VAL above where nothing bounds it.
-    std::pair<double, double> askedLengthRoom() const;
-    // Whole wrong lengths round the answer for figures of whole lengths.
-    void offerWholeLengths(int& next, MExpQuestion* question) const;
+    void markLength(const MExpression& length, int markX, int& flag, MLabel& label);
     void dropFigure();
 };

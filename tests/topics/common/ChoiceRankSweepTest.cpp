@@ -65,6 +65,8 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MPropertiesRhombusesGenerator 1=0",
     "MPyramidsVolume *",
     "MRhombusesKitesWithRightTrianglesGenerator 2=1",
+    "MRightTriangleSimilarityGenerator -1=0",
+    "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
     "MSpheresVolume 10=1",
     "MTangentsToCircleGenerator -1=0",

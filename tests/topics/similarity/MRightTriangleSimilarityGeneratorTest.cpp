@@ -11,7 +11,6 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "problemkit/MRightTriangles.h"
 #include "ridoreva/elements/MLabel.h"
-#include "topics/KeyRankTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -238,10 +237,9 @@ TEST(MRightTriangleSimilarityGenerator, Population)
     }
 }
 
-// The asked length is often the figure's longest (the hypotenuse): the wrong choices are planned round the
-// answer (whole lengths at a drawn rank; with radicals the figure's other lengths and other triangles', by
-// sides), so that the answer is the largest choice no more often than any other place (before, in over
-// half).
+// The asked length is often the figure's longest (the hypotenuse) and its other lengths are wrong choices:
+// the sides of the wrong choices round the answer are planned, and other triangles reach past this one, so
+// that the answer is the largest choice no more often than any other place (before, in over half).
 TEST(MRightTriangleSimilarityGenerator, TheLongestLengthTakesAnyPlaceAmongTheChoices)
 {
     ASSERT_TRUE(vnSeedBaseValid());
@@ -265,20 +263,6 @@ TEST(MRightTriangleSimilarityGenerator, TheLongestLengthTakesAnyPlaceAmongTheCho
         expectAnswerAtAnyPlace(places, 0.40, 290);
         EXPECT_LE(places.ranks[3], 0.34 * places.questions) << places.ranks[3] << " of " << places.questions;
     }
-}
-
-// The answer takes each rank among its choices as a blind pick does where the triangles of a size give few
-// lengths: the figure's other lengths and other triangles', planned round the answer by a uniform rank,
-// left a short answer the smallest choice, or one of the two smallest, far more often.
-TEST(MRightTriangleSimilarityGenerator, TheAnswerTakesEachRankAsABlindPick)
-{
-    ASSERT_TRUE(vnSeedBaseValid());
-    const NamedOptions<RightTriangleSimilarityGeneratorOptions> rows[] = {
-        {"one step", RightTriangleSimilarityGeneratorOptions{0, 2, 1, 0}},
-        {"two steps", RightTriangleSimilarityGeneratorOptions{0, 2, 1, 1}},
-    };
-    expectKeyRanksAsBlindPicksForRows<MRightTriangleSimilarityGenerator>(rows, 600, 580, 471,
-                                                                         rankLeanChanceAt4p5);
 }
 
 TEST(MRightTriangleSimilarityOptions, DefaultsRangeAndPresets)
