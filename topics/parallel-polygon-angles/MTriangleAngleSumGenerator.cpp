@@ -44,6 +44,9 @@ constexpr int layoutsPerTriangle = 20;
 constexpr double largestArea = 1000000;
 // The greatest missing interior angle the figures of two triangles give.
 constexpr long long multiStepGreatestInterior = 130;
+// How often angle A found after solving for x, or the second angle, lies outside 20° to 90°, against
+// inside.
+constexpr double triangleAngleSumRareShare = 0.03;
 
 // Plain area ratios, not their square roots: the figures have always been sized this way.
 void applyAreaSteps(MTriangle& triangle)
@@ -241,7 +244,6 @@ void MTriangleAngleSumGenerator::createSingleStep()
         const long m2 = roundToInt(b2.getMeasure());
         const long m3 = roundToInt(b3.getMeasure());
         m_firstInterior = roundToInt(triangle->getAngleMeasure(1));
-        m_secondMeasure = int(m2);
         m_answerValue = MExpression(m3);
         CString relation;
         relation.Format("A + B + %i - 180", t);
@@ -492,23 +494,12 @@ MMathList MTriangleAngleSumGenerator::getChoice()
 
 void MTriangleAngleSumGenerator::offerAngleAChoices(MExpQuestion* question, int& next) const
 {
-    // Angle A is drawn evenly from 20° to what leaves the second angle 20°, in fives or off them: wrong
-    // angles from the same range and form keep its rank among them any rank alike. Too few to choose from,
-    // they go down to 10° for either angle, as rounded triangles have.
-    double value = 0;
-    m_answerValue.asDecimal(value, 0, 0);
-    const long long key = std::llround(value);
-    const long long step = key % 5 == 0 ? 5 : 1;
-    const bool roomy =
-        std::max<long long>(160 - m_firstInterior, key) / step - std::min<long long>(20, key) / step >= 5;
-    // The second angle's measure, taken for A, is mostly the larger of the two: set beside A always, it would
-    // point at the smaller. It is a wrong choice where it falls among the drawn ones.
-    offerAngleChoices(question, next, roomy ? 20 : 10, (roomy ? 160 : 170) - m_firstInterior,
-                      m_secondMeasure);
+    // Wrong angles round A, in fives or off them, from every measure the first angle leaves the other two.
+    offerAngleChoices(question, next, 1, 179 - m_firstInterior);
 }
 
 void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& next, long long lowest,
-                                                   long long highest, long long named) const
+                                                   long long highest) const
 {
     double value = 0;
     m_answerValue.asDecimal(value, 0, 0);
@@ -519,11 +510,10 @@ void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& 
     MChoiceRequest request = lineChoiceRequest(key / step, std::max(std::min(lowest, key), least) / step,
                                                std::min(std::max(highest, key), most) / step);
     request.allows = [this, step](const MChoicePoint& p) {
-        return (step != 1 || p[0] % 5 != 0) && insideMeasureStretch(m_askedRoom, double(p[0] * step));
+        return p[0] > 0 && (step != 1 || p[0] % 5 != 0) &&
+               insideMeasureStretch(m_askedRoom, double(p[0] * step));
     };
     request.value = [step](const MChoicePoint& p) { return double(p[0] * step); };
-    if (named > 0 && named != key && named % step == 0)
-        request.named.push_back({named / step});
     // A missing interior angle of two triangles comes less often the larger it is, about as the room left
     // above it: each wrong angle as often as it comes. With angles outside the triangles it is as often
     // the exterior angle, and the missing angles are even in value.
@@ -531,8 +521,20 @@ void MTriangleAngleSumGenerator::offerAngleChoices(MExpQuestion* question, int& 
     const auto comes = [step, interior](long long place) {
         return interior ? double(std::max<long long>(0, multiStepGreatestInterior + 5 - place * step)) : 1.0;
     };
-    const std::vector<MChoicePoint> places =
-        live().complexity == 3 ? drawLineByShares(request, comes) : drawShownChoices(request);
+    // Angle A, after solving for x, and the second angle nearly always lie from 20° to 90° (the triangle's
+    // angles start at 20°, and a figure with an obtuse angle in x is seldom kept): wrong angles come as A
+    // does, in a window round it, from every measure the first angle leaves. Held to 20° up to what leaves
+    // the second angle 20°, they cut the window below the many keys near 20° and reached far past 90°, and
+    // A was the largest of four a sixth of the time.
+    const long long first = m_firstInterior;
+    const auto comesAsA = [step, first](long long place) {
+        const long long a = place * step;
+        const long long b = 180 - first - a;
+        return a >= 20 && a <= 90 && b >= 20 && b <= 90 ? 1.0 : triangleAngleSumRareShare;
+    };
+    const std::vector<MChoicePoint> places = live().complexity == 3   ? drawLineByShares(request, comes)
+                                             : live().complexity == 2 ? drawWindowByShares(request, comesAsA)
+                                                                      : drawShownChoices(request);
     offerShownChoices(question, next, places, [this, step](const MChoicePoint& p) {
         return formatAnswer(MExpression(long(p[0] * step)));
     });
@@ -597,7 +599,7 @@ MQuestion* MTriangleAngleSumGenerator::generate()
     // up to 160° where it may be an exterior angle: wrong angles drawn over 20° to 160° by a generic rule
     // left it the largest of four a sixteenth of the time.
     if (o.complexity == 3)
-        offerAngleChoices(question, next, 20, o.outsideAngles ? 160 : multiStepGreatestInterior, 0);
+        offerAngleChoices(question, next, 20, o.outsideAngles ? 160 : multiStepGreatestInterior);
     // Fallbacks: values of x beside the answer that keep the given angles possible, degrees in the drawn
     // range otherwise.
     fillWrongChoices(

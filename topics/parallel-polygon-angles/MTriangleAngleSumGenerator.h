@@ -93,10 +93,8 @@ public:
     int m_multiStepKind = 0;
     // Solving for x: the values of x the problem draws that keep the labelled angle between 0° and 180°.
     std::pair<long, long> m_xValues{1, 0};
-    // Solving for x, then for angle A: the interior angle at the first vertex and the angle at the second,
-    // whose measure is a wrong choice where it falls among the drawn ones.
+    // Solving for x, then for angle A: the interior angle at the first vertex.
     int m_firstInterior = 0;
-    int m_secondMeasure = 0;
     // Solving for x, then for angle A: the measures A may take whose x keeps both labelled angles angles
     // (askedMeasureKeepingMeasures); the whole line for other questions.
     std::pair<double, double> m_askedRoom{-HUGE_VAL, HUGE_VAL};
@@ -107,10 +105,8 @@ public:
 private:
     void dropFigure();
     void offerAngleAChoices(MExpQuestion* question, int& next) const;
-    // Wrong angles of the answer's form (in fives or off them) from lowest to highest, `named` (0 for none)
-    // among them where it falls in the window.
-    void offerAngleChoices(MExpQuestion* question, int& next, long long lowest, long long highest,
-                           long long named) const;
+    // Wrong angles of the answer's form (in fives or off them) from lowest to highest.
+    void offerAngleChoices(MExpQuestion* question, int& next, long long lowest, long long highest) const;
     // Solving for x: wrong values of x from the shared construction, within m_xValues.
     void offerXChoices(MExpQuestion* question, int& next) const;
     // Whether a wrong x within m_xValues may take that value (never 0, which no problem draws).

@@ -10,6 +10,7 @@
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MShownChoices.h"
 #include "problemkit/MShownChoicesRedrawn.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MProportionalPartsOptions.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 // Lengths drawn for the wrong choices of a missing length.
 constexpr int proportionalPartsLengthDraws = 200;
+// The wrong values of x with the key: a window of five whole values.
+constexpr long long proportionalPartsXWindow = 5;
 
 MMathList proportionalPartsNumber(long value)
 {
@@ -102,17 +105,30 @@ bool MProportionalPartsGenerator::createProblem(MMathList& question, MMathList& 
     m_redrawDiagram = 0;
     m_numericAnswer = 0;
     m_xVariable = MExpression("x");
-    m_xValue = getRandom(m_rangeMax / 3, m_rangeMax);
+    // Solving for x with choices, x is drawn for the window of wrong values round it, and a figure whose
+    // lengths in x rule out part of that window is drawn again at the same x (a fresh x halfway).
+    const bool stretch = solvesWithChoices();
+    const MWholeStretch xRange = proportionalPartsXRange();
+    m_xValue = stretch ? int(drawKeyForStretch(xRange, proportionalPartsXWindow))
+                       : getRandom(m_rangeMax / 3, m_rangeMax);
     m_xValueExpression = MExpression(long{m_xValue});
     m_diagramType = pickRandomTrue(o.useParallelSegment, o.useParallelLines, o.useAngleBisector);
 
     bool passed = false;
     for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        if (stretch && attempt == maxProblemAttempts / 2) {
+            m_xValue = int(drawKeyForStretch(xRange, proportionalPartsXWindow));
+            m_xValueExpression = MExpression(long{m_xValue});
+        }
         dropFigure();
         m_redrawDiagram = 0;
         pickRatioValues();
         getDiagram();
         passed = m_diagram && !m_redrawDiagram && !m_diagram->labelsPoorlyPlaced(0, 0);
+        if (passed && stretch) {
+            m_givenInX = measuresGivenIn(MMathList(MMathObject(*m_diagram)), 'x', m_xValue);
+            passed = stretchLeavesRoom(m_xValue, xRange, valuesKeepingLengths(), proportionalPartsXWindow);
+        }
     }
     if (!passed) {
         dropFigure();
@@ -162,6 +178,24 @@ void MProportionalPartsGenerator::setDirectionsAndDescription(MExpQuestion* ques
 void MProportionalPartsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     addDeferredChoices(next, question, 1, 0);
+}
+
+bool MProportionalPartsGenerator::solvesWithChoices() const
+{
+    return live().complexity != 0 && live().questionType == 1;
+}
+
+MWholeStretch MProportionalPartsGenerator::proportionalPartsXRange() const
+{
+    return {m_rangeMax / 3, m_rangeMax};
+}
+
+MWholeStretch MProportionalPartsGenerator::valuesKeepingLengths() const
+{
+    const MWholeStretch range = proportionalPartsXRange();
+    const std::pair<long, long> kept =
+        wholeValuesKeepingMeasures(m_givenInX, 'x', long(range.first), long(range.second), 0);
+    return {kept.first, kept.second};
 }
 
 MMathList MProportionalPartsGenerator::getChoice()
@@ -217,6 +251,16 @@ MQuestion* MProportionalPartsGenerator::generate()
                           drawRedrawnChoices({m_numericAnswer}, [this] { return MChoicePoint{drawLength()}; },
                                              5 - next, proportionalPartsLengthDraws),
                           [](const MChoicePoint& p) { return proportionalPartsNumber(long(p[0])); });
+    if (solvesWithChoices()) {
+        const MWholeStretch range = proportionalPartsXRange();
+        MChoiceRequest request = lineChoiceRequest(m_xValue, range.first, range.second, 5 - next);
+        request.allows = [this](const MChoicePoint& p) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
+        };
+        offerShownChoices(question, next,
+                          drawInStretch(request, range, valuesKeepingLengths(), proportionalPartsXWindow),
+                          [](const MChoicePoint& p) { return proportionalPartsNumber(long(p[0])); });
+    }
     // x keeps to its range, which always holds five values, and goes on to three times it where too few
     // keep every given length positive; lengths fall back on small whole numbers.
     const long first = o.complexity != 0 ? m_rangeMax / 3 : 1;

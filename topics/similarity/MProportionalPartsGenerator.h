@@ -2,6 +2,7 @@
 
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
+#include "problemkit/MShownChoicesStretch.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/MTopicGenerator.h"
 
@@ -118,4 +119,9 @@ public:
 
 private:
     void dropFigure();
+    // Solving for x in multiple choice, where the wrong values of x come from a window round it.
+    bool solvesWithChoices() const;
+    // The values x is drawn from, and those of them that keep every length given in x positive.
+    MWholeStretch proportionalPartsXRange() const;
+    MWholeStretch valuesKeepingLengths() const;
 };

@@ -61,10 +61,8 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
-    "MTriangleAngleBisectorTheoremGenerator *",
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator hard",
-    "MTriangleAngleSumGenerator 2=2",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)

@@ -300,9 +300,20 @@ TEST(MTriangleAngleSumGenerator, AMultiStepAngleTakesEachRankAsABlindPick)
     }
 }
 
+// Angle A, found after solving for x, takes each rank among its choices as often as a blind pick: A and the
+// second angle come between 20° and 90°, and wrong angles drawn evenly from 20° up to what leaves the
+// second angle 20° left A the largest of four a sixth of the time.
+TEST(MTriangleAngleSumGenerator, AngleAFoundAfterSolvingTakesEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleSumGenerator set;
+    set.m_options = TriangleAngleSumGeneratorOptions{1, 0, 2};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 700, 5), 680, rankLeanChanceAt4p5);
+}
+
 // Angle A, found after solving for x, is no more often the smallest choice than a blind pick finds it: the
-// letter A beside it does not hold the figure to small angles there, and the wrong angles come from the
-// range A is drawn from, the second angle among them only where it falls.
+// letter A beside it does not hold the figure to small angles there, and the wrong angles come as A does.
 TEST(MTriangleAngleSumGenerator, AngleAFoundAfterSolvingIsNotTheSmallestChoice)
 {
     MeasurementKitScope kit;

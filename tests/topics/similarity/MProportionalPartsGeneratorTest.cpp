@@ -306,6 +306,17 @@ TEST(MProportionalPartsGenerator, BisectedMissingLengthsTakeEachRankAsABlindPick
     expectKeyRanksAsBlindPicks(tallyKeyRanks(theorem, 600, 233), 570);
 }
 
+// A value of x takes each rank among the shown values as a blind pick does: wrong values that would make a
+// length given in x 0 or less were left out, all from the low end, and the key was seldom the largest.
+TEST(MProportionalPartsGenerator, SolvedXTakesEachRankAsABlindPick)
+{
+    MTriangleAngleBisectorTheoremGenerator theorem;
+    theorem.m_options.questionType = 1;
+    theorem.m_options.complexity = 1;
+    theorem.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(theorem, 800, 234), 780, rankLeanChanceAt4p5);
+}
+
 // A missing length of any figure takes each rank among the shown lengths as often as a blind pick: wrong
 // lengths drawn again until distinct, as often as each came, left the key the largest a fifth of the time,
 // which 2,400 questions read at 4.5 standard deviations find.
