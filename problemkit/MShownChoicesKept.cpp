@@ -1,9 +1,13 @@
 #include "problemkit/MShownChoicesKept.h"
 
+#include "problemkit/MShownChoicesRedrawn.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int maxKeepingWindowRounds = 200;
 
 bool nearlyEqual(double a, double b)
 {
@@ -23,6 +27,21 @@ std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request,
         return keeps(members) && (!own || own(members));
     };
     return drawShownChoices(kept);
+}
+
+std::vector<MChoicePoint> drawWindowBySharesKeeping(const MChoiceRequest& request,
+                                                    const std::function<double(long long)>& share,
+                                                    const MChoiceSetRule& keeps)
+{
+    std::vector<MChoicePoint> drawn;
+    for (int round = 0; round < maxKeepingWindowRounds; ++round) {
+        drawn = drawWindowByShares(request, share);
+        std::vector<MChoicePoint> members{request.key};
+        members.insert(members.end(), drawn.begin(), drawn.end());
+        if (!keeps || keeps(members))
+            break;
+    }
+    return drawn;
 }
 
 MChoiceSetRule keepsClearOfNumbers(const MChoiceRequest& request, const std::vector<double>& numbers)

@@ -13,6 +13,12 @@
 // within the draw's rounds; the last set drawn where none does.
 std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps);
 
+// drawWindowByShares drawn again, window and all, while the set (the key first) breaks `keeps`, in capped
+// rounds; the last set drawn where none keeps it.
+std::vector<MChoicePoint> drawWindowBySharesKeeping(const MChoiceRequest& request,
+                                                    const std::function<double(long long)>& share,
+                                                    const MChoiceSetRule& keeps);
+
 // The rule that no two members' values differ by one of `numbers` (the half of an area that is a given side
 // beside the area): a relation the question's numbers make with the key more often than between two wrong
 // choices.

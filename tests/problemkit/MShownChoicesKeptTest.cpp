@@ -52,12 +52,16 @@ TEST(MShownChoicesKept, DrawsMeetTheRuleWhereTheyCan)
         const MChoiceRequest request = tenthsRequest(key);
         // The key's half is the given number: the pair with the key above it is never kept.
         const MChoiceSetRule rule = keepsClearOfNumbers(request, {double(key) / 20, 12});
+        const auto everyPlace = [](long long) { return 1.0; };
         for (int n = 0; n < 60; ++n) {
-            const std::vector<MChoicePoint> wrong = drawShownChoicesKeeping(request, rule);
-            ASSERT_EQ(wrong.size(), 4u);
-            std::vector<MChoicePoint> members{request.key};
-            members.insert(members.end(), wrong.begin(), wrong.end());
-            EXPECT_TRUE(rule(members));
+            // The shared construction, and places drawn by their shares in a window round the key.
+            for (const std::vector<MChoicePoint>& wrong :
+                 {drawShownChoicesKeeping(request, rule), drawWindowBySharesKeeping(request, everyPlace, rule)}) {
+                ASSERT_EQ(wrong.size(), 4u);
+                std::vector<MChoicePoint> members{request.key};
+                members.insert(members.end(), wrong.begin(), wrong.end());
+                EXPECT_TRUE(rule(members));
+            }
         }
     }
 }

@@ -192,6 +192,9 @@ bool wordFits(const CString& word, int length, bool repeatedLetters)
     return word.GetLength() == length && hasRepeatedLetter(word) == repeatedLetters;
 }
 
+// How often a word of repeated letters is drawn where the options mix the two kinds.
+constexpr int wordRepeatsPercent = 75;
+
 // The word lengths a size draws from, evenly: the size and one either side, from 3 to 12.
 std::pair<int, int> wordLengthsAt(int range)
 {
@@ -209,7 +212,7 @@ std::vector<std::pair<long long, double>> wordAnswerShares(int range, int repeat
     std::map<long long, double> answers;
     for (const bool repeated : {false, true}) {
         const double kindShare = repeat == 2 ? (repeated ? 1.0 : 0.0)
-                                 : repeat == 1 ? (repeated ? 0.75 : 0.25)
+                                 : repeat == 1 ? (repeated ? wordRepeatsPercent : 100 - wordRepeatsPercent) / 100.0
                                                : (repeated ? 0.0 : 1.0);
         for (int length = low; length <= high && kindShare > 0; ++length) {
             if (length < 3 || length > 12)
@@ -457,7 +460,7 @@ CString MPermutationsGenerator::getWordForPermutation(bool repeatedLetters)
 void MPermutationsGenerator::createPermuteWordProblem()
 {
     const int repeat = live().lettersRepeat;
-    const bool repeated = repeat == 2 || (repeat == 1 && meetsChance(75));
+    const bool repeated = repeat == 2 || (repeat == 1 && meetsChance(wordRepeatsPercent));
     long long count = 0;
     for (int draw = 0; draw < maxPermutationDraws && count <= 0; ++draw) {
         m_word = getWordForPermutation(repeated);

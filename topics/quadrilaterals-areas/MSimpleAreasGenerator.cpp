@@ -129,23 +129,6 @@ std::shared_ptr<const std::map<long long, double>> rectangleSideLaw(int largest)
     return kept;
 }
 
-// drawWindowByShares drawn again while the set breaks `keeps`, in capped rounds; the last set where none
-// keeps it.
-std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,
-                                             const std::function<double(long long)>& share,
-                                             const MChoiceSetRule& keeps)
-{
-    std::vector<MChoicePoint> drawn;
-    for (int round = 0; round < MSimpleAreasGenerator::maxChoiceDraws; ++round) {
-        drawn = drawWindowByShares(request, share);
-        std::vector<MChoicePoint> members{request.key};
-        members.insert(members.end(), drawn.begin(), drawn.end());
-        if (keeps(members))
-            break;
-    }
-    return drawn;
-}
-
 } // namespace
 
 MSimpleAreasGenerator::MSimpleAreasGenerator()
@@ -402,7 +385,7 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
             const auto at = law->find(place * toThousandths);
             return at == law->end() ? 0.0 : at->second;
         };
-        drawn = drawWindowByShares(request, share, keeps);
+        drawn = drawWindowBySharesKeeping(request, share, keeps);
     } else {
         drawn = drawShownChoicesKeeping(request, keeps);
     }
@@ -443,7 +426,7 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
             const auto at = law->find(std::llround(tenths));
             return at == law->end() || std::fabs(tenths - double(at->first)) > 1e-6 ? 0.0 : at->second;
         };
-        drawn = drawWindowByShares(request, share, keeps);
+        drawn = drawWindowBySharesKeeping(request, share, keeps);
     } else {
         drawn = drawShownChoicesKeeping(request, keeps);
     }

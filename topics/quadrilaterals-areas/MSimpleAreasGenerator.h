@@ -81,7 +81,6 @@ public:
     static constexpr int maxFigureTries = 60;
     // Rounds of every redraw inside a figure (ratios, near-right triangles, the kite's split).
     static constexpr int maxDrawRounds = 400;
-    static constexpr int maxChoiceDraws = 200;
 
     MSimpleAreasGenerator();
     ~MSimpleAreasGenerator() override;
