@@ -44,6 +44,8 @@ constexpr unsigned int bisectorRed = 0x000000FF;
 // The halves of the bisected vertex angle the figures are drawn with, in whole degrees.
 constexpr long leastHalfAngle = 10;
 constexpr long mostHalfAngle = 43;
+// The wrong lengths a hard segment question draws, one of which the question may leave unshown.
+constexpr int bisectorWrongLengths = 4;
 
 MMathList bisectorAngleValue(double degrees)
 {
@@ -170,6 +172,47 @@ bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, doub
         return true;
     }
     return false;
+}
+
+void MTriangleAngleBisectorsGenerator::drawLengths(double d, double r, double t)
+{
+    if (meetsChance(20)) {
+        int legA = 3, legB = 4, hyp = 5;
+        getClosestPythagoreanTriple(t > 0 ? r / t : 1, legA, legB, hyp, m_rangeMax);
+        m_radius = MExpression(long(legA));
+        m_tangent = MExpression(long(legB));
+        m_hypotenuse = MExpression(long(hyp));
+    } else {
+        const int low = roundToInt(d / (2 * roundUp(std::sqrt(double(m_rangeMax)))));
+        const int high = roundToInt(std::min(t, r));
+        // A unit of at least one twip: the lengths are divided by it.
+        const int unit = std::max(1, low >= high ? low : getRandom(low, high));
+        long radius = std::max(1, roundToInt(r / unit));
+        long tangent = std::max(1, roundToInt(t / unit));
+        long hyp = roundToInt(d / unit);
+        if (hyp <= std::max(radius, tangent))
+            hyp = std::max(radius, tangent) + 1;
+        m_radius = MExpression(radius);
+        m_tangent = MExpression(tangent);
+        m_hypotenuse = MExpression(hyp);
+        if (live().accuracy == 0 || meetsChance(25)) {
+            const MExpression two(2L);
+            switch (getRandom(0, 2)) {
+            case 0:
+                m_hypotenuse = root(two, MExpression(tangent * tangent + radius * radius));
+                roundForProblem(m_hypotenuse);
+                break;
+            case 1:
+                m_tangent = root(two, MExpression(hyp * hyp - radius * radius));
+                roundForProblem(m_tangent);
+                break;
+            default:
+                m_radius = root(two, MExpression(hyp * hyp - tangent * tangent));
+                roundForProblem(m_radius);
+                break;
+            }
+        }
+    }
 }
 
 MMathList MTriangleAngleBisectorsGenerator::figureLines(MMathList first, MMathList second)
@@ -313,43 +356,7 @@ int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList
     double d = 0, r = 0, t = 0;
     if (!createDiagramType2(d, r, t))
         return 0;
-    if (meetsChance(20)) {
-        int legA = 3, legB = 4, hyp = 5;
-        getClosestPythagoreanTriple(t > 0 ? r / t : 1, legA, legB, hyp, m_rangeMax);
-        m_radius = MExpression(long(legA));
-        m_tangent = MExpression(long(legB));
-        m_hypotenuse = MExpression(long(hyp));
-    } else {
-        const int low = roundToInt(d / (2 * roundUp(std::sqrt(double(m_rangeMax)))));
-        const int high = roundToInt(std::min(t, r));
-        // A unit of at least one twip: the lengths are divided by it.
-        const int unit = std::max(1, low >= high ? low : getRandom(low, high));
-        long radius = std::max(1, roundToInt(r / unit));
-        long tangent = std::max(1, roundToInt(t / unit));
-        long hyp = roundToInt(d / unit);
-        if (hyp <= std::max(radius, tangent))
-            hyp = std::max(radius, tangent) + 1;
-        m_radius = MExpression(radius);
-        m_tangent = MExpression(tangent);
-        m_hypotenuse = MExpression(hyp);
-        if (o.accuracy == 0 || meetsChance(25)) {
-            const MExpression two(2L);
-            switch (getRandom(0, 2)) {
-            case 0:
-                m_hypotenuse = root(two, MExpression(tangent * tangent + radius * radius));
-                roundForProblem(m_hypotenuse);
-                break;
-            case 1:
-                m_tangent = root(two, MExpression(hyp * hyp - radius * radius));
-                roundForProblem(m_tangent);
-                break;
-            default:
-                m_radius = root(two, MExpression(hyp * hyp - tangent * tangent));
-                roundForProblem(m_radius);
-                break;
-            }
-        }
-    }
+    drawLengths(d, r, t);
     const CString& f = m_footLetters;
     const char v1 = m_vertexLetters[0];
     CString tangentName, hypotenuseName, radiusName, otherRadii[2];
@@ -390,31 +397,34 @@ int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList
     }
 
     m_description = "Angle Bisectors of a Triangle: Find Missing Segment, hard";
+    // The figure is drawn again, lengths and all, until its bounds leave the planned rank room: the key
+    // lies mostly near one bound (a long leg near its hypotenuse, a hypotenuse near the longer leg), and the
+    // length asked is kept, so that each rank is the key's alike whichever is asked.
     m_missing = getRandWithDistribution(30, 35, 35);
+    MExpression found = findMissingLength();
+    for (int tries = 1; m_keyRank >= 0 && tries < maxRankFigures && !lengthRoomFits(found); ++tries) {
+        if (!createDiagramType2(d, r, t))
+            return 0;
+        drawLengths(d, r, t);
+        found = findMissingLength();
+    }
     const CString someRadius = meetsChance(70) ? radiusName : otherRadii[getRandom(0, 1)];
     const MExpression two(2L);
     CString first, second, asked;
     MExpression firstValue, secondValue;
     if (m_missing == 0) {
-        m_radius = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_tangent));
-        roundForProblem(m_radius);
         first = tangentName, firstValue = m_tangent;
         second = hypotenuseName, secondValue = m_hypotenuse;
         asked = someRadius;
     } else if (m_missing == 1) {
-        m_tangent = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_radius));
-        roundForProblem(m_tangent);
         first = someRadius, firstValue = m_radius;
         second = hypotenuseName, secondValue = m_hypotenuse;
         asked = tangentName;
     } else {
-        m_hypotenuse = root(two, bisectorSquare(m_tangent) + bisectorSquare(m_radius));
-        roundForProblem(m_hypotenuse);
         first = someRadius, firstValue = m_radius;
         second = tangentName, secondValue = m_tangent;
         asked = hypotenuseName;
     }
-    const MExpression found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
     if (meetsChance(50)) {
         question = figureLines(bisectorJoin({is(first, firstValue), bisectorText(" and "),
                                              is(second, secondValue), bisectorText(".")}),
@@ -440,6 +450,20 @@ int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList
     return 1;
 }
 
+MExpression MTriangleAngleBisectorsGenerator::findMissingLength()
+{
+    const MExpression two(2L);
+    MExpression& found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
+    if (m_missing == 0)
+        found = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_tangent));
+    else if (m_missing == 1)
+        found = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_radius));
+    else
+        found = root(two, bisectorSquare(m_tangent) + bisectorSquare(m_radius));
+    roundForProblem(found);
+    return found;
+}
+
 bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids,
                                                      CString& leadIn)
 {
@@ -460,6 +484,89 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     return false;
 }
 
+MTriangleAngleBisectorsGenerator::LengthRoom MTriangleAngleBisectorsGenerator::lengthRoom(double answer) const
+{
+    LengthRoom room;
+    room.places = shownDecimals(answer, 2);
+    room.key = decimalPlace(answer, room.places);
+    room.lowest = 1;
+    room.highest = std::max(room.key, decimalPlace(4.0 * std::max(m_rangeMax, 5), room.places));
+    double h = 0, t = 0, r = 0;
+    if (live().complexity == 1 && m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) &&
+        m_radius.asDecimal(r, 0, 0)) {
+        // A leg shorter than the hypotenuse given, a hypotenuse longer than either leg and shorter than both
+        // together, as the key is.
+        if (m_missing == 2) {
+            room.lowest = decimalPlace(std::max(t, r), room.places) + 1;
+            room.highest = decimalPlace(t + r, room.places) - 1;
+        } else {
+            room.highest = decimalPlace(h, room.places) - 1;
+        }
+    }
+    // Wrong lengths of a planned rank lie within about two fifths of the key, or four whole steps.
+    const long long lo = std::max(room.lowest, std::min(room.key - 4, std::llround(0.6 * double(room.key))));
+    const long long hi = std::min(room.highest, std::max(room.key + 4, std::llround(1.4 * double(room.key))));
+    for (long long p = lo; p <= hi; ++p) {
+        if (p != room.key && showsDecimals(p, room.places))
+            (p < room.key ? room.below : room.above).push_back(p);
+    }
+    return room;
+}
+
+bool MTriangleAngleBisectorsGenerator::lengthRoomFits(const MExpression& found) const
+{
+    const std::vector<double> numbers = numbersShownIn(bisectorNumber(found));
+    if (numbers.empty())
+        return true;
+    const LengthRoom room = lengthRoom(numbers.front());
+    return room.below.size() >= size_t(m_keyRank) && room.above.size() >= size_t(bisectorWrongLengths - m_keyRank);
+}
+
+std::vector<MChoicePoint> MTriangleAngleBisectorsGenerator::drawLengthsAtRank(LengthRoom room,
+                                                                          std::vector<long long> kept) const
+{
+    // The planned rank where the figure left it room (it nearly always does), else the nearest that fits.
+    int rank = -1;
+    for (int d = 0; d <= bisectorWrongLengths && rank < 0; ++d) {
+        for (const int r : {m_keyRank - d, m_keyRank + d}) {
+            if (rank < 0 && r >= 0 && r <= bisectorWrongLengths && room.below.size() >= size_t(r) &&
+                room.above.size() >= size_t(bisectorWrongLengths - r))
+                rank = r;
+        }
+    }
+    std::vector<MChoicePoint> shown;
+    const auto side = [&shown, &kept](std::vector<long long>& from, size_t wanted) {
+        // The slips that fall on this side first, as many as it takes, then lengths drawn evenly.
+        std::vector<long long> slips;
+        for (const long long p : kept) {
+            const auto at = std::find(from.begin(), from.end(), p);
+            if (at != from.end()) {
+                slips.push_back(p);
+                from.erase(at);
+            }
+        }
+        while (slips.size() > wanted)
+            slips.erase(slips.begin() + long(size_t(vnRand()) % slips.size()));
+        for (const long long p : slips)
+            shown.push_back({p});
+        for (size_t n = slips.size(); n < wanted && !from.empty(); ++n) {
+            const size_t pick = size_t(vnRand()) % from.size();
+            shown.push_back({from[pick]});
+            from.erase(from.begin() + long(pick));
+        }
+    };
+    if (rank < 0) {
+        side(room.below, room.below.size());
+        side(room.above, room.above.size());
+    } else {
+        side(room.below, size_t(rank));
+        side(room.above, size_t(bisectorWrongLengths - rank));
+    }
+    for (size_t i = shown.size(); i > 1; --i)
+        std::swap(shown[i - 1], shown[size_t(vnRand()) % i]);
+    return shown;
+}
+
 void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     removeAllDeferredChoices();
@@ -475,44 +582,44 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
         return;
     // A length in the answer's decimals; the sides taken the wrong way round in the right triangle of the
     // incentre (or the hypotenuse copied) stand where a drawn length could, where they have its form.
-    const double answer = answerNumbers.front();
-    const int places = shownDecimals(answer, 2);
+    const LengthRoom room = lengthRoom(answerNumbers.front());
+    const int places = room.places;
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
-    const long long key = decimalPlace(answer, places);
-    long long lowest = 1;
-    long long highest = std::max(key, decimalPlace(4.0 * std::max(m_rangeMax, 5), places));
-    double h = 0, t = 0, r = 0;
-    const bool lengths =
-        m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0);
-    if (lengths && live().complexity == 1) {
-        // A leg shorter than the hypotenuse given, a hypotenuse longer than either leg and shorter than both
-        // together, as the key is.
-        if (m_missing == 2) {
-            lowest = decimalPlace(std::max(t, r), places) + 1;
-            highest = decimalPlace(t + r, places) - 1;
-        } else {
-            highest = decimalPlace(h, places) - 1;
-        }
-    }
-    MChoiceRequest request = lineChoiceRequest(key, std::min(key, lowest), std::max(key, highest));
-    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
-    request.value = valueOf;
-    if (lengths) {
-        const std::vector<double> slips =
-            live().complexity == 0 ? std::vector<double>{h}
-                                   : std::vector<double>{std::sqrt(std::fabs(t * t - r * r)),
-                                                         std::sqrt(h * h + r * r), std::sqrt(h * h + t * t)};
-        for (const double v : slips) {
-            if (shownDecimals(round(v, 100), 2) <= places)
-                request.named.push_back({decimalPlace(round(v, 100), places)});
-        }
-    }
-    offerShownChoices(question, next, drawShownChoices(request), [valueOf](const MChoicePoint& p) {
+    const auto format = [valueOf](const MChoicePoint& p) {
         const double v = valueOf(p);
         return bisectorNumber(std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v))
                                                                   : MExpression(v));
-    });
+    };
+    std::vector<long long> slips;
+    double h = 0, t = 0, r = 0;
+    if (m_hypotenuse.asDecimal(h, 0, 0) && m_tangent.asDecimal(t, 0, 0) && m_radius.asDecimal(r, 0, 0)) {
+        const std::vector<double> values =
+            live().complexity == 0 ? std::vector<double>{h}
+                                   : std::vector<double>{std::sqrt(std::fabs(t * t - r * r)),
+                                                         std::sqrt(h * h + r * r), std::sqrt(h * h + t * t)};
+        for (const double v : values) {
+            if (shownDecimals(round(v, 100), 2) <= places)
+                slips.push_back(decimalPlace(round(v, 100), places));
+        }
+    }
+    if (m_keyRank >= 0 && live().complexity == 1) {
+        // Each slip held is offered four times in five.
+        std::vector<long long> held;
+        for (const long long p : slips) {
+            if (meetsChance(80))
+                held.push_back(p);
+        }
+        offerShownChoices(question, next, drawLengthsAtRank(room, held), format);
+        return;
+    }
+    MChoiceRequest request =
+        lineChoiceRequest(room.key, std::min(room.key, room.lowest), std::max(room.key, room.highest));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = valueOf;
+    for (const long long p : slips)
+        request.named.push_back({p});
+    offerShownChoices(question, next, drawShownChoices(request), format);
 }
 
 bool MTriangleAngleBisectorsGenerator::keepsGivenAngles(double x) const
@@ -594,6 +701,8 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const Options o = live();
     m_rangeMax = getRange();
     removeAllDeferredChoices();
+    m_keyRank = o.questionType == 1 && o.targetKind == 1 && o.complexity == 1 ? getRandom(0, bisectorWrongLengths)
+                                                                              : -1;
     MMathList text;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};

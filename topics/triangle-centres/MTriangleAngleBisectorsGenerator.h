@@ -61,6 +61,8 @@ public:
     // Angle problems and figures tried before the attempt fails.
     static constexpr int maxAngleProblems = 50;
     static constexpr int maxFigureTries = 400;
+    // Figures a hard segment question draws for the key's planned rank before it takes the nearest rank.
+    static constexpr int maxRankFigures = 60;
 
     MTriangleAngleBisectorsGenerator();
     ~MTriangleAngleBisectorsGenerator() override;
@@ -79,6 +81,8 @@ public:
     bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
     // The wrong lengths of a segment question, round a hidden centre in the answer's form.
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // The hard question's missing length (m_missing) from the other two.
+    MExpression findMissingLength();
     // The wrong measures or values of x of an angle question, round a hidden centre in the answer's form.
     void offerShownAngleChoices(MExpQuestion* question, int& next);
     // Whether a value of x is one the question could have been drawn with: within the range x is drawn from,
@@ -106,7 +110,24 @@ public:
     // The angle question's answer in degrees.
     double m_answerAngle = 0;
     int m_missing = -1;
+    // The key's rank among the five members a hard multiple-choice segment question plans; -1 where none is.
+    int m_keyRank = -1;
 
 private:
+    // The places of the answer's decimals a wrong length may take below and above the key, within the
+    // right triangle's bounds and a window about the key.
+    struct LengthRoom
+    {
+        long long key = 0;
+        int places = 0;
+        long long lowest = 1;
+        long long highest = 1;
+        std::vector<long long> below;
+        std::vector<long long> above;
+    };
+    LengthRoom lengthRoom(double answer) const;
+    bool lengthRoomFits(const MExpression& found) const;
+    std::vector<std::vector<long long>> drawLengthsAtRank(LengthRoom room, std::vector<long long> kept) const;
+    void drawLengths(double toVertex, double toFoot, double footToVertex);
     MMathList figureLines(MMathList first, MMathList second);
 };

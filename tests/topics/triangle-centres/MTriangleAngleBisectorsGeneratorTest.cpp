@@ -327,6 +327,42 @@ TEST(MTriangleAngleBisectorsGenerator, AnglesAndValuesOfXTakeEachRankAsABlindPic
                                                                         rankLeanChanceAt4p5);
 }
 
+// Each side of the right triangle asked takes every rank among the shown lengths as a blind pick: a long leg
+// lies near its hypotenuse and a hypotenuse near the longer leg, so that wrong lengths drawn round the key
+// within those bounds left the leg the largest and the hypotenuse the smallest about half the time.
+TEST(MTriangleAngleBisectorsGenerator, EachSideAskedTakesEveryRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* name;
+        TriangleAngleBisectorsGeneratorOptions options;
+    } rows[] = {
+        {"the defaults' numbers", {1, 2, 1, 1, 2}},
+        {"larger numbers, tenths", {1, 4, 1, 1, 1}},
+    };
+    unsigned salt = 80;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MTriangleAngleBisectorsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        RankTally asked[3];
+        ++salt;
+        for (unsigned n = 0; n < 450; ++n) {
+            vnSrand(keyTrickSeed(n, salt));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            ASSERT_TRUE(set.m_missing >= 0 && set.m_missing <= 2);
+            asked[set.m_missing].add(shownChoiceValues(*q), q->getAnswerIndex());
+        }
+        for (int missing = 0; missing < 3; ++missing) {
+            SCOPED_TRACE(testing::Message() << "the side asked " << missing);
+            expectKeyRanksAsBlindPicks(asked[missing], 110, rankLeanChanceAt4p5);
+        }
+    }
+}
+
 // Wrong values keep to what the figure can have: a leg of the right triangle shorter than its hypotenuse
 // given, a hypotenuse longer than either leg and shorter than both together.
 TEST(MTriangleAngleBisectorsGenerator, WrongSidesOfTheRightTriangleAreSidesItCanHave)
