@@ -513,17 +513,28 @@ MTriangleAngleBisectorsGenerator::LengthRoom MTriangleAngleBisectorsGenerator::l
     return room;
 }
 
-bool MTriangleAngleBisectorsGenerator::lengthRoomFits(const MExpression& found) const
+std::optional<double> MTriangleAngleBisectorsGenerator::plainLength(const MExpression& length)
 {
-    const std::vector<double> numbers = numbersShownIn(bisectorNumber(found));
-    if (numbers.empty())
-        return true;
-    const LengthRoom room = lengthRoom(numbers.front());
-    return room.below.size() >= size_t(m_keyRank) && room.above.size() >= size_t(bisectorWrongLengths - m_keyRank);
+    double value = 0;
+    const std::vector<double> shown = numbersShownIn(bisectorNumber(length));
+    if (!length.asDecimal(value, 0, 0) || shown.size() != 1 || std::fabs(shown.front() - value) > 1e-9)
+        return std::nullopt;
+    return value;
 }
 
-std::vector<MChoicePoint> MTriangleAngleBisectorsGenerator::drawLengthsAtRank(LengthRoom room,
-                                                                          std::vector<long long> kept) const
+bool MTriangleAngleBisectorsGenerator::lengthRoomFits(const MExpression& found) const
+{
+    // An exact radical shows no one number to rank: its wrong lengths come from the shared construction.
+    const std::optional<double> key = plainLength(found);
+    if (!key)
+        return true;
+    const LengthRoom room = lengthRoom(*key);
+    return room.below.size() >= size_t(m_keyRank) &&
+           room.above.size() >= size_t(bisectorWrongLengths - m_keyRank);
+}
+
+std::vector<MChoicePoint>
+MTriangleAngleBisectorsGenerator::drawLengthsAtRank(LengthRoom room, std::vector<long long> kept) const
 {
     // The planned rank where the figure left it room (it nearly always does), else the nearest that fits.
     int rank = -1;
@@ -603,7 +614,8 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
                 slips.push_back(decimalPlace(round(v, 100), places));
         }
     }
-    if (m_keyRank >= 0 && live().complexity == 1) {
+    const MExpression& found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
+    if (m_keyRank >= 0 && live().complexity == 1 && plainLength(found)) {
         // Each slip held is offered four times in five.
         std::vector<long long> held;
         for (const long long p : slips) {
@@ -701,8 +713,9 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const Options o = live();
     m_rangeMax = getRange();
     removeAllDeferredChoices();
-    m_keyRank = o.questionType == 1 && o.targetKind == 1 && o.complexity == 1 ? getRandom(0, bisectorWrongLengths)
-                                                                              : -1;
+    m_keyRank = o.questionType == 1 && o.targetKind == 1 && o.complexity == 1
+                    ? getRandom(0, bisectorWrongLengths)
+                    : -1;
     MMathList text;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};

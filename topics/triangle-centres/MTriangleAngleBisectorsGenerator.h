@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MExpQuestion;
@@ -79,7 +80,8 @@ public:
     double createDiagramType1();
     // False when no figure passed within the cap.
     bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
-    // The wrong lengths of a segment question, round a hidden centre in the answer's form.
+    // The wrong lengths of a segment question in the answer's form: at the hard question's planned rank,
+    // otherwise round a hidden centre.
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // The hard question's missing length (m_missing) from the other two.
     MExpression findMissingLength();
@@ -126,6 +128,8 @@ private:
         std::vector<long long> above;
     };
     LengthRoom lengthRoom(double answer) const;
+    // A length's value where it is shown as one plain number, not as a radical.
+    static std::optional<double> plainLength(const MExpression& length);
     bool lengthRoomFits(const MExpression& found) const;
     std::vector<std::vector<long long>> drawLengthsAtRank(LengthRoom room, std::vector<long long> kept) const;
     void drawLengths(double toVertex, double toFoot, double footToVertex);
