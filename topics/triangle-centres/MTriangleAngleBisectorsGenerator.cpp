@@ -503,9 +503,11 @@ MTriangleAngleBisectorsGenerator::LengthRoom MTriangleAngleBisectorsGenerator::l
             room.highest = decimalPlace(h, room.places) - 1;
         }
     }
-    // Wrong lengths of a planned rank lie within about two fifths of the key, or four whole steps.
-    const long long lo = std::max(room.lowest, std::min(room.key - 4, std::llround(0.6 * double(room.key))));
-    const long long hi = std::min(room.highest, std::max(room.key + 4, std::llround(1.4 * double(room.key))));
+    // A window of four fifths of the key (eight whole steps at least) holding it where the planned rank's
+    // member of five even draws lies, so that the key is no nearer the window's middle than a wrong length.
+    const double width = std::max(0.8 * double(room.key), 8.0);
+    const long long lo = std::max(room.lowest, std::llround(double(room.key) - m_keyPosition * width));
+    const long long hi = std::min(room.highest, std::llround(double(room.key) + (1 - m_keyPosition) * width));
     for (long long p = lo; p <= hi; ++p) {
         if (p != room.key && showsDecimals(p, room.places))
             (p < room.key ? room.below : room.above).push_back(p);
@@ -716,6 +718,13 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     m_keyRank = o.questionType == 1 && o.targetKind == 1 && o.complexity == 1
                     ? getRandom(0, bisectorWrongLengths)
                     : -1;
+    if (m_keyRank >= 0) {
+        double draws[bisectorWrongLengths + 1];
+        for (double& u : draws)
+            u = (double(vnRand() % 100000) + 0.5) / 100000;
+        std::sort(std::begin(draws), std::end(draws));
+        m_keyPosition = draws[m_keyRank];
+    }
     MMathList text;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};

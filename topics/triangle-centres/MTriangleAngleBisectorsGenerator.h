@@ -114,6 +114,9 @@ public:
     int m_missing = -1;
     // The key's rank among the five members a hard multiple-choice segment question plans; -1 where none is.
     int m_keyRank = -1;
+    // Where in its window the key of the planned rank lies (0 the low end), as that member of five even
+    // draws.
+    double m_keyPosition = 0.5;
 
 private:
     // The places of the answer's decimals a wrong length may take below and above the key, within the
