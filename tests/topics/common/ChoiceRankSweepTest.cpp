@@ -56,8 +56,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
-    "MTriangleAngleBisectorsGenerator 2=1",
-    "MTriangleAngleBisectorsGenerator hard",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)
