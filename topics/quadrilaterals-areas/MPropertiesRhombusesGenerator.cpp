@@ -338,7 +338,7 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
         // side such a diagonal can have. Drawn once a problem, so that the figures redrawn for labels that
         // fit choose none of the lengths.
         if (m_lengths.wrong.empty())
-            m_lengths = drawLengthsBesideAnswer([this] { return getNumberForAns(); }, true);
+            m_lengths = drawLengthsBelowDoubleOfEach(m_numberRange / 2, 2 * m_numberRange, 5);
         const MLengthsBesideAnswer& lengths = m_lengths;
         const int other = lengths.wrong.front();
         r.labelSideWithMeasure(side, lengths.answer, 0.1, 0);

@@ -216,6 +216,8 @@ namespace {
 
 // Lengths drawn again before a set with a member twice another or more stands.
 constexpr int quadrilateralPropertiesLengthDraws = 24;
+// Whole sets drawn, and draws of one set's members, before the longest lengths stand instead.
+constexpr int quadrilateralPropertiesSetDraws = 400;
 
 bool belowDoubleOfEach(const std::vector<MChoicePoint>& set)
 {
@@ -246,6 +248,35 @@ MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLen
     }
     if (!out.wrong.empty() && meetsChance(50))
         std::swap(out.answer, out.wrong.front());
+    return out;
+}
+
+MLengthsBesideAnswer drawLengthsBelowDoubleOfEach(int least, int greatest, int members)
+{
+    MLengthsBesideAnswer out;
+    if (greatest - least + 1 < members || members < 1)
+        return out;
+    std::vector<MChoicePoint> set;
+    for (int round = 0; round < quadrilateralPropertiesSetDraws; ++round) {
+        set.clear();
+        for (int draw = 0; draw < quadrilateralPropertiesSetDraws && int(set.size()) < members; ++draw) {
+            const MChoicePoint p{getRandom(least, greatest)};
+            if (std::find(set.begin(), set.end(), p) == set.end())
+                set.push_back(p);
+        }
+        if (int(set.size()) == members && belowDoubleOfEach(set))
+            break;
+        set.clear();
+    }
+    // No set kept it within the rounds: the longest lengths, a run that keeps it where any does.
+    if (set.empty()) {
+        for (int length = greatest; length > greatest - members; --length)
+            set.push_back({length});
+        std::swap(set.front(), set[size_t(getRandom(0, members - 1))]);
+    }
+    out.answer = int(set.front()[0]);
+    for (size_t n = 1; n < set.size(); ++n)
+        out.wrong.push_back(int(set[n][0]));
     return out;
 }
 

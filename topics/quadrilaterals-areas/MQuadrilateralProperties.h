@@ -81,6 +81,11 @@ struct MLengthsBesideAnswer
     std::vector<int> wrong;
 };
 MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLength, bool belowDouble);
+// `members` lengths, distinct, from `least` to `greatest`, each below twice every other, the whole set drawn
+// evenly among those that keep it, the answer any member alike, the other members the wrong lengths in the
+// order drawn. A window round the answer, drawn again until it kept the rule, held a short answer mostly at
+// its low end, since windows reaching below it break the rule more often. None where the range is too short.
+MLengthsBesideAnswer drawLengthsBelowDoubleOfEach(int least, int greatest, int members);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.

@@ -52,7 +52,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MConesVolume 9=1",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
-    "MPropertiesRhombusesGenerator 1=0",
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",

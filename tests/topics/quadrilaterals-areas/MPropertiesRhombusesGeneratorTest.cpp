@@ -400,3 +400,31 @@ TEST(MPropertiesRhombusesGenerator, AlternateAngleKeyEvenBesideTheGivenAngle)
     EXPECT_EQ(belowLargest, below);
     expectKeyRanksAsBlindPicks(others, 250, rankLeanChanceAt4p5);
 }
+
+// Equal sides, a diagonal shown beside the side given: every offered length lies in the answers' own range
+// (6 to 24) and below twice every other, the set drawn evenly among those that keep it, so that the key
+// takes any rank alike. A window round the key drawn again until it kept the rule offered lengths above 24,
+// never the key, and left a short key mostly the smallest.
+TEST(MPropertiesRhombusesGenerator, EqualSidesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    RankTally tally;
+    int outside = 0;
+    for (int n = 0; n < 900; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 7753u));
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const std::vector<double> values = shownChoiceValues(*q);
+        ASSERT_GE(values.size(), 3u);
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        EXPECT_LT(*high, 2 * *low);
+        outside += *low < 6 || *high > 24 ? 1 : 0;
+        tally.add(values, q->getAnswerIndex());
+    }
+    EXPECT_EQ(outside, 0) << "sets with a length no answer has";
+    expectKeyRanksAsBlindPicks(tally, 850, rankLeanChanceAt4p5);
+}
