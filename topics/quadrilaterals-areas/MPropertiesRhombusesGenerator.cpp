@@ -32,6 +32,26 @@ struct PropertiesRhombusesPair
     const char* relation;
 };
 
+// The numeric figures' angles at V1: even, from 52 to 128 degrees, none from 86 to 94.
+constexpr int numericLeastAngle = 52;
+constexpr int numericGreatestAngle = 128;
+
+// How often the angle at V4, shown beside the half angle asked along the diagonal, is the smaller of the two
+// over the figures drawn (the angles at V1 alike, those whose two numbers are equal or in a factor's ratio
+// drawn again): seldom, since the half lies above 60 degrees only past 120 at V1.
+double alternateAngleGivenBelowShare()
+{
+    int figures = 0, below = 0;
+    for (int a = numericLeastAngle; a <= numericGreatestAngle; a += 2) {
+        const int half = a / 2, atV4 = 180 - a;
+        if ((a >= 86 && a <= 94) || atV4 == half || inShownFactorRatio(atV4, half))
+            continue;
+        ++figures;
+        below += atV4 < half ? 1 : 0;
+    }
+    return figures > 0 ? double(below) / figures : -1;
+}
+
 } // namespace
 
 MPropertiesRhombusesGenerator::MPropertiesRhombusesGenerator()
@@ -121,7 +141,8 @@ void MPropertiesRhombusesGenerator::drawDiagram(int kind)
 {
     m_labelRelation = CString();
     const bool numeric = m_activeQuestionMode == 0;
-    m_rhombus = createRandomRhombus(numeric ? 52 : 56, numeric ? 128 : 124, 800, 2000, true, true);
+    m_rhombus = createRandomRhombus(numeric ? numericLeastAngle : 56, numeric ? numericGreatestAngle : 124, 800,
+                                    2000, true, true);
     if (!m_rhombus) {
         m_redrawNeeded = 1;
         return;
@@ -317,7 +338,7 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
         // side such a diagonal can have. Drawn once a problem, so that the figures redrawn for labels that
         // fit choose none of the lengths.
         if (m_lengths.wrong.empty())
-            m_lengths = drawLengthsBesideAnswer([this] { return getNumberForAns(); }, true);
+            m_lengths = drawLengthsBelowDoubleOfEach(m_numberRange / 2, 2 * m_numberRange, 5);
         const MLengthsBesideAnswer& lengths = m_lengths;
         const int other = lengths.wrong.front();
         r.labelSideWithMeasure(side, lengths.answer, 0.1, 0);
@@ -386,5 +407,7 @@ void MPropertiesRhombusesGenerator::setDirectionsAndDescription(MExpQuestion* qu
 MQuestion* MPropertiesRhombusesGenerator::generate()
 {
     m_active = live();
-    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, true);
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, true, [this] {
+        return m_kind == 3 && m_activeQuestionMode == 0 ? alternateAngleGivenBelowShare() : -1.0;
+    });
 }

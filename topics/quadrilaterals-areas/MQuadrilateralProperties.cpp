@@ -216,6 +216,8 @@ namespace {
 
 // Lengths drawn again before a set with a member twice another or more stands.
 constexpr int quadrilateralPropertiesLengthDraws = 24;
+// Whole sets drawn, and draws of one set's members, before the longest lengths stand instead.
+constexpr int quadrilateralPropertiesSetDraws = 400;
 
 bool belowDoubleOfEach(const std::vector<MChoicePoint>& set)
 {
@@ -246,6 +248,35 @@ MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLen
     }
     if (!out.wrong.empty() && meetsChance(50))
         std::swap(out.answer, out.wrong.front());
+    return out;
+}
+
+MLengthsBesideAnswer drawLengthsBelowDoubleOfEach(int least, int greatest, int members)
+{
+    MLengthsBesideAnswer out;
+    if (greatest - least + 1 < members || members < 1)
+        return out;
+    std::vector<MChoicePoint> set;
+    for (int round = 0; round < quadrilateralPropertiesSetDraws; ++round) {
+        set.clear();
+        for (int draw = 0; draw < quadrilateralPropertiesSetDraws && int(set.size()) < members; ++draw) {
+            const MChoicePoint p{getRandom(least, greatest)};
+            if (std::find(set.begin(), set.end(), p) == set.end())
+                set.push_back(p);
+        }
+        if (int(set.size()) == members && belowDoubleOfEach(set))
+            break;
+        set.clear();
+    }
+    // No set kept it within the rounds: the longest lengths, a run that keeps it where any does.
+    if (set.empty()) {
+        for (int length = greatest; length > greatest - members; --length)
+            set.push_back({length});
+        std::swap(set.front(), set[size_t(getRandom(0, members - 1))]);
+    }
+    out.answer = int(set.front()[0]);
+    for (size_t n = 1; n < set.size(); ++n)
+        out.wrong.push_back(int(set[n][0]));
     return out;
 }
 
@@ -374,6 +405,37 @@ std::vector<MChoiceRelation> quadrilateralSeenRelations()
             sumRelation(90), sumRelation(180)};
 }
 
+// The wrong places beside a key repeating a given number, where one other given number stands on the side
+// it takes in fewer than one set in `shown` (`belowShare` of the keys below): it is shown first, and the
+// window drawn round a hidden centre, once and not drawn again until it holds that number, is cut at the key
+// on its rare side, so that the key stands at that end there and any rank below the number alike elsewhere:
+// at either end as near as often as a blind rank as such sets allow. Empty where another draw is wanted.
+std::vector<MChoicePoint> drawBesideOneGiven(MChoiceRequest request, const std::vector<MChoicePoint>& given,
+                                             double belowShare, int shown)
+{
+    std::vector<MChoicePoint> others;
+    for (const MChoicePoint& p : given) {
+        if (p != request.key && std::find(others.begin(), others.end(), p) == others.end())
+            others.push_back(p);
+    }
+    if (belowShare < 0 || others.size() != 1 || shown < 2 || request.axes.size() != 1 || others[0].size() != 1)
+        return {};
+    const MChoicePoint other = others[0];
+    MChoiceAxis& axis = request.axes[0];
+    if (other[0] < axis.lowest || other[0] > axis.highest || (request.allows && !request.allows(other)))
+        return {};
+    const double rare = 1.0 / shown;
+    if (other[0] < request.key[0] && belowShare < rare)
+        axis.highest = std::min(axis.highest, request.key[0]);
+    else if (other[0] > request.key[0] && 1 - belowShare < rare)
+        axis.lowest = std::max(axis.lowest, request.key[0]);
+    std::vector<MChoicePoint> places = drawShownChoices(request);
+    places.erase(std::remove(places.begin(), places.end(), other), places.end());
+    places.insert(places.begin(), other);
+    places.resize(std::min(places.size(), size_t(std::max(request.wrongCount, 1))));
+    return places;
+}
+
 } // namespace
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule)
@@ -475,7 +537,10 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
             if (shownDecimals(value, 1) <= places && (rule.halfPairs || !inShownFactorRatio(value, answer)))
                 given.push_back({decimalPlace(value, places)});
         }
-        drawn = drawBesideGiven(request, given);
+        if (repeatsGiven)
+            drawn = drawBesideOneGiven(request, given, rule.givenBelowShare, question->getNumChoices());
+        if (drawn.empty())
+            drawn = drawBesideGiven(request, given);
         besideGiven = true;
     } else if (rule.givenInWindow && rule.measuresInX && !supplementGiven) {
         // Numbers that are parts of expressions in x, none of them the answer: one of them stands where it

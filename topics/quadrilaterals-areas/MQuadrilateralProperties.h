@@ -81,6 +81,11 @@ struct MLengthsBesideAnswer
     std::vector<int> wrong;
 };
 MLengthsBesideAnswer drawLengthsBesideAnswer(const std::function<int()>& drawLength, bool belowDouble);
+// `members` lengths, distinct, from `least` to `greatest`, each below twice every other, the whole set drawn
+// evenly among those that keep it, the answer any member alike, the other members the wrong lengths in the
+// order drawn. A window round the answer, drawn again until it kept the rule, held a short answer mostly at
+// its low end, since windows reaching below it break the rule more often. None where the range is too short.
+MLengthsBesideAnswer drawLengthsBelowDoubleOfEach(int least, int greatest, int members);
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -127,6 +132,11 @@ struct MPropertiesQuestionRule
     // Whether a given number beside an answer repeating one is a wrong choice only where it falls among
     // the drawn ones.
     bool givenInWindow = false;
+    // How often the other given number beside an answer repeating one stands below it over the keys the
+    // problem draws, where known (-1 where not). Shown in every set, a given number on one side far more
+    // often than a blind rank would leave the key at the far end too seldom: on its rare side (below in
+    // fewer than one set in as many as are shown) the key stands at that end of the set.
+    double givenBelowShare = -1;
     // Whether the figure writes measures in x: its numbers are then the expressions' coefficients and
     // constants rather than lengths of the figure.
     bool measuresInX = false;
@@ -176,9 +186,10 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 // gives in x go to the set's `m_givenInX`; a wrong x is one the set could draw, as propertiesWrongXValues
 // allows, and a wrong measure after solving for x one whose x keeps them possible, read as
 // propertiesMeasureReadings reads them (its diagonals bisect the angles; `supplementary` where consecutive
-// angles are).
+// angles are). `givenBelowShare`, where given, tells the rule's share for the problem drawn.
 template <class Set, class Options>
-MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, bool supplementary)
+MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, bool supplementary,
+                                          const std::function<double()>& givenBelowShare = nullptr)
 {
     const bool isAngle = options.measureKind == 2 ? meetsChance(50) : options.measureKind == 0;
     return generatePropertiesQuestion(
@@ -189,13 +200,15 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             set.m_givenInX = measuresGivenIn(text, 'x', set.m_xValue);
             return true;
         },
-        [&set, options, isAngle, code, supplementary] {
+        [&set, options, isAngle, code, supplementary, givenBelowShare] {
             MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
                                          wholeLengthList,      {}};
             rule.largestX = std::max(1, set.m_numberRange);
             rule.xValues = propertiesWrongXValues(set.m_givenInX, isAngle, rule.largestX);
             // A number shown beside the one asked is a side or angle of its own size, not a slip's.
             rule.givenInWindow = true;
+            if (givenBelowShare)
+                rule.givenBelowShare = givenBelowShare();
             rule.measuresInX = !set.m_givenInX.empty();
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
             if (!rule.solveForX && rule.measuresInX)

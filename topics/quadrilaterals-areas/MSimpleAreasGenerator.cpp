@@ -18,6 +18,7 @@
 #include "problemkit/MShownChoicesKept.h"
 #include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MUnits.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
@@ -102,6 +103,60 @@ std::shared_ptr<const std::unordered_map<long long, double>> kiteRhombusAreaLaw(
                 (*law)[5LL * a * b] += pa * pb * splitKept;
         }
     }
+    kept = law;
+    return kept;
+}
+
+// Beyond this largest number the triangles of sides in tenths are too many to walk for one set.
+constexpr int largestWithKnownTriangleLaw = 20;
+
+// How often each area of a triangle comes, in thousandths, from the draws of createTriangle: three sides of
+// whole units (four draws in five) or of tenths, redrawn until they make a triangle with no angle below 15
+// degrees or above 165, and again, either size, where the angle at either end of the base lies within 15
+// degrees of a right angle without being one; the base's tenths times the height's, rounded to tenths,
+// halved. The sides beside the base play alike, so each pair is walked once.
+std::shared_ptr<const std::unordered_map<long long, double>> triangleAreaLaw(int largest)
+{
+    static std::mutex guard;
+    static std::map<int, std::shared_ptr<const std::unordered_map<long long, double>>> laws;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& kept = laws[largest];
+    if (kept)
+        return kept;
+    auto law = std::make_shared<std::unordered_map<long long, double>>();
+    const double extreme = std::cos(degreesToRadians(15));
+    const double nearRight = std::cos(degreesToRadians(75));
+    // Cosines of the angles opposite each side, from the three sides in tenths.
+    const auto cosine = [](double opposite, double s, double t) {
+        return (s * s + t * t - opposite * opposite) / (2 * s * t);
+    };
+    const auto walk = [&](int first, int last, int stride, double chance) {
+        std::unordered_map<long long, double> sizes;
+        double valid = 0;
+        for (int base = first; base <= last; base += stride) {
+            for (int s1 = first; s1 <= last; s1 += stride) {
+                for (int s2 = s1; s2 <= last; s2 += stride) {
+                    if (s2 >= s1 + base || base >= s1 + s2)
+                        continue;
+                    const double c1 = cosine(s2, base, s1), c2 = cosine(base, s1, s2), c3 = cosine(s1, base, s2);
+                    if (std::max({std::fabs(c1), std::fabs(c2), std::fabs(c3)}) > extreme)
+                        continue;
+                    const double pair = s1 == s2 ? 1 : 2;
+                    valid += pair;
+                    const auto nearlyRight = [nearRight](double c) { return std::fabs(c) < nearRight && std::fabs(c) > 1e-6; };
+                    if (nearlyRight(c1) || nearlyRight(c3))
+                        continue;
+                    const double x = (double(base) * base + double(s1) * s1 - double(s2) * s2) / (2.0 * base);
+                    const long long height = std::llround(std::sqrt(std::max(0.0, double(s1) * s1 - x * x)));
+                    sizes[5LL * base * height] += pair;
+                }
+            }
+        }
+        for (const auto& [area, count] : sizes)
+            (*law)[area] += chance * count / std::max(valid, 1.0);
+    };
+    walk(20, 10 * largest, 10, 0.8);
+    walk(4, 10 * largest, 1, 0.2);
     kept = law;
     return kept;
 }
@@ -375,9 +430,12 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     const MChoiceSetRule keeps = keepsClearOfNumbers(request, given);
     std::vector<MChoicePoint> drawn;
     const bool kiteOrRhombus = m_shapeKind == 5 || m_shapeKind == 6;
-    if (kiteOrRhombus && getRange() <= largestWithKnownAreaLaw && places <= 3) {
-        // Wrong areas drawn as often as the diagonals make them, in a window drawn round the key.
-        const auto law = kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
+    // A triangle's area in thousandths comes only from sides in tenths, too seldom for its law to weigh.
+    const bool triangle =
+        m_shapeKind == 0 && m_mixedUnits == 0 && getRange() <= largestWithKnownTriangleLaw && places <= 2;
+    if (((kiteOrRhombus && getRange() <= largestWithKnownAreaLaw) || triangle) && places <= 3) {
+        // Wrong areas drawn as often as the figure's measures make them, in a window drawn round the key.
+        const auto law = triangle ? triangleAreaLaw(getRange()) : kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
         long long toThousandths = 1;
         for (int p = places; p < 3; ++p)
             toThousandths *= 10;

@@ -48,11 +48,9 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MAreaTrianglesGenerator -1=0",
     "MConesVolume 9=1",
     "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
-    "MPropertiesRhombusesGenerator 1=0",
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",

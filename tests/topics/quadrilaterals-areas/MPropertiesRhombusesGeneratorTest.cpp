@@ -361,3 +361,70 @@ TEST(MPropertiesRhombusesGenerator, NumericAnglesTakeEachRankAsABlindPick)
     set.transferOptionsToDialog();
     expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 900, 1), 850, rankLeanChanceAt4p5);
 }
+
+// Alternate interior angles: the angle at V4, shown beside the half angle asked and offered in every set, is
+// the larger of the two unless the angle at V1 passes 120 degrees. Above the key it leaves the key any rank
+// among the other choices alike; below it, the key the largest, so that it stands there as often as such
+// figures allow. Drawn again until the window round the key held the given angle, the key was the smallest
+// of the others in 43 % and the largest of all in 3 %.
+TEST(MPropertiesRhombusesGenerator, AlternateAngleKeyEvenBesideTheGivenAngle)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 0, 0, 0};
+    set.transferOptionsToDialog();
+    RankTally others;
+    int below = 0, belowLargest = 0;
+    for (int n = 0; n < 700; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 3491u));
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        if (!q || q->getID()[1] != 3)
+            continue;
+        std::vector<double> values = shownChoiceValues(*q);
+        const int answer = q->getAnswerIndex();
+        ASSERT_EQ(values.size(), 4u);
+        const double key = values[size_t(answer)];
+        const auto given = std::find(values.begin(), values.end(), 180 - 2 * key);
+        ASSERT_NE(given, values.end()) << "the angle at V4 beside " << key;
+        if (*given < key) {
+            ++below;
+            belowLargest += answerRankAmong(values, answer) == 3 ? 1 : 0;
+            continue;
+        }
+        const int at = answer - (given - values.begin() < answer ? 1 : 0);
+        values.erase(given);
+        others.add(values, at);
+    }
+    EXPECT_GE(below, 10);
+    EXPECT_EQ(belowLargest, below);
+    expectKeyRanksAsBlindPicks(others, 250, rankLeanChanceAt4p5);
+}
+
+// Equal sides, a diagonal shown beside the side given: every offered length lies in the answers' own range
+// (6 to 24) and below twice every other, the set drawn evenly among those that keep it, so that the key
+// takes any rank alike. A window round the key drawn again until it kept the rule offered lengths above 24,
+// never the key, and left a short key mostly the smallest.
+TEST(MPropertiesRhombusesGenerator, EqualSidesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    RankTally tally;
+    int outside = 0;
+    for (int n = 0; n < 900; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 7753u));
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const std::vector<double> values = shownChoiceValues(*q);
+        ASSERT_GE(values.size(), 3u);
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        EXPECT_LT(*high, 2 * *low);
+        outside += *low < 6 || *high > 24 ? 1 : 0;
+        tally.add(values, q->getAnswerIndex());
+    }
+    EXPECT_EQ(outside, 0) << "sets with a length no answer has";
+    expectKeyRanksAsBlindPicks(tally, 850, rankLeanChanceAt4p5);
+}

@@ -845,3 +845,28 @@ TEST(MSimpleAreasGenerator, MissingSidesOfRectanglesTakeEachRankAsABlindPick)
     set.transferOptionsToDialog();
     expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 2400, 61), 2300, rankLeanChanceAt4p5);
 }
+
+// A triangle's area is half its base times its height, both drawn from sides of whole units or tenths: far
+// from even on the area's scale, most of all among large areas, where wrong areas drawn evenly round the key
+// left it the smallest in 41 % of the sets and the largest in 10 %. Drawn as often as the sides make them,
+// a set of large areas holds the key at any rank alike.
+TEST(MSimpleAreasGenerator, LargeTriangleAreasTakeEachRankAsABlindPick)
+{
+    MAreaTrianglesGenerator set;
+    set.m_options.questionType = 1;
+    set.transferOptionsToDialog();
+    RankTally large;
+    for (int n = 0; n < 1000; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 4127u));
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const std::vector<double> values = shownChoiceValues(*q);
+        double mean = 0;
+        for (const double v : values)
+            mean += v / double(values.size());
+        if (!values.empty() && mean >= 30)
+            large.add(values, q->getAnswerIndex());
+    }
+    expectKeyRanksAsBlindPicks(large, 200, rankLeanChanceAt4p5);
+}
