@@ -137,8 +137,8 @@ TEST(MShownChoicesRedrawn, RanksOfALineKeepTheRequestsRuleAndStayAlike)
             set.insert(set.end(), wrongs.begin(), wrongs.end());
             // From 9 up, many sets of three places below the key keep apart from it and from one another.
             if (key >= 9)
-                EXPECT_TRUE(apart(set)) << key << ": " << wrongs[0][0] << " " << wrongs[1][0] << " "
-                                        << wrongs[2][0];
+                EXPECT_TRUE(apart(set))
+                    << key << ": " << wrongs[0][0] << " " << wrongs[1][0] << " " << wrongs[2][0];
             ranks.add(key, wrongs);
         }
         ranks.expectEven(0.04);

@@ -50,7 +50,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
     "MAreaTrianglesGenerator -1=0",
     "MConesVolume 9=1",
-    "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator 1=0",
     "MRightTriangleSimilarityGenerator -1=0",
