@@ -13,6 +13,8 @@ namespace {
 // Rounds of the weights' fixed point, and of whole sets drawn before a set is taken member by member.
 const int kWeightRounds = 60;
 const int kSetRounds = 400;
+// Rounds of a rank's sides drawn while the set breaks the request's rule.
+const int kRankSetRounds = 60;
 // The commonest values kept besides the key; rarer ones are seldom a member and would slow the weights.
 const size_t kMostValues = 48;
 
@@ -221,9 +223,8 @@ std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
         pick -= plan[at][rank];
     while (rank > 0 && plan[at][rank] <= 0)
         --rank;
-    // `rank` places from below the key and the rest from above, each side drawn without repeats.
-    std::vector<long long> below(places.begin(), keyAt);
-    std::vector<long long> above(keyAt + 1, places.end());
+    // `rank` places from below the key and the rest from above, each side drawn without repeats, drawn
+    // again while the set breaks the request's rule; the rank stands whatever the rounds give.
     std::vector<MChoicePoint> wrongs;
     const auto takeFrom = [&wrongs](std::vector<long long>& side, size_t wanted) {
         for (size_t n = 0; n < wanted && !side.empty(); ++n) {
@@ -232,8 +233,19 @@ std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
             side.erase(side.begin() + long(pick));
         }
     };
-    takeFrom(below, rank);
-    takeFrom(above, members - 1 - rank);
+    for (int round = 0; round < kRankSetRounds; ++round) {
+        std::vector<long long> below(places.begin(), keyAt);
+        std::vector<long long> above(keyAt + 1, places.end());
+        wrongs.clear();
+        takeFrom(below, rank);
+        takeFrom(above, members - 1 - rank);
+        if (!request.keeps)
+            break;
+        std::vector<MChoicePoint> set{{key}};
+        set.insert(set.end(), wrongs.begin(), wrongs.end());
+        if (request.keeps(set))
+            break;
+    }
     for (size_t i = wrongs.size(); i > 1; --i)
         std::swap(wrongs[i - 1], wrongs[size_t(vnRand()) % i]);
     return wrongs;

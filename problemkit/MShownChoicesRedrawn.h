@@ -43,7 +43,9 @@ std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
 // come by a law known place by place (`share`) and crowd at one end: the key's rank among the members is
 // drawn by a plan fitted to the shares, so that over the keys that come every rank is the key's alike (as
 // near as the places allow), and the places below and above it uniformly among those allowed. Where no
-// window of request.wrongCount + 1 members fits, all the other places, shuffled.
+// window of request.wrongCount + 1 members fits, all the other places, shuffled. A set that breaks
+// request.keeps has its sides drawn again at the same rank, in capped rounds; the last stands where none
+// keeps it.
 std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
                                           const std::function<double(long long)>& share);
 

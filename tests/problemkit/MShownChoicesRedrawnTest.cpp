@@ -103,6 +103,48 @@ TEST(MShownChoicesRedrawn, RanksOfAShortLineByTheKeysSharesComeAlike)
     });
 }
 
+// A rule on the whole set (no two members neighbours, the key first) holds wherever the key's rank leaves
+// room for it, and the rank drawn by the plan stands: the rule once went unread, and a third of the sets
+// held neighbours.
+TEST(MShownChoicesRedrawn, RanksOfALineKeepTheRequestsRuleAndStayAlike)
+{
+    const auto share = [](long long k) { return k >= 3 && k <= 12 ? 1.0 / double(k) : 0.0; };
+    std::vector<double> cumulative;
+    double total = 0;
+    for (long long k = 1; k <= 12; ++k)
+        cumulative.push_back(total += share(k));
+    const auto apart = [](const std::vector<MChoicePoint>& set) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            for (size_t j = i + 1; j < set.size(); ++j) {
+                if (std::llabs(set[i][0] - set[j][0]) == 1)
+                    return false;
+            }
+        }
+        return true;
+    };
+    atShownChoiceSeedBases({5u, 3301u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        ShownKeyRanks ranks;
+        for (int n = 0; n < 3000; ++n) {
+            const double u = (vnRand() % 100000 + 0.5) / 100000 * total;
+            const long long key =
+                1 + (std::lower_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
+            MChoiceRequest request = lineChoiceRequest(key, 1, 24, 3);
+            request.keeps = apart;
+            const std::vector<MChoicePoint> wrongs = drawLineByRanks(request, share);
+            ASSERT_EQ(wrongs.size(), 3u);
+            std::vector<MChoicePoint> set{{key}};
+            set.insert(set.end(), wrongs.begin(), wrongs.end());
+            // From 9 up, many sets of three places below the key keep apart from it and from one another.
+            if (key >= 9)
+                EXPECT_TRUE(apart(set))
+                    << key << ": " << wrongs[0][0] << " " << wrongs[1][0] << " " << wrongs[2][0];
+            ranks.add(key, wrongs);
+        }
+        ranks.expectEven(0.04);
+    });
+}
+
 // Keys from 1 to 5000 that peak near 300 and thin out as 1 / k^2 above it: wrong places of a window of the
 // scale drawn round the key, each as often as keys come there, leave it any rank alike and within a
 // window's reach; a window centred on the key left keys on a falling law the smallest too often.

@@ -8,6 +8,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomDraws.h"
@@ -35,6 +36,15 @@ int multiSpecialOtherSide(int s)
     return pickRandomTrue(s != 1, s != 2, s != 3) + 1;
 }
 
+// Where the second triangle lies on the first, and the sides of the given length and of x.
+struct MultiSpecialSides
+{
+    int firstJoin = 1;
+    int secondJoin = 1;
+    int given = 1;
+    int unknown = 1;
+};
+
 void multiSpecialComplete(int kind, MExpression* sides)
 {
     if (kind == 0)
@@ -54,6 +64,111 @@ bool multiSpecialOneDigitApart(long a, long b)
     for (size_t i = 0; i < x.size(); ++i)
         changed += x[i] != y[i] ? 1 : 0;
     return changed == 1;
+}
+
+// Each kind's sides over its shortest: hypotenuse, side 2, side 3.
+double multiSpecialRatio(int kind, int side)
+{
+    static const double ratios[2][3] = {{std::sqrt(2.0), 1, 1}, {2, std::sqrt(3.0), 1}};
+    return ratios[kind == 1 ? 1 : 0][std::clamp(side, 1, 3) - 1];
+}
+
+// x over the given length.
+double multiSpecialFactor(int firstKind, int secondKind, const MultiSpecialSides& s)
+{
+    return multiSpecialRatio(firstKind, s.firstJoin) / multiSpecialRatio(firstKind, s.given) *
+           multiSpecialRatio(secondKind, s.unknown) / multiSpecialRatio(secondKind, s.secondJoin);
+}
+
+// -1 where x is below the given length (the given a hypotenuse over the shared leg, which is the second
+// hypotenuse over x), 1 where above (the other way round), 0 where the figure leaves either.
+int multiSpecialBound(const MultiSpecialSides& s)
+{
+    if (s.given == 1 && s.secondJoin == 1)
+        return -1;
+    if (s.firstJoin == 1 && s.unknown == 1)
+        return 1;
+    return 0;
+}
+
+// The four ratios a wrong length takes, each up or down: sqrt 2, 2, sqrt 3, sqrt 3 / 2.
+MExpression multiSpecialRatioFactor(int k)
+{
+    switch (k % 4) {
+    case 0:
+        return sqrt(MExpression(2));
+    case 1:
+        return MExpression(2);
+    case 2:
+        return sqrt(MExpression(3));
+    default:
+        return sqrt(MExpression(3)) / MExpression(2);
+    }
+}
+
+double multiSpecialRatioFactorValue(int k)
+{
+    static const double values[] = {std::sqrt(2.0), 2.0, std::sqrt(3.0), std::sqrt(3.0) / 2};
+    return k < 4 ? values[k] : 1 / values[k - 4];
+}
+
+// The distinct products of one to three ratios, each up or down, smallest first (1 among them), each
+// with the ratios that make it (8 for none).
+struct MultiSpecialProduct
+{
+    double value;
+    int ratios[3];
+};
+
+const std::vector<MultiSpecialProduct>& multiSpecialProducts()
+{
+    static const std::vector<MultiSpecialProduct> products = [] {
+        std::vector<MultiSpecialProduct> out;
+        // Fewest ratios first, so that a length keeps its shortest making.
+        for (int count = 1; count <= 3; ++count) {
+            for (int n = 0; n < 512; ++n) {
+                const int r[3] = {n % 8, count > 1 ? n / 8 % 8 : 8, count > 2 ? n / 64 : 8};
+                if ((count < 2 && n >= 8) || (count < 3 && n >= 64))
+                    break;
+                double m = 1;
+                for (const int k : r)
+                    m *= k < 8 ? multiSpecialRatioFactorValue(k) : 1.0;
+                if (std::none_of(out.begin(), out.end(), [m](const MultiSpecialProduct& p) {
+                        return std::fabs(p.value - m) < 1e-9 * m;
+                    }))
+                    out.push_back({m, {r[0], r[1], r[2]}});
+            }
+        }
+        std::sort(out.begin(), out.end(), [](const MultiSpecialProduct& a, const MultiSpecialProduct& b) {
+            return a.value < b.value;
+        });
+        return out;
+    }();
+    return products;
+}
+
+// The given length taken through a product's ratios in turn.
+MExpression multiSpecialLength(const MExpression& given, const MultiSpecialProduct& product)
+{
+    MExpression e = given;
+    for (const int k : product.ratios) {
+        if (k < 8)
+            e = simplifiedIn(k < 4 ? e * multiSpecialRatioFactor(k) : e / multiSpecialRatioFactor(k - 4),
+                             SIQUOTIENTOFSUMS);
+    }
+    return e;
+}
+
+// A factor's ratio as a student reads the choices, or near one: products of the ratios come within a few
+// hundredths of one (9 root 3 over 8 is 2.6 % short of 2) and read as it all the same.
+bool multiSpecialNearFactorRatio(double a, double b)
+{
+    static const double factors[] = {2, 3, 4, 8};
+    const double small = std::min(a, b);
+    const double large = std::max(a, b);
+    return inShownFactorRatio(a, b) || std::any_of(std::begin(factors), std::end(factors), [&](double r) {
+               return std::fabs(large - r * small) <= 0.05 * large;
+           });
 }
 
 MTriangle* multiSpecialTriangle(int kind)
@@ -270,80 +385,104 @@ MMathList MMultistepSpecialRightTrianglesGenerator::getChoice() const
 
 void MMultistepSpecialRightTrianglesGenerator::offerWrongValues(MExpQuestion* question, int& next) const
 {
-    // Each wrong length is the given one taken through two ratios of the triangles, as the answer is, so
-    // that the answer is one of those draws alike; lengths of the ratios 1 : sqrt 2 and 1 : 2 stand in
-    // factors' ratios to one another, and a set holding such a pair met by chance is drawn again.
+    // Wrong lengths are the given one taken through one to three ratios of the triangles, as the answer is
+    // through two. How the figure joins its triangles sets where the answer lies among such lengths (two
+    // short legs taken up to hypotenuses give four times the given length, the top of them), so the
+    // answer's rank among the shown lengths is drawn evenly first and the lengths below and above it
+    // uniformly, within four times the answer either way. A hypotenuse bounds x where the shared side is
+    // one triangle's hypotenuse and a leg of the other, and every wrong length keeps to it.
+    const MultiSpecialSides sides{m_firstJoinSide, m_secondJoinSide, m_givenSide, m_unknownSide};
+    const int bound = multiSpecialBound(sides);
+    const double factor = multiSpecialFactor(m_firstKind, m_secondKind, sides);
+    const auto inBound = [bound](double m) {
+        return std::fabs(m - 1) > 1e-9 && (bound == 0 || (bound < 0) == (m < 1));
+    };
+    // Lengths through three ratios read as harder sums than the answer's two: they stand only past the
+    // lengths through one or two, where an answer at the end of those needs room.
+    double lowestOfTwo = 1e9;
+    double highestOfTwo = 0;
+    for (const MultiSpecialProduct& product : multiSpecialProducts()) {
+        if (product.ratios[2] == 8 && inBound(product.value)) {
+            lowestOfTwo = std::min(lowestOfTwo, product.value);
+            highestOfTwo = std::max(highestOfTwo, product.value);
+        }
+    }
+    std::vector<MultiSpecialProduct> line;
+    long long key = -1;
+    for (const MultiSpecialProduct& product : multiSpecialProducts()) {
+        const double m = product.value;
+        if (std::fabs(m - factor) < 1e-9 * factor)
+            key = (long long)line.size();
+        else if (!inBound(m) || m < factor / 4 - 1e-9 || m > factor * 4 + 1e-9 ||
+                 (product.ratios[2] != 8 && m > lowestOfTwo - 1e-9 && m < highestOfTwo + 1e-9))
+            continue;
+        line.push_back(product);
+    }
+    if (key < 0)
+        return;
+    const auto length = [this, &line](long long place) {
+        return multiSpecialLength(m_givenValue, line[size_t(place)]);
+    };
     // A whole length one digit off a whole answer would be its near twin, which two wrong lengths are more
     // seldom: the factors of 4/3 and 3/2 take 3 to 4 and 12 to 16 or 18.
     long answer = 0;
     const bool wholeAnswer = m_answerValue.isInteger(answer);
-    double answerValue = 0;
-    if (!m_answerValue.asDecimal(answerValue, 0, 0))
-        return;
-    MRedrawnLists kept(formatAnswer(m_answerValue));
-    std::vector<double> values = {answerValue};
-    const auto redraw = [&]() -> std::optional<MChoicePoint> {
-        const std::optional<MExpression> drawn = drawChoiceValue();
-        if (!drawn)
-            return std::nullopt;
-        const MExpression& value = *drawn;
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    MChoiceRequest request = lineChoiceRequest(key, 0, (long long)line.size() - 1, wrongCount);
+    request.allows = [&](const MChoicePoint& p) {
         long whole = 0;
-        double shown = 0;
-        if ((wholeAnswer && value.isInteger(whole) && multiSpecialOneDigitApart(whole, answer)) ||
-            !value.asDecimal(shown, 0, 0))
-            return std::nullopt;
-        const MChoicePoint place = kept.placeOf(formatAnswer(value));
-        if (size_t(place[0]) >= values.size())
-            values.resize(size_t(place[0]) + 1, shown);
-        return place;
+        return !(wholeAnswer && length(p[0]).isInteger(whole) && multiSpecialOneDigitApart(whole, answer));
     };
-    const auto apart = [&values](const std::vector<MChoicePoint>& set) {
+    request.value = [&line](const MChoicePoint& p) { return line[size_t(p[0])].value; };
+    // An answer that repeats a number the figure shows (the given length's, the angles') would be the one
+    // choice that does, and a whole answer among radicals the one whole choice: a set holding no other
+    // length that repeats one, or none of the answer's form, is drawn again in the first rounds. Later
+    // rounds, where the rank leaves room for no such partner, only keep the set apart.
+    const std::vector<double> given = numbersShownIn(question->getQuestion());
+    struct Read
+    {
+        bool known = false;
+        bool repeats = false;
+        int form = 0;
+    };
+    std::vector<Read> reads(line.size());
+    const auto read = [&](long long place) -> const Read& {
+        Read& r = reads[size_t(place)];
+        if (!r.known) {
+            const MMathList shown = formatAnswer(length(place));
+            r.known = true;
+            for (const double n : numbersShownIn(shown)) {
+                for (const double g : given)
+                    r.repeats = r.repeats || std::fabs(n - g) < 1e-9;
+            }
+            r.form = choiceWholeNumbers(shown) * 1000 + choiceTermsAndRadicals(shown);
+        }
+        return r;
+    };
+    const Read keyRead = read(key);
+    int rounds = 0;
+    request.keeps = [&](const std::vector<MChoicePoint>& set) {
+        const bool partnered =
+            ++rounds > maxPartnerRounds ||
+            ((!keyRead.repeats || std::any_of(set.begin() + 1, set.end(),
+                                              [&](const MChoicePoint& p) { return read(p[0]).repeats; })) &&
+             std::any_of(set.begin() + 1, set.end(),
+                         [&](const MChoicePoint& p) { return read(p[0]).form == keyRead.form; }));
+        if (!partnered)
+            return false;
+        // Lengths of the ratios 1 : sqrt 2 and 1 : 2 stand in factors' ratios to one another.
         for (size_t i = 0; i < set.size(); ++i) {
             for (size_t j = i + 1; j < set.size(); ++j) {
-                if (inShownFactorRatio(values[size_t(set[i][0])], values[size_t(set[j][0])]))
+                if (multiSpecialNearFactorRatio(line[size_t(set[i][0])].value, line[size_t(set[j][0])].value))
                     return false;
             }
         }
         return true;
     };
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    kept.offer(question, next,
-               drawRedrawnChoices(MChoicePoint{0}, redraw, wrongCount, maxWrongLengthDraws, apart));
-}
-
-std::vector<MMathList>
-MMultistepSpecialRightTrianglesGenerator::wholeChoices(const MExpQuestion& question) const
-{
-    // Whole lengths a step of a triangle's ratio off the answer, in a drawn order; none in a factor's ratio
-    // to a choice shown.
-    std::vector<std::pair<int, int>> ratios = {{3, 2}, {1, 2}, {5, 2}, {3, 4},
-                                               {5, 4}, {2, 3}, {4, 3}, {5, 3}};
-    for (size_t i = ratios.size(); i > 1; --i)
-        std::swap(ratios[i - 1], ratios[size_t(getRandom(0, int(i) - 1, 0))]);
-    double answer = 0;
-    if (!m_answerValue.asDecimal(answer, 0, 0))
-        return {};
-    const int shown = std::clamp(question.getNumChoices(), 2, 5);
-    std::vector<double> values;
-    MMathList choice;
-    for (int i = 0; i < shown - 1; ++i) {
-        double v = 0;
-        if (question.getChoice(i, choice) && choice.count() == 1 && choice[0] &&
-            choice[0]->extractExpression().asDecimal(v, 0, 0))
-            values.push_back(v);
-    }
-    std::vector<MMathList> out;
-    for (const auto& [times, over] : ratios) {
-        const double value = answer * times / over;
-        const long whole = long(std::llround(value));
-        const bool inRatio = std::any_of(values.begin(), values.end(), [value](double shownValue) {
-            return inShownFactorRatio(shownValue, value);
-        });
-        if (std::fabs(value - std::round(value)) < 1e-9 && value >= 1 && !inRatio &&
-            !multiSpecialOneDigitApart(whole, long(std::llround(answer))))
-            out.push_back(formatAnswer(MExpression(whole)));
-    }
-    return out;
+    // A law of this one key leaves it any rank its place allows alike.
+    offerShownChoices(question, next,
+                      drawLineByRanks(request, [key](long long p) { return p == key ? 1.0 : 0.0; }),
+                      [&](const MChoicePoint& p) { return formatAnswer(length(p[0])); });
 }
 
 MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
@@ -368,13 +507,6 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
         [this](long k) {
             return formatAnswer(simplifiedIn(m_givenValue * MExpression(k), SIQUOTIENTOFSUMS));
         });
-    // A whole answer among lengths with radicals would be the one whole choice: whole multiples join it.
-    std::vector<MMathList> wholes;
-    offerAnswerForm(question, choiceWholeNumbers, [&](int attempt) {
-        if (attempt == 1)
-            wholes = wholeChoices(*question);
-        return attempt >= 1 && attempt <= int(wholes.size()) ? wholes[size_t(attempt - 1)] : MMathList();
-    });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

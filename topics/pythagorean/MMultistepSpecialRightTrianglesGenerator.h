@@ -48,12 +48,11 @@ public:
     static constexpr unsigned int optionsVersion = 1;
     using Options = MMultistepSpecialRightTrianglesOptionBlock;
     // Redraws while labels collide, draws of a wrong choice other than the given length, wrong candidates
-    // offered before the fallback, and the lengths drawn to weigh the shown wrong ones by (two ratios of
-    // four, either way, give a few dozen lengths at most).
+    // offered before the fallback, and sets drawn for a partner of an answer repeating a given number.
     static constexpr int maxRedraws = 100;
     static constexpr int maxAlterDraws = 20;
     static constexpr int maxChoiceRounds = 200;
-    static constexpr int maxWrongLengthDraws = 40;
+    static constexpr int maxPartnerRounds = 30;
 
     MMultistepSpecialRightTrianglesGenerator();
     ~MMultistepSpecialRightTrianglesGenerator() override;
@@ -71,11 +70,9 @@ public:
     // A wrong length from the given one through two of the triangles' ratios; none after capped draws that
     // all gave the given length back.
     std::optional<MExpression> drawChoiceValue() const;
-    // The wrong lengths shown from slot `next` on, each drawn as the answer is, no two of the set in a
-    // factor's ratio.
+    // The wrong lengths shown from slot `next` on, the given one through the triangles' ratios as the
+    // answer is, the answer at any rank alike, no two of the set in a factor's ratio.
     void offerWrongValues(MExpQuestion* question, int& next) const;
-    // Whole wrong lengths for a whole answer among radicals, none in a factor's ratio to a shown choice.
-    std::vector<MMathList> wholeChoices(const MExpQuestion& question) const;
     MExpression pickGivenValue() const;
     void setupSituation();
     MExpression calculateAnswer() const;

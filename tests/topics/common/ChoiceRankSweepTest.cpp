@@ -49,7 +49,6 @@ int rankSweepQuestionCount()
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
     "MConesVolume 9=1",
-    "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MRightTriangleSimilarityGenerator -1=0",
     "MRightTriangleSimilarityGenerator 3=0",

@@ -8,7 +8,9 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRepeatsTestSupport.h"
 #include "topics/common/ChoiceTricksTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -214,6 +216,67 @@ TEST(MMultistepSpecialRightTrianglesGenerator, TheLowerOfTwoWholesOneDigitApartI
         }
         EXPECT_GT(tally.picks, 5);
         EXPECT_FALSE(keyTrickBeatsChance(tally)) << keyTrickReport(tally);
+    }
+}
+
+// Which way the figure's hypotenuses bound x against the given length: below it where the given one is a
+// hypotenuse over the shared leg and that side the second hypotenuse over x, above it the other way round.
+int multistepSpecialBound(const MMultistepSpecialRightTrianglesGenerator& set)
+{
+    if (set.m_givenSide == 1 && set.m_secondJoinSide == 1)
+        return -1;
+    return set.m_firstJoinSide == 1 && set.m_unknownSide == 1 ? 1 : 0;
+}
+
+// Wrong lengths drawn alike for every figure left the key at the end its figure puts it (two short legs
+// taken up to hypotenuses give four times the given length, the largest of the lengths), and beyond the
+// bound the hypotenuses set. Wherever the figure bounds x, every wrong length keeps to it and the key takes
+// any rank alike; the one choice repeating a number of the figure is the key no more often than a blind
+// pick, where answers keeping the given length's number (it times the root of 6) stood alone.
+TEST(MMultistepSpecialRightTrianglesGenerator, KeyAtAnyRankWithinTheHypotenusesAndRepeatsNoGivenNumberAlone)
+{
+    const NamedOptions<MultistepSpecialRightTrianglesGeneratorOptions> rows[] = {
+        {"defaults", {1, 3, 0, 0, 1, 1}},     {"hard", {1, 5, 0, 1, 1, 1}},
+        {"two 45-45-90", {1, 3, 1, 0, 0, 1}}, {"two 30-60-90", {1, 3, 0, 1, 0, 1}},
+        {"whole givens", {1, 3, 0, 0, 1, 0}},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMultistepSpecialRightTrianglesGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        ++salt;
+        // By the hypotenuses' bound, which the figure shows.
+        RankTally ranks[3];
+        KeyTrickTally repeats;
+        for (unsigned n = 0; n < 300; ++n) {
+            vnSrand(keyTrickSeed(n, salt * 104729u + 7u));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<double> values = shownChoiceValues(*q);
+            const double given = expressionValue(set.m_givenValue);
+            const int bound = multistepSpecialBound(set);
+            ranks[bound + 1].add(values, q->getAnswerIndex());
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (int(i) != q->getAnswerIndex() && bound != 0)
+                    EXPECT_TRUE(bound < 0 ? values[i] < given : values[i] > given)
+                        << values[i] << " beside the given " << given << ", bound " << bound;
+            }
+            std::vector<QString> texts;
+            for (const MMathList& choice : shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5)))
+                texts.push_back(shownListText(choice));
+            if (const int pick = choiceRepeatingGivenNumber(*q, texts); pick >= 0) {
+                ++repeats.picks;
+                repeats.hits += pick == q->getAnswerIndex() ? 1 : 0;
+                repeats.blind += 1.0 / double(texts.size());
+            }
+        }
+        for (int bound = -1; bound <= 1; ++bound) {
+            SCOPED_TRACE(testing::Message() << "bound " << bound);
+            expectKeyRanksAsBlindPicks(ranks[bound + 1], 0, rankLeanChanceAt4p5);
+        }
+        EXPECT_FALSE(keyTrickBeatsChance(repeats)) << keyTrickReport(repeats);
     }
 }
 
