@@ -53,8 +53,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MMultistepSpecialRightTrianglesGenerator *",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MPropertiesRhombusesGenerator 1=0",
-    "MRightTriangleSimilarityGenerator -1=0",
-    "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
     "MTriangleAngleBisectorsGenerator 2=1",
     "MTriangleAngleBisectorsGenerator hard",

@@ -1085,9 +1085,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {
-    "MRightTriangleSimilarityGenerator a length of no right triangle with its altitude",
-};
+const std::vector<const char*> impossibleKnownFailing = {};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {
