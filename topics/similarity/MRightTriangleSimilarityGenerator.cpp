@@ -581,7 +581,8 @@ void MRightTriangleSimilarityGenerator::offerOtherTrianglesLengths(int& next, ME
             add(rightSimilarityLengthList(figure[i]));
     }
     const int range = m_rangeMax;
-    for (const int size : {range, std::max(4, range / 2), 2 * range}) {
+    for (const int size :
+         {range, std::max(4, range / 3), std::max(4, range / 2), std::max(4, 2 * range / 3), 2 * range}) {
         m_rangeMax = size;
         for (int draw = 0; draw < rightSimilarityOtherLengths; ++draw)
             add(getChoice());
