@@ -164,7 +164,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MPropertiesCircleGenerator", 30,
          "08d61cb734b3182a8bf266c3600811740b8920ed7138a7e682963a42bcdb60c3"},
         {"MRightTriangleSimilarityGenerator", 30,
-         "7aef4e1bbf539f55b21f316c6205007ca6674f4d82e0aadc8e79847187a204e3"},
+         "101f1d7b0b067e23db1fd6d4bf7d19c32ed5a6c7f3e827feb230ab4b941d4800"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.className << " seed " << row.seed);

@@ -74,11 +74,15 @@ public:
     MMathList formatQuestion();
     MMathList formatAnswer() const;
     void setDirectionsAndDescription(MExpQuestion* question);
-    // The shown wrong choices: the figure's other lengths and lengths of other triangles, as many below the
-    // answer as a uniform draw plans.
+    // The shown wrong choices: lengths the asked one can be beside the givens, the answer's rank among them
+    // drawn evenly.
     void addMandatoryChoices(int& next, MExpQuestion* question);
     // A length of another triangle of this size.
     MMathList getChoice();
+    // Whether the asked length at `value` leaves the figure one a student knows a right triangle with its
+    // altitude can be, beside the given lengths: every length above 0, the hypotenuse the sum of its pieces
+    // and the longest side, each leg the longest side of the small right triangle over its piece.
+    bool askedLengthPossible(double value) const;
 
     // The figure and its labels.
     void createTriangle();
@@ -106,6 +110,8 @@ public:
     int m_hypSegment2Labelled = 0;
     int m_altitudeLabelled = 0;
     int m_hypotenuseLabelled = 0;
+    // The length marked x: 0 leg 1, 1 leg 2, 2 piece 1, 3 piece 2, 4 the altitude, 5 the hypotenuse.
+    int m_askedLength = -1;
     // The last problem's lengths (leg 1, leg 2, piece 1, piece 2, altitude), kept for checks: the wrong
     // choices draw over the working ones. Not stored.
     MExpression m_problemLengths[5];
@@ -113,6 +119,10 @@ public:
 private:
     MExpression hypotenuse() const;
     // The label of a length: x (which then becomes the answer) or its value.
-    void markLength(const MExpression& length, int markX, int& flag, MLabel& label);
+    void markLength(const MExpression& length, int which, int markX, int& flag, MLabel& label);
+    // Wrong lengths the asked one can be, at a rank among the shown choices drawn evenly.
+    void offerLengthsAtEvenRank(int& next, MExpQuestion* question) const;
+    // With radicals: the figure's and other triangles' lengths the asked one can be, at an even rank.
+    void offerOtherTrianglesLengths(int& next, MExpQuestion* question);
     void dropFigure();
 };

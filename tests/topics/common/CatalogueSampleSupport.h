@@ -82,6 +82,8 @@ struct SampledQuestion
     std::vector<double> given;
     // The labels of the sides of the one right triangle its figure draws with the right angle marked.
     std::optional<vn::shown::ShownRightTriangle> rightTriangle;
+    // The labels of the one right triangle with its altitude to the hypotenuse its figure draws.
+    std::optional<vn::shown::ShownAltitudeFigure> altitudeFigure;
     std::vector<SampledChoice> choices;
     // The seed it was drawn from, before the seed base.
     unsigned seed = 0;
@@ -161,6 +163,10 @@ inline SampledQuestion sampledQuestionRead(const MExpQuestion& q, unsigned seed)
     for (int i = 0; i < question.count() && !read.rightTriangle; ++i) {
         if (const auto* figure = question[i] ? dynamic_cast<MShape*>(question[i]->getFigure()) : nullptr)
             read.rightTriangle = vn::shown::shownRightTriangle(*figure);
+    }
+    for (int i = 0; i < question.count() && !read.altitudeFigure; ++i) {
+        if (const auto* figure = question[i] ? dynamic_cast<MShape*>(question[i]->getFigure()) : nullptr)
+            read.altitudeFigure = vn::shown::shownAltitudeFigure(*figure);
     }
     for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5)))
         read.choices.push_back({shownListText(choice), catalogueReadText(choice), shownChoiceValue(choice)});

@@ -50,8 +50,6 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
     "MConesVolume 9=1",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
-    "MRightTriangleSimilarityGenerator -1=0",
-    "MRightTriangleSimilarityGenerator 3=0",
     "MSlopeGenerator hard",
 };
 

@@ -51,6 +51,8 @@ struct ImpossibleQuestion
     int answer = -1;
     // The side labels of the right triangle its figure marks, if it draws one.
     std::optional<vn::shown::ShownRightTriangle> rightTriangle;
+    // The labels of the right triangle with its altitude its figure draws, if it draws one.
+    std::optional<vn::shown::ShownAltitudeFigure> altitudeFigure;
 };
 
 ImpossibleQuestion impossibleRead(const SampledQuestion& q)
@@ -59,6 +61,7 @@ ImpossibleQuestion impossibleRead(const SampledQuestion& q)
     read.asked = (q.directions + QStringLiteral(" ; ") + q.read).simplified();
     read.answer = q.answer;
     read.rightTriangle = q.rightTriangle;
+    read.altitudeFigure = q.altitudeFigure;
     for (const SampledChoice& choice : q.choices) {
         read.choices.push_back(choice.read);
         read.values.push_back(choice.value);
@@ -121,6 +124,7 @@ enum ImpossibleCheck
     impossibleRatiosOfNoSimilarFigures,
     impossiblePartsOfNoSimilarSolid,
     impossibleMeasureOffTheFigure,
+    impossibleAltitudeFigureOfNoTriangle,
     impossibleCheckCount
 };
 
@@ -145,6 +149,7 @@ const char* const impossibleCheckNames[impossibleCheckCount] = {
     "ratios of no two similar figures",
     "an area and a volume of no one similar solid",
     "a measure whose x leaves a labelled measure no figure has",
+    "a length of no right triangle with its altitude",
 };
 
 // The linear expressions in x the question gives as measures ("12x - 8", "5 + 12x", "(3x + 10)°"), as
@@ -455,6 +460,56 @@ std::optional<bool> impossibleLegAtHypotenuse(const vn::shown::ShownRightTriangl
         beyond = beyond || *leg >= *hypotenuse * (1 - 1e-9);
     }
     return beyond;
+}
+
+// Whether the lengths of a right triangle with its altitude to the hypotenuse, x at the choice's value, break
+// what a student knows of such a figure: every length above 0, the pieces making up the hypotenuse, the
+// hypotenuse the longest side, each leg the longest side of the small right triangle over its piece and so
+// above the altitude; none where a label has no value or the figure has not one x. The relations of the
+// similar triangles are left aside: the two given lengths fix the figure, so only the key meets them.
+std::optional<bool> impossibleAltitudeFigureBroken(const vn::shown::ShownAltitudeFigure& figure,
+                                                   const QString& choice)
+{
+    using F = vn::shown::ShownAltitudeFigure;
+    std::optional<double> length[F::lengthCount];
+    int unknowns = 0;
+    for (int k = 0; k < F::lengthCount; ++k) {
+        if (figure.labels[k].size() > 1)
+            return std::nullopt;
+        if (figure.labels[k].empty())
+            continue;
+        const QString& label = figure.labels[k].front();
+        const bool unknown = label.size() == 1 && label.at(0).isLower();
+        unknowns += unknown ? 1 : 0;
+        length[k] = impossibleNumber(unknown ? choice : label);
+        if (!length[k])
+            return std::nullopt;
+    }
+    if (unknowns != 1)
+        return std::nullopt;
+    // The pieces and the whole: any two of them give the third.
+    auto& whole = length[F::hypotenuse];
+    auto& one = length[F::piece1];
+    auto& two = length[F::piece2];
+    if (!whole && one && two)
+        whole = *one + *two;
+    else if (whole && one && !two)
+        two = *whole - *one;
+    else if (whole && !one && two)
+        one = *whole - *two;
+    constexpr double slack = 1e-9;
+    const auto below = [&length](int shorter, int longer) {
+        return !length[shorter] || !length[longer] || *length[shorter] < *length[longer] * (1 - slack);
+    };
+    for (const auto& l : length) {
+        if (l && !(*l > slack))
+            return true;
+    }
+    const bool holds = below(F::leg1, F::hypotenuse) && below(F::leg2, F::hypotenuse) &&
+                       below(F::piece1, F::hypotenuse) && below(F::piece2, F::hypotenuse) &&
+                       below(F::altitude, F::hypotenuse) && below(F::altitude, F::leg1) &&
+                       below(F::altitude, F::leg2) && below(F::piece1, F::leg1) && below(F::piece2, F::leg2);
+    return !holds;
 }
 
 // The probabilities a question gives and the one it asks ("?"): P(A), P(B), P(A and B), P(A or B), a
@@ -957,6 +1012,13 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
                 return text;
             break;
         }
+        case impossibleAltitudeFigureOfNoTriangle: {
+            if (!q.altitudeFigure || impossibleAltitudeFigureBroken(*q.altitudeFigure, key) != false)
+                return {};
+            if (wrong && impossibleAltitudeFigureBroken(*q.altitudeFigure, text) == true)
+                return text;
+            break;
+        }
         case impossibleProbabilitiesOfNoEvents: {
             const auto events = impossibleEvents(q.asked);
             const auto& keyed = q.values[size_t(q.answer)];
@@ -1054,6 +1116,14 @@ void impossiblePlayRecord(const SampledRecord& record, bool dump, bool print, Im
             line += ", legs";
             for (const QString& side : read.rightTriangle->legs)
                 line += " " + side.toStdString();
+        }
+        if (read.altitudeFigure) {
+            static const char* const names[] = {"leg 1",   "leg 2",    "piece 1",
+                                                "piece 2", "altitude", "hypotenuse"};
+            line += " altitude figure:";
+            for (int k = 0; k < vn::shown::ShownAltitudeFigure::lengthCount; ++k)
+                for (const QString& label : read.altitudeFigure->labels[k])
+                    line += std::string(" ") + names[k] + " " + label.toStdString();
         }
         if (dump)
             std::printf("impossible %s\n", line.c_str());
@@ -1577,6 +1647,72 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
         ImpossibleQuestion q{QStringLiteral("; ; x ; 20 ; 16\u00B0"), row.choices, {}, row.answer, row.sides};
         q.values.resize(q.choices.size());
         EXPECT_EQ(impossibleFault(impossibleSideBeyondMarkedHypotenuse, q).toStdString(),
+                  QString::fromUtf8(row.struck).toStdString());
+    }
+    // A right triangle with its altitude to the hypotenuse, by the length each label stands beside.
+    using F = vn::shown::ShownAltitudeFigure;
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<F::Length, const char*>> labels;
+        std::vector<QString> choices;
+        int answer;
+        const char* struck;
+    } altitudes[] = {
+        {"a hypotenuse at a given leg",
+         {{F::leg1, "60"}, {F::piece1, "36"}, {F::hypotenuse, "x"}},
+         {"100", "80", "60", "64"},
+         0,
+         "60"},
+        {"a hypotenuse below a given leg",
+         {{F::leg1, "60"}, {F::piece1, "36"}, {F::hypotenuse, "x"}},
+         {"100", "48", "80", "64"},
+         0,
+         "48"},
+        {"every hypotenuse above the leg",
+         {{F::leg1, "60"}, {F::piece1, "36"}, {F::hypotenuse, "x"}},
+         {"100", "80", "64", "156"},
+         0,
+         ""},
+        {"a leg at the hypotenuse the pieces make",
+         {{F::leg2, "x"}, {F::piece1, "16"}, {F::piece2, "9"}},
+         {"15", "12", "25", "20"},
+         0,
+         "25"},
+        {"a leg below the piece beside it",
+         {{F::leg1, "x"}, {F::piece1, "9"}, {F::hypotenuse, "25"}},
+         {"15", "8", "12", "20"},
+         0,
+         "8"},
+        {"an altitude beyond the hypotenuse",
+         {{F::altitude, "x"}, {F::piece1, "16"}, {F::piece2, "9"}},
+         {"12", "15", "30", "20"},
+         0,
+         "30"},
+        {"a piece that leaves the hypotenuse below the leg",
+         {{F::leg1, "15"}, {F::piece1, "9"}, {F::piece2, "x"}},
+         {"16", "4", "12", "36"},
+         0,
+         "4"},
+        {"a radical leg beyond the hypotenuse",
+         {{F::leg1, "x"}, {F::piece1, "4"}, {F::hypotenuse, "9"}},
+         {"6", "5 * root(2, 2)", "10", "2 * root(2, 5)"},
+         0,
+         "10"},
+        {"every piece keeps the figure",
+         {{F::altitude, "12"}, {F::piece1, "16"}, {F::piece2, "x"}},
+         {"9", "100", "1", "36"},
+         0,
+         ""},
+    };
+    for (const auto& row : altitudes) {
+        SCOPED_TRACE(row.name);
+        F figure;
+        for (const auto& [length, label] : row.labels)
+            figure.labels[length].push_back(QString::fromUtf8(label));
+        ImpossibleQuestion q{QStringLiteral("; ; x"), row.choices, {}, row.answer, std::nullopt, figure};
+        q.values.resize(q.choices.size());
+        EXPECT_EQ(impossibleFault(impossibleAltitudeFigureOfNoTriangle, q).toStdString(),
                   QString::fromUtf8(row.struck).toStdString());
     }
 }

@@ -274,4 +274,105 @@ inline std::optional<ShownRightTriangle> shownRightTriangle(const MShape& figure
     return out;
 }
 
+// The labels of a figure that is one right triangle with the altitude drawn from its right angle to the
+// hypotenuse, by the length each stands beside: the legs, the hypotenuse's two pieces (piece k beside leg k,
+// both ending at the same corner), the altitude and the whole hypotenuse (a dimension line beside it). None
+// for a figure of other long strokes, or without the mark at the altitude's corner.
+struct ShownAltitudeFigure
+{
+    enum Length
+    {
+        leg1,
+        leg2,
+        piece1,
+        piece2,
+        altitude,
+        hypotenuse,
+        lengthCount
+    };
+    std::vector<QString> labels[lengthCount];
+};
+
+inline std::optional<ShownAltitudeFigure> shownAltitudeFigure(const MShape& figure)
+{
+    std::vector<ShownStroke> long_;
+    for (const ShownStroke& stroke : shownStrokes(figure)) {
+        if (dist(stroke.a, stroke.b) > 250)
+            long_.push_back(stroke);
+    }
+    MPoint c[3];
+    if (!shownTriangle(long_, c))
+        return std::nullopt;
+    constexpr double near = 2;
+    // The altitude: a stroke from one corner to a point inside the opposite side.
+    int right = -1;
+    MPoint foot;
+    for (const ShownStroke& stroke : long_) {
+        for (int k = 0; k < 3 && right < 0; ++k) {
+            const MPoint& p = c[(k + 1) % 3];
+            const MPoint& q = c[(k + 2) % 3];
+            for (const auto& [from, to] :
+                 {std::make_pair(stroke.a, stroke.b), std::make_pair(stroke.b, stroke.a)}) {
+                if (dist(from, c[k]) < near && distanceToSegment(to, p, q) < near && dist(to, p) > 10 &&
+                    dist(to, q) > 10) {
+                    right = k;
+                    foot = to;
+                }
+            }
+        }
+    }
+    if (right < 0)
+        return std::nullopt;
+    const MPoint r = c[right];
+    const MPoint p = c[(right + 1) % 3];
+    const MPoint q = c[(right + 2) % 3];
+    const std::vector<MPoint> marks = shownSquareCorners(figure);
+    if (std::none_of(marks.begin(), marks.end(), [&r](const MPoint& mark) { return dist(mark, r) < 250; }))
+        return std::nullopt;
+    // Every other long stroke runs along the hypotenuse (a dimension line) or across it (its ends' ticks).
+    const double hx = q.x - p.x, hy = q.y - p.y;
+    const double hl = std::hypot(hx, hy);
+    std::vector<ShownStroke> dimension;
+    for (const ShownStroke& stroke : long_) {
+        const auto on = [&stroke](MPoint a, MPoint b) {
+            return distanceToSegment(stroke.a, a, b) < near && distanceToSegment(stroke.b, a, b) < near;
+        };
+        if (on(r, p) || on(r, q) || on(p, q) || on(r, foot))
+            continue;
+        const double sx = stroke.b.x - stroke.a.x, sy = stroke.b.y - stroke.a.y;
+        const double sine = std::fabs(hx * sy - hy * sx) / (hl * std::hypot(sx, sy));
+        if (sine < 0.01)
+            dimension.push_back(stroke);
+        else if (sine < 0.99)
+            return std::nullopt;
+    }
+    const std::pair<MPoint, MPoint> lengths[] = {{r, p}, {r, q}, {p, foot}, {foot, q}, {r, foot}};
+    ShownAltitudeFigure out;
+    for (const ShownLabel& label : shownLabels(figure)) {
+        const QString& text = label.text;
+        if ((text.size() == 1 && text.at(0).isUpper()) || text.contains(QChar(0x00B0)))
+            continue;
+        int nearest = -1;
+        double least = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < ShownAltitudeFigure::hypotenuse; ++k) {
+            const double d = distanceToSegment(label.centre, lengths[k].first, lengths[k].second);
+            if (d < least) {
+                least = d;
+                nearest = k;
+            }
+        }
+        // The dimension line's label stands on it or beyond it; the pieces' stand between it and the side.
+        const auto across = [&p, hx, hy, hl](MPoint at) {
+            return (hx * (at.y - p.y) - hy * (at.x - p.x)) / hl;
+        };
+        for (const ShownStroke& stroke : dimension) {
+            const double line = across(stroke.a);
+            if (line * across(label.centre) > 0 && std::fabs(across(label.centre)) >= 0.8 * std::fabs(line))
+                nearest = ShownAltitudeFigure::hypotenuse;
+        }
+        out.labels[nearest].push_back(text);
+    }
+    return out;
+}
+
 } // namespace vn::shown

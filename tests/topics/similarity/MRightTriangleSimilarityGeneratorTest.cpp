@@ -337,3 +337,83 @@ TEST(MRightTriangleSimilarityGenerator, WorkerCopyAndSampleSheets)
                          .isNull());
     }
 }
+
+// A wrong length at x must leave a figure a student knows a right triangle with its altitude can be:
+// every length above 0, the hypotenuse the sum of its pieces and above every other length, each leg above
+// the altitude and above the piece beside it. Before, a hypotenuse of 48 stood beside a given leg of 60.
+TEST(MRightTriangleSimilarityGenerator, EveryWrongLengthLeavesAPossibleFigure)
+{
+    ASSERT_TRUE(vnSeedBaseValid());
+    const NamedOptions<RightTriangleSimilarityGeneratorOptions> rows[] = {
+        {"one step", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 0}},
+        {"two steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 1}},
+        {"three steps", RightTriangleSimilarityGeneratorOptions{1, 2, 1, 2}},
+        {"radicals, two steps", RightTriangleSimilarityGeneratorOptions{1, 7, 0, 1}},
+        {"radicals, three steps", RightTriangleSimilarityGeneratorOptions{1, 7, 0, 2}},
+        {"the smallest size", RightTriangleSimilarityGeneratorOptions{1, 0, 0, 0}},
+    };
+    enum
+    {
+        leg1,
+        leg2,
+        piece1,
+        piece2,
+        altitude,
+        whole,
+        count
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRightTriangleSimilarityGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            std::unique_ptr<MExpQuestion> q = questionFrom(set, catalogueSeed(seed * 31 + 5));
+            ASSERT_NE(q, nullptr);
+            double length[count];
+            for (int i = 0; i < 5; ++i)
+                length[i] = valueOf(set.m_problemLengths[i]);
+            length[whole] = length[piece1] + length[piece2];
+            const int labelled[count] = {set.m_leg1Labelled,        set.m_leg2Labelled,
+                                         set.m_hypSegment1Labelled, set.m_hypSegment2Labelled,
+                                         set.m_altitudeLabelled,    set.m_hypotenuseLabelled};
+            MMathList answer;
+            q->getAnswer(answer);
+            const double key = valueOf(answer);
+            int asked = -1;
+            for (int i = 0; i < count; ++i)
+                asked = labelled[i] && std::fabs(length[i] - key) < 1e-9 ? i : asked;
+            ASSERT_GE(asked, 0);
+            const auto choices = shownChoices(*q, 5);
+            for (const MMathList& choice : choices) {
+                double at[count];
+                std::copy(std::begin(length), std::end(length), at);
+                bool known[count];
+                for (int i = 0; i < count; ++i)
+                    known[i] = labelled[i] != 0;
+                at[asked] = valueOf(choice);
+                // Two of the pieces and the whole give the third.
+                if (known[piece1] + known[piece2] + known[whole] == 2) {
+                    if (!known[whole])
+                        at[whole] = at[piece1] + at[piece2];
+                    else if (!known[piece1])
+                        at[piece1] = at[whole] - at[piece2];
+                    else
+                        at[piece2] = at[whole] - at[piece1];
+                    known[piece1] = known[piece2] = known[whole] = true;
+                }
+                const auto shorter = [&](int a, int b) {
+                    return !known[a] || !known[b] || at[a] < at[b] - 1e-9;
+                };
+                bool possible = shorter(leg1, whole) && shorter(leg2, whole) && shorter(piece1, whole) &&
+                                shorter(piece2, whole) && shorter(altitude, whole) &&
+                                shorter(altitude, leg1) && shorter(altitude, leg2) && shorter(piece1, leg1) &&
+                                shorter(piece2, leg2);
+                for (int i = 0; i < count; ++i)
+                    possible = possible && (!known[i] || at[i] > 1e-9);
+                EXPECT_TRUE(possible) << "seed " << seed << ": x = " << listText(choice).toStdString()
+                                      << " as length " << asked << ", answer " << key;
+            }
+        }
+    }
+}
