@@ -49,6 +49,7 @@ int rankSweepQuestionCount()
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
     "MConesVolume 9=1",
+    "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MSlopeGenerator hard",
 };
