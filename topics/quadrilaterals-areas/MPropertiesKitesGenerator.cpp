@@ -303,6 +303,7 @@ void MPropertiesKitesGenerator::labelForFindBisectedSegment()
     m_givenLine1 = problem.given1;
     m_givenLine2 = problem.given2;
     m_targetName = problem.target;
+    m_askedLengthRoom = problem.room;
     m_answerValue = m_activeQuestionMode == 1 ? m_xValue : problem.answer;
     if (problem.failed)
         m_redrawNeeded = 1;

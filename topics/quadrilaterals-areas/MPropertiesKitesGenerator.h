@@ -7,6 +7,8 @@
 #include "topics/common/MTopicGenerator.h"
 #include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -88,6 +90,9 @@ public:
     int m_xValue = 0;
     // The measures the question gives in x, read once the problem stands.
     std::vector<MMeasurementData> m_givenInX;
+    // Where a numeric bisected-diagonal question asks a half or a whole, the lengths beside the given one
+    // that a wrong one may take.
+    std::pair<double, double> m_askedLengthRoom{-HUGE_VAL, HUGE_VAL};
     // The answer and wrong lengths of a numeric problem whose given lengths are the answer and the first.
     MLengthsBesideAnswer m_lengths;
     int m_activeQuestionMode = 0;

@@ -84,6 +84,7 @@ bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMat
     m_variable = MExpression("x");
     m_xValueExpression = MExpression(0);
     m_xValue = 0;
+    m_askedLengthRoom = {-HUGE_VAL, HUGE_VAL};
     m_letters = drawQuadrilateralLetters(1);
     m_activeQuestionMode = m_active.questionMode;
     if (m_activeQuestionMode == 1 && meetsChance(15))
@@ -298,6 +299,7 @@ void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
     m_givenLine2 = problem.given2;
     m_targetName = problem.target;
     m_answerValue = problem.answer;
+    m_askedLengthRoom = problem.room;
     if (problem.failed)
         m_redrawNeeded = 1;
 }
@@ -360,6 +362,8 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
                 rule.measureEvenness = diagonals == 1 ? 1 : 0;
                 // Consecutive angles are supplementary; the diagonals bisect each other, not the angles.
                 rule.measureRoom = propertiesMeasureRoom(*this, rule.isAngle, true, false);
+            } else if (!rule.solveForX) {
+                rule.measureRoom = m_askedLengthRoom;
             }
             return rule;
         },

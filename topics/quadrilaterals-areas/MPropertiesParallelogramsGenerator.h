@@ -5,6 +5,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
@@ -83,6 +85,9 @@ public:
     int m_xValue = 0;
     // The measures the question gives in x, which wrong values of x keep positive.
     std::vector<MMeasurementData> m_givenInX;
+    // Where a numeric bisected-diagonal question asks a half or a whole, the lengths beside the given one
+    // that a wrong one may take.
+    std::pair<double, double> m_askedLengthRoom{-HUGE_VAL, HUGE_VAL};
     int m_activeQuestionMode = 0;
     int m_activeMeasureKind = 0;
     MMathList m_givenLine1;

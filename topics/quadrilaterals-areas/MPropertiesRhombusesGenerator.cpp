@@ -378,6 +378,7 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramProperti
     m_givenLine1 = problem.given1;
     m_givenLine2 = problem.given2;
     m_targetName = problem.target;
+    m_askedLengthRoom = problem.room;
     m_answerValue = m_activeQuestionMode == 1 ? m_xValue : problem.answer;
     if (m_activeQuestionMode == 0)
         m_variant = draw.layout;

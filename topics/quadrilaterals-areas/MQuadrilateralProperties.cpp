@@ -156,6 +156,10 @@ MBisectedDiagonalsProblem makeBisectedDiagonalsProblem(const CString& letters, i
                             : formatSegmentMeasureWithMeasurement(halfToE, length, "");
         out.target = MMathList(formatSegmentMeasure(r == 0 ? draw.otherHalf : r == 1 ? whole : halfFromE));
         out.answer = r == 1 ? 2 * length : length;
+        if (r == 1)
+            out.room.first = length;
+        else if (r == 2)
+            out.room = {0, 2 * length};
         return out;
     }
     if (mode == 1) {

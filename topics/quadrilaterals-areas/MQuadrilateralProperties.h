@@ -213,6 +213,8 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
             if (!rule.solveForX && rule.measuresInX)
                 rule.measureRoom = propertiesMeasureRoom(set, isAngle, supplementary, true);
+            else if (!rule.solveForX && rule.halfPairs)
+                rule.measureRoom = set.m_askedLengthRoom;
             return rule;
         },
         [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); });
@@ -225,6 +227,9 @@ struct MBisectedDiagonalsProblem
     MMathList given2;
     MMathList target;
     double answer = 0;
+    // The lengths a wrong one may take strictly between, beside the length given: a whole above the half
+    // shown, a half below the whole shown.
+    std::pair<double, double> room{-HUGE_VAL, HUGE_VAL};
     bool failed = false;
 };
 struct MBisectedDiagonalsDraw

@@ -438,6 +438,11 @@ const std::vector<const char*> testWiseKnownFailing = {
     // the question would have the answer's value, a second right choice: with "radicals that cannot be
     // simplified" the choice repeating the question is always the key; only another question would cure it.
     "MSimplifyRadicalGenerator * repeats the question",
+    // A half asked beside the other half shown is the answer repeating the length given, and a whole or a
+    // half equal to the length shown beside it is no diagonal the figure can have, so no wrong choice may
+    // repeat it; only another question would cure it.
+    "MPropertiesKitesGenerator * repeats a given number",
+    "MPropertiesRhombusesGenerator * repeats a given number",
 };
 
 // The row that lets "class record strategy" fail, or null.

@@ -159,6 +159,16 @@ TEST(MPropertiesKitesGenerator, BisectedDiagonalHalfPairsNotOnlyTheAnswers)
     EXPECT_GE(withAnswer, questions / 8) << "pairs without the answer " << withoutAnswer;
 }
 
+// Numeric bisected diagonals: no wrong whole at or below the half shown, no wrong half at or above the whole.
+TEST(MPropertiesKitesGenerator, BisectedDiagonalChoicesKeepTheWholeAboveItsHalf)
+{
+    MeasurementKitScope kit;
+    MPropertiesKitesGenerator set;
+    set.m_options = PropertiesKitesGeneratorOptions{1, 1, 0, 0};
+    set.transferOptionsToDialog();
+    expectWholeDiagonalsAboveTheirHalves([&set] { return set.generate(); }, 120);
+}
+
 // A side asked beside a side of the other pair, or a half end angle beside the other end's half: either
 // number shown is the answer alike; the side, a length the problem chooses, lies amid the choices as any
 // choice does.

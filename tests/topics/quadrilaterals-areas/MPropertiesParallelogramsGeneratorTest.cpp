@@ -342,3 +342,13 @@ TEST(MPropertiesParallelogramsGenerator, WrongMeasuresAfterXImplyAnXTheFigureCou
     };
     expectMeasuresInXOnTheFigureForRows<MPropertiesParallelogramsGenerator>(rows, 300, 100);
 }
+
+// Numeric bisected diagonals: no wrong whole at or below the half shown, no wrong half at or above the whole.
+TEST(MPropertiesParallelogramsGenerator, BisectedDiagonalChoicesKeepTheWholeAboveItsHalf)
+{
+    MeasurementKitScope kit;
+    MPropertiesParallelogramsGenerator set;
+    set.m_options = PropertiesParallelogramsGeneratorOptions{1, 1, 0, 1, 0};
+    set.transferOptionsToDialog();
+    expectWholeDiagonalsAboveTheirHalves([&set] { return set.generate(); }, 240);
+}

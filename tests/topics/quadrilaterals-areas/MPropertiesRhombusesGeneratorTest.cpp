@@ -428,3 +428,13 @@ TEST(MPropertiesRhombusesGenerator, EqualSidesTakeEachRankAsABlindPick)
     EXPECT_EQ(outside, 0) << "sets with a length no answer has";
     expectKeyRanksAsBlindPicks(tally, 850, rankLeanChanceAt4p5);
 }
+
+// Numeric bisected diagonals: no wrong whole at or below the half shown, no wrong half at or above the whole.
+TEST(MPropertiesRhombusesGenerator, BisectedDiagonalChoicesKeepTheWholeAboveItsHalf)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 0, 1, 0};
+    set.transferOptionsToDialog();
+    expectWholeDiagonalsAboveTheirHalves([&set] { return set.generate(); }, 240);
+}

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/KeyTricksTestSupport.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <algorithm>
@@ -410,6 +413,37 @@ inline void expectGivenPairAlike(const std::function<MExpQuestion*(int)>& make, 
         EXPECT_GE(answerAtEnd, paired * 42 / 100) << "of " << paired;
         EXPECT_LE(answerAtEnd, paired * 58 / 100) << "of " << paired;
     }
+}
+
+// A whole diagonal asked beside its half shown is longer than that half, and a half asked beside the whole
+// shorter than it: a wrong choice past either is no diagonal a figure can have, whatever the student knows
+// of bisected diagonals. Questions giving one number whose key is neither twice nor half it are skipped;
+// at least a fifth of `questions` must be read.
+inline void expectWholeDiagonalsAboveTheirHalves(const std::function<MQuestion*()>& generate, int questions)
+{
+    int bounded = 0;
+    for (int i = 0; i < questions; ++i) {
+        vnSrand(keyTrickSeedBase() + unsigned(i) * 137u + 11u);
+        std::unique_ptr<MQuestion> made(generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr);
+        const std::vector<double> given = numbersShownIn(q->getQuestion());
+        if (given.size() != 1)
+            continue;
+        const std::vector<double> values = shownChoiceValues(*q);
+        ASSERT_FALSE(values.empty());
+        const double key = values.at(size_t(q->getAnswerIndex()));
+        const bool wholeAsked = std::fabs(key - 2 * given[0]) < 1e-9;
+        const bool halfAsked = std::fabs(2 * key - given[0]) < 1e-9;
+        bounded += wholeAsked || halfAsked ? 1 : 0;
+        for (const double value : values) {
+            if (wholeAsked)
+                EXPECT_GT(value, given[0]) << "a whole at or below its half " << given[0];
+            if (halfAsked)
+                EXPECT_LT(value, given[0]) << "a half at or above its whole " << given[0];
+        }
+    }
+    EXPECT_GE(bounded, questions / 5);
 }
 
 } // namespace vn::quadtest
