@@ -70,6 +70,18 @@ std::vector<std::pair<int, double>> simpleAreasMeasureLaw(int firstWhole, int la
     return {law.begin(), law.end()};
 }
 
+// A law keyed by `key`, worked out by `work` the first time a set asks for it and kept for every later set.
+template <class Key, class Law, class Work>
+std::shared_ptr<const Law> keptLaw(std::mutex& guard, std::map<Key, std::shared_ptr<const Law>>& laws,
+                                   const Key& key, Work work)
+{
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& kept = laws[key];
+    if (!kept)
+        kept = work();
+    return kept;
+}
+
 // Beyond this largest number the pairs of diagonals are too many to walk for one set.
 constexpr int largestWithKnownAreaLaw = 50;
 
@@ -80,31 +92,28 @@ std::shared_ptr<const std::unordered_map<long long, double>> kiteRhombusAreaLaw(
 {
     static std::mutex guard;
     static std::map<std::pair<int, bool>, std::shared_ptr<const std::unordered_map<long long, double>>> laws;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto& kept = laws[{largest, rhombus}];
-    if (kept)
-        return kept;
-    auto law = std::make_shared<std::unordered_map<long long, double>>();
-    const auto firsts = simpleAreasMeasureLaw(2, largest);
-    const auto seconds = simpleAreasMeasureLaw(1, largest);
-    for (const auto& [a, pa] : firsts) {
-        const double d1 = a / 10.0;
-        // A kite's split that falls on the middle draws both diagonals again.
-        double splitKept = 1;
-        if (!rhombus) {
-            int kept4 = 0;
-            for (const int t : {3, 4, 6, 7})
-                kept4 += areEqual(round(t / 10.0 * d1, 10), d1 / 2, 4) ? 0 : 1;
-            splitKept = kept4 / 4.0;
+    return keptLaw(guard, laws, std::pair<int, bool>{largest, rhombus}, [&] {
+        auto law = std::make_shared<std::unordered_map<long long, double>>();
+        const auto firsts = simpleAreasMeasureLaw(2, largest);
+        const auto seconds = simpleAreasMeasureLaw(1, largest);
+        for (const auto& [a, pa] : firsts) {
+            const double d1 = a / 10.0;
+            // A kite's split that falls on the middle draws both diagonals again.
+            double splitKept = 1;
+            if (!rhombus) {
+                int kept4 = 0;
+                for (const int t : {3, 4, 6, 7})
+                    kept4 += areEqual(round(t / 10.0 * d1, 10), d1 / 2, 4) ? 0 : 1;
+                splitKept = kept4 / 4.0;
+            }
+            for (const auto& [b, pb] : seconds) {
+                const double ratio = d1 / (b / 10.0);
+                if (ratio <= 4 && ratio >= (rhombus ? 1.25 : 0.25))
+                    (*law)[5LL * a * b] += pa * pb * splitKept;
+            }
         }
-        for (const auto& [b, pb] : seconds) {
-            const double ratio = d1 / (b / 10.0);
-            if (ratio <= 4 && ratio >= (rhombus ? 1.25 : 0.25))
-                (*law)[5LL * a * b] += pa * pb * splitKept;
-        }
-    }
-    kept = law;
-    return kept;
+        return law;
+    });
 }
 
 // Beyond this largest number the triangles of sides in tenths are too many to walk for one set.
@@ -119,46 +128,48 @@ std::shared_ptr<const std::unordered_map<long long, double>> triangleAreaLaw(int
 {
     static std::mutex guard;
     static std::map<int, std::shared_ptr<const std::unordered_map<long long, double>>> laws;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto& kept = laws[largest];
-    if (kept)
-        return kept;
-    auto law = std::make_shared<std::unordered_map<long long, double>>();
-    const double extreme = std::cos(degreesToRadians(15));
-    const double nearRight = std::cos(degreesToRadians(75));
-    // Cosines of the angles opposite each side, from the three sides in tenths.
-    const auto cosine = [](double opposite, double s, double t) {
-        return (s * s + t * t - opposite * opposite) / (2 * s * t);
-    };
-    const auto walk = [&](int first, int last, int stride, double chance) {
-        std::unordered_map<long long, double> sizes;
-        double valid = 0;
-        for (int base = first; base <= last; base += stride) {
-            for (int s1 = first; s1 <= last; s1 += stride) {
-                for (int s2 = s1; s2 <= last; s2 += stride) {
-                    if (s2 >= s1 + base || base >= s1 + s2)
-                        continue;
-                    const double c1 = cosine(s2, base, s1), c2 = cosine(base, s1, s2), c3 = cosine(s1, base, s2);
-                    if (std::max({std::fabs(c1), std::fabs(c2), std::fabs(c3)}) > extreme)
-                        continue;
-                    const double pair = s1 == s2 ? 1 : 2;
-                    valid += pair;
-                    const auto nearlyRight = [nearRight](double c) { return std::fabs(c) < nearRight && std::fabs(c) > 1e-6; };
-                    if (nearlyRight(c1) || nearlyRight(c3))
-                        continue;
-                    const double x = (double(base) * base + double(s1) * s1 - double(s2) * s2) / (2.0 * base);
-                    const long long height = std::llround(std::sqrt(std::max(0.0, double(s1) * s1 - x * x)));
-                    sizes[5LL * base * height] += pair;
+    return keptLaw(guard, laws, largest, [&] {
+        auto law = std::make_shared<std::unordered_map<long long, double>>();
+        const double extreme = std::cos(degreesToRadians(15));
+        const double nearRight = std::cos(degreesToRadians(75));
+        // Cosines of the angles opposite each side, from the three sides in tenths.
+        const auto cosine = [](double opposite, double s, double t) {
+            return (s * s + t * t - opposite * opposite) / (2 * s * t);
+        };
+        const auto walk = [&](int first, int last, int stride, double chance) {
+            std::unordered_map<long long, double> sizes;
+            double valid = 0;
+            for (int base = first; base <= last; base += stride) {
+                for (int s1 = first; s1 <= last; s1 += stride) {
+                    for (int s2 = s1; s2 <= last; s2 += stride) {
+                        if (s2 >= s1 + base || base >= s1 + s2)
+                            continue;
+                        const double c1 = cosine(s2, base, s1), c2 = cosine(base, s1, s2),
+                                     c3 = cosine(s1, base, s2);
+                        if (std::max({std::fabs(c1), std::fabs(c2), std::fabs(c3)}) > extreme)
+                            continue;
+                        const double pair = s1 == s2 ? 1 : 2;
+                        valid += pair;
+                        const auto nearlyRight = [nearRight](double c) {
+                            return std::fabs(c) < nearRight && std::fabs(c) > 1e-6;
+                        };
+                        if (nearlyRight(c1) || nearlyRight(c3))
+                            continue;
+                        const double x =
+                            (double(base) * base + double(s1) * s1 - double(s2) * s2) / (2.0 * base);
+                        const long long height =
+                            std::llround(std::sqrt(std::max(0.0, double(s1) * s1 - x * x)));
+                        sizes[5LL * base * height] += pair;
+                    }
                 }
             }
-        }
-        for (const auto& [area, count] : sizes)
-            (*law)[area] += chance * count / std::max(valid, 1.0);
-    };
-    walk(20, 10 * largest, 10, 0.8);
-    walk(4, 10 * largest, 1, 0.2);
-    kept = law;
-    return kept;
+            for (const auto& [area, count] : sizes)
+                (*law)[area] += chance * count / std::max(valid, 1.0);
+        };
+        walk(20, 10 * largest, 10, 0.8);
+        walk(4, 10 * largest, 1, 0.2);
+        return law;
+    });
 }
 
 // How often each side of a rectangle whose side is asked comes, in tenths: one of a base and a height drawn
@@ -167,21 +178,18 @@ std::shared_ptr<const std::map<long long, double>> rectangleSideLaw(int largest)
 {
     static std::mutex guard;
     static std::map<int, std::shared_ptr<const std::map<long long, double>>> laws;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto& kept = laws[largest];
-    if (kept)
-        return kept;
-    auto law = std::make_shared<std::map<long long, double>>();
-    const auto measures = simpleAreasMeasureLaw(1, largest);
-    for (const auto& [a, pa] : measures) {
-        for (const auto& [b, pb] : measures) {
-            const double ratio = double(a) / double(b);
-            if (ratio <= 4 && ratio >= 0.25)
-                (*law)[a] += pa * pb;
+    return keptLaw(guard, laws, largest, [&] {
+        auto law = std::make_shared<std::map<long long, double>>();
+        const auto measures = simpleAreasMeasureLaw(1, largest);
+        for (const auto& [a, pa] : measures) {
+            for (const auto& [b, pb] : measures) {
+                const double ratio = double(a) / double(b);
+                if (ratio <= 4 && ratio >= 0.25)
+                    (*law)[a] += pa * pb;
+            }
         }
-    }
-    kept = law;
-    return kept;
+        return law;
+    });
 }
 
 } // namespace
@@ -435,7 +443,8 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
         m_shapeKind == 0 && m_mixedUnits == 0 && getRange() <= largestWithKnownTriangleLaw && places <= 2;
     if (((kiteOrRhombus && getRange() <= largestWithKnownAreaLaw) || triangle) && places <= 3) {
         // Wrong areas drawn as often as the figure's measures make them, in a window drawn round the key.
-        const auto law = triangle ? triangleAreaLaw(getRange()) : kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
+        const auto law =
+            triangle ? triangleAreaLaw(getRange()) : kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
         long long toThousandths = 1;
         for (int p = places; p < 3; ++p)
             toThousandths *= 10;
