@@ -16,6 +16,7 @@
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MShownNames.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/similarity/MSimilarTrianglesOptions.h"
@@ -349,7 +350,11 @@ void MSimilarTrianglesGenerator::offerNumberChoices(MExpQuestion* question, int&
         request.allows = [this](const MChoicePoint& p) {
             return givenMeasuresStayPositive(m_givenInX, 'x', double(p[0]));
         };
-    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+    // x is drawn evenly over its range, so wrong values drawn evenly over it leave the key any member of
+    // the set; a window round the key would be cut at the range's ends, where the key then stands.
+    const std::vector<MChoicePoint> places =
+        missing ? drawShownChoices(request) : drawLineByShares(request, [](long long) { return 1.0; });
+    offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(MExpression(long(p[0])), 1));
     });
 }

@@ -12,6 +12,7 @@
 #include "problemkit/MGivenMeasures.h"
 #include "problemkit/ShownChoicesTestSupport.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
@@ -666,6 +667,16 @@ TEST(MSimilarTrianglesGenerator, Population)
     }
     EXPECT_EQ(reasons.size(), 3u);
     EXPECT_GT(decidedBySides, 0);
+}
+
+// x is drawn evenly over its range: windows round it cut at the range's ends left it the largest in three
+// questions of ten and the smallest in two at the Hard options.
+TEST(MSimilarTrianglesGenerator, ValuesOfXLeaveTheKeyAtEveryRankAlike)
+{
+    MSimilarTrianglesGenerator set;
+    set.m_options = {1, 8, 1, 2, 0, 0, 1};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 2400, 470), 2300, rankLeanChanceAt4p5);
 }
 
 // Wrong lengths laid round the answer left it nearest their mean; wrong values of x never make a length given
