@@ -4,6 +4,8 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MRandomExpression.h"
 #include "math/typeset/MMathList.h"
@@ -537,20 +539,19 @@ void MRightTriangleSimilarityGenerator::addMandatoryChoices(int& next, MExpQuest
 {
     if (live().integersOnly)
         offerLengthsAtEvenRank(next, question);
-    else
+    else {
+        if (m_plannedRank < 0)
+            m_otherLengths = otherTrianglesLengths();
         offerOtherTrianglesLengths(next, question);
+    }
 }
 
-void MRightTriangleSimilarityGenerator::offerOtherTrianglesLengths(int& next, MExpQuestion* question)
+MRightTriangleSimilarityGenerator::OtherLengths MRightTriangleSimilarityGenerator::otherTrianglesLengths()
 {
     // Radicals keep the forms these figures have (8√21, not √47063): the figure's other lengths and those of
     // other triangles, smaller and larger ones too, that the asked length can be beside the givens, within a
     // third and three times the answer.
     const double answer = rightSimilarityDecimal(m_answerValue);
-    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    const int wrongs = last - next + 1;
-    if (wrongs <= 0)
-        return;
     std::vector<double> given;
     const int shown[] = {m_leg1Labelled, m_leg2Labelled, m_hypSegment1Labelled, m_hypSegment2Labelled,
                          m_altitudeLabelled};
@@ -561,7 +562,8 @@ void MRightTriangleSimilarityGenerator::offerOtherTrianglesLengths(int& next, ME
     if (m_hypotenuseLabelled && m_askedLength != 5)
         given.push_back(rightSimilarityDecimal(m_problemLengths[2]) +
                         rightSimilarityDecimal(m_problemLengths[3]));
-    std::vector<std::pair<double, MMathList>> sides[2];
+    OtherLengths found;
+    auto& sides = found.sides;
     const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, b); };
     const auto add = [&](const MMathList& length) {
         const double value = rightSimilarityListValue(length);
@@ -588,7 +590,23 @@ void MRightTriangleSimilarityGenerator::offerOtherTrianglesLengths(int& next, ME
             add(getChoice());
     }
     m_rangeMax = range;
-    const int rank = rightSimilarityEvenRank(long(sides[0].size()), long(sides[1].size()), wrongs);
+    return found;
+}
+
+void MRightTriangleSimilarityGenerator::offerOtherTrianglesLengths(int& next, MExpQuestion* question)
+{
+    const double answer = rightSimilarityDecimal(m_answerValue);
+    const int last = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const int wrongs = last - next + 1;
+    if (wrongs <= 0)
+        return;
+    const auto& sides = m_otherLengths.sides;
+    const long below = long(sides[0].size());
+    const long above = long(sides[1].size());
+    const int rank = m_plannedRank >= 0 && m_plannedRank <= wrongs && m_plannedRank <= below &&
+                             wrongs - m_plannedRank <= above
+                         ? m_plannedRank
+                         : rightSimilarityEvenRank(below, above, wrongs);
     if (rank < 0)
         return;
     // No two members in a forgotten factor's ratio, whichever is the key; the last set drawn stands.
@@ -643,8 +661,21 @@ MQuestion* MRightTriangleSimilarityGenerator::generate()
     MMathList questionText;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, ids))
-        return nullptr;
+    // With radicals the figure is drawn again, at most maxRankFigures times, until its lengths leave the
+    // key's rank, planned first, room below and above: a small answer has few of these forms under it, so
+    // that ranks drawn over the room alone would leave the key mostly the smallest.
+    const int wrongs = std::clamp(g.preferences().m_numChoices, 2, 5) - 1;
+    m_plannedRank = o.questionType == 1 && !o.integersOnly ? getRandom(0, wrongs) : -1;
+    for (int tries = 0;; ++tries) {
+        if (!createProblem(questionText, answer, ids))
+            return nullptr;
+        if (m_plannedRank < 0)
+            break;
+        m_otherLengths = otherTrianglesLengths();
+        if (tries + 1 >= maxRankFigures || (long(m_otherLengths.sides[0].size()) >= m_plannedRank &&
+                                            long(m_otherLengths.sides[1].size()) >= wrongs - m_plannedRank))
+            break;
+    }
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, std::move(questionText),
                                               std::move(answer));

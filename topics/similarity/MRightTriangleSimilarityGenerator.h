@@ -5,6 +5,8 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MLabel;
@@ -54,6 +56,9 @@ public:
     // Draws of a triangle without whole sides before the fixed 2 : 3 draw stands in.
     static constexpr int maxValueDraws = 1000;
     static constexpr int maxChoiceRounds = 300;
+    // Figures drawn for one question before the key's planned rank gives way to one its lengths leave
+    // room for.
+    static constexpr int maxRankFigures = 40;
 
     MRightTriangleSimilarityGenerator();
     ~MRightTriangleSimilarityGenerator() override;
@@ -122,7 +127,18 @@ private:
     void markLength(const MExpression& length, int which, int markX, int& flag, MLabel& label);
     // Wrong lengths the asked one can be, at a rank among the shown choices drawn evenly.
     void offerLengthsAtEvenRank(int& next, MExpQuestion* question) const;
-    // With radicals: the figure's and other triangles' lengths the asked one can be, at an even rank.
+    // With radicals: the figure's and other triangles' lengths the asked one can be, below the answer and
+    // above it.
+    struct OtherLengths
+    {
+        std::vector<std::pair<double, MMathList>> sides[2];
+    };
+    OtherLengths otherTrianglesLengths();
+    // Those lengths offered with the key at m_plannedRank where they leave it room, else at an even rank
+    // they do.
     void offerOtherTrianglesLengths(int& next, MExpQuestion* question);
+    // The key's rank among the radical choices, drawn before the figure; -1 for none.
+    int m_plannedRank = -1;
+    OtherLengths m_otherLengths;
     void dropFigure();
 };
