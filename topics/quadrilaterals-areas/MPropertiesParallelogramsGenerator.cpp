@@ -364,6 +364,10 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
                 rule.measureRoom = propertiesMeasureRoom(*this, rule.isAngle, true, false);
             } else if (!rule.solveForX) {
                 rule.measureRoom = m_askedLengthRoom;
+                // The angle opposite the one given: its supplement lies below an obtuse key, above an
+                // acute one.
+                rule.keyRankEven =
+                    rule.isAngle && m_active.involveDiagonals == 0 && m_answerValue == m_angleAtV1;
             }
             return rule;
         },

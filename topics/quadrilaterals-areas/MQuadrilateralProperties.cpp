@@ -440,6 +440,39 @@ std::vector<MChoicePoint> drawBesideOneGiven(MChoiceRequest request, const std::
     return places;
 }
 
+// Draws of a whole set before one that misses the key's rank stands.
+constexpr int propertiesRankDraws = 6;
+
+// The number of members of `set` below its first, the key.
+long long keyRankIn(const std::vector<MChoicePoint>& set)
+{
+    return set.empty() ? 0 : std::count_if(set.begin() + 1, set.end(), [&set](const MChoicePoint& p) {
+        return p[0] < set.front()[0];
+    });
+}
+
+// `draw` with the key at a rank drawn evenly among the members: the request's sets kept only at that rank,
+// each draw's capped rounds, then whole draws again a few times, the last standing where none reaches it.
+std::vector<MChoicePoint> drawAtEvenRank(MChoiceRequest& request,
+                                         const std::function<std::vector<MChoicePoint>()>& draw)
+{
+    const long long rank = getRandom(0, std::max(request.wrongCount, 0));
+    const MChoiceSetRule keeps = request.keeps;
+    request.keeps = [rank, keeps](const std::vector<MChoicePoint>& set) {
+        return keyRankIn(set) == rank && (!keeps || keeps(set));
+    };
+    std::vector<MChoicePoint> drawn;
+    for (int n = 0; n < propertiesRankDraws; ++n) {
+        drawn = draw();
+        std::vector<MChoicePoint> set{request.key};
+        set.insert(set.end(), drawn.begin(), drawn.end());
+        if (keyRankIn(set) == rank)
+            break;
+    }
+    request.keeps = keeps;
+    return drawn;
+}
+
 } // namespace
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQuestionRule& rule)
@@ -510,6 +543,9 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
     if (measure && rule.halfPairs)
         request.slips = {ratioSlip(2, 1)};
     std::vector<MChoicePoint> drawn;
+    const auto drawRanked = [&rule, &request](const std::function<std::vector<MChoicePoint>()>& draw) {
+        return rule.keyRankEven ? drawAtEvenRank(request, draw) : draw();
+    };
     const std::vector<double> shownNumbers = numbersShownIn(question->getQuestion());
     const auto isShown = [shownNumbers](double value) {
         return std::any_of(shownNumbers.begin(), shownNumbers.end(),
@@ -544,7 +580,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         if (repeatsGiven)
             drawn = drawBesideOneGiven(request, given, rule.givenBelowShare, question->getNumChoices());
         if (drawn.empty())
-            drawn = drawBesideGiven(request, given);
+            drawn = drawRanked([&request, &given] { return drawBesideGiven(request, given); });
         besideGiven = true;
     } else if (rule.givenInWindow && rule.measuresInX && !supplementGiven) {
         // Numbers that are parts of expressions in x, none of them the answer: one of them stands where it
@@ -596,7 +632,7 @@ void fillPropertiesChoices(MExpQuestion* question, int& next, const MPropertiesQ
         }
     }
     if (!besideGiven)
-        drawn = drawShownChoices(request);
+        drawn = drawRanked([&request] { return drawShownChoices(request); });
     offerShownChoices(question, next, drawn,
                       [&written, valueOf](const MChoicePoint& p) { return written(valueOf(p)); });
     // Only bounds too narrow for the window leave slots: steps past the answer fill them.

@@ -143,6 +143,11 @@ struct MPropertiesQuestionRule
     // Whether a half is asked for the whole or the whole for a half, so that a pair in a ratio of 2 is a
     // slip.
     bool halfPairs = false;
+    // Whether the key's rank among the wrong choices drawn (all of them) is drawn evenly first and the set
+    // drawn round a hidden centre kept only with the key at that rank: where the room a wrong one has lies
+    // on one side of the key (a whole above the half shown), or the slip's partner does (a given obtuse
+    // angle's supplement below it), the draw alone held the key at one end.
+    bool keyRankEven = false;
     // Whether the answer is never a number the question shows (a midsegment between two bases): a shown
     // number would then be a wrong choice every time, so none is.
     bool givenApart = false;
@@ -211,6 +216,7 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
                 rule.givenBelowShare = givenBelowShare();
             rule.measuresInX = !set.m_givenInX.empty();
             rule.halfPairs = !isAngle && set.m_kind == Set::bisectedDiagonalKind;
+            rule.keyRankEven = rule.halfPairs && !rule.solveForX;
             if (!rule.solveForX && rule.measuresInX)
                 rule.measureRoom = propertiesMeasureRoom(set, isAngle, supplementary, true);
             else if (!rule.solveForX && rule.halfPairs)

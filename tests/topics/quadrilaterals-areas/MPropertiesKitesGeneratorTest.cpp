@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "problemkit/MGivenNumberChoices.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
@@ -282,4 +283,25 @@ TEST(MPropertiesKitesGenerator, WrongMeasuresAfterXImplyAnXTheFigureCouldHave)
         {"segments", PropertiesKitesGeneratorOptions{1, 1, 2, 2}},
     };
     expectMeasuresInXOnTheFigureForRows<MPropertiesKitesGenerator>(rows, 300, 100);
+}
+
+// A whole diagonal asked beside its half shown, or a half beside the whole: the key takes each rank among
+// the choices as a blind pick does. Every wrong whole lies above the half shown and every wrong half below
+// the whole; drawn round a hidden centre there, with the pair in a ratio of 2 holding the key only at its
+// lower end, the whole was the largest of four in a sixth of such questions.
+TEST(MPropertiesKitesGenerator, BisectedDiagonalKeysTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesKitesGenerator set;
+    set.m_options = PropertiesKitesGeneratorOptions{1, 1, 0, 0};
+    set.transferOptionsToDialog();
+    const std::vector<RankTally> tallies = tallyKeyRanksByKind(
+        set, 1800, 8111, 2, [](const MPropertiesKitesGenerator&, const MExpQuestion& q, double key) {
+            return keyIsTimesTheOneGiven(q, key, 2) ? 0 : keyIsTimesTheOneGiven(q, key, 0.5) ? 1 : -1;
+        });
+    const char* const kinds[] = {"the whole beside its half", "the half beside its whole"};
+    for (size_t k = 0; k < tallies.size(); ++k) {
+        SCOPED_TRACE(kinds[k]);
+        expectKeyRanksAsBlindPicks(tallies[k], 500, rankLeanChanceAt4p5);
+    }
 }

@@ -352,3 +352,24 @@ TEST(MPropertiesParallelogramsGenerator, BisectedDiagonalChoicesKeepTheWholeAbov
     set.transferOptionsToDialog();
     expectWholeDiagonalsAboveTheirHalves([&set] { return set.generate(); }, 240);
 }
+
+// The angle opposite the one given repeats it: the key takes each rank among the choices as a blind pick
+// does, obtuse or acute. Drawn round a hidden centre with the supplement slip, whose partner lies below an
+// obtuse key and above an acute one, an obtuse key was the smallest of four in 1 % of such questions and
+// an acute one the largest in 13 %.
+TEST(MPropertiesParallelogramsGenerator, OppositeAnglesTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesParallelogramsGenerator set;
+    set.m_options = PropertiesParallelogramsGeneratorOptions{1, 0, 0, 0, 0};
+    set.transferOptionsToDialog();
+    const std::vector<RankTally> tallies = tallyKeyRanksByKind(
+        set, 900, 5501, 2, [](const MPropertiesParallelogramsGenerator&, const MExpQuestion& q, double key) {
+            return keyIsTimesTheOneGiven(q, key, 1) ? (key > 90 ? 1 : 0) : -1;
+        });
+    const char* const kinds[] = {"acute", "obtuse"};
+    for (size_t k = 0; k < tallies.size(); ++k) {
+        SCOPED_TRACE(kinds[k]);
+        expectKeyRanksAsBlindPicks(tallies[k], 130, rankLeanChanceAt4p5);
+    }
+}

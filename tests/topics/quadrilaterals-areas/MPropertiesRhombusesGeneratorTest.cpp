@@ -438,3 +438,20 @@ TEST(MPropertiesRhombusesGenerator, BisectedDiagonalChoicesKeepTheWholeAboveItsH
     set.transferOptionsToDialog();
     expectWholeDiagonalsAboveTheirHalves([&set] { return set.generate(); }, 240);
 }
+
+// A whole diagonal asked after solving for x beside its halves, or a half and the whole, in x: the key
+// takes each rank among the choices as a blind pick does. Wrong wholes drawn round a hidden centre within
+// the room the measures in x leave held the key the largest of four in three questions of ten and the
+// smallest in one of six.
+TEST(MPropertiesRhombusesGenerator, WholeDiagonalsAfterSolvingTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 0, 1, 2};
+    set.transferOptionsToDialog();
+    const std::vector<RankTally> tallies = tallyKeyRanksByKind(
+        set, 1000, 6101, 1, [](const MPropertiesRhombusesGenerator& s, const MExpQuestion& q, double) {
+            return asksWholeBisectedDiagonal(s, q) ? 0 : -1;
+        });
+    expectKeyRanksAsBlindPicks(tallies.front(), 200, rankLeanChanceAt4p5);
+}
