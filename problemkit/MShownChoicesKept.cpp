@@ -14,6 +14,17 @@ bool nearlyEqual(double a, double b)
     return std::fabs(a - b) <= 1e-6 * (1 + std::fabs(a) + std::fabs(b));
 }
 
+// The request with `keeps` joined to its own rule.
+MChoiceRequest keepingToo(const MChoiceRequest& request, const MChoiceSetRule& keeps)
+{
+    MChoiceRequest kept = request;
+    const MChoiceSetRule own = request.keeps;
+    kept.keeps = [own, keeps](const std::vector<MChoicePoint>& members) {
+        return keeps(members) && (!own || own(members));
+    };
+    return kept;
+}
+
 } // namespace
 
 std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request, const MChoiceSetRule& keeps)
@@ -21,12 +32,14 @@ std::vector<MChoicePoint> drawShownChoicesKeeping(const MChoiceRequest& request,
     if (!keeps)
         return drawShownChoices(request);
     // The rounds of one draw try the set again, so the roles and windows are weighed once.
-    MChoiceRequest kept = request;
-    const MChoiceSetRule own = request.keeps;
-    kept.keeps = [own, keeps](const std::vector<MChoicePoint>& members) {
-        return keeps(members) && (!own || own(members));
-    };
-    return drawShownChoices(kept);
+    return drawShownChoices(keepingToo(request, keeps));
+}
+
+std::vector<MChoicePoint> drawLineByRanksKeeping(const MChoiceRequest& request,
+                                                 const std::function<double(long long)>& share,
+                                                 const MChoiceSetRule& keeps)
+{
+    return drawLineByRanks(keeps ? keepingToo(request, keeps) : request, share);
 }
 
 std::vector<MChoicePoint> drawWindowBySharesKeeping(const MChoiceRequest& request,

@@ -19,6 +19,12 @@ std::vector<MChoicePoint> drawWindowBySharesKeeping(const MChoiceRequest& reques
                                                     const std::function<double(long long)>& share,
                                                     const MChoiceSetRule& keeps);
 
+// drawLineByRanks with `keeps` joined to the request's own rule: a set that breaks either has its sides drawn
+// again at the key's planned rank.
+std::vector<MChoicePoint> drawLineByRanksKeeping(const MChoiceRequest& request,
+                                                 const std::function<double(long long)>& share,
+                                                 const MChoiceSetRule& keeps);
+
 // The rule that no two members' values differ by one of `numbers` (the half of an area that is a given side
 // beside the area): a relation the question's numbers make with the key more often than between two wrong
 // choices.

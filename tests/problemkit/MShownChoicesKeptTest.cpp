@@ -65,3 +65,26 @@ TEST(MShownChoicesKept, DrawsMeetTheRuleWhereTheyCan)
         }
     }
 }
+
+// Places drawn at a planned rank on a short line meet the rule on top of the request's own (no two members
+// neighbours), whatever the rank, where the line leaves room for both.
+TEST(MShownChoicesKept, RanksOfAShortLineMeetBothRules)
+{
+    vnSrand(20270102u);
+    const auto everyPlace = [](long long) { return 1.0; };
+    for (const long long key : {12LL, 15LL}) {
+        SCOPED_TRACE(key);
+        MChoiceRequest request = lineChoiceRequest(key, 1, 26, 3);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        const MChoiceSetRule apart = keepsClearOfNumbers(request, {1});
+        request.keeps = apart;
+        const MChoiceSetRule rule = keepsClearOfNumbers(request, {5});
+        for (int n = 0; n < 60; ++n) {
+            const std::vector<MChoicePoint> wrong = drawLineByRanksKeeping(request, everyPlace, rule);
+            ASSERT_EQ(wrong.size(), 3u);
+            std::vector<MChoicePoint> members{request.key};
+            members.insert(members.end(), wrong.begin(), wrong.end());
+            EXPECT_TRUE(rule(members) && apart(members));
+        }
+    }
+}

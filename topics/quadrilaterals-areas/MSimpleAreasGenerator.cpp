@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -82,6 +83,17 @@ std::shared_ptr<const Law> keptLaw(std::mutex& guard, std::map<Key, std::shared_
     return kept;
 }
 
+// The share of a kite's first diagonal (in tenths) whose split comes off its middle: a split on the middle
+// draws both diagonals again.
+double kiteSplitKept(int tenths)
+{
+    const double d1 = tenths / 10.0;
+    int kept = 0;
+    for (const int t : {3, 4, 6, 7})
+        kept += areEqual(round(t / 10.0 * d1, 10), d1 / 2, 4) ? 0 : 1;
+    return kept / 4.0;
+}
+
 // Beyond this largest number the pairs of diagonals are too many to walk for one set.
 constexpr int largestWithKnownAreaLaw = 50;
 
@@ -97,15 +109,8 @@ std::shared_ptr<const std::unordered_map<long long, double>> kiteRhombusAreaLaw(
         const auto firsts = simpleAreasMeasureLaw(2, largest);
         const auto seconds = simpleAreasMeasureLaw(1, largest);
         for (const auto& [a, pa] : firsts) {
+            const double splitKept = rhombus ? 1 : kiteSplitKept(a);
             const double d1 = a / 10.0;
-            // A kite's split that falls on the middle draws both diagonals again.
-            double splitKept = 1;
-            if (!rhombus) {
-                int kept4 = 0;
-                for (const int t : {3, 4, 6, 7})
-                    kept4 += areEqual(round(t / 10.0 * d1, 10), d1 / 2, 4) ? 0 : 1;
-                splitKept = kept4 / 4.0;
-            }
             for (const auto& [b, pb] : seconds) {
                 const double ratio = d1 / (b / 10.0);
                 if (ratio <= 4 && ratio >= (rhombus ? 1.25 : 0.25))
@@ -172,24 +177,75 @@ std::shared_ptr<const std::unordered_map<long long, double>> triangleAreaLaw(int
     });
 }
 
-// How often each side of a rectangle whose side is asked comes, in tenths: one of a base and a height drawn
-// by getRandomBaseHeight (either is asked alike), so within a factor of 4 of the other.
-std::shared_ptr<const std::map<long long, double>> rectangleSideLaw(int largest)
+using DrawnMeasure = MSimpleAreasGenerator::DrawnMeasure;
+
+// How often each value of an asked measure comes, in tenths, from the figure's two drawn measures
+// (getRandomBaseHeight, or getRandomKiteRhombusDiagonals and the kite's split): within a factor of 4 of each
+// other, so that small values come seldom, and the larger of two leans high as the smaller leans low. A
+// figure whose answer repeats a shown number is drawn again: the other measure, or the area (the other
+// measure 1, or 2 where it is halved), and a square's side of 1 or of `repeatedSide` tenths (the units'
+// factor, whose side in the smaller unit is its area).
+std::shared_ptr<const std::map<long long, double>> drawnMeasureLaw(int largest, int shapeKind,
+                                                                   DrawnMeasure asked, int repeatedSide = 0)
 {
+    using Key = std::tuple<int, int, DrawnMeasure, int>;
     static std::mutex guard;
-    static std::map<int, std::shared_ptr<const std::map<long long, double>>> laws;
-    return keptLaw(guard, laws, largest, [&] {
+    static std::map<Key, std::shared_ptr<const std::map<long long, double>>> laws;
+    return keptLaw(guard, laws, Key{largest, shapeKind, asked, repeatedSide}, [&] {
         auto law = std::make_shared<std::map<long long, double>>();
-        const auto measures = simpleAreasMeasureLaw(1, largest);
-        for (const auto& [a, pa] : measures) {
-            for (const auto& [b, pb] : measures) {
+        const bool kite = shapeKind == 5;
+        const bool diagonals = kite || shapeKind == 6;
+        const double fewestRatio = shapeKind == 6 ? 1.25 : 0.25;
+        const auto firsts = simpleAreasMeasureLaw(diagonals ? 2 : 1, largest);
+        const auto seconds = simpleAreasMeasureLaw(1, largest);
+        for (const auto& [a, pa] : firsts) {
+            const double splitKept = kite ? kiteSplitKept(a) : 1;
+            for (const auto& [b, pb] : seconds) {
                 const double ratio = double(a) / double(b);
-                if (ratio <= 4 && ratio >= 0.25)
-                    (*law)[a] += pa * pb;
+                if (ratio > 4 || ratio < fewestRatio)
+                    continue;
+                const bool firstAsked = asked == DrawnMeasure::either || asked == DrawnMeasure::first ||
+                                        (asked == DrawnMeasure::larger && a >= b) ||
+                                        (asked == DrawnMeasure::smaller && a < b);
+                const int value = firstAsked ? a : b;
+                const int other = firstAsked ? b : a;
+                const bool repeats = shapeKind == 1 ? value == 10 || value == repeatedSide
+                                                    : value == other || other == (diagonals ? 20 : 10);
+                if (!repeats)
+                    (*law)[value] += pa * pb * splitKept;
             }
         }
         return law;
     });
+}
+
+// Whole measures of an axis this short (sides of 1 to 12) crowd against its ends: a window drawn round the
+// key there left a key of 1 or 2 the smallest nearly always and a key of 10 to 12 seldom, so the key's rank
+// is planned first.
+constexpr long long longestAxisByRanks = 24;
+
+// Figures whose asked measure is one of two drawn measures, whose law drawnMeasureLaw knows.
+bool asksDrawnMeasure(int shapeKind)
+{
+    return shapeKind == 1 || shapeKind == 2 || shapeKind == 3 || shapeKind == 5 || shapeKind == 6;
+}
+
+// How often each place of steps of `toTenths` tenths, in a unit `factor` times the law's, comes as the key,
+// by a measure's law in tenths.
+std::function<double(long long)> measureShares(std::shared_ptr<const std::map<long long, double>> law,
+                                               long long toTenths, double factor)
+{
+    return [law, toTenths, factor](long long place) {
+        const double tenths = double(place * toTenths) / factor;
+        const auto at = law->find(std::llround(tenths));
+        return at == law->end() || std::fabs(tenths - double(at->first)) > 1e-6 ? 0.0 : at->second;
+    };
+}
+
+// Whether whole places of the request lie on an axis short enough to be drawn by ranks.
+bool wholeAxisIsShort(const MChoiceRequest& request, int places)
+{
+    return places == 0 && request.axes[0].highest - request.axes[0].lowest < longestAxisByRanks;
 }
 
 } // namespace
@@ -441,7 +497,12 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
     // A triangle's area in thousandths comes only from sides in tenths, too seldom for its law to weigh.
     const bool triangle =
         m_shapeKind == 0 && m_mixedUnits == 0 && getRange() <= largestWithKnownTriangleLaw && places <= 2;
-    if (((kiteOrRhombus && getRange() <= largestWithKnownAreaLaw) || triangle) && places <= 3) {
+    if (bySide && wholeAxisIsShort(request, places)) {
+        // A whole side of a short axis, at a rank drawn first by the side's law.
+        const int repeatedSide = m_mixedUnits ? int(std::lround(10 * m_unitFactor)) : 0;
+        const auto law = drawnMeasureLaw(getRange(), m_shapeKind, DrawnMeasure::either, repeatedSide);
+        drawn = drawLineByRanksKeeping(request, measureShares(law, 10, 1), keeps);
+    } else if (((kiteOrRhombus && getRange() <= largestWithKnownAreaLaw) || triangle) && places <= 3) {
         // Wrong areas drawn as often as the figure's measures make them, in a window drawn round the key.
         const auto law =
             triangle ? triangleAreaLaw(getRange()) : kiteRhombusAreaLaw(getRange(), m_shapeKind == 6);
@@ -482,18 +543,16 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
     const std::vector<double> given = numbersShownIn(question->getQuestion());
     const MChoiceSetRule keeps = keepsClearOfNumbers(request, given);
     std::vector<MChoicePoint> drawn;
-    if (m_shapeKind == 2 && getRange() <= largestWithKnownAreaLaw) {
-        // A rectangle's missing side is one of its two drawn measures, whole half the time: wrong sides
-        // drawn as often as the measures come, in a window drawn round the key.
-        const auto law = rectangleSideLaw(getRange());
+    if (asksDrawnMeasure(m_shapeKind) && getRange() <= largestWithKnownAreaLaw) {
+        // The missing measure is one of the figure's two drawn measures, whole half the time: wrong values
+        // drawn as often as the measure comes, in a window drawn round the key, or where few whole values
+        // lie below it, at a rank drawn first.
         const double factor = m_missingValueUnit == m_otherUnit ? m_unitFactor : 1;
-        const long long toTenths = places == 0 ? 10 : 1;
-        const auto share = [&law, factor, toTenths](long long place) {
-            const double tenths = double(place * toTenths) / factor;
-            const auto at = law->find(std::llround(tenths));
-            return at == law->end() || std::fabs(tenths - double(at->first)) > 1e-6 ? 0.0 : at->second;
-        };
-        drawn = drawWindowBySharesKeeping(request, share, keeps);
+        const auto share = measureShares(drawnMeasureLaw(getRange(), m_shapeKind, m_askedMeasure),
+                                         places == 0 ? 10 : 1, factor);
+        drawn = wholeAxisIsShort(request, places) && factor == 1
+                    ? drawLineByRanksKeeping(request, share, keeps)
+                    : drawWindowBySharesKeeping(request, share, keeps);
     } else {
         drawn = drawShownChoicesKeeping(request, keeps);
     }

@@ -132,6 +132,18 @@ public:
     double m_unitFactor = 1;
     double m_missingValue = 0;
     CString m_missingValueUnit;
+    // Which of the figure's two drawn measures is asked: either alike (a square's side, a rectangle's), the
+    // larger or the smaller (a parallelogram's base and height), or a kite's or rhombus's first or second
+    // diagonal; each comes by its own law.
+    enum class DrawnMeasure
+    {
+        either,
+        larger,
+        smaller,
+        first,
+        second
+    };
+    DrawnMeasure m_askedMeasure = DrawnMeasure::either;
     int m_mixedUnits = 0;
     Options m_live;
 

@@ -26,6 +26,7 @@ bool MSimpleAreasGenerator::createMissingMeasureShape()
 {
     m_heightUnit = m_secondBaseUnit = m_baseUnit = m_diagonal1Unit = m_diagonal2Unit = m_areaUnit;
     getRandomBaseHeight(getRange(), m_base, m_height);
+    m_askedMeasure = DrawnMeasure::either;
     bool made = false;
     switch (m_shapeKind) {
     case 0:
@@ -197,12 +198,14 @@ bool MSimpleAreasGenerator::createMissingParallelogram()
         m_height = round(m_area / m_base * factor, 10);
         m_missingValue = m_height;
         m_missingValueUnit = m_heightUnit;
+        m_askedMeasure = DrawnMeasure::smaller;
         parallelogram->labelSide(4, valueLabel(m_base, m_baseUnit), 0, 40, 0);
         altitudeLabel = altitude->labelSide(missingLabel(m_heightUnit), flag, 0.5, 0, 40, CString(), 0);
     } else {
         m_base = round(m_area / m_height * factor, 10);
         m_missingValue = m_base;
         m_missingValueUnit = m_baseUnit;
+        m_askedMeasure = DrawnMeasure::larger;
         parallelogram->labelSide(4, missingLabel(m_baseUnit), 0, 40, 0);
         altitudeLabel =
             altitude->labelSide(valueLabel(m_height, m_heightUnit), flag, 0.5, 0, 40, CString(), 0);

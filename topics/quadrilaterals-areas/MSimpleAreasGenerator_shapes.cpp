@@ -338,10 +338,12 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
         if (meetsChance(50)) {
             m_missingValue = m_diagonal1;
             m_missingValueUnit = m_diagonal1Unit;
+            m_askedMeasure = DrawnMeasure::first;
             firstLabel = missingLabel(m_diagonal1Unit);
         } else {
             m_missingValue = m_diagonal2;
             m_missingValueUnit = m_diagonal2Unit;
+            m_askedMeasure = DrawnMeasure::second;
             secondLabel = missingLabel(m_diagonal2Unit);
         }
     }

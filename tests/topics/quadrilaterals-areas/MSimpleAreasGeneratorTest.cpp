@@ -846,6 +846,51 @@ TEST(MSimpleAreasGenerator, MissingSidesOfRectanglesTakeEachRankAsABlindPick)
     expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 2400, 61), 2300, rankLeanChanceAt4p5);
 }
 
+// A square's side, a parallelogram's base or height and a kite's diagonal are drawn measures, whole half the
+// time, and their whole values lie on a short axis (1 to 12) on which few come at the low end: wrong values
+// drawn in a window round the key left a whole key the smallest in 16 to 18 % of questions. Read over whole
+// keys only (a square's area by its side), each rank holds the key as often as a blind pick finds it there.
+TEST(MSimpleAreasGenerator, WholeDrawnMeasuresTakeEachRankAsABlindPick)
+{
+    const SimpleAreasGeneratorOptions none{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    SimpleAreasGeneratorOptions missing = none;
+    missing.findMissingValue = 1;
+    SimpleAreasGeneratorOptions mixedSquares = withFigure(none, 1);
+    mixedSquares.mixUnits = 2;
+    const struct
+    {
+        const char* name;
+        SimpleAreasGeneratorOptions options;
+    } rows[] = {
+        {"kites' missing diagonals", withFigure(missing, 5)},
+        {"parallelograms' missing bases and heights", withFigure(missing, 3)},
+        {"squares' areas in mixed units", mixedSquares},
+    };
+    unsigned salt = 8311;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSimpleAreasGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const bool bySide = row.options.findMissingValue == 0;
+        RankTally whole;
+        for (int n = 0; n < 1800; ++n) {
+            vnSrand(keyTrickSeed(unsigned(n), ++salt));
+            std::unique_ptr<MQuestion> made(set.generate());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_TRUE(q);
+            const std::vector<double> values = shownChoiceValues(*q);
+            const int answer = q->getAnswerIndex();
+            if (answer < 0 || size_t(answer) >= values.size())
+                continue;
+            const double measure = bySide ? std::sqrt(values[size_t(answer)]) : values[size_t(answer)];
+            if (std::fabs(measure - std::round(measure)) < 1e-9)
+                whole.add(values, answer);
+        }
+        expectKeyRanksAsBlindPicks(whole, 800, rankLeanChanceAt4p5);
+    }
+}
+
 // A triangle's area is half its base times its height, both drawn from sides of whole units or tenths: far
 // from even on the area's scale, most of all among large areas, where wrong areas drawn evenly round the key
 // left it the smallest in 41 % of the sets and the largest in 10 %. Drawn as often as the sides make them,
