@@ -297,8 +297,10 @@ TEST(MPropertiesParallelogramsGenerator, TheSupplementOfAGivenAngleIsTheKeyNoMor
             for (size_t i = 0; i < v.size(); ++i) {
                 const bool repeats = std::any_of(given.begin(), given.end(),
                                                  [&](double g) { return std::fabs(g - v[i]) < 1e-9; });
-                const bool paired =
-                    std::any_of(v.begin(), v.end(), [&](double w) { return w + v[i] == 180; });
+                // A lone 90 is no pair: the key 90 beside a copy of nothing was counted as found.
+                bool paired = false;
+                for (size_t j = 0; j < v.size(); ++j)
+                    paired = paired || (j != i && v[j] + v[i] == 180);
                 if (!repeats && paired)
                     picked.push_back(i);
             }
