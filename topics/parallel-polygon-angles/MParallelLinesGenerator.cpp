@@ -420,6 +420,13 @@ bool MParallelLinesGenerator::addSecondTransversal()
     return true;
 }
 
+bool MParallelLinesGenerator::askedAngleOfKind(bool acute) const
+{
+    double measure = 0;
+    m_answerMeasure.asDecimal(measure, 0, 0);
+    return std::lround(measure) == 90 || (measure < 90) == acute;
+}
+
 bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
 {
     const Options o = live();
@@ -432,6 +439,10 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         m_xValue = drawXValue();
     const bool proving = o.complexity == 4;
     std::tie(m_transversalAngle, m_secondAngle) = drawTransversalAngles(m_problemKind, proving);
+    // Proving lines parallel, the choices are the figure's two supplement pairs, so the key is one of the
+    // two smallest wherever the angle asked is acute; the distractors leave mostly acute angles to ask,
+    // so the angle asked is drawn acute or obtuse alike, and figures asking the other are drawn again.
+    const bool asksAcute = meetsChance(50);
     m_lineCount = 2;
     double gap2 = 0;
     double length = 2400;
@@ -497,7 +508,8 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
             m_xValue = drawXInRun();
         labelAngles();
         passed =
-            !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
+            !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance) &&
+            (!proving || attempt >= maxFigureAttempts / 2 || askedAngleOfKind(asksAcute));
     }
     if (!passed) {
         dropFigure();

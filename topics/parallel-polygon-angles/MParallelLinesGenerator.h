@@ -87,6 +87,8 @@ public:
     MQuestion* generate() override;
 
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
+    // Whether the angle asked is acute (else obtuse), or right.
+    bool askedAngleOfKind(bool acute) const;
     void pickAll();
     void labelAngles();
     // The second transversal beside the first, its pair of angles at u or v labelled; false where none fits.

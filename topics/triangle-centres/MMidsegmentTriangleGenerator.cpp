@@ -469,24 +469,27 @@ void MMidsegmentTriangleGenerator::offerXChoices(MExpQuestion* question, int& ne
 void MMidsegmentTriangleGenerator::offerLengthChoices(MExpQuestion* question, int& next) const
 {
     // A length asked is a side n of the random triangle or twice it, the side a midsegment n halves: wrong
-    // lengths come as often as each length does, since drawn evenly they left the answer, mostly of the
-    // middle sizes and even, apart from them.
+    // lengths are lengths a question asks, as often as each length does, since drawn evenly they left the
+    // answer, mostly of the middle sizes and even, apart from them.
     const std::vector<double>& sides = midsegmentSideShares(m_rangeMax);
     double answer = 0;
     m_answerValue.asDecimal(answer, 0, 0);
     const long long key = std::llround(answer);
     const long long range = m_rangeMax;
+    const auto share = [&sides, range](long long length) {
+        const auto side = [&sides, range](long long n) { return n >= 1 && n <= range ? sides[size_t(n)] : 0.0; };
+        return side(length) + (length % 2 == 0 ? side(length / 2) : 0.0);
+    };
     MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, 2 * range), 5 - next);
-    request.allows = [this](const MChoicePoint& p) { return insideMeasureStretch(m_askedRoom, double(p[0])); };
-    offerShownChoices(question, next,
-                      drawLineByShares(request,
-                                       [&sides, range](long long length) {
-                                           const auto side = [&sides, range](long long n) {
-                                               return n >= 1 && n <= range ? sides[size_t(n)] : 0.0;
-                                           };
-                                           return side(length) + (length % 2 == 0 ? side(length / 2) : 0.0);
-                                       }),
-                      [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
+    request.allows = [this, &share](const MChoicePoint& p) {
+        return share(p[0]) > 0 && insideMeasureStretch(m_askedRoom, double(p[0]));
+    };
+    // Labelled in x, small triangles crowd their labels and come less often than the shares say, so that
+    // wrong lengths drawn by the shares stood below the key: the key's rank is drawn by a plan fitted to
+    // the shares instead, which holds whatever the law where the key has room either side.
+    const std::vector<MChoicePoint> wrongs =
+        live().complexity == 3 ? drawLineByRanks(request, share) : drawLineByShares(request, share);
+    offerShownChoices(question, next, wrongs, [](const MChoicePoint& p) { return midsegmentNumber(p[0]); });
 }
 
 MMathList MMidsegmentTriangleGenerator::fallbackChoice(long step) const

@@ -709,6 +709,18 @@ TEST(MParallelLinesGenerator, ProvingChoicesAreTheFiguresFourMeasuresAlike)
         });
 }
 
+// Proving lines parallel, the choices are the figure's two supplement pairs, so the key is one of the two
+// smallest exactly where the angle asked is acute: the distractors of busy diagrams leave mostly acute angles
+// to ask, and with alternate exterior angles the key was one of the two smallest in 58 % of the questions.
+TEST(MParallelLinesGenerator, AnglesThatMakeLinesParallelTakeEachRankAsABlindPick)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    set.m_options = ParallelLinesGeneratorOptions{1, 0, 0, 0, 1, 0, 0, 0, 0, 4};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 1200, 40), 1150, rankLeanChanceAt4p5);
+}
+
 // A missing angle is the one measure the figure gives or its supplement: the wrong choices were drawn round
 // either, and the one choice that repeated no number of the figure yet made 180 with a shown one was the
 // answer. The choices are two pairs of supplements, the answer's and a wrong one, of the answer's kind and

@@ -7,8 +7,10 @@
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MNotationWriters.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/MeasuresInXTestSupport.h"
 #include "topics/common/ChoiceRankSupport.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -216,6 +218,34 @@ TEST(MMidsegmentTriangleGenerator, TheAnswerTakesAnyPlaceAmongTheChoices)
             EXPECT_LE(places.ranks[r], row.most) << "the answer is of rank " << r << " (0 the smallest) in "
                                             << places.ranks[r] << " of " << places.questions;
     }
+}
+
+// A length found after solving for x takes each rank among the shown lengths as often as a blind pick,
+// whatever lengths the keys come by: labels in x crowd small triangles, which are drawn again, so that the
+// keys come larger than a triangle of whole sides has its sides, and wrong lengths drawn as often as each
+// side comes left the key the smallest of four in a fifth of the questions at Hard. Here the keys come alike
+// from 50 to 150 (the largest range asks up to 200).
+TEST(MMidsegmentTriangleGenerator, LengthsAfterXTakeEachRankAsABlindPickWhateverTheKeys)
+{
+    MeasurementKitScope kit;
+    MMidsegmentTriangleGenerator set;
+    set.m_options = MidsegmentTriangleGeneratorOptions{1, 9, 3, 0};
+    set.transferOptionsToDialog();
+    set.m_rangeMax = set.getRange();
+    set.m_askedRoom = {-HUGE_VAL, HUGE_VAL};
+    RankTally tally;
+    const int ids[6] = {0, 0, 0, 0, 0, 0};
+    for (int n = 0; n < 400; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 475u));
+        const long key = 2L * getRandom(25, 75);
+        set.m_answerValue = MExpression(key);
+        const MMathList answer(MMathObject(set.m_answerValue, 0));
+        std::unique_ptr<MExpQuestion> q(newTopicQuestion(set, 1, 475, ids, MMathList(), answer));
+        int next = 1;
+        set.addMandatoryChoices(next, q.get());
+        tally.add(shownChoiceValues(*q), q->getAnswerIndex());
+    }
+    expectKeyRanksAsBlindPicks(tally, 400);
 }
 
 // A wrong length asked after solving for x implies its x, at which every labelled length must stay above 0:
