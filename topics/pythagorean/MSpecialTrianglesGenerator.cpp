@@ -289,10 +289,33 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
         MChoiceRequest request;
         request.key = {keyIndex[0], keyIndex[1]};
         request.axes = {axis, axis};
-        request.allows = [&](const MChoicePoint& p) {
-            return (p[0] != keyIndex[0] || p[1] != keyIndex[1]) && possible(values[p[0]], values[p[1]]);
+        // The root of 3 read for the root of 2 in one length (the table's neighbours 2 and 3, 6 and 7) writes
+        // a twin one digit above the key, which always reads the root of 2: shown in every set it could
+        // join, it would make the key the lower of such a pair far more often than a wrong choice. It joins
+        // half the sets; in the others the leg's half read for the leg, whose given number and one radical
+        // keep the key from being alone the plainest choice, takes a shown place, written one digit below
+        // the key where the given number is even and after it otherwise.
+        const auto rootTwins = [](const MChoicePoint& p, const MChoicePoint& q) {
+            const auto twin = [](long long a, long long b) {
+                return std::min(a, b) % 4 == 2 && std::max(a, b) == std::min(a, b) + 1;
+            };
+            return (p[0] == q[0] && twin(p[1], q[1])) || (p[1] == q[1] && twin(p[0], q[0]));
         };
-        offerShownChoices(question, next, drawShownChoices(request), [&](const MChoicePoint& p) {
+        const MChoicePoint key = request.key;
+        const bool twinOffered = meetsChance(50);
+        request.allows = [&](const MChoicePoint& p) {
+            return p != key && (twinOffered || !rootTwins(p, key)) && possible(values[p[0]], values[p[1]]);
+        };
+        std::vector<MChoicePoint> drawn = drawShownChoices(request);
+        constexpr long long one = 4, half = 0;
+        const MChoicePoint halfLeg = {key[0] == one ? half : key[0], key[1] == one ? half : key[1]};
+        if (!twinOffered && !drawn.empty() && halfLeg != key && request.allows(halfLeg) &&
+            std::find(drawn.begin(), drawn.end(), halfLeg) == drawn.end()) {
+            const int shownWrong = std::clamp(question->getNumChoices() - 1, 1, int(drawn.size()));
+            drawn.insert(drawn.begin() + getRandom(0, shownWrong - 1), halfLeg);
+            drawn.pop_back();
+        }
+        offerShownChoices(question, next, drawn, [&](const MChoicePoint& p) {
             return formatAnswer(simplified(given * factors[p[0]]), simplified(given * factors[p[1]]));
         });
     }

@@ -574,3 +574,53 @@ TEST(MSpecialTrianglesGenerator, WorkerCopyAndSampleSheets)
         document.init();
     }
 }
+
+// The root of 3 taken for the root of 2 writes a twin one digit above the key, which always reads the root of
+// 2: shown beside its twin in most sets, the key would be the lower of two choices one digit apart far more
+// often than a wrong choice, and never the upper. Either end of such a pair is the key's no more often than
+// a wrong choice's, within 5 standard deviations, for each kind.
+TEST(MSpecialTrianglesGenerator, TheKeyEndsAPairOneDigitApartNoMoreOftenThanAWrongChoice)
+{
+    const auto oneDigitApart = [](const QString& a, const QString& b) {
+        int changed = a.size() == b.size() ? 0 : 2;
+        for (int k = 0; k < a.size() && changed < 2; ++k) {
+            if (a[k] != b[k])
+                changed += a[k].isDigit() && b[k].isDigit() ? 1 : 2;
+        }
+        return changed == 1;
+    };
+    MSpecialTrianglesGenerator set;
+    for (const int kind : {0, 2}) {
+        set.m_options = SpecialTrianglesGeneratorOptions{1, 3, kind};
+        set.transferOptionsToDialog();
+        constexpr int questions = 400;
+        // The key's count at the lower end and at the upper end, and a wrong choice's mean count.
+        double key[2] = {0, 0}, wrong[2] = {0, 0};
+        for (unsigned n = 0; n < questions; ++n) {
+            vnSrand(keyTrickSeed(n, 4233u + unsigned(kind)));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const KeyTrickChoices read = keyTrickChoices(*q, true);
+            ASSERT_GE(read.texts.size(), 3u);
+            const size_t answer = size_t(q->getAnswerIndex());
+            for (size_t i = 0; i < read.texts.size(); ++i) {
+                for (const int end : {0, 1}) {
+                    const bool at = std::any_of(read.texts.begin(), read.texts.end(), [&](const QString& other) {
+                        return (end == 0 ? read.texts[i] < other : other < read.texts[i]) &&
+                               oneDigitApart(read.texts[i], other);
+                    });
+                    if (i == answer)
+                        key[end] += at ? 1 : 0;
+                    else
+                        wrong[end] += at ? 1.0 / double(read.texts.size() - 1) : 0;
+                }
+            }
+        }
+        for (const int end : {0, 1}) {
+            const double p = wrong[end] / questions;
+            EXPECT_LE(key[end] - wrong[end], 5 * std::sqrt(questions * p * (1 - p)) + 1)
+                << "kind " << kind << ": the key the " << (end == 0 ? "lower" : "upper") << " of a pair in "
+                << key[end] << " of " << questions << " questions, a wrong choice in " << wrong[end];
+        }
+    }
+}
