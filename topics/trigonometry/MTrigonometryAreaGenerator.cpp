@@ -196,9 +196,10 @@ bool MTrigonometryAreaGenerator::createProblem(MMathList& question, MMathList& a
             createTriangleProblem();
         else
             createPolygonProblem();
-        if (m_live.questionFormat == 0)
-            m_figure.reset(drawDiagram());
-        made = !m_figure || !m_figure->labelsPoorlyPlaced(0, 0);
+        // Words describe only figures the diagram could show: those it redraws (a sliver of a triangle)
+        // are the smallest areas, and with them the keys crowded at the low end of their windows.
+        m_figure.reset(drawDiagram());
+        made = !m_figure->labelsPoorlyPlaced(0, 0);
     }
     if (!made) {
         m_figure.reset();

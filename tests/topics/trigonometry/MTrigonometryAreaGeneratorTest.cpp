@@ -9,6 +9,7 @@
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -239,6 +240,20 @@ std::vector<double> trigonometryAreaWrongRatios(const int* id)
 // key alone it would be the key's neighbour above, so the key is the smaller end of such a pair as often as
 // the larger, with four choices or five; a triangle's key over half the largest area its sizes allow too,
 // whose double passes that area.
+// Described in words, a triangle is one its diagram could show: the slivers the diagram redraws were the
+// smallest areas, and with them the key was one of the two smallest of four in 56 % of questions.
+TEST(MTrigonometryAreaGenerator, TrianglesInWordsLeaveTheKeyAmongTheSmallerHalfAsABlindPick)
+{
+    MTrigonometryAreaGenerator set;
+    set.m_options = TrigonometryAreaGeneratorOptions{1, 2, 1, 1, 0};
+    set.transferOptionsToDialog();
+    const RankTally tally = tallyKeyRanks(set, 3000, 424);
+    const double n = tally.questions[4];
+    ASSERT_GE(n, 2900) << keyRankReport(tally);
+    const double lower = tally.ranks[4][0] + tally.ranks[4][1];
+    EXPECT_LT(std::fabs(lower - n / 2) / std::sqrt(n / 4), 4.5) << keyRankReport(tally);
+}
+
 TEST(MTrigonometryAreaGenerator, KeyTakesEitherEndOfItsSlips)
 {
     const ShownChoiceCountScope preference;
