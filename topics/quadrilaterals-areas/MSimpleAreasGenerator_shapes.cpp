@@ -326,12 +326,9 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
     MLineSegment* second = kite->addDiagonal(2);
     if (!first || !second)
         return false;
-    if (extraInformation) {
-        if (secondLonger)
-            kite->labelSide(2, valueLabel(side2, m_areaUnit), 0, 40, 0);
-        else
-            kite->labelSide(3, valueLabel(side3, m_areaUnit), 0, 40, 0);
-    }
+    const double shownSide = secondLonger ? side2 : side3;
+    if (extraInformation)
+        kite->labelSide(secondLonger ? 2 : 3, valueLabel(shownSide, m_areaUnit), 0, 40, 0);
     MLabel firstLabel = valueLabel(m_diagonal1, m_diagonal1Unit);
     MLabel secondLabel = valueLabel(m_diagonal2, m_diagonal2Unit);
     if (missing) {
@@ -346,9 +343,24 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
             m_askedMeasure = DrawnMeasure::second;
             secondLabel = missingLabel(m_diagonal2Unit);
         }
+        if (extraInformation)
+            boundAskedDiagonal(shownSide, rhombus);
     }
     first->labelFromAfar(firstLabel, 0, 1, secondLonger ? 0 : 1, 0.5, kite->getDiagonalLength(2) / 2, 0, 40);
     second->labelFromAfar(secondLabel, 0, 1, 0, 0.5, m_diagonalSplit * m_drawingScale, 0, 40);
     kite->rotate(MPoint(0, 0), -kite->getAngleMeasure(1) / 2 + 90 * getRand(0, 3));
     return true;
+}
+
+void MSimpleAreasGenerator::boundAskedDiagonal(double shownSide, bool rhombus)
+{
+    // The side shown meets the bisected diagonal's end, so that diagonal's half is below it; the part of the
+    // other diagonal from the crossing to the side's far end is the third side of a right triangle.
+    if (m_askedMeasure == DrawnMeasure::second || rhombus)
+        m_askedBelow = inAskedUnit(2 * shownSide);
+    if (m_askedMeasure == DrawnMeasure::first) {
+        const double half = (m_diagonal2Unit == m_otherUnit ? m_diagonal2 / m_unitFactor : m_diagonal2) / 2;
+        if (shownSide > half)
+            m_askedAbove = inAskedUnit(std::sqrt(shownSide * shownSide - half * half));
+    }
 }
