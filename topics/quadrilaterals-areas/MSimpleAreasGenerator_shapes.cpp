@@ -313,8 +313,11 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
     m_figure.reset(kite);
     if (kite->getVertexCount() != 4)
         return false;
+    const double side1 = round(kite->getSide(1)->getLength(), 100);
     const double side2 = round(kite->getSide(2)->getLength(), 100);
     const double side3 = round(kite->getSide(3)->getLength(), 100);
+    const double splitFrom1 = m_diagonalSplit;
+    const double splitFrom3 = m_diagonal1 - m_diagonalSplit;
     // The comparisons use the diagonals as drawn, before one may move to the smaller unit.
     const bool secondLonger = m_diagonal2 > m_diagonal1;
     m_drawingScale = resizeShape();
@@ -326,9 +329,6 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
     MLineSegment* second = kite->addDiagonal(2);
     if (!first || !second)
         return false;
-    const double shownSide = secondLonger ? side2 : side3;
-    if (extraInformation)
-        kite->labelSide(secondLonger ? 2 : 3, valueLabel(shownSide, m_areaUnit), 0, 40, 0);
     MLabel firstLabel = valueLabel(m_diagonal1, m_diagonal1Unit);
     MLabel secondLabel = valueLabel(m_diagonal2, m_diagonal2Unit);
     if (missing) {
@@ -343,7 +343,16 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
             m_askedMeasure = DrawnMeasure::second;
             secondLabel = missingLabel(m_diagonal2Unit);
         }
-        if (extraInformation)
+    }
+    // A side bounds an asked diagonal: the bisected one below twice the side, the other above the part the
+    // side's right triangle leaves it. The side at the vertex leaving the asked one the more room is shown.
+    const bool atVertex1 = missing && (m_askedMeasure == DrawnMeasure::second ? splitFrom1 > splitFrom3
+                                                                              : splitFrom1 < splitFrom3);
+    const double shownSide = atVertex1 ? side1 : secondLonger ? side2 : side3;
+    if (extraInformation) {
+        const int side = atVertex1 ? (secondLonger ? 1 : 4) : (secondLonger ? 2 : 3);
+        kite->labelSide(side, valueLabel(shownSide, m_areaUnit), 0, 40, 0);
+        if (missing)
             boundAskedDiagonal(shownSide, rhombus);
     }
     first->labelFromAfar(firstLabel, 0, 1, secondLonger ? 0 : 1, 0.5, kite->getDiagonalLength(2) / 2, 0, 40);
