@@ -116,8 +116,11 @@ bool MSimpleAreasGenerator::createMissingTriangle()
     if (altitude != triangle->getSide(1) && altitude != triangle->getSide(2))
         colourLabelRed(altitudeLabel);
     if (m_live.extraInformation) {
-        const bool side1 =
-            angle3 > 90 && !isRightAngle(angle3) ? true : isAcuteAngle(angle1) && meetsChance(50);
+        // Beside an asked altitude, the longer side allowed, which leaves its wrong values the more room.
+        const bool longer1 = triangle->getLengthSide1() > triangle->getLengthSide2();
+        const bool side1 = angle3 > 90 && !isRightAngle(angle3) ? true
+                           : heightAsked                        ? isAcuteAngle(angle1) && longer1
+                                                                : isAcuteAngle(angle1) && meetsChance(50);
         const double length =
             (side1 ? triangle->getLengthSide1() : triangle->getLengthSide2()) / m_drawingScale;
         triangle->labelSide(side1 ? 1 : 2, valueLabel(round(length, 10), m_areaUnit), 0, 40, 0);
@@ -292,7 +295,9 @@ bool MSimpleAreasGenerator::createMissingTrapezoid()
     }
     if (m_live.extraInformation) {
         int side = 3;
-        if (!isRightAngle(trapezoid->getAngleMeasure(1)) && meetsChance(50))
+        // Beside an asked height, the longer leg, which leaves its wrong values the more room.
+        const bool longer1 = trapezoid->getSide(1)->getLength() > trapezoid->getSide(3)->getLength();
+        if (!isRightAngle(trapezoid->getAngleMeasure(1)) && (asksHeight ? longer1 : meetsChance(50)))
             side = 1;
         const double length = round(trapezoid->getSide(side)->getLength() / m_drawingScale, 10);
         trapezoid->labelSide(side, valueLabel(length, m_areaUnit), 0, 40, 0);
