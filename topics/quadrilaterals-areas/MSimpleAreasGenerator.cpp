@@ -533,7 +533,20 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
     // No measure exceeds the largest number of the size chosen, in the smaller unit its factor times that.
     const double largest = getRange() * (m_missingValueUnit == m_otherUnit ? m_unitFactor : 1);
     const long long key = decimalPlace(m_missingValue, places);
-    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(largest, places)));
+    // Within the room the shown measures leave, unless the key itself stands at its edge (a right
+    // trapezoid's leg is its height).
+    long long lowest = 1;
+    long long highest = std::max(key, decimalPlace(largest, places));
+    const long long above = m_askedAbove > 0 ? std::llround(std::floor(m_askedAbove / step + 1e-9)) + 1 : 1;
+    const long long below =
+        m_askedBelow > 0 ? std::llround(std::ceil(m_askedBelow / step - 1e-9)) - 1 : highest;
+    const bool boundedAbove = m_askedAbove > 0 && above <= key;
+    const bool boundedBelow = m_askedBelow > 0 && below >= key;
+    if (boundedAbove)
+        lowest = std::max(lowest, above);
+    if (boundedBelow)
+        highest = std::min(highest, below);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
     request.axes[0].spread = simpleAreasChoiceSpread;
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
@@ -560,9 +573,20 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
         return formatAnswer(round(static_cast<double>(p[0]) * step, 10));
     });
     const double answer = m_missingValue;
+    if (!boundedAbove && !boundedBelow) {
+        fillWrongChoices(
+            question, next, 0, [] { return MMathList(); }, 1, 40,
+            [this, answer](long k) { return formatAnswer(round(answer + k / 10.0, 10)); });
+        return;
+    }
+    // Tenths on either side of the key, nearest first, inside the room.
+    const double low = boundedAbove ? m_askedAbove : 0, high = boundedBelow ? m_askedBelow : 1e300;
     fillWrongChoices(
-        question, next, 0, [] { return MMathList(); }, 1, 40,
-        [this, answer](long k) { return formatAnswer(round(answer + k / 10.0, 10)); });
+        question, next, 0, [] { return MMathList(); }, 1, 80,
+        [&](long k) {
+            const double value = round(answer + ((k + 1) / 2) * (k % 2 ? 0.1 : -0.1), 10);
+            return value > low + 1e-9 && value < high - 1e-9 ? formatAnswer(value) : MMathList();
+        });
 }
 
 MQuestion* MSimpleAreasGenerator::generate()

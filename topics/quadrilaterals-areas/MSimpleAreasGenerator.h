@@ -144,6 +144,10 @@ public:
         second
     };
     DrawnMeasure m_askedMeasure = DrawnMeasure::either;
+    // The room the figure's shown measures leave the asked one, in its unit: above m_askedAbove and below
+    // m_askedBelow, 0 where nothing shown bounds it (a height below the slanted side shown).
+    double m_askedAbove = 0;
+    double m_askedBelow = 0;
     int m_mixedUnits = 0;
     Options m_live;
 
@@ -173,6 +177,10 @@ private:
     // The wrong choices from slot `next` on: wrong areas, or wrong values of the missing measure.
     void offerAreaChoices(MExpQuestion* question, int& next);
     void offerMissingMeasureChoices(MExpQuestion* question, int& next);
+    // A length shown in the area's unit, in the asked measure's unit.
+    double inAskedUnit(double length) const;
+    // The room of a kite's or rhombus's asked diagonal beside the side shown (in the area's unit).
+    void boundAskedDiagonal(double shownSide, bool rhombus);
     // Two extra side labels, either first, the second with even chance; a side not allowed gets none.
     void labelTwoExtraSides(int first, bool firstAllowed, int second, bool secondAllowed);
     static bool isRightAngle(double angle);

@@ -27,6 +27,7 @@ bool MSimpleAreasGenerator::createMissingMeasureShape()
     m_heightUnit = m_secondBaseUnit = m_baseUnit = m_diagonal1Unit = m_diagonal2Unit = m_areaUnit;
     getRandomBaseHeight(getRange(), m_base, m_height);
     m_askedMeasure = DrawnMeasure::either;
+    m_askedAbove = m_askedBelow = 0;
     bool made = false;
     switch (m_shapeKind) {
     case 0:
@@ -96,7 +97,8 @@ bool MSimpleAreasGenerator::createMissingTriangle()
     const double baseFactor = m_baseUnit == m_otherUnit ? m_unitFactor : 1;
     const double heightFactor = m_heightUnit == m_otherUnit ? m_unitFactor : 1;
     MLabel* altitudeLabel = nullptr;
-    if (meetsChance(50)) {
+    const bool heightAsked = meetsChance(50);
+    if (heightAsked) {
         m_height = round(2 * m_area / m_base * baseFactor * heightFactor, 10);
         m_missingValue = m_height;
         m_missingValueUnit = m_heightUnit;
@@ -114,11 +116,17 @@ bool MSimpleAreasGenerator::createMissingTriangle()
     if (altitude != triangle->getSide(1) && altitude != triangle->getSide(2))
         colourLabelRed(altitudeLabel);
     if (m_live.extraInformation) {
-        const bool side1 =
-            angle3 > 90 && !isRightAngle(angle3) ? true : isAcuteAngle(angle1) && meetsChance(50);
+        // Beside an asked altitude, the longer side allowed, which leaves its wrong values the more room.
+        const bool longer1 = triangle->getLengthSide1() > triangle->getLengthSide2();
+        const bool side1 = angle3 > 90 && !isRightAngle(angle3) ? true
+                           : heightAsked                        ? isAcuteAngle(angle1) && longer1
+                                                                : isAcuteAngle(angle1) && meetsChance(50);
         const double length =
             (side1 ? triangle->getLengthSide1() : triangle->getLengthSide2()) / m_drawingScale;
         triangle->labelSide(side1 ? 1 : 2, valueLabel(round(length, 10), m_areaUnit), 0, 40, 0);
+        // The altitude from the apex is shorter than either side from it.
+        if (heightAsked)
+            m_askedBelow = inAskedUnit(round(length, 10));
     }
     return true;
 }
@@ -219,6 +227,9 @@ bool MSimpleAreasGenerator::createMissingParallelogram()
                              ? 1
                              : 3;
         parallelogram->labelSide(side, valueLabel(length, m_areaUnit), 0, 40, 0);
+        // The height is the distance between the sides the slanted one joins, so shorter than it.
+        if (m_askedMeasure == DrawnMeasure::smaller)
+            m_askedBelow = inAskedUnit(length);
     }
     return true;
 }
@@ -258,7 +269,9 @@ bool MSimpleAreasGenerator::createMissingTrapezoid()
         return label;
     };
     MLabel* heightLabel = nullptr;
-    switch (getRandom(1, 3)) {
+    const int asked = getRandom(1, 3);
+    const bool asksHeight = asked == 1;
+    switch (asked) {
     case 1:
         trapezoid->labelSide(2, valueLabel(m_secondBase, m_secondBaseUnit), 0, 40, 0);
         trapezoid->labelSide(4, valueLabel(m_base, m_baseUnit), 0, 40, 0);
@@ -282,10 +295,19 @@ bool MSimpleAreasGenerator::createMissingTrapezoid()
     }
     if (m_live.extraInformation) {
         int side = 3;
-        if (!isRightAngle(trapezoid->getAngleMeasure(1)) && meetsChance(50))
+        // Beside an asked height, the longer leg, which leaves its wrong values the more room.
+        const bool longer1 = trapezoid->getSide(1)->getLength() > trapezoid->getSide(3)->getLength();
+        if (!isRightAngle(trapezoid->getAngleMeasure(1)) && (asksHeight ? longer1 : meetsChance(50)))
             side = 1;
         const double length = round(trapezoid->getSide(side)->getLength() / m_drawingScale, 10);
         trapezoid->labelSide(side, valueLabel(length, m_areaUnit), 0, 40, 0);
+        if (asksHeight)
+            m_askedBelow = inAskedUnit(length);
     }
     return true;
+}
+
+double MSimpleAreasGenerator::inAskedUnit(double length) const
+{
+    return m_missingValueUnit == m_otherUnit ? length * m_unitFactor : length;
 }

@@ -313,8 +313,11 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
     m_figure.reset(kite);
     if (kite->getVertexCount() != 4)
         return false;
+    const double side1 = round(kite->getSide(1)->getLength(), 100);
     const double side2 = round(kite->getSide(2)->getLength(), 100);
     const double side3 = round(kite->getSide(3)->getLength(), 100);
+    const double splitFrom1 = m_diagonalSplit;
+    const double splitFrom3 = m_diagonal1 - m_diagonalSplit;
     // The comparisons use the diagonals as drawn, before one may move to the smaller unit.
     const bool secondLonger = m_diagonal2 > m_diagonal1;
     m_drawingScale = resizeShape();
@@ -326,12 +329,6 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
     MLineSegment* second = kite->addDiagonal(2);
     if (!first || !second)
         return false;
-    if (extraInformation) {
-        if (secondLonger)
-            kite->labelSide(2, valueLabel(side2, m_areaUnit), 0, 40, 0);
-        else
-            kite->labelSide(3, valueLabel(side3, m_areaUnit), 0, 40, 0);
-    }
     MLabel firstLabel = valueLabel(m_diagonal1, m_diagonal1Unit);
     MLabel secondLabel = valueLabel(m_diagonal2, m_diagonal2Unit);
     if (missing) {
@@ -347,8 +344,32 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
             secondLabel = missingLabel(m_diagonal2Unit);
         }
     }
+    // A side bounds an asked diagonal: the bisected one below twice the side, the other above the part the
+    // side's right triangle leaves it. The side at the vertex leaving the asked one the more room is shown.
+    const bool atVertex1 = missing && (m_askedMeasure == DrawnMeasure::second ? splitFrom1 > splitFrom3
+                                                                              : splitFrom1 < splitFrom3);
+    const double shownSide = atVertex1 ? side1 : secondLonger ? side2 : side3;
+    if (extraInformation) {
+        const int side = atVertex1 ? (secondLonger ? 1 : 4) : (secondLonger ? 2 : 3);
+        kite->labelSide(side, valueLabel(shownSide, m_areaUnit), 0, 40, 0);
+        if (missing)
+            boundAskedDiagonal(shownSide, rhombus);
+    }
     first->labelFromAfar(firstLabel, 0, 1, secondLonger ? 0 : 1, 0.5, kite->getDiagonalLength(2) / 2, 0, 40);
     second->labelFromAfar(secondLabel, 0, 1, 0, 0.5, m_diagonalSplit * m_drawingScale, 0, 40);
     kite->rotate(MPoint(0, 0), -kite->getAngleMeasure(1) / 2 + 90 * getRand(0, 3));
     return true;
+}
+
+void MSimpleAreasGenerator::boundAskedDiagonal(double shownSide, bool rhombus)
+{
+    // The side shown meets the bisected diagonal's end, so that diagonal's half is below it; the part of the
+    // other diagonal from the crossing to the side's far end is the third side of a right triangle.
+    if (m_askedMeasure == DrawnMeasure::second || rhombus)
+        m_askedBelow = inAskedUnit(2 * shownSide);
+    if (m_askedMeasure == DrawnMeasure::first) {
+        const double half = (m_diagonal2Unit == m_otherUnit ? m_diagonal2 / m_unitFactor : m_diagonal2) / 2;
+        if (shownSide > half)
+            m_askedAbove = inAskedUnit(std::sqrt(shownSide * shownSide - half * half));
+    }
 }

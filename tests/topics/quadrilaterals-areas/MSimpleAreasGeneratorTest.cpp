@@ -915,3 +915,95 @@ TEST(MSimpleAreasGenerator, LargeTriangleAreasTakeEachRankAsABlindPick)
     }
     expectKeyRanksAsBlindPicks(large, 200, rankLeanChanceAt4p5);
 }
+
+// A wrong value of a measure asked beside a side it is bounded by is one no figure with that side can have:
+// a height at or above the slanted side of a parallelogram or trapezoid, a triangle's altitude at or above a
+// side from its apex, a kite's bisected diagonal at or beyond twice a side, its other diagonal short of the
+// part the side's right triangle leaves it. Every shown choice keeps the figure possible.
+TEST(MSimpleAreasGenerator, WrongMeasuresLeaveTheFigureWithItsShownSidePossible)
+{
+    SimpleAreasGeneratorOptions none{1, 4, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    SimpleAreasGeneratorOptions mixed = none;
+    mixed.mixUnits = 2;
+    const struct
+    {
+        const char* name;
+        int kind;
+        SimpleAreasGeneratorOptions options;
+    } rows[] = {
+        {"triangles", 0, withFigure(none, 0)},
+        {"parallelograms", 3, withFigure(none, 3)},
+        {"parallelograms, mixed units", 3, withFigure(mixed, 3)},
+        {"trapezoids", 4, withFigure(none, 4)},
+        {"kites", 5, withFigure(none, 5)},
+        {"kites, mixed units", 5, withFigure(mixed, 5)},
+        {"rhombuses", 6, withFigure(none, 6)},
+    };
+    unsigned salt = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSimpleAreasGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        int bounded = 0;
+        for (unsigned n = 1; n <= 160; ++n) {
+            const unsigned seed = catalogueSeed(n * 613 + ++salt);
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const ShownArea shown = readShownArea(q->getQuestion());
+            ASSERT_NE(shown.figure, nullptr);
+            const QString areaUnit = shown.areaUnit;
+            const AreaLabel* asked = nullptr;
+            const AreaLabel* side = nullptr;
+            std::vector<const AreaLabel*> diagonals;
+            for (const AreaLabel& label : shown.labels) {
+                if (label.asked)
+                    asked = &label;
+                if (!label.name.contains("Side"))
+                    diagonals.push_back(&label);
+            }
+            ASSERT_NE(asked, nullptr);
+            // A height is asked on the altitude, or on a side that is one (a right triangle's or
+            // trapezoid's).
+            const bool onHeight = asked->name.contains("Altitude") || asked->name.contains("Side 1 ") ||
+                                  (row.kind == 0 && asked->name.contains("Side 2 "));
+            // The side no measure of the area needs: a slanted side or leg, a kite's side.
+            for (const AreaLabel& label : shown.labels) {
+                const bool extra = row.kind >= 5
+                                       ? label.name.contains("Side")
+                                       : label.name.contains("Side 1 ") ||
+                                             label.name.contains(row.kind == 0 ? "Side 2 " : "Side 3 ");
+                if (extra && !label.asked)
+                    side = &label;
+            }
+            if (!side)
+                continue;
+            const double toAsked = unitFactor(areaUnit, asked->unit);
+            const double s = side->value / unitFactor(areaUnit, side->unit) * toAsked;
+            double above = 0, below = 1e300;
+            if (row.kind <= 4) {
+                if (!onHeight)
+                    continue;
+                below = s;
+            } else {
+                ASSERT_EQ(diagonals.size(), 2u);
+                const bool first = diagonals[0] == asked;
+                if (!first || row.kind == 6)
+                    below = 2 * s;
+                if (first) {
+                    const double half =
+                        diagonals[1]->value / unitFactor(areaUnit, diagonals[1]->unit) * toAsked / 2;
+                    above = std::sqrt(std::max(0.0, s * s - half * half));
+                }
+            }
+            ++bounded;
+            for (const double choice : shownChoiceValues(*q))
+                EXPECT_TRUE(choice > above + 1e-9 && choice < below - 1e-9)
+                    << "seed " << seed << ": " << choice << ' ' << asked->unit.toStdString() << " beside "
+                    << side->value << ' ' << side->unit.toStdString() << " leaves room " << above << " to "
+                    << below;
+        }
+        EXPECT_GT(bounded, 40);
+    }
+}
