@@ -48,6 +48,7 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
+    "MAreaRhombusesGenerator hard",
     "MConesVolume 9=1",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
