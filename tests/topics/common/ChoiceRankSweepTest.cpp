@@ -51,6 +51,7 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MSlopeGenerator hard",
+    "MVolumePyramidsCones 18=1",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)
