@@ -744,6 +744,49 @@ unsigned solidsSharedFactors(const std::vector<long long>& given, std::initializ
     return mask;
 }
 
+// Beyond this many answers a law's plan of ranks is too long to fit per question.
+constexpr size_t mostRankedAnswers = 1024;
+
+// Wrong values among the answers `law` says come (in hundredths, as shown) and their triples (the third
+// forgotten), drawn at a rank of the key planned over the law: the few answers of a right triangular
+// pyramid (17 at a largest of 12, in two clusters) leave any window round the key mostly above or below it.
+// None where the key is no answer of the law or the law has too few or too many answers.
+std::vector<double> solidsRankedAnswers(double shownKey, int wrongCount, const MSolidsKeyLaw& law)
+{
+    std::vector<long long> answers;
+    for (const auto& [hundredths, share] : law) {
+        if (share > 0) {
+            answers.push_back(hundredths);
+            answers.push_back(3 * hundredths);
+        }
+    }
+    std::sort(answers.begin(), answers.end());
+    answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
+    const auto at = std::find(answers.begin(), answers.end(), std::llround(shownKey * 100));
+    if (at == answers.end() || answers.size() <= size_t(wrongCount) || answers.size() > mostRankedAnswers)
+        return {};
+    const auto shareAt = [&](long long i) {
+        const auto share = law.find(answers[size_t(i)]);
+        return share == law.end() ? 0.0 : share->second;
+    };
+    // Where too few answers have wrongCount places below them (a largest of 5 or 6: 8 to 12 beside their
+    // triples), no plan makes the key the largest as often as a blind pick.
+    double total = 0;
+    double reachingTop = 0;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        total += shareAt(long(i));
+        reachingTop += i >= size_t(wrongCount) ? shareAt(long(i)) : 0.0;
+    }
+    if (reachingTop * (wrongCount + 1) < total)
+        return {};
+    MChoiceRequest request =
+        lineChoiceRequest(at - answers.begin(), 0, (long long)answers.size() - 1, wrongCount);
+    std::vector<double> values;
+    for (const MChoicePoint& p : drawLineByRanks(request, shareAt))
+        values.push_back(double(answers[size_t(p[0])]) / 100);
+    return values;
+}
+
 } // namespace
 
 void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
@@ -986,7 +1029,12 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
         const std::vector<double> given = numbersShownIn(question->getQuestion());
         const std::shared_ptr<const MSolidsKeyLaw> law =
             solidsKeyLaw(kind, o.complexity, m_rangeMax, roundingDivisor(), keepsPi());
-        for (const double value : shownWrongValues(single, typical, wrongCount, given, law)) {
+        std::vector<double> values;
+        if (law && kind == 7)
+            values = solidsRankedAnswers(roundForAnswer(single), wrongCount, *law);
+        if (values.empty())
+            values = shownWrongValues(single, typical, wrongCount, given, kind == 7 ? nullptr : law);
+        for (const double value : values) {
             const MMathList choice = o.complexity == 4 ? formatAnswer(0, value) : formatAnswer(value, 0);
             if (next <= 4 && question->setChoice(next, choice, 0))
                 ++next;

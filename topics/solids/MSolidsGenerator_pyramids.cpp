@@ -41,6 +41,18 @@ void solidsMirrorByChance(MShape& figure)
 
 } // namespace
 
+bool solidsRightPyramidKept(int a, int b, int c, int height, int turn)
+{
+    MTriangle base(c, a, b, 1, "");
+    base.recenterAtOrigin();
+    base.rotate(MPoint(0, 0), turn);
+    MPyramid pyramid(base, height, 60, "Right Triangular Pyramid");
+    MSolidsGenerator::sizeForPage(pyramid);
+    pyramid.scale(0.9);
+    const double drawnArea = pyramid.getBaseFace() ? pyramid.getBaseFace()->getArea() : 0;
+    return !pyramid.hasAwkwardPerspective(12) && drawnArea >= 200000;
+}
+
 bool MSolidsGenerator::createTriangularPyramid()
 {
     const int q = live().complexity;

@@ -1,6 +1,8 @@
 #include "topics/solids/MSolidsKeyLaws.h"
 
 #include "core/VnNumeric.h"
+#include "math/engine/MRandomExpression.h"
+#include "topics/solids/MSolidsSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,8 @@ namespace {
 
 // Beyond this range maximum the draws are too many to walk once per options.
 constexpr int largestWithKnownLaw = 100;
+// A right triangular pyramid's law builds each figure its draws make: beyond this they are too many.
+constexpr int largestWithBuiltLaw = 30;
 
 class LawMaker
 {
@@ -68,6 +72,38 @@ void rectangularPyramidVolumes(LawMaker& law, int largest, bool square)
     }
 }
 
+// createTriangularPyramid's volume: a scale k of 1 to largest / 5, a primitive triple whose numbers are all
+// at most largest / k (3, 4, 5 where none is), a height from half the scaled hypotenuse (4 below 5) to
+// largest; each figure as often as the builder keeps it.
+void rightTriangularPyramidVolumes(LawMaker& law, int largest)
+{
+    static const int keptTurns[] = {0, 5, 10, 15, 20};
+    const std::vector<int> scales = evenDraw(1, largest / 5);
+    for (const int k : scales) {
+        std::vector<const int*> triples;
+        for (const auto& row : kPythagoreanTriples) {
+            if (row[0] <= largest / k && row[1] <= largest / k && row[2] <= largest / k)
+                triples.push_back(row);
+        }
+        static const int fallback[3] = {3, 4, 5};
+        if (triples.empty())
+            triples.push_back(fallback);
+        for (const int* t : triples) {
+            const int half = roundToInt(t[2] * k / 2.0);
+            const std::vector<int> heights = evenDraw(half < 5 ? 4 : half, largest);
+            const double weight = 1.0 / double(scales.size() * triples.size() * heights.size());
+            for (const int h : heights) {
+                // A figure the builder turns down is drawn again: its share goes to those it keeps.
+                int kept = 0;
+                for (const int turn : keptTurns)
+                    kept += solidsRightPyramidKept(t[0] * k, t[1] * k, t[2] * k, h, turn) ? 1 : 0;
+                law.add(double(t[0] * k) * double(t[1] * k) / 2 * h / 3,
+                        weight * kept / double(std::size(keptTurns)));
+            }
+        }
+    }
+}
+
 // createPolygonPyramid's volume: side and height each from largest / 2 to largest (never 0), the apothem
 // rounded to tenths.
 void polygonPyramidVolumes(LawMaker& law, int largest, int n)
@@ -103,9 +139,10 @@ void cylinderLateralAreas(LawMaker& law, int largest)
 std::shared_ptr<const MSolidsKeyLaw> solidsKeyLaw(int kind, int complexity, int largest, int divisor,
                                                   bool keepPi)
 {
-    const bool pyramidVolume = complexity == 1 && kind >= 8 && kind <= 11;
+    const bool pyramidVolume = complexity == 1 && kind >= 7 && kind <= 11;
     const bool cylinderLateral = complexity == 2 && kind == 12 && keepPi;
-    if ((!pyramidVolume && !cylinderLateral) || largest < 1 || largest > largestWithKnownLaw)
+    if ((!pyramidVolume && !cylinderLateral) || largest < 1 || largest > largestWithKnownLaw ||
+        (kind == 7 && largest > largestWithBuiltLaw))
         return nullptr;
     static std::mutex guard;
     static std::map<std::tuple<int, int, int, int, bool>, std::shared_ptr<const MSolidsKeyLaw>> laws;
@@ -114,7 +151,9 @@ std::shared_ptr<const MSolidsKeyLaw> solidsKeyLaw(int kind, int complexity, int 
     if (kept)
         return kept;
     LawMaker law(divisor);
-    if (kind == 8 || kind == 9)
+    if (kind == 7)
+        rightTriangularPyramidVolumes(law, largest);
+    else if (kind == 8 || kind == 9)
         rectangularPyramidVolumes(law, largest, kind == 8);
     else if (kind == 10 || kind == 11)
         polygonPyramidVolumes(law, largest, kind - 5);

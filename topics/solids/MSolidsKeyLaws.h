@@ -10,8 +10,9 @@ using MSolidsKeyLaw = std::unordered_map<long long, double>;
 // The law of the measure asked (`complexity`) of solid `kind` at the range maximum `largest`, answers rounded
 // to 1 / `divisor` and written in pi where `keepPi`: for the measures whose answers come far from even on
 // the shared windows' scale (the volume of a pyramid on a rectangular or regular base, a product of three
-// drawn lengths over 3; a cylinder's lateral area in pi, twice a product of two). Null for every other
-// measure, a right triangular pyramid's volume among them: its few volumes (17 at a largest of 12) are
-// not mended by weighing the key's role. Made once per options and shared.
+// drawn lengths over 3; a cylinder's lateral area in pi, twice a product of two), and a right triangular
+// pyramid's volume, whose few volumes (17 at a largest of 12) are not mended by weighing the key's role:
+// its key's rank is planned over the law instead. Null for every other measure. Made once per options and
+// shared.
 std::shared_ptr<const MSolidsKeyLaw> solidsKeyLaw(int kind, int complexity, int largest, int divisor,
                                                   bool keepPi);

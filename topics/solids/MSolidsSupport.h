@@ -18,3 +18,7 @@ void solidsDashedRed(MRidorevaElement& element);
 // `lengthen`), an outward arrowhead at the target and the label beyond the start; added to the shape.
 void solidsLeader(MShape& shape, const MPoint& start, const MPoint& target, double shorten, double lengthen,
                   const MLabel& label, double distance, const CString& name);
+// Whether createTriangularPyramid keeps its volume question's figure on the right triangle of legs a, b and
+// hypotenuse c, of the given height, its base turned by `turn` degrees: the sizing for the page leaves a
+// tall one's base too small to read.
+bool solidsRightPyramidKept(int a, int b, int c, int height, int turn);

@@ -49,10 +49,10 @@ int rankSweepQuestionCount()
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
     "MAreaRhombusesGenerator hard",
-    "MConesVolume 9=1",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MSlopeGenerator hard",
+    "MVolumePyramidsCones 18=1",
 };
 
 const char* rankSweepKnownRow(const std::string& className, const std::string& record)

@@ -1184,8 +1184,8 @@ TEST(MSolidsGenerator, BothAreasShowTheRightSurfaceAreaAtEveryRankAlike)
 
 // Where a builder's answers come far from even on the windows' scale (a cylinder's lateral area in pi,
 // twice a product of two drawn lengths; a pyramid's volume on a square or rectangular base, a product of
-// three over 3), the key stands at every rank alike, and the typical error's pair (the diameter for the
-// radius, the third forgotten) is still shown in many questions.
+// three over 3; a right triangular pyramid's few volumes in two clusters), the key stands at every rank
+// alike, and the typical error's pair (the diameter for the radius, the third forgotten) is still shown.
 TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
 {
     const struct
@@ -1193,9 +1193,12 @@ TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
         const char* name;
         SolidsGeneratorOptions options;
         double factor;
-    } rows[] = {{"a cylinder's lateral area in pi", solidsOptions(1, 4, 0, 2, 0, 1, {12}), 2},
-                {"a square pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {8}), 3},
-                {"a rectangular pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {9}), 3}};
+        int fewestPaired;
+    } rows[] = {{"a cylinder's lateral area in pi", solidsOptions(1, 4, 0, 2, 0, 1, {12}), 2, 20},
+                {"a square pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {8}), 3, 20},
+                {"a rectangular pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {9}), 3, 20},
+                // Its 17 volumes and their triples: the triple is drawn as often as another of them.
+                {"a right triangular pyramid's volume", solidsOptions(1, 4, 0, 1, 0, 0, {7}), 3, 2}};
     unsigned salt = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1215,6 +1218,7 @@ TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
             };
             paired += std::any_of(values.begin(), values.end(), inPair) ? 1 : 0;
         }
-        EXPECT_GE(paired, 20) << "the typical error's pair in " << paired << " of 100 questions";
+        EXPECT_GE(paired, row.fewestPaired)
+            << "the typical error's pair in " << paired << " of 100 questions";
     }
 }
