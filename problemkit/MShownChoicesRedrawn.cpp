@@ -193,35 +193,48 @@ std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
     std::vector<double> shares(count);
     for (size_t i = 0; i < count; ++i)
         shares[i] = std::max(0.0, share(places[i]));
-    std::vector<std::vector<double>> plan(count, std::vector<double>(members, 0.0));
+    // One row of `members` weights a place; the fit stops once the totals agree to a billionth, since a
+    // long line's rounds otherwise cost a question more than the rest of its draw.
+    std::vector<double> plan(count * members, 0.0);
     for (size_t i = 0; i < count; ++i) {
         for (size_t r = 0; r < members; ++r)
-            plan[i][r] = r <= i && members - 1 - r <= count - 1 - i ? 1.0 : 0.0;
+            plan[i * members + r] = r <= i && members - 1 - r <= count - 1 - i ? 1.0 : 0.0;
     }
+    std::vector<double> totals(members);
     for (int round = 0; round < kWeightRounds * 4; ++round) {
-        std::vector<double> totals(members, 0.0);
+        std::fill(totals.begin(), totals.end(), 0.0);
         for (size_t i = 0; i < count; ++i) {
+            double* row = &plan[i * members];
             double sum = 0;
             for (size_t r = 0; r < members; ++r)
-                sum += plan[i][r];
+                sum += row[r];
             for (size_t r = 0; r < members && sum > 0; ++r) {
-                plan[i][r] /= sum;
-                totals[r] += shares[i] * plan[i][r];
+                row[r] /= sum;
+                totals[r] += shares[i] * row[r];
             }
         }
+        double least = 0, most = 0;
+        for (const double total : totals) {
+            if (total > 0) {
+                least = least > 0 ? std::min(least, total) : total;
+                most = std::max(most, total);
+            }
+        }
+        if (most - least <= 1e-9 * most)
+            break;
         for (size_t i = 0; i < count; ++i) {
             for (size_t r = 0; r < members; ++r)
-                plan[i][r] *= totals[r] > 0 ? 1.0 / totals[r] : 1.0;
+                plan[i * members + r] *= totals[r] > 0 ? 1.0 / totals[r] : 1.0;
         }
     }
-    const size_t at = size_t(keyAt - places.begin());
+    const double* atRow = &plan[size_t(keyAt - places.begin()) * members];
     double sum = 0;
-    for (const double w : plan[at])
-        sum += w;
+    for (size_t r = 0; r < members; ++r)
+        sum += atRow[r];
     size_t rank = 0;
-    for (double pick = drawUnit() * sum; rank + 1 < members && pick >= plan[at][rank]; ++rank)
-        pick -= plan[at][rank];
-    while (rank > 0 && plan[at][rank] <= 0)
+    for (double pick = drawUnit() * sum; rank + 1 < members && pick >= atRow[rank]; ++rank)
+        pick -= atRow[rank];
+    while (rank > 0 && atRow[rank] <= 0)
         --rank;
     // `rank` places from below the key and the rest from above, each side drawn without repeats, drawn
     // again while the set breaks the request's rule; the rank stands whatever the rounds give.
