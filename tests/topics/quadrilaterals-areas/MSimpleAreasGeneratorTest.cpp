@@ -873,21 +873,12 @@ TEST(MSimpleAreasGenerator, WholeDrawnMeasuresTakeEachRankAsABlindPick)
         set.m_options = row.options;
         set.transferOptionsToDialog();
         const bool bySide = row.options.findMissingValue == 0;
-        RankTally whole;
-        for (int n = 0; n < 1800; ++n) {
-            vnSrand(keyTrickSeed(unsigned(n), ++salt));
-            std::unique_ptr<MQuestion> made(set.generate());
-            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
-            ASSERT_TRUE(q);
-            const std::vector<double> values = shownChoiceValues(*q);
-            const int answer = q->getAnswerIndex();
-            if (answer < 0 || size_t(answer) >= values.size())
-                continue;
-            const double measure = bySide ? std::sqrt(values[size_t(answer)]) : values[size_t(answer)];
-            if (std::fabs(measure - std::round(measure)) < 1e-9)
-                whole.add(values, answer);
-        }
-        expectKeyRanksAsBlindPicks(whole, 800, rankLeanChanceAt4p5);
+        const std::vector<RankTally> whole = tallyKeyRanksByKind(
+            set, 1800, ++salt, 1, [bySide](const MSimpleAreasGenerator&, const MExpQuestion&, double key) {
+                const double measure = bySide ? std::sqrt(key) : key;
+                return std::fabs(measure - std::round(measure)) < 1e-9 ? 0 : -1;
+            });
+        expectKeyRanksAsBlindPicks(whole[0], 800, rankLeanChanceAt4p5);
     }
 }
 

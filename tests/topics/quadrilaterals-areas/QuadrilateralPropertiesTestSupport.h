@@ -446,32 +446,6 @@ inline void expectWholeDiagonalsAboveTheirHalves(const std::function<MQuestion*(
     EXPECT_GE(bounded, questions / 5);
 }
 
-// The key's ranks over `questions` questions drawn (question n at keyTrickSeed(n, salt)), one tally for each
-// of `kinds` kinds of question that `kindOf(set, question, key)` reads (-1 for none): a rank the construction
-// holds the key at more or less often shows in its kind alone, where the set's other kinds blur it.
-template <class Set, class KindOf>
-std::vector<RankTally> tallyKeyRanksByKind(Set& set, int questions, unsigned salt, int kinds,
-                                           const KindOf& kindOf)
-{
-    std::vector<RankTally> tallies(size_t(std::max(kinds, 0)));
-    for (int n = 0; n < questions; ++n) {
-        vnSrand(keyTrickSeed(unsigned(n), salt));
-        std::unique_ptr<MQuestion> made(set.generate());
-        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
-        EXPECT_NE(q, nullptr);
-        if (!q)
-            break;
-        const std::vector<double> values = shownChoiceValues(*q);
-        const int answer = q->getAnswerIndex();
-        if (answer < 0 || size_t(answer) >= values.size())
-            continue;
-        const int kind = kindOf(set, *q, values[size_t(answer)]);
-        if (kind >= 0 && kind < kinds)
-            tallies[size_t(kind)].add(values, answer);
-    }
-    return tallies;
-}
-
 // Whether the question shows one number and the key is `times` it (2 a whole beside its half, 0.5 a half
 // beside its whole, 1 a copy).
 inline bool keyIsTimesTheOneGiven(const MExpQuestion& q, double key, double times)
