@@ -198,6 +198,13 @@ QStringList impossiblePieces(const QString& asked)
     return pieces;
 }
 
+// The asked measure given in x in the text: "[measure of arc HBE] = 21x + 13".
+const QRegularExpression& impossibleNamedMeasure()
+{
+    static const QRegularExpression named(QStringLiteral("^\\[[^\\]]*\\] = "));
+    return named;
+}
+
 // With `bareX` a lone "x" is the measure x, as beside other labels in x it labels a length or an angle.
 std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked, bool bareX = false)
 {
@@ -205,7 +212,8 @@ std::vector<ImpossibleLinear> impossibleGivenLinear(const QString& asked, bool b
         QStringLiteral("^\\(?(?:(-?\\d+) ?([+\\-\\x{2212}]) ?)?(-?\\d*)([xy])(?: ?([+\\-\\x{2212}]) "
                        "?(\\d+))?\\)?\\x{00B0}?$"));
     std::vector<ImpossibleLinear> out;
-    for (const QString& piece : impossiblePieces(asked)) {
+    for (QString piece : impossiblePieces(asked)) {
+        piece.remove(impossibleNamedMeasure());
         const QRegularExpressionMatch m = linear.match(piece);
         // A bare letter names a side, an axis or a point.
         const bool bare = m.hasMatch() && m.captured(1).isEmpty() && m.captured(3).isEmpty() &&
@@ -679,9 +687,19 @@ std::optional<bool> impossibleMeasureBreaksTheFigure(const QString& asked, doubl
         }
         return true;
     };
-    // Readings at which the key's x is whole are the likeliest; others count only where there are none.
+    // The asked measure written in x is the one reading; otherwise readings at which the key's x is whole
+    // are the likeliest, and others count only where there are none.
+    const QStringList pieces = impossiblePieces(asked);
+    const auto named = std::find_if(pieces.begin(), pieces.end(), [](const QString& piece) {
+        return impossibleNamedMeasure().match(piece).hasMatch();
+    });
+    const std::vector<ImpossibleLinear> namedLinear =
+        named == pieces.end() ? std::vector<ImpossibleLinear>() : impossibleGivenLinear(*named, true);
     std::vector<const ImpossibleLinear*> readings, whole;
     for (const ImpossibleLinear& m : measures) {
+        if (namedLinear.size() == 1 && (m.coefficient != namedLinear[0].coefficient ||
+                                        m.constant != namedLinear[0].constant))
+            continue;
         const double keyX = (key - m.constant) / m.coefficient;
         if (!fits(keyX, keyX))
             continue;
@@ -1599,6 +1617,15 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          {"9", "7", "22", "11"},
          numbers({9, 7, 22, 11}),
          0,
+         ""},
+        {"the asked arc written in x is the one reading: another label at a whole x holds no wrong value",
+         impossibleMeasureOffTheFigure,
+         "Find the measure of the arc or angle indicated. Assume that lines which appear tangent are tangent: ; "
+         "; [measure of arc HBE] = 21x + 13 ; m ; HBE ; Find [measure of arc HBE] ; m ; HBE ; ; ; E ; F ; H ; "
+         "G ; B ; 5x + 6 ; 10x + 9",
+         {"204\u00B0", "196\u00B0", "193\u00B0", "181\u00B0"},
+         numbers({204, 196, 193, 181}, degree),
+         3,
          ""},
         {"no labelled measure fits the key",
          impossibleMeasureOffTheFigure,
