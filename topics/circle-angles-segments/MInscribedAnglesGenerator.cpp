@@ -278,7 +278,9 @@ void MInscribedAnglesGenerator::offerDrawnChoices(int& next, MExpQuestion* quest
         for (const LabelRecord& record : m_labelRecords)
             arc = record.asked ? record.isArc : arc;
         const long long key = roundToInt(m_answerMeasure);
-        long long lowest = std::min(key, 1LL), highest = std::max(key, arc ? 359LL : 179LL);
+        // A major arc's three-letter name tells it is above 180°.
+        const long long least = arc && key > 180 ? 181 : 1;
+        long long lowest = std::min(key, least), highest = std::max(key, arc ? 359LL : 179LL);
         // After solving for x a wrong measure's x keeps every label the angle or arc it is: wrong measures
         // come from a stretch round the answer at a place drawn evenly, which the figures leave inside that
         // room.
@@ -336,7 +338,8 @@ bool MInscribedAnglesGenerator::leavesRoomForWrongValues()
             arc = record.asked ? record.isArc : arc;
         // Only the room cuts what the bounds leave.
         const double key = double(roundToInt(m_answerMeasure)), reach = double(inscribedStretchAfterSolving);
-        return m_measureRoom.first < std::max(1.0, key - reach) &&
+        const double least = arc && key > 180 ? 181 : 1;
+        return m_measureRoom.first < std::max(least, key - reach) &&
                m_measureRoom.second > std::min(arc ? 359.0 : 179.0, key + reach);
     }
     if (m_targetKind == 0 || (complexity != 2 && complexity != 4))

@@ -783,3 +783,34 @@ TEST(MInscribedAnglesGenerator, WrongMeasuresKeepEveryLabelInX)
     EXPECT_GE(tally.read, 60) << "of " << tally.questions;
     EXPECT_EQ(tally.offTheFigure, 0) << "of " << tally.read << ", first " << tally.first.toStdString();
 }
+
+// A major arc's three-letter name tells it is above 180°: where the key is one, every wrong measure found
+// after solving for x is too. Wrong measures drawn from 1° up left some below 180°.
+TEST(MInscribedAnglesGenerator, WrongMeasuresOfAMajorArcStayAbove180)
+{
+    MeasurementKitScope kit;
+    MInscribedAnglesGenerator set;
+    set.m_options = InscribedAnglesGeneratorOptions{1, 2, 3};
+    set.transferOptionsToDialog();
+    int major = 0;
+    for (int n = 0; n < 800; ++n) {
+        vnSrand(keyTrickSeed(unsigned(n), 7904u));
+        std::unique_ptr<MQuestion> made(set.generate());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const std::vector<MMathList> choices = shownChoices(*q, std::clamp(q->getNumChoices(), 2, 5));
+        const int answer = q->getAnswerIndex();
+        ASSERT_TRUE(answer >= 0 && answer < int(choices.size()));
+        const auto key = shownChoiceValue(choices[size_t(answer)]);
+        if (!key || key->first <= 180)
+            continue;
+        ++major;
+        for (const MMathList& choice : choices) {
+            const auto value = shownChoiceValue(choice);
+            EXPECT_TRUE(value && value->first > 180)
+                << shownListText(choice).toStdString() << " beside the key " << key->first << " in "
+                << catalogueReadText(q->getQuestion()).toStdString();
+        }
+    }
+    EXPECT_GE(major, 15);
+}
