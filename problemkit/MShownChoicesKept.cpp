@@ -42,6 +42,12 @@ std::vector<MChoicePoint> drawLineByRanksKeeping(const MChoiceRequest& request,
     return drawLineByRanks(keeps ? keepingToo(request, keeps) : request, share);
 }
 
+std::vector<MChoicePoint> drawLineAtRankKeeping(const MChoiceRequest& request, int rank, long long width,
+                                                const MChoiceSetRule& keeps)
+{
+    return drawLineAtRank(keeps ? keepingToo(request, keeps) : request, rank, width);
+}
+
 std::vector<MChoicePoint> drawWindowBySharesKeeping(const MChoiceRequest& request,
                                                     const std::function<double(long long)>& share,
                                                     const MChoiceSetRule& keeps)

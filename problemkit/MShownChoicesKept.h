@@ -25,6 +25,10 @@ std::vector<MChoicePoint> drawLineByRanksKeeping(const MChoiceRequest& request,
                                                  const std::function<double(long long)>& share,
                                                  const MChoiceSetRule& keeps);
 
+// drawLineAtRank with `keeps` joined to the request's own rule.
+std::vector<MChoicePoint> drawLineAtRankKeeping(const MChoiceRequest& request, int rank, long long width,
+                                                const MChoiceSetRule& keeps);
+
 // The rule that no two members' values differ by one of `numbers` (the half of an area that is a given side
 // beside the area): a relation the question's numbers make with the key more often than between two wrong
 // choices.

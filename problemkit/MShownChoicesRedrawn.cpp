@@ -63,6 +63,62 @@ size_t drawWeighted(const std::vector<double>& weights, size_t skip)
     return skip;
 }
 
+// `rank` places from `below` the key and the rest of request.wrongCount from `above`, each side drawn without
+// repeats, drawn again while the set breaks the request's rule; the rank stands whatever the rounds give. The
+// set comes shuffled.
+std::vector<MChoicePoint> drawSidesAtRank(const MChoiceRequest& request, const std::vector<long long>& below,
+                                          const std::vector<long long>& above, size_t rank)
+{
+    const size_t members = size_t(std::max(request.wrongCount, 0)) + 1;
+    std::vector<MChoicePoint> wrongs;
+    const auto takeFrom = [&wrongs](std::vector<long long> side, size_t wanted) {
+        for (size_t n = 0; n < wanted && !side.empty(); ++n) {
+            const size_t pick = size_t(vnRand()) % side.size();
+            wrongs.push_back({side[pick]});
+            side.erase(side.begin() + long(pick));
+        }
+    };
+    for (int round = 0; round < kRankSetRounds; ++round) {
+        wrongs.clear();
+        takeFrom(below, std::min(rank, members - 1));
+        takeFrom(above, members - 1 - std::min(rank, members - 1));
+        if (!request.keeps)
+            break;
+        std::vector<MChoicePoint> set{request.key};
+        set.insert(set.end(), wrongs.begin(), wrongs.end());
+        if (request.keeps(set))
+            break;
+    }
+    for (size_t i = wrongs.size(); i > 1; --i)
+        std::swap(wrongs[i - 1], wrongs[size_t(vnRand()) % i]);
+    return wrongs;
+}
+
+// The places the request's bounds (the first 4096 from the key) and rule allow within `width` places below
+// its key and within `width` above.
+std::pair<std::vector<long long>, std::vector<long long>> lineSides(const MChoiceRequest& request,
+                                                                    long long width)
+{
+    std::pair<std::vector<long long>, std::vector<long long>> sides;
+    const long long key = request.key[0];
+    const MChoiceAxis& axis = request.axes[0];
+    const long long reach = std::clamp(width, 0LL, 4096LL);
+    for (long long place = std::max(axis.lowest, key - reach); place < key; ++place) {
+        if (!request.allows || request.allows({place}))
+            sides.first.push_back(place);
+    }
+    for (long long place = key + 1; place <= std::min(axis.highest, key + reach); ++place) {
+        if (!request.allows || request.allows({place}))
+            sides.second.push_back(place);
+    }
+    return sides;
+}
+
+bool isLineRequest(const MChoiceRequest& request)
+{
+    return request.key.size() == 1 && request.axes.size() == 1 && request.wrongCount > 0;
+}
+
 } // namespace
 
 std::vector<MChoicePoint> drawRedrawnChoices(const MChoicePoint& key,
@@ -236,32 +292,50 @@ std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
         pick -= atRow[rank];
     while (rank > 0 && atRow[rank] <= 0)
         --rank;
-    // `rank` places from below the key and the rest from above, each side drawn without repeats, drawn
-    // again while the set breaks the request's rule; the rank stands whatever the rounds give.
-    std::vector<MChoicePoint> wrongs;
-    const auto takeFrom = [&wrongs](std::vector<long long>& side, size_t wanted) {
-        for (size_t n = 0; n < wanted && !side.empty(); ++n) {
-            const size_t pick = size_t(vnRand()) % side.size();
-            wrongs.push_back({side[pick]});
-            side.erase(side.begin() + long(pick));
+    return drawSidesAtRank(request, std::vector<long long>(places.begin(), keyAt),
+                           std::vector<long long>(keyAt + 1, places.end()), rank);
+}
+
+bool lineLeavesRoomAtRank(const MChoiceRequest& request, int rank, long long width)
+{
+    if (!isLineRequest(request) || rank < 0 || rank > request.wrongCount)
+        return false;
+    const auto [below, above] = lineSides(request, width);
+    return below.size() >= size_t(rank) && above.size() >= size_t(request.wrongCount - rank);
+}
+
+std::vector<MChoicePoint> drawLineAtRank(const MChoiceRequest& request, int rank, long long width)
+{
+    if (!isLineRequest(request) || rank < 0 || rank > request.wrongCount)
+        return {};
+    const long long key = request.key[0];
+    const auto [below, above] = lineSides(request, width);
+    const size_t members = size_t(request.wrongCount) + 1;
+    // Of members drawn evenly in a window, the key's rank sets where the window's low end lies below it: the
+    // (rank + 1)th smallest of `members` even draws, as a share of the width.
+    const auto windowed = [&](double from, double to) {
+        std::pair<std::vector<long long>, std::vector<long long>> in;
+        for (const long long place : below) {
+            if (double(key - place) <= from)
+                in.first.push_back(place);
         }
+        for (const long long place : above) {
+            if (double(place - key) <= to)
+                in.second.push_back(place);
+        }
+        return in;
     };
     for (int round = 0; round < kRankSetRounds; ++round) {
-        std::vector<long long> below(places.begin(), keyAt);
-        std::vector<long long> above(keyAt + 1, places.end());
-        wrongs.clear();
-        takeFrom(below, rank);
-        takeFrom(above, members - 1 - rank);
-        if (!request.keeps)
-            break;
-        std::vector<MChoicePoint> set{{key}};
-        set.insert(set.end(), wrongs.begin(), wrongs.end());
-        if (request.keeps(set))
-            break;
+        std::vector<double> draws(members);
+        for (double& d : draws)
+            d = drawUnit();
+        std::nth_element(draws.begin(), draws.begin() + rank, draws.end());
+        const double share = draws[size_t(rank)];
+        const auto in = windowed(share * double(width), (1 - share) * double(width));
+        if (in.first.size() >= size_t(rank) && in.second.size() >= members - 1 - size_t(rank))
+            return drawSidesAtRank(request, in.first, in.second, size_t(rank));
     }
-    for (size_t i = wrongs.size(); i > 1; --i)
-        std::swap(wrongs[i - 1], wrongs[size_t(vnRand()) % i]);
-    return wrongs;
+    return drawSidesAtRank(request, below, above, size_t(rank));
 }
 
 std::vector<MChoicePoint> drawWindowByShares(const MChoiceRequest& request,

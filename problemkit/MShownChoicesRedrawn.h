@@ -49,6 +49,18 @@ std::vector<MChoicePoint> drawLineByShares(const MChoiceRequest& request,
 std::vector<MChoicePoint> drawLineByRanks(const MChoiceRequest& request,
                                           const std::function<double(long long)>& share);
 
+// The wrong places of a request of one axis with the key at `rank` (planned by the caller, 0 the smallest)
+// among request.wrongCount + 1 members, as if all were drawn evenly in a window `width` places wide round a
+// hidden centre: the window's low end lies below the key by the (rank + 1)th smallest of the members' even
+// draws of the width, and `rank` places below the key and the rest above are drawn uniformly within it among
+// those the bounds and the request allow. A window that leaves a side short is drawn again in capped rounds,
+// then the width on either side serves; a set that breaks request.keeps has its sides drawn again. None for
+// a rank outside 0 to wrongCount.
+std::vector<MChoicePoint> drawLineAtRank(const MChoiceRequest& request, int rank, long long width);
+// Whether the bounds and rule of such a request leave `rank` places within `width` below the key and the
+// rest within `width` above it: a caller that can draw its key again does so until they do.
+bool lineLeavesRoomAtRank(const MChoiceRequest& request, int rank, long long width);
+
 // The wrong places of a request of one axis whose keys come by a law known place by place but far from even
 // on the construction's scale (a product of two drawn numbers over a third): from a window of the scale
 // drawn round the key (drawScaleWindowRound), each place in it drawn by drawPlacesByShares as often as

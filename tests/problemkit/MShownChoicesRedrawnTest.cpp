@@ -223,3 +223,50 @@ TEST(MShownChoicesRedrawn, WrongChoicesAreDistinctOfTheKeysFormAndNeverTheKey)
         }
     }
 }
+
+// A rank the caller planned stands, every member within the width and the bounds, allowed, distinct and
+// never the key; and the members lie as if drawn evenly in a window round a hidden centre, so that the key,
+// whatever its rank, is the member nearest the middle of the set's span as often as a blind pick finds it
+// there. A window centred on the key made it that member in a third of the sets.
+TEST(MShownChoicesRedrawn, ALineAtAPlannedRankKeepsItAndHidesTheKeyInItsWindow)
+{
+    const long long width = 40;
+    atShownChoiceSeedBases({17u, 5003u}, [&](unsigned seedBase) {
+        vnSrand(seedBase);
+        int sets = 0, nearestMiddle = 0;
+        for (int n = 0; n < 4000; ++n) {
+            const long long key = 101 + vnRand() % 100;
+            const int rank = n % 4;
+            MChoiceRequest request = lineChoiceRequest(key, 1, 1000, 3);
+            request.allows = [](const MChoicePoint& p) { return p[0] % 10 != 0; };
+            ASSERT_TRUE(lineLeavesRoomAtRank(request, rank, width));
+            const std::vector<MChoicePoint> wrongs = drawLineAtRank(request, rank, width);
+            ASSERT_EQ(wrongs.size(), 3u);
+            std::vector<long long> members{key};
+            for (const MChoicePoint& p : wrongs) {
+                EXPECT_TRUE(p[0] % 10 != 0 && std::llabs(p[0] - key) <= width) << key << ": " << p[0];
+                members.push_back(p[0]);
+            }
+            std::sort(members.begin(), members.end());
+            ASSERT_TRUE(std::adjacent_find(members.begin(), members.end()) == members.end()) << key;
+            EXPECT_EQ(std::count_if(wrongs.begin(), wrongs.end(),
+                                    [key](const MChoicePoint& p) { return p[0] < key; }),
+                      rank);
+            const double middle = (members.front() + members.back()) / 2.0;
+            const auto nearest =
+                std::min_element(members.begin(), members.end(), [middle](long long a, long long b) {
+                    return std::fabs(double(a) - middle) < std::fabs(double(b) - middle);
+                });
+            ++sets;
+            nearestMiddle += *nearest == key ? 1 : 0;
+        }
+        EXPECT_NEAR(double(nearestMiddle) / sets, 0.25, 0.03) << nearestMiddle << " of " << sets;
+    });
+    // A bound two places above the key leaves no room for it the smallest of four, and keeps every member.
+    MChoiceRequest bounded = lineChoiceRequest(50, 1, 52, 3);
+    EXPECT_FALSE(lineLeavesRoomAtRank(bounded, 0, width));
+    EXPECT_TRUE(lineLeavesRoomAtRank(bounded, 1, width));
+    EXPECT_FALSE(lineLeavesRoomAtRank(bounded, 4, width));
+    for (const MChoicePoint& p : drawLineAtRank(bounded, 1, width))
+        EXPECT_TRUE(p[0] >= 10 && p[0] <= 52 && p[0] != 50) << p[0];
+}

@@ -109,8 +109,8 @@ inline void expectKeyRanksAtChance(const AnswerPlaces& places, int members, int 
 
 // The same for a row of named options each, at salts after `salt` in turn.
 template <class Set, class Rows>
-void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions, unsigned salt = 0,
-                                       double chance = rankLeanChance)
+void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions,
+                                       unsigned salt = 0, double chance = rankLeanChance)
 {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,5 +118,25 @@ void expectKeyRanksAsBlindPicksForRows(const Rows& rows, int questions, int fewe
         set.m_options = row.options;
         set.transferOptionsToDialog();
         expectKeyRanksAsBlindPicks(tallyKeyRanks(set, questions, ++salt), fewestQuestions, chance);
+    }
+}
+
+// The same over the questions of one kind, those `inKind(set, question, key)` takes, for each row of named
+// options of a fresh set, at salts after `salt` in turn.
+template <class Set, class Rows, class InKind>
+void expectKeyRanksInKindAsBlindPicksForRows(const Rows& rows, int questions, int fewestQuestions,
+                                             unsigned salt, const InKind& inKind,
+                                             double chance = rankLeanChance)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const std::vector<RankTally> tallies = tallyKeyRanksByKind(
+            set, questions, ++salt, 1, [&inKind](const Set& s, const MExpQuestion& q, double key) {
+                return inKind(s, q, key) ? 0 : -1;
+            });
+        expectKeyRanksAsBlindPicks(tallies[0], fewestQuestions, chance);
     }
 }

@@ -362,6 +362,30 @@ void MSimpleAreasGenerator::getRandomKiteRhombusDiagonals(int largest, bool rhom
     diagonal2 = largest / 2.0;
 }
 
+bool MSimpleAreasGenerator::drawPlacedFigure()
+{
+    bool placed = false;
+    for (int attempt = 0; attempt < maxFigureTries && !placed; ++attempt) {
+        m_figure.reset();
+        m_missingValue = 0;
+        m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
+        m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
+        const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
+        placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
+        // An answer that repeats a measure of the figure (the area of a side of 1 is the other side) would be
+        // the choice repeating it far more often than a wrong one is: such figures are drawn again, while
+        // tries are left for the range to give another.
+        if (placed && m_live.questionType == 1 && attempt < maxFigureTries / 2) {
+            const double answer = m_live.findMissingValue == 1 ? m_missingValue : m_area;
+            MMathList shown;
+            shown.append(MMathObject(*m_figure));
+            for (const double label : numbersShownIn(shown))
+                placed = placed && std::fabs(label - answer) > 1e-6;
+        }
+    }
+    return placed;
+}
+
 bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& answer, int* identity)
 {
     const int uses[7] = {m_live.useTriangles,      m_live.useSquares,    m_live.useRectangles,
@@ -389,24 +413,17 @@ bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& an
     if (!(m_unitFactor > 0))
         return false;
 
-    bool placed = false;
-    for (int attempt = 0; attempt < maxFigureTries && !placed; ++attempt) {
-        m_figure.reset();
-        m_missingValue = 0;
-        m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
-        m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
-        const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
-        placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
-        // An answer that repeats a measure of the figure (the area of a side of 1 is the other side) would be
-        // the choice repeating it far more often than a wrong one is: such figures are drawn again, while
-        // tries are left for the range to give another.
-        if (placed && m_live.questionType == 1 && attempt < maxFigureTries / 2) {
-            const double answer = m_live.findMissingValue == 1 ? m_missingValue : m_area;
-            MMathList shown;
-            shown.append(MMathObject(*m_figure));
-            for (const double label : numbersShownIn(shown))
-                placed = placed && std::fabs(label - answer) > 1e-6;
-        }
+    m_plannedRank = -1;
+    bool placed = drawPlacedFigure();
+    // A key its shown side bounds sits near that bound often, with no room above it: its rank is planned
+    // and the figure drawn again, kind and units kept, until another the side bounds leaves that rank room.
+    if (placed && m_live.questionType == 1 && m_live.findMissingValue == 1 && askedMeasureBounded()) {
+        m_plannedRank = getRandom(0, missingMeasureWrongValues);
+        for (int tries = 1; tries < maxRankFigures && !(placed && askedMeasureBounded() && plannedRankFits());
+             ++tries)
+            placed = drawPlacedFigure();
+        if (!placed)
+            placed = drawPlacedFigure();
     }
     if (!placed) {
         m_figure.reset();
@@ -526,7 +543,7 @@ void MSimpleAreasGenerator::offerAreaChoices(MExpQuestion* question, int& next)
         [this, area](long k) { return formatArea(area + k); });
 }
 
-void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, int& next)
+MChoiceRequest MSimpleAreasGenerator::missingMeasureRequest(bool& boundedAbove, bool& boundedBelow) const
 {
     const int places = shownDecimals(m_missingValue, 1);
     const double step = std::pow(10.0, -places);
@@ -540,23 +557,54 @@ void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, i
     const long long above = m_askedAbove > 0 ? std::llround(std::floor(m_askedAbove / step + 1e-9)) + 1 : 1;
     const long long below =
         m_askedBelow > 0 ? std::llround(std::ceil(m_askedBelow / step - 1e-9)) - 1 : highest;
-    const bool boundedAbove = m_askedAbove > 0 && above <= key;
-    const bool boundedBelow = m_askedBelow > 0 && below >= key;
+    boundedAbove = m_askedAbove > 0 && above <= key;
+    boundedBelow = m_askedBelow > 0 && below >= key;
     if (boundedAbove)
         lowest = std::max(lowest, above);
     if (boundedBelow)
         highest = std::min(highest, below);
-    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest, missingMeasureWrongValues);
     request.axes[0].spread = simpleAreasChoiceSpread;
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = [step](const MChoicePoint& p) { return static_cast<double>(p[0]) * step; };
+    return request;
+}
+
+bool MSimpleAreasGenerator::askedMeasureBounded() const
+{
+    bool boundedAbove = false, boundedBelow = false;
+    missingMeasureRequest(boundedAbove, boundedBelow);
+    return boundedAbove || boundedBelow;
+}
+
+long long MSimpleAreasGenerator::missingMeasureWindow(const MChoiceRequest& request)
+{
+    const MChoiceAxis& axis = request.axes[0];
+    return std::max(2 * axis.fewest + 1, std::llround(2 * axis.spread * double(request.key[0])));
+}
+
+bool MSimpleAreasGenerator::plannedRankFits() const
+{
+    bool boundedAbove = false, boundedBelow = false;
+    const MChoiceRequest request = missingMeasureRequest(boundedAbove, boundedBelow);
+    return lineLeavesRoomAtRank(request, m_plannedRank, missingMeasureWindow(request));
+}
+
+void MSimpleAreasGenerator::offerMissingMeasureChoices(MExpQuestion* question, int& next)
+{
+    bool boundedAbove = false, boundedBelow = false;
+    const MChoiceRequest request = missingMeasureRequest(boundedAbove, boundedBelow);
+    const int places = shownDecimals(m_missingValue, 1);
+    const double step = std::pow(10.0, -places);
     // A unit left unchanged is no pair here: a measure changed from the larger unit is a multiple of the
     // units' factor, so the exact pair would be the key's own, and wrong pairs cannot be both exact and
     // as likely.
     const std::vector<double> given = numbersShownIn(question->getQuestion());
     const MChoiceSetRule keeps = keepsClearOfNumbers(request, given);
     std::vector<MChoicePoint> drawn;
-    if (asksDrawnMeasure(m_shapeKind) && getRange() <= largestWithKnownAreaLaw) {
+    if (m_plannedRank >= 0 && (boundedAbove || boundedBelow)) {
+        drawn = drawLineAtRankKeeping(request, m_plannedRank, missingMeasureWindow(request), keeps);
+    } else if (asksDrawnMeasure(m_shapeKind) && getRange() <= largestWithKnownAreaLaw) {
         // The missing measure is one of the figure's two drawn measures, whole half the time: wrong values
         // drawn as often as the measure comes, in a window drawn round the key, or where few whole values
         // lie below it, at a rank drawn first.

@@ -16,6 +16,7 @@ class MPolygon;
 class MTrapezoid;
 class MTriangle;
 class MSimpleAreasOptions;
+struct MChoiceRequest;
 
 // The options of "Area of Triangles and Quadrilaterals" as one block, in archive order; kites and rhombuses
 // came with the second record version.
@@ -81,6 +82,10 @@ public:
     static constexpr int maxFigureTries = 60;
     // Rounds of every redraw inside a figure (ratios, near-right triangles, the kite's split).
     static constexpr int maxDrawRounds = 400;
+    // Figures drawn again for a key's planned rank, and the wrong values of an asked measure drawn (the shown
+    // ones among them).
+    static constexpr int maxRankFigures = 40;
+    static constexpr int missingMeasureWrongValues = 4;
 
     MSimpleAreasGenerator();
     ~MSimpleAreasGenerator() override;
@@ -149,9 +154,13 @@ public:
     double m_askedAbove = 0;
     double m_askedBelow = 0;
     int m_mixedUnits = 0;
+    // The asked measure's rank among its wrong values, planned where a shown side bounds it; -1 elsewhere.
+    int m_plannedRank = -1;
     Options m_live;
 
 private:
+    // The figure drawn until its labels are well placed, within maxFigureTries; false where none was.
+    bool drawPlacedFigure();
     bool createTriangle();
     bool createRectangle();
     bool createParallelogram();
@@ -177,6 +186,13 @@ private:
     // The wrong choices from slot `next` on: wrong areas, or wrong values of the missing measure.
     void offerAreaChoices(MExpQuestion* question, int& next);
     void offerMissingMeasureChoices(MExpQuestion* question, int& next);
+    // The line of the asked measure's wrong values, cut where the shown measures bound it (each flag says
+    // whether they do on that side of the key), and the width of its window.
+    MChoiceRequest missingMeasureRequest(bool& boundedAbove, bool& boundedBelow) const;
+    static long long missingMeasureWindow(const MChoiceRequest& request);
+    bool askedMeasureBounded() const;
+    // Whether the bounds leave room for the key at m_plannedRank.
+    bool plannedRankFits() const;
     // A length shown in the area's unit, in the asked measure's unit.
     double inAskedUnit(double length) const;
     // The room of a kite's or rhombus's asked diagonal beside the side shown (in the area's unit).

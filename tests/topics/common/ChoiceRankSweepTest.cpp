@@ -48,16 +48,8 @@ int rankSweepQuestionCount()
 // class passes at several bases.
 const std::vector<const char*> rankSweepKnownFailing = {
     "MAddRadicalsGenerator mixed",
-    "MAreaKitesGenerator hard",
-    "MAreaParallelogramsGenerator hard",
-    "MAreaRectanglesGenerator hard",
-    "MAreaRhombusesGenerator hard",
-    "MAreaSquaresGenerator hard",
-    "MAreaTrapezoidsGenerator hard",
-    "MAreaTrianglesGenerator hard",
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
-    "MSimpleAreasGenerator hard",
     "MSlopeGenerator hard",
     "MVolumePyramidsCones 18=1",
 };

@@ -13,10 +13,10 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
-#include "topics/KeyRankTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -392,8 +392,8 @@ TEST(MSimpleAreasGenerator, DirectionsAndDescriptions)
     } rows[] = {
         {"defaults", SimpleAreasGeneratorOptions{}, "Find the area of each.",
          "Finding Areas of Triangles, Parallelograms, Trapezoids", "Find the area: "},
-        {"kites only", SimpleAreasGeneratorOptions{0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0}, "Find the area of each.",
-         "Finding Areas of Kites", "Find the area: "},
+        {"kites only", SimpleAreasGeneratorOptions{0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0},
+         "Find the area of each.", "Finding Areas of Kites", "Find the area: "},
         {"rhombuses, missing", SimpleAreasGeneratorOptions{1, 4, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1},
          "Find the missing measurement.  Round your answer to the nearest tenth.",
          "Finding Missing Measure Given Area of Rhombuses", "Find the missing measurement: "},
@@ -426,17 +426,17 @@ TEST(MSimpleAreasGenerator, Population)
         for (int missing = 0; missing <= 1; ++missing)
             for (int mix = 0; mix <= 2; ++mix) {
                 SimpleAreasGeneratorOptions o{(kind + mix) % 2,
-                          (kind * 3 + missing * 5 + mix) % 10,
-                          0,
-                          0,
-                          0,
-                          0,
-                          0,
-                          mix,
-                          (kind + missing + mix) % 2,
-                          missing,
-                          0,
-                          0};
+                                              (kind * 3 + missing * 5 + mix) % 10,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              mix,
+                                              (kind + missing + mix) % 2,
+                                              missing,
+                                              0,
+                                              0};
                 sets.push_back(withFigure(o, kind));
             }
     sets.push_back(SimpleAreasGeneratorOptions{1, 9, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1});
@@ -624,7 +624,8 @@ TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
     for (int missing = 0; missing <= 1; ++missing)
         for (int extra = 0; extra <= 1; ++extra) {
             auto* sheet = new MSimpleAreasGenerator;
-            sheet->m_options = SimpleAreasGeneratorOptions{missing, 4, 1, 1, 1, 1, 1, extra + missing, extra, missing, 1, 1};
+            sheet->m_options =
+                SimpleAreasGeneratorOptions{missing, 4, 1, 1, 1, 1, 1, extra + missing, extra, missing, 1, 1};
             sheet->transferOptionsToDialog();
             EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31 + unsigned(2 * missing + extra), 8,
                                                 QStringLiteral("simple-areas-%1-%2").arg(missing).arg(extra))
@@ -740,10 +741,10 @@ double blindPickLead(int hits, int picks)
 
 } // namespace
 
-// A halved area's double is the slip (the half forgotten). Were the choices bounded by the largest halved area,
-// keys in its upper half could never be the smaller end of a pair of a double while wrong choices round them
-// could: the key would be the one choice in no pair and far from the rest. Among those keys it is that choice
-// no more often than a blind pick is.
+// A halved area's double is the slip (the half forgotten). Were the choices bounded by the largest halved
+// area, keys in its upper half could never be the smaller end of a pair of a double while wrong choices round
+// them could: the key would be the one choice in no pair and far from the rest. Among those keys it is that
+// choice no more often than a blind pick is.
 TEST(MSimpleAreasGenerator, LargeHalvedAreasStandInDoublePairsAsWrongChoicesDo)
 {
     ASSERT_TRUE(vnSeedBaseValid());
@@ -857,29 +858,18 @@ TEST(MSimpleAreasGenerator, WholeDrawnMeasuresTakeEachRankAsABlindPick)
     missing.findMissingValue = 1;
     SimpleAreasGeneratorOptions mixedSquares = withFigure(none, 1);
     mixedSquares.mixUnits = 2;
-    const struct
-    {
-        const char* name;
-        SimpleAreasGeneratorOptions options;
-    } rows[] = {
+    const NamedOptions<SimpleAreasGeneratorOptions> rows[] = {
         {"kites' missing diagonals", withFigure(missing, 5)},
         {"parallelograms' missing bases and heights", withFigure(missing, 3)},
         {"squares' areas in mixed units", mixedSquares},
     };
-    unsigned salt = 8311;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MSimpleAreasGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const bool bySide = row.options.findMissingValue == 0;
-        const std::vector<RankTally> whole = tallyKeyRanksByKind(
-            set, 1800, ++salt, 1, [bySide](const MSimpleAreasGenerator&, const MExpQuestion&, double key) {
-                const double measure = bySide ? std::sqrt(key) : key;
-                return std::fabs(measure - std::round(measure)) < 1e-9 ? 0 : -1;
-            });
-        expectKeyRanksAsBlindPicks(whole[0], 800, rankLeanChanceAt4p5);
-    }
+    expectKeyRanksInKindAsBlindPicksForRows<MSimpleAreasGenerator>(
+        rows, 1800, 800, 8311,
+        [](const MSimpleAreasGenerator& set, const MExpQuestion&, double key) {
+            const double measure = set.m_options.findMissingValue == 0 ? std::sqrt(key) : key;
+            return std::fabs(measure - std::round(measure)) < 1e-9;
+        },
+        rankLeanChanceAt4p5);
 }
 
 // A triangle's area is half its base times its height, both drawn from sides of whole units or tenths: far
@@ -905,6 +895,26 @@ TEST(MSimpleAreasGenerator, LargeTriangleAreasTakeEachRankAsABlindPick)
             large.add(values, q->getAnswerIndex());
     }
     expectKeyRanksAsBlindPicks(large, 200, rankLeanChanceAt4p5);
+}
+
+// A measure a shown side bounds (a height below the slanted side or leg, a rhombus's longer diagonal below
+// twice its side) often lies near that bound, with no room for wrong values above it: cut there, the key was
+// the smallest of four in 10 to 18 % of these questions at numbers up to 50. Its rank is planned
+// and the figure drawn again until the bound leaves that rank room.
+TEST(MSimpleAreasGenerator, MeasuresAShownSideBoundsTakeEachRankAsABlindPick)
+{
+    const SimpleAreasGeneratorOptions hard{1, 7, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    const NamedOptions<SimpleAreasGeneratorOptions> rows[] = {
+        {"triangles' and trapezoids' heights", withFigure(withFigure(hard, 0), 4)},
+        {"rhombuses' longer diagonals", withFigure(hard, 6)},
+    };
+    expectKeyRanksInKindAsBlindPicksForRows<MSimpleAreasGenerator>(
+        rows, 1200, 400, 9173,
+        [](const MSimpleAreasGenerator& set, const MExpQuestion&, double) {
+            const bool longer = set.m_askedMeasure == MSimpleAreasGenerator::DrawnMeasure::first;
+            return set.m_askedBelow > 0 && (set.m_shapeKind != 6 || longer);
+        },
+        rankLeanChanceAt4p5);
 }
 
 // A wrong value of a measure asked beside a side it is bounded by is one no figure with that side can have:
