@@ -11,6 +11,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInverseTrigGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -115,7 +117,7 @@ bool MInverseTrigGenerator::drawSides()
     }
     for (int draw = 0; draw < maxSideDraws; ++draw) {
         int a = 0, b = 0, c = 0;
-        getRandomRightTriangleSides(a, b, c, 99);
+        getRandomRightTriangleSides(a, b, c, largestTripleSide);
         m_adjacentSide = a;
         m_oppositeSide = b;
         m_hypotenuse = c;
@@ -160,20 +162,71 @@ bool MInverseTrigGenerator::createTriangleProblem(MMathList& question, MMathList
 
 namespace {
 
-// The angles of ratios of the sides other than the asked one, by an inverse function, in whole degrees;
-// the complement (the other function of the same ratio) is the slip pair, not a named value.
-std::vector<MChoicePoint> inverseTrigNamedAngles(double opp, double adj, double hyp, int answer)
+// The arctangent of an angle's sine, in whole degrees: the angle a student gets from the sine's two sides
+// by the wrong inverse function.
+long long arctanOfSine(long long degrees)
 {
-    std::vector<MChoicePoint> named;
-    const double shorter = std::min(opp, adj), longer = std::max(opp, adj);
-    const double xs[] = {std::atan(opp / hyp), std::atan(hyp / opp),        std::atan(adj / hyp),
-                         std::atan(hyp / adj), std::asin(shorter / longer), std::acos(shorter / longer)};
-    for (const double x : xs) {
-        const int angle = inverseTrigDegrees(x);
-        if (angle != answer && inverseTrigReadsAcute(angle))
-            named.push_back({angle});
-    }
-    return named;
+    return inverseTrigDegrees(std::atan(std::sin(degreesToRadians(double(degrees)))));
+}
+
+// The whole angle whose arctangent of the sine is `degrees`, where one is (the tangent's legs taken for
+// the sine's sides).
+std::optional<long long> angleOfArctanOfSine(long long degrees)
+{
+    if (degrees < 1 || degrees > 44)
+        return std::nullopt;
+    const long long angle = inverseTrigDegrees(std::asin(std::tan(degreesToRadians(double(degrees)))));
+    if (angle == degrees || arctanOfSine(angle) != degrees)
+        return std::nullopt;
+    return angle;
+}
+
+// The wrong inverse function taken for the right one, as a relation between whole acute angles: the
+// arctangent of the sine's ratio, or of the cosine's (the complement's sine); backward, the arcsine of the
+// tangent's legs. As a slip of the shared construction the key is either end alike: named beside the key,
+// the misreading lay below it for nearly every key and kept it from the smallest rank.
+MChoiceSlip wrongInverseSlip(bool ofCosine)
+{
+    const long long turn = ofCosine ? 90 : 0;
+    const auto turned = [turn](long long degrees) { return turn == 0 ? degrees : turn - degrees; };
+    const auto forward = [turned](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+        if (p.size() != 1 || p[0] < 1 || p[0] > 89)
+            return std::nullopt;
+        const long long misread = arctanOfSine(turned(p[0]));
+        if (misread == p[0])
+            return std::nullopt;
+        return MChoicePoint{misread};
+    };
+    const auto backward = [turned](const MChoicePoint& p) -> std::optional<MChoicePoint> {
+        if (p.size() != 1)
+            return std::nullopt;
+        const std::optional<long long> angle = angleOfArctanOfSine(p[0]);
+        if (!angle || turned(*angle) == p[0])
+            return std::nullopt;
+        return MChoicePoint{turned(*angle)};
+    };
+    return {forward, backward};
+}
+
+// How often each whole angle comes as the key of a triangle with three whole sides: a few angles of the
+// table's triples, either leg opposite alike, indexed by degrees.
+const std::vector<double>& tripleAngleShares()
+{
+    static const std::vector<double> shares = [] {
+        std::vector<double> out(91, 0.0);
+        const std::vector<double> chances =
+            rightTriangleTripleChances(MInverseTrigGenerator::largestTripleSide);
+        for (size_t row = 0; row < chances.size(); ++row) {
+            const int* sides = kPythagoreanTriples[row];
+            const int angle = inverseTrigDegrees(std::atan(double(sides[1]) / sides[0]));
+            if (!inverseTrigAngleFits(angle))
+                continue;
+            for (const int side : {sides[0], sides[1]})
+                out[size_t(inverseTrigDegrees(std::asin(double(side) / sides[2])))] += chances[row] / 2;
+        }
+        return out;
+    }();
+    return shares;
 }
 
 } // namespace
@@ -181,19 +234,30 @@ std::vector<MChoicePoint> inverseTrigNamedAngles(double opp, double adj, double 
 void MInverseTrigGenerator::offerAngleChoices(MExpQuestion* question, int& next) const
 {
     // Wrong angles are acute whole degrees over the range the answers take, the complement (the other
-    // inverse function) shown as a pair in a sum of 90 degrees, the key at either end alike.
+    // inverse function) shown as a pair in a sum of 90 degrees and, in a triangle, the wrong inverse
+    // function's reading as another pair, the key at either end of each alike. Three whole sides hold the
+    // key at a triple's angles only, mostly a few of them: wrong angles then come from those angles as
+    // often as keys do.
     const bool triangle = m_live.problemKind != 0;
     const long long lowest = std::min(m_angleMeasure, triangle ? 13 : 1);
     const long long highest = std::max(m_angleMeasure, triangle ? 77 : 89);
     MChoiceRequest request = lineChoiceRequest(m_angleMeasure, lowest, highest);
     // Angles come about evenly over their run of whole degrees: wrong angles lie round the key as evenly.
     request.axes[0].keyEvenness = 1;
-    request.slips = {complementSlip(90)};
-    if (triangle)
-        request.named = inverseTrigNamedAngles(m_oppositeSide, m_adjacentSide, m_hypotenuse, m_angleMeasure);
     request.allows = [](const MChoicePoint& p) { return inverseTrigReadsAcute(double(p[0])); };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
+    std::vector<MChoicePoint> places;
+    if (triangle && !m_live.ratioSidesOnly) {
+        places = drawLineByShares(request, [](long long angle) {
+            return angle >= 0 && angle <= 90 ? tripleAngleShares()[size_t(angle)] : 0.0;
+        });
+    } else {
+        request.slips = {complementSlip(90)};
+        if (triangle)
+            request.slips.push_back(wrongInverseSlip(m_ratioCode == 1));
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        places = drawShownChoices(request);
+    }
+    offerShownChoices(question, next, places, [](const MChoicePoint& p) {
         return MMathList(MMathObject(formatString("%lli\u00B0", p[0])));
     });
 }

@@ -53,6 +53,8 @@ public:
     // Rounds of a side draw, triangles drawn again while labels collide, and wrong answers drawn.
     static constexpr int maxSideDraws = 500;
     static constexpr int maxFigureTries = 60;
+    // The longest hypotenuse of a triangle with three whole sides.
+    static constexpr int largestTripleSide = 99;
 
     MInverseTrigGenerator();
     ~MInverseTrigGenerator() override;

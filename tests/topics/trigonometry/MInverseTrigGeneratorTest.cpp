@@ -4,6 +4,7 @@
 #include "ui_MInverseTrigOptions.h"
 
 #include "core/VnRandom.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
@@ -138,6 +139,49 @@ TEST(MInverseTrigGenerator, TheAngleTakesEveryRankAlike)
         {"a ratio's value", {1, 1, 1, 1, 1, 0, 0}},
     };
     expectKeyRanksOfBlindPicksForRows<MInverseTrigGenerator>(rows, 800);
+}
+
+// Where two shown angles stand as an angle and the arctangent of its sine or cosine (the wrong inverse
+// function taken for the right one), the key is either of them or another choice as a blind pick finds it,
+// for every ratio of a triangle: a misreading drawn only below the key holds it from the smallest rank.
+TEST(MInverseTrigGenerator, TheKeyIsAnyEndOfAMisreadPair)
+{
+    const auto arctanOfSine = [](long long degrees) {
+        return std::llround(std::atan(sinDeg(double(degrees))) * 180 / M_PI);
+    };
+    const auto holdsMisreadPair = [&arctanOfSine](const std::vector<double>& values) {
+        for (const double angle : values) {
+            for (const double misread : values) {
+                const long long whole = std::llround(angle);
+                if (misread != angle && (arctanOfSine(whole) == std::llround(misread) ||
+                                         arctanOfSine(90 - whole) == std::llround(misread)))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const NamedOptions<InverseTrigGeneratorOptions> rows[] = {
+        {"the sine's two sides", {1, 1, 1, 0, 0, 0, 1}},
+        {"the cosine's two sides", {1, 1, 0, 1, 0, 0, 1}},
+        {"the tangent's two sides", {1, 1, 0, 0, 1, 0, 1}},
+    };
+    RankTally beside;
+    unsigned salt = 40;
+    for (const auto& row : rows) {
+        MInverseTrigGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const std::vector<RankTally> kinds = tallyKeyRanksByKind(
+            set, 1200, ++salt, 1, [&holdsMisreadPair](MInverseTrigGenerator&, const MExpQuestion& q, double) {
+                return holdsMisreadPair(shownChoiceValues(q)) ? 0 : -1;
+            });
+        for (size_t shown = 0; shown < beside.questions.size(); ++shown) {
+            beside.questions[shown] += kinds[0].questions[shown];
+            for (size_t rank = 0; rank < beside.ranks[shown].size(); ++rank)
+                beside.ranks[shown][rank] += kinds[0].ranks[shown][rank];
+        }
+    }
+    expectKeyRanksAsBlindPicks(beside, 1200, rankLeanChanceAt4p5);
 }
 
 TEST(MInverseTrigOptions, RulesPresetsAndForms)
