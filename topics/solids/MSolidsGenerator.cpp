@@ -747,22 +747,37 @@ unsigned solidsSharedFactors(const std::vector<long long>& given, std::initializ
 // Beyond this many answers a law's plan of ranks is too long to fit per question.
 constexpr size_t mostRankedAnswers = 1024;
 
-// Wrong values among the answers `law` says come (in hundredths, as shown) and their triples (the third
-// forgotten), drawn at a rank of the key planned over the law: the few answers of a right triangular
-// pyramid (17 at a largest of 12, in two clusters) leave any window round the key mostly above or below it.
-// None where the key is no answer of the law or the law has too few or too many answers.
-std::vector<double> solidsRankedAnswers(double shownKey, int wrongCount, const MSolidsKeyLaw& law)
+// Wrong values among the answers `law` says come (in hundredths, as shown), drawn at a rank of the key
+// planned over the law: for a right triangular pyramid (`exponent` 0) its answers and their triples (the
+// third forgotten), whose few volumes (17 at a largest of 12, in two clusters) leave any window round the key
+// mostly above or below it; for a key that is a square or a cube (`exponent` 2 or 3) the answers that are
+// such powers, which stop where the builder's solids do. Only values `allows` keeps are shown. None where the
+// key is no such answer or the law has too few or too many of them.
+std::vector<double> solidsRankedAnswers(double shownKey, int wrongCount, const MSolidsKeyLaw& law,
+                                        int exponent, const std::function<bool(double)>& allows)
 {
     std::vector<long long> answers;
     for (const auto& [hundredths, share] : law) {
-        if (share > 0) {
+        if (!(share > 0))
+            continue;
+        if (exponent == 0) {
             answers.push_back(hundredths);
             answers.push_back(3 * hundredths);
+        } else if (hundredths % 100 == 0 && solidsPower(hundredths / 100).first == exponent) {
+            answers.push_back(hundredths);
         }
     }
+    const long long keyHundredths = std::llround(shownKey * 100);
+    // The plan is fitted over the values this question may show, so that none it leaves out takes a rank
+    // the plan would give it.
+    if (allows)
+        answers.erase(
+            std::remove_if(answers.begin(), answers.end(),
+                           [&](long long a) { return a != keyHundredths && !allows(double(a) / 100); }),
+            answers.end());
     std::sort(answers.begin(), answers.end());
     answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
-    const auto at = std::find(answers.begin(), answers.end(), std::llround(shownKey * 100));
+    const auto at = std::find(answers.begin(), answers.end(), keyHundredths);
     if (at == answers.end() || answers.size() <= size_t(wrongCount) || answers.size() > mostRankedAnswers)
         return {};
     const auto shareAt = [&](long long i) {
@@ -996,6 +1011,19 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
     for (size_t i = request.slips.size(); i > 1; --i)
         std::swap(request.slips[i - 1], request.slips[size_t(vnRand()) % i]);
     std::vector<double> values;
+    // The powers a builder gives stop where its solids do (a square pyramid 3 tall shows its side's square,
+    // no side longer than the range): bases drawn evenly past them would leave the key the smallest power
+    // shown. Where the law says how often each volume comes, the wrong values are the powers it gives, the
+    // key's rank planned over how often each comes.
+    if (exponent > 0 && law) {
+        values =
+            solidsRankedAnswers(answer, wrongCount, *law, exponent, [repeatsGiven, clearOfGiven](double v) {
+                return !(clearOfGiven && repeatsGiven(v));
+            });
+        if (int(values.size()) == wrongCount)
+            return values;
+        values.clear();
+    }
     for (const MChoicePoint& p : drawShownChoices(request))
         values.push_back(valueOf(p));
     return values;
@@ -1031,7 +1059,7 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
             solidsKeyLaw(kind, o.complexity, m_rangeMax, roundingDivisor(), keepsPi());
         std::vector<double> values;
         if (law && kind == 7)
-            values = solidsRankedAnswers(roundForAnswer(single), wrongCount, *law);
+            values = solidsRankedAnswers(roundForAnswer(single), wrongCount, *law, 0, nullptr);
         if (values.empty())
             values = shownWrongValues(single, typical, wrongCount, given, kind == 7 ? nullptr : law);
         for (const double value : values) {

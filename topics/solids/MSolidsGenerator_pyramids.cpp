@@ -53,6 +53,15 @@ bool solidsRightPyramidKept(int a, int b, int c, int height, int turn)
     return !pyramid.hasAwkwardPerspective(12) && drawnArea >= 200000;
 }
 
+bool solidsRectangularPyramidKept(int width, int length, int height, int tilt)
+{
+    MRectangularPyramid pyramid(width, length, height, -30, tilt, "Rectangular Pyramid");
+    MSolidsGenerator::sizeForPage(pyramid);
+    pyramid.scale(0.8);
+    const MPolygon* face = pyramid.getBaseFace();
+    return face && !pyramid.hasAwkwardPerspective(12) && face->getArea() >= 196000 && !pyramid.topIsVisible();
+}
+
 bool MSolidsGenerator::createTriangularPyramid()
 {
     const int q = live().complexity;

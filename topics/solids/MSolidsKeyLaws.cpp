@@ -17,6 +17,9 @@ namespace {
 constexpr int largestWithKnownLaw = 100;
 // A right triangular pyramid's law builds each figure its draws make: beyond this they are too many.
 constexpr int largestWithBuiltLaw = 30;
+// A square or rectangular pyramid's law builds its figures up to this range maximum (a few tens of
+// milliseconds once per options); beyond it each is taken as kept.
+constexpr int largestWithKeptRectangles = 14;
 
 class LawMaker
 {
@@ -49,9 +52,26 @@ std::vector<int> evenDraw(int low, int high)
 }
 
 // createRectangularPyramid's volume: sides of 1 to largest (a rectangle's distinct, below a ratio of 3), a
-// height from a fifth of the longer side to largest.
+// height from a fifth of the longer side to largest; each figure as often as the builder keeps it, which
+// turns down most tall ones on a small base, so that the largest volumes come far more often than their
+// draws alone say.
 void rectangularPyramidVolumes(LawMaker& law, int largest, bool square)
 {
+    static const int keptTilts[] = {55, 60, 65, 70, 75};
+    // The share of the tilts at which the builder keeps each base and height, each figure built once.
+    std::map<std::tuple<int, int, int>, double> keptShares;
+    const auto keptShare = [&keptShares, largest](int lo, int hi, int h) {
+        if (largest > largestWithKeptRectangles)
+            return 1.0;
+        const auto [at, fresh] = keptShares.try_emplace({lo, hi, h}, 0.0);
+        if (fresh) {
+            int kept = 0;
+            for (const int tilt : keptTilts)
+                kept += solidsRectangularPyramidKept(lo, hi, h, tilt) ? 1 : 0;
+            at->second = kept / double(std::size(keptTilts));
+        }
+        return at->second;
+    };
     for (int first = 1; first <= largest; ++first) {
         std::vector<int> seconds;
         for (int second = 1; second <= largest; ++second) {
@@ -66,8 +86,9 @@ void rectangularPyramidVolumes(LawMaker& law, int largest, bool square)
             const int hi = std::max(first, second);
             const int low = roundToInt(hi / 5.0);
             const std::vector<int> heights = evenDraw(low < 1 ? 1 : low, largest);
+            // A figure the builder turns down is drawn again: its share goes to those it keeps.
             for (const int h : heights)
-                law.add(double(lo) * hi * h / 3, weight / double(heights.size()));
+                law.add(double(lo) * hi * h / 3, weight / double(heights.size()) * keptShare(lo, hi, h));
         }
     }
 }

@@ -12,7 +12,8 @@ using MSolidsKeyLaw = std::unordered_map<long long, double>;
 // the shared windows' scale (the volume of a pyramid on a rectangular or regular base, a product of three
 // drawn lengths over 3; a cylinder's lateral area in pi, twice a product of two), and a right triangular
 // pyramid's volume, whose few volumes (17 at a largest of 12) are not mended by weighing the key's role:
-// its key's rank is planned over the law instead. Null for every other measure. Made once per options and
-// shared.
+// its key's rank is planned over the law instead, as a square or cube key's is over the law's powers. A
+// right triangular, square or rectangular pyramid's figures count as often as its builder keeps them (the
+// latter two up to a largest of 14). Null for every other measure. Made once per options and shared.
 std::shared_ptr<const MSolidsKeyLaw> solidsKeyLaw(int kind, int complexity, int largest, int divisor,
                                                   bool keepPi);

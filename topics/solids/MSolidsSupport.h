@@ -22,3 +22,7 @@ void solidsLeader(MShape& shape, const MPoint& start, const MPoint& target, doub
 // hypotenuse c, of the given height, its base turned by `turn` degrees: the sizing for the page leaves a
 // tall one's base too small to read.
 bool solidsRightPyramidKept(int a, int b, int c, int height, int turn);
+// Whether createRectangularPyramid keeps the figure of a base `width` by `length` (the longer side), of the
+// given height, its apex seen at `tilt` degrees: the sizing for the page leaves a flat or tall one's base
+// too small to read, or shows its apex from above.
+bool solidsRectangularPyramidKept(int width, int length, int height, int tilt);

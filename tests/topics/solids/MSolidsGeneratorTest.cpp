@@ -1222,3 +1222,20 @@ TEST(MSolidsGenerator, AnswersComingUnevenlyStandAtEveryRankAlike)
             << "the typical error's pair in " << paired << " of 100 questions";
     }
 }
+
+// A key that is a square is shown among squares alone, and the squares a builder gives stop where its solids
+// do (a square pyramid 3 or 12 tall shows a square, its side no longer than the range's, and tall ones on a
+// small base are turned down): such keys stand at every rank alike, not mostly the smallest.
+TEST(MSolidsGenerator, AnswersThatAreSquaresStandAtEveryRankAlike)
+{
+    MSolidsGenerator set;
+    set.m_options = solidsOptions(1, 4, 0, 1, 1, 0, {8});
+    set.transferOptionsToDialog();
+    const auto square = [](const MSolidsGenerator&, const MExpQuestion&, double key) {
+        const long long root = std::llround(std::sqrt(key));
+        return key > 1 && std::fabs(double(root * root) - key) < 1e-9 ? 0 : -1;
+    };
+    // About one question in seven has a square key.
+    const std::vector<RankTally> squares = tallyKeyRanksByKind(set, 4000, 41u * 7919u, 1, square);
+    expectKeyRanksAsBlindPicks(squares[0], 400, rankLeanChanceAt4p5);
+}
