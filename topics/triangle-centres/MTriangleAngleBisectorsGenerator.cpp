@@ -476,10 +476,10 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     m_variable = MExpression("x");
     if (live().targetKind == 1)
         return createType2(question, answer, ids, leadIn) == 1;
-    // A value of x or a numeric angle is asked again until its bounds leave its planned rank room, as a
-    // hard segment's figure is drawn again: x lies mostly near a bound of the values that keep the given
-    // angles, and a half lies low among the measures, a whole high; then the first problem that forms.
-    const int planning = m_keyRank >= 0 && live().complexity != 2 ? maxRankProblems : 0;
+    // A value of x or an angle is asked again until its bounds leave its planned rank room, as a hard
+    // segment's figure is drawn again: x lies mostly near a bound of the values that keep the given angles,
+    // and a numeric half lies low among the measures, a whole high; then the first problem that forms.
+    const int planning = m_keyRank >= 0 ? maxRankProblems : 0;
     for (int round = 0; round < planning + maxAngleProblems; ++round) {
         removeAllDeferredChoices();
         for (int i = 0; i < 6; ++i)
@@ -546,13 +546,17 @@ MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::val
 
 MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::angleRoom() const
 {
-    // The measures a half or a whole angle is drawn with, the given one (its whole or half) not among them.
+    // A numeric answer among the measures a half or a whole angle is drawn with, the given one (its whole or
+    // half) not among them; a measure after x among those of its own kind, a whole shown as twice its half.
     RankRoom room;
     room.key = std::lround(m_answerAngle);
-    room.lowest = std::min<long long>(room.key, leastHalfAngle);
-    room.highest = std::max<long long>(room.key, 2 * mostHalfAngle);
-    const long long given = room.key == m_half ? 2 * m_half : m_half;
-    return roomAround(room, [given](long long p) { return p != given; });
+    const bool half = room.key == m_half;
+    const bool afterX = live().complexity == 2;
+    room.lowest = std::min<long long>(room.key, afterX && !half ? 2 * leastHalfAngle : leastHalfAngle);
+    room.highest = std::max<long long>(room.key, afterX && half ? mostHalfAngle : 2 * mostHalfAngle);
+    const long long given = half ? 2 * m_half : m_half;
+    return roomAround(
+        room, [afterX, half, given](long long p) { return afterX ? half || p % 2 == 0 : p != given; });
 }
 
 bool MTriangleAngleBisectorsGenerator::roomFitsRank(const RankRoom& room) const
@@ -753,7 +757,7 @@ void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* ques
                           [](const MChoicePoint& p) { return bisectorNumber(MExpression(long(p[0]))); });
         return;
     }
-    if (live().complexity == 0 && m_keyRank >= 0) {
+    if (m_keyRank >= 0) {
         // No two choices a given angle apart, which the half beside its whole would be.
         MChoiceRequest request = lineChoiceRequest(std::lround(m_answerAngle), 1, 2 * mostHalfAngle);
         request.value = [](const MChoicePoint& p) { return double(p[0]); };
@@ -823,7 +827,7 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const Options o = live();
     m_rangeMax = getRange();
     removeAllDeferredChoices();
-    const bool planned = o.complexity == 1 || (o.targetKind == 0 && o.complexity == 0);
+    const bool planned = o.complexity == 1 || o.targetKind == 0;
     m_keyRank = o.questionType == 1 && planned ? getRandom(0, bisectorWrongLengths) : -1;
     if (m_keyRank >= 0) {
         double draws[bisectorWrongLengths + 1];

@@ -116,7 +116,7 @@ public:
     double m_answerAngle = 0;
     int m_missing = -1;
     // The key's rank among the five members a multiple-choice question plans (a hard segment, a value of
-    // x, a numeric angle); -1 where none is.
+    // x, an angle); -1 where none is.
     int m_keyRank = -1;
     // Where in its window the key of the planned rank lies (0 the low end), as that member of five even
     // draws.
