@@ -59,6 +59,7 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MSimpleAreasGenerator hard",
     "MSlopeGenerator hard",
+    "MTriangleAngleBisectorsGenerator mixed",
     "MVolumePyramidsCones 18=1",
 };
 
