@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -76,16 +77,13 @@ bool offerGivenNumberChoice(MExpQuestion* question, int& next, const std::functi
                                   numbersShownIn(question->getQuestion()), format, accept, percent);
 }
 
-bool offerGivenNumberChoice(MExpQuestion* question, int& next, double answer,
-                            const std::vector<double>& given, const std::function<MMathList(double)>& format,
-                            const std::function<bool(double)>& accept, int percent)
+std::optional<double> drawGivenNumber(double answer, const std::vector<double>& given,
+                                      const std::function<bool(double)>& accept, int percent)
 {
-    if (!question || next > 4)
-        return false;
     const bool repeated =
         std::any_of(given.begin(), given.end(), [answer](double g) { return std::fabs(g - answer) < 1e-9; });
     if (!repeated && percent < 100 && !meetsChance(percent))
-        return false;
+        return std::nullopt;
     std::vector<double> candidates;
     for (const double g : given) {
         bool repeated = std::fabs(g - answer) < 1e-9;
@@ -95,9 +93,20 @@ bool offerGivenNumberChoice(MExpQuestion* question, int& next, double answer,
             candidates.push_back(g);
     }
     if (candidates.empty())
+        return std::nullopt;
+    return candidates[size_t(getRandom(0, int(candidates.size()) - 1))];
+}
+
+bool offerGivenNumberChoice(MExpQuestion* question, int& next, double answer,
+                            const std::vector<double>& given, const std::function<MMathList(double)>& format,
+                            const std::function<bool(double)>& accept, int percent)
+{
+    if (!question || next > 4)
         return false;
-    const double pick = candidates[size_t(getRandom(0, int(candidates.size()) - 1))];
-    MMathList choice = format(pick);
+    const std::optional<double> pick = drawGivenNumber(answer, given, accept, percent);
+    if (!pick)
+        return false;
+    MMathList choice = format(*pick);
     if (choice.count() == 0 || !question->setChoice(next, std::move(choice), 0))
         return false;
     ++next;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class MExpQuestion;
@@ -22,6 +23,10 @@ bool offerGivenNumberChoice(MExpQuestion* question, int& next, double answer,
 // answer's number read off the question itself; none without a number in the answer.
 bool offerGivenNumberChoice(MExpQuestion* question, int& next, const std::function<MMathList(double)>& format,
                             const std::function<bool(double)>& accept = {}, int percent = 100);
+// The given number such an offer would show, drawn the same way, for a topic that places it among wrong
+// choices of its own drawing; none where the chance passes it over or no given number is allowed.
+std::optional<double> drawGivenNumber(double answer, const std::vector<double>& given,
+                                      const std::function<bool(double)>& accept = {}, int percent = 100);
 
 // The numbers a list shows, without their signs, in order: its text, the lines of its columns and the
 // labels of its figures.

@@ -15,6 +15,7 @@
 #include "problemkit/MNames.h"
 #include "problemkit/MShownChoicesApart.h"
 #include "problemkit/MShownChoicesGiven.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -788,14 +789,28 @@ void MAngleRelationshipsGenerator::offerValueChoices(MExpQuestion* question, int
             break;
     }
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
-    // x is the largest labelled angle over a whole number from 2 to the range, so it comes less often the
-    // larger it is, about as keys spread over many sizes do: wrong values drawn evenly round it left a linear
-    // pair's x the largest of four in under a fifth of the questions.
     request.allows = [this, used](const MChoicePoint& p) { return labelsFitAt(p[0], used); };
     request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    offerShownChoices(question, next, drawShownChoices(request), [](const MChoicePoint& p) {
-        return MMathList(MMathObject(relationshipNumber(int(p[0]))));
-    });
+    // The marked angles are drawn evenly over the measures the figure takes, so x comes alike at every value
+    // that keeps both labels among them and never elsewhere: the key's rank is planned by that, since windows
+    // round it, drawn for keys spread over many sizes, left a vertical angle's x the largest of four in
+    // nearly a third of the questions.
+    const bool parts = m_relationship == 1 || m_relationship == 2;
+    const double least = parts ? 22 : relationshipLeastVertical;
+    const double most = m_relationship == 1 ? 68 : m_relationship == 2 ? 158 : m_relationship == 3 ? 90 : 150;
+    const auto drawnAt = [this, least, most](long long x) {
+        double a = 0, b = 0;
+        return m_labelA.asDecimal(a, 'x', double(x)) && m_labelB.asDecimal(b, 'x', double(x)) && a >= least &&
+                       a <= most && b >= least && b <= most
+                   ? 1.0
+                   : 0.0;
+    };
+    // Adjacent angles part what the reflex one leaves: there x is the largest labelled angle over a whole
+    // number from 2 to the range, coming less often the larger it is, as keys spread over many sizes do.
+    const bool planned = m_relationship != 4 && used == drawnSide;
+    offerShownChoices(
+        question, next, planned ? drawLineByRanks(request, drawnAt) : drawShownChoices(request),
+        [](const MChoicePoint& p) { return MMathList(MMathObject(relationshipNumber(int(p[0])))); });
 }
 
 MQuestion* MAngleRelationshipsGenerator::generate()

@@ -46,6 +46,8 @@ constexpr long leastHalfAngle = 10;
 constexpr long mostHalfAngle = 43;
 // The wrong lengths a hard segment question draws, one of which the question may leave unshown.
 constexpr int bisectorWrongLengths = 4;
+// Sets drawn at a planned rank before one that breaks its rule stands.
+constexpr int bisectorRankSets = 30;
 
 MMathList bisectorAngleValue(double degrees)
 {
@@ -474,19 +476,29 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     m_variable = MExpression("x");
     if (live().targetKind == 1)
         return createType2(question, answer, ids, leadIn) == 1;
-    for (int attempt = 0; attempt < maxAngleProblems; ++attempt) {
+    // A value of x or an angle is asked again until its bounds leave its planned rank room, as a hard
+    // segment's figure is drawn again: x lies mostly near a bound of the values that keep the given angles,
+    // and a numeric half lies low among the measures, a whole high; then the first problem that forms.
+    const int planning = m_keyRank >= 0 ? maxRankProblems : 0;
+    for (int round = 0; round < planning + maxAngleProblems; ++round) {
         removeAllDeferredChoices();
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
-        if (createType1(question, answer, ids, leadIn) == 1)
+        if (createType1(question, answer, ids, leadIn) != 1)
+            continue;
+        if (round >= planning)
+            return true;
+        if (live().complexity == 1)
+            m_givenInX = measuresGivenIn(question, 'x', double(m_xValue));
+        if (roomFitsRank(live().complexity == 1 ? valueRoom() : angleRoom()))
             return true;
     }
     return false;
 }
 
-MTriangleAngleBisectorsGenerator::LengthRoom MTriangleAngleBisectorsGenerator::lengthRoom(double answer) const
+MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::lengthRoom(double answer) const
 {
-    LengthRoom room;
+    RankRoom room;
     room.places = shownDecimals(answer, 2);
     room.key = decimalPlace(answer, room.places);
     room.lowest = 1;
@@ -503,16 +515,54 @@ MTriangleAngleBisectorsGenerator::LengthRoom MTriangleAngleBisectorsGenerator::l
             room.highest = decimalPlace(h, room.places) - 1;
         }
     }
+    const int places = room.places;
+    return roomAround(room, [places](long long p) { return showsDecimals(p, places); });
+}
+
+MTriangleAngleBisectorsGenerator::RankRoom
+MTriangleAngleBisectorsGenerator::roomAround(RankRoom room,
+                                             const std::function<bool(long long)>& allows) const
+{
     // A window of four fifths of the key (eight whole steps at least) holding it where the planned rank's
-    // member of five even draws lies, so that the key is no nearer the window's middle than a wrong length.
+    // member of five even draws lies, so that the key is no nearer the window's middle than a wrong choice.
     const double width = std::max(0.8 * double(room.key), 8.0);
     const long long lo = std::max(room.lowest, std::llround(double(room.key) - m_keyPosition * width));
     const long long hi = std::min(room.highest, std::llround(double(room.key) + (1 - m_keyPosition) * width));
     for (long long p = lo; p <= hi; ++p) {
-        if (p != room.key && showsDecimals(p, room.places))
+        if (p != room.key && allows(p))
             (p < room.key ? room.below : room.above).push_back(p);
     }
     return room;
+}
+
+MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::valueRoom() const
+{
+    RankRoom room;
+    room.key = m_xValue;
+    room.lowest = 1;
+    room.highest = std::max<long long>(m_rangeMax, m_xValue);
+    return roomAround(room, [this](long long x) { return keepsGivenAngles(double(x)); });
+}
+
+MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::angleRoom() const
+{
+    // A numeric answer among the measures a half or a whole angle is drawn with, the given one (its whole or
+    // half) not among them; a measure after x among those of its own kind, a whole shown as twice its half.
+    RankRoom room;
+    room.key = std::lround(m_answerAngle);
+    const bool half = room.key == m_half;
+    const bool afterX = live().complexity == 2;
+    room.lowest = std::min<long long>(room.key, afterX && !half ? 2 * leastHalfAngle : leastHalfAngle);
+    room.highest = std::max<long long>(room.key, afterX && half ? mostHalfAngle : 2 * mostHalfAngle);
+    const long long given = half ? 2 * m_half : m_half;
+    return roomAround(
+        room, [afterX, half, given](long long p) { return afterX ? half || p % 2 == 0 : p != given; });
+}
+
+bool MTriangleAngleBisectorsGenerator::roomFitsRank(const RankRoom& room) const
+{
+    return room.below.size() >= size_t(m_keyRank) &&
+           room.above.size() >= size_t(bisectorWrongLengths - m_keyRank);
 }
 
 std::optional<double> MTriangleAngleBisectorsGenerator::plainLength(const MExpression& length)
@@ -524,19 +574,40 @@ std::optional<double> MTriangleAngleBisectorsGenerator::plainLength(const MExpre
     return value;
 }
 
-bool MTriangleAngleBisectorsGenerator::lengthRoomFits(const MExpression& found) const
+std::optional<MTriangleAngleBisectorsGenerator::RankRoom>
+MTriangleAngleBisectorsGenerator::squareRoom(const MExpression& found) const
 {
-    // An exact radical shows no one number to rank: its wrong lengths come from the shared construction.
-    const std::optional<double> key = plainLength(found);
-    if (!key)
-        return true;
-    const LengthRoom room = lengthRoom(*key);
-    return room.below.size() >= size_t(m_keyRank) &&
-           room.above.size() >= size_t(bisectorWrongLengths - m_keyRank);
+    double key = 0, h = 0, t = 0, r = 0;
+    if (!found.asDecimal(key, 0, 0) || !m_hypotenuse.asDecimal(h, 0, 0) || !m_tangent.asDecimal(t, 0, 0) ||
+        !m_radius.asDecimal(r, 0, 0))
+        return std::nullopt;
+    // The squares under a root, bounded as the lengths are: a leg's below the hypotenuse's, a hypotenuse's
+    // above the longer leg's and below that of both legs together.
+    RankRoom room;
+    room.key = std::llround(key * key);
+    if (m_missing == 2) {
+        room.lowest = std::llround(std::max(t, r) * std::max(t, r)) + 1;
+        room.highest = std::llround((t + r) * (t + r)) - 1;
+    } else {
+        room.highest = std::llround(h * h) - 1;
+    }
+    // A wrong length a root as the key is, not a whole number.
+    return roomAround(room, [](long long n) {
+        const long long root = std::llround(std::sqrt(double(n)));
+        return root * root != n;
+    });
 }
 
-std::vector<MChoicePoint>
-MTriangleAngleBisectorsGenerator::drawLengthsAtRank(LengthRoom room, std::vector<long long> kept) const
+bool MTriangleAngleBisectorsGenerator::lengthRoomFits(const MExpression& found) const
+{
+    const std::optional<double> key = plainLength(found);
+    const std::optional<RankRoom> room = key ? lengthRoom(*key) : squareRoom(found);
+    return !room || roomFitsRank(*room);
+}
+
+std::vector<MChoicePoint> MTriangleAngleBisectorsGenerator::drawAtRank(
+    const RankRoom& room, std::vector<long long> kept,
+    const std::function<bool(const std::vector<MChoicePoint>&)>& keeps) const
 {
     // The planned rank where the figure left it room (it nearly always does), else the nearest that fits.
     int rank = -1;
@@ -568,12 +639,17 @@ MTriangleAngleBisectorsGenerator::drawLengthsAtRank(LengthRoom room, std::vector
             from.erase(from.begin() + long(pick));
         }
     };
-    if (rank < 0) {
-        side(room.below, room.below.size());
-        side(room.above, room.above.size());
-    } else {
-        side(room.below, size_t(rank));
-        side(room.above, size_t(bisectorWrongLengths - rank));
+    // Drawn again, at the same rank, while the set breaks `keeps`; the last stands where none keeps it.
+    for (int round = 0; round < bisectorRankSets; ++round) {
+        shown.clear();
+        std::vector<long long> below = room.below;
+        std::vector<long long> above = room.above;
+        side(below, rank < 0 ? below.size() : size_t(rank));
+        side(above, rank < 0 ? above.size() : size_t(bisectorWrongLengths - rank));
+        std::vector<MChoicePoint> set{{room.key}};
+        set.insert(set.end(), shown.begin(), shown.end());
+        if (!keeps || keeps(set))
+            break;
     }
     for (size_t i = shown.size(); i > 1; --i)
         std::swap(shown[i - 1], shown[size_t(vnRand()) % i]);
@@ -595,7 +671,7 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
         return;
     // A length in the answer's decimals; the sides taken the wrong way round in the right triangle of the
     // incentre (or the hypotenuse copied) stand where a drawn length could, where they have its form.
-    const LengthRoom room = lengthRoom(answerNumbers.front());
+    const RankRoom room = lengthRoom(answerNumbers.front());
     const int places = room.places;
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
@@ -617,6 +693,21 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
         }
     }
     const MExpression& found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
+    if (m_keyRank >= 0 && live().complexity == 1 && !plainLength(found)) {
+        // An exact root: wrong lengths are roots too, of squares at the planned rank; the slips where they
+        // are roots, each held four times in five.
+        if (const std::optional<RankRoom> squares = squareRoom(found)) {
+            std::vector<long long> held;
+            for (const double square : {std::fabs(t * t - r * r), h * h + r * r, h * h + t * t}) {
+                if (meetsChance(80))
+                    held.push_back(std::llround(square));
+            }
+            offerShownChoices(question, next, drawAtRank(*squares, held), [](const MChoicePoint& p) {
+                return bisectorNumber(simplifiedIn(root(MExpression(2L), MExpression(long(p[0]))), 600));
+            });
+            return;
+        }
+    }
     if (m_keyRank >= 0 && live().complexity == 1 && plainLength(found)) {
         // Each slip held is offered four times in five.
         std::vector<long long> held;
@@ -624,7 +715,7 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
             if (meetsChance(80))
                 held.push_back(p);
         }
-        offerShownChoices(question, next, drawLengthsAtRank(room, held), format);
+        offerShownChoices(question, next, drawAtRank(room, held), format);
         return;
     }
     MChoiceRequest request =
@@ -654,6 +745,27 @@ bool MTriangleAngleBisectorsGenerator::keepsGivenAngles(double x) const
 void MTriangleAngleBisectorsGenerator::offerShownAngleChoices(MExpQuestion* question, int& next)
 {
     const bool solveForX = live().complexity == 1;
+    if (solveForX && m_keyRank >= 0) {
+        // A number of the question (an angle's name, a coefficient) taken for x, about as often as x repeats
+        // one itself, stands as one of the members on its side of the key.
+        std::vector<long long> held;
+        if (const std::optional<double> given = drawGivenNumber(
+                double(m_xValue), numbersShownIn(question->getQuestion()),
+                [this](double v) { return std::round(v) == v && keepsGivenAngles(v); }, 50))
+            held.push_back(std::llround(*given));
+        offerShownChoices(question, next, drawAtRank(valueRoom(), held),
+                          [](const MChoicePoint& p) { return bisectorNumber(MExpression(long(p[0]))); });
+        return;
+    }
+    if (m_keyRank >= 0) {
+        // No two choices a given angle apart, which the half beside its whole would be.
+        MChoiceRequest request = lineChoiceRequest(std::lround(m_answerAngle), 1, 2 * mostHalfAngle);
+        request.value = [](const MChoicePoint& p) { return double(p[0]); };
+        const MChoiceSetRule keeps = keepsClearOfNumbers(request, numbersShownIn(question->getQuestion()));
+        offerShownChoices(question, next, drawAtRank(angleRoom(), {}, keeps),
+                          [](const MChoicePoint& p) { return bisectorAngleValue(double(p[0])); });
+        return;
+    }
     const double answer = solveForX ? double(m_xValue) : m_answerAngle;
     const int places = solveForX ? 0 : shownDecimals(answer, 1);
     const double scale = std::pow(10.0, places);
@@ -715,9 +827,8 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const Options o = live();
     m_rangeMax = getRange();
     removeAllDeferredChoices();
-    m_keyRank = o.questionType == 1 && o.targetKind == 1 && o.complexity == 1
-                    ? getRandom(0, bisectorWrongLengths)
-                    : -1;
+    const bool planned = o.complexity == 1 || o.targetKind == 0;
+    m_keyRank = o.questionType == 1 && planned ? getRandom(0, bisectorWrongLengths) : -1;
     if (m_keyRank >= 0) {
         double draws[bisectorWrongLengths + 1];
         for (double& u : draws)
@@ -738,7 +849,7 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     question->m_directions = leadIn;
     int next = 1;
-    if (solveForX) {
+    if (solveForX && m_keyRank < 0) {
         // A number of the question (an angle's name, a coefficient) taken for x, about as often as x repeats
         // one itself.
         offerGivenNumberChoice(

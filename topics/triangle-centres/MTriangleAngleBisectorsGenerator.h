@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     static constexpr int maxFigureTries = 400;
     // Figures a hard segment question draws for the key's planned rank before it takes the nearest rank.
     static constexpr int maxRankFigures = 60;
+    // Angle problems a planned question asks for its key's rank before it takes the next that forms.
+    static constexpr int maxRankProblems = 24;
 
     MTriangleAngleBisectorsGenerator();
     ~MTriangleAngleBisectorsGenerator() override;
@@ -112,16 +115,17 @@ public:
     // The angle question's answer in degrees.
     double m_answerAngle = 0;
     int m_missing = -1;
-    // The key's rank among the five members a hard multiple-choice segment question plans; -1 where none is.
+    // The key's rank among the five members a multiple-choice question plans (a hard segment, a value of
+    // x, an angle); -1 where none is.
     int m_keyRank = -1;
     // Where in its window the key of the planned rank lies (0 the low end), as that member of five even
     // draws.
     double m_keyPosition = 0.5;
 
 private:
-    // The places of the answer's decimals a wrong length may take below and above the key, within the
-    // right triangle's bounds and a window about the key.
-    struct LengthRoom
+    // The places a wrong choice may take below and above the key (a length's decimals within the right
+    // triangle's bounds, a value of x keeping the given angles), in a window about the key.
+    struct RankRoom
     {
         long long key = 0;
         int places = 0;
@@ -130,11 +134,23 @@ private:
         std::vector<long long> below;
         std::vector<long long> above;
     };
-    LengthRoom lengthRoom(double answer) const;
+    RankRoom lengthRoom(double answer) const;
+    RankRoom roomAround(RankRoom room, const std::function<bool(long long)>& allows) const;
+    // The values of x round the answer that keep the given angles.
+    RankRoom valueRoom() const;
+    // The measures round a numeric angle answer.
+    RankRoom angleRoom() const;
+    bool roomFitsRank(const RankRoom& room) const;
     // A length's value where it is shown as one plain number, not as a radical.
     static std::optional<double> plainLength(const MExpression& length);
+    // The squares under the root of an exact radical key, where the lengths have values.
+    std::optional<RankRoom> squareRoom(const MExpression& found) const;
     bool lengthRoomFits(const MExpression& found) const;
-    std::vector<std::vector<long long>> drawLengthsAtRank(LengthRoom room, std::vector<long long> kept) const;
+    // Wrong places at the planned rank (the nearest the room allows), the kept ones first where they fall
+    // on a side that takes them, drawn again while the set (the key first) breaks `keeps`.
+    std::vector<std::vector<long long>>
+    drawAtRank(const RankRoom& room, std::vector<long long> kept,
+               const std::function<bool(const std::vector<std::vector<long long>>&)>& keeps = {}) const;
     void drawLengths(double toVertex, double toFoot, double footToVertex);
     MMathList figureLines(MMathList first, MMathList second);
 };

@@ -46,13 +46,21 @@ void load(MAngleRelationshipsGenerator& set, QByteArray bytes)
     set.Serialize(ar);
 }
 
-// Only the one relationship, at the given complexity and question type.
-void setOnly(MAngleRelationshipsGenerator& set, int relationship, int complexity, int questionType)
+// Only the relationships given, at the given complexity, in multiple choice.
+AngleRelationshipsGeneratorOptions relationshipsOnly(std::initializer_list<int> relationships, int complexity)
 {
     AngleRelationshipsGeneratorOptions o;
     for (int k = 1; k <= 8; ++k)
-        o.flags()[k - 1] = k == relationship ? 1 : 0;
+        o.flags()[k - 1] = std::count(relationships.begin(), relationships.end(), k) ? 1 : 0;
     o.complexity = complexity;
+    o.questionType = 1;
+    return o;
+}
+
+// Only the one relationship, at the given complexity and question type.
+void setOnly(MAngleRelationshipsGenerator& set, int relationship, int complexity, int questionType)
+{
+    AngleRelationshipsGeneratorOptions o = relationshipsOnly({relationship}, complexity);
     o.questionType = questionType;
     set.m_options = o;
     set.transferOptionsToDialog();
@@ -556,6 +564,21 @@ TEST(MAngleRelationshipsGenerator, VerticalAnglesHoldTheValueOfXAtAnyPlace)
             << " of " << places.questions << " questions";
 }
 
+// Values of x take each rank among the shown ones as a blind pick: the marked angles are drawn evenly over
+// the measures each figure takes, so x comes alike at every value keeping both labels there, and windows
+// round it drawn as for keys of many sizes left a vertical angle's x the largest of four in nearly a third of
+// the questions and a complementary one's the smallest in a fifth.
+TEST(MAngleRelationshipsGenerator, ValuesOfXStandAtEveryRank)
+{
+    const struct
+    {
+        const char* name;
+        AngleRelationshipsGeneratorOptions options;
+    } rows[] = {{"vertical", relationshipsOnly({3}, 2)}, {"complementary", relationshipsOnly({1}, 2)}};
+    expectKeyRanksAsBlindPicksForRows<MAngleRelationshipsGenerator>(rows, 3000, 2950, 41,
+                                                                    rankLeanChanceAt4p5);
+}
+
 // Adjacent angles and linear pairs draw b evenly in value: wrong measures drawn as keys of many sizes come
 // crowded below it, and the answer was the smallest of four in a sixth of the questions.
 TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
@@ -582,21 +605,13 @@ TEST(MAngleRelationshipsGenerator, MeasureOfBStandsAtEveryRank)
 // in a sixth of the questions, an alternate interior one in three tenths.
 TEST(MAngleRelationshipsGenerator, MeasuresDrawnAgainForTheirLabelsStandAtEveryRank)
 {
-    const auto only = [](std::initializer_list<int> relationships) {
-        AngleRelationshipsGeneratorOptions o;
-        for (int k = 1; k <= 8; ++k)
-            o.flags()[k - 1] = std::count(relationships.begin(), relationships.end(), k) ? 1 : 0;
-        o.complexity = 1;
-        o.questionType = 1;
-        return o;
-    };
     const struct
     {
         const char* name;
         AngleRelationshipsGeneratorOptions options;
-    } rows[] = {{"alternate exterior", only({7})},
-                {"alternate interior", only({5})},
-                {"linear pair, vertical, adjacent or alternate exterior", only({2, 3, 4, 7})}};
+    } rows[] = {{"alternate exterior", relationshipsOnly({7}, 1)},
+                {"alternate interior", relationshipsOnly({5}, 1)},
+                {"linear pair, vertical, adjacent or alternate exterior", relationshipsOnly({2, 3, 4, 7}, 1)}};
     expectKeyRanksAsBlindPicksForRows<MAngleRelationshipsGenerator>(rows, 1200, 1190, 31, rankLeanChanceAt4p5);
 }
 

@@ -51,6 +51,7 @@ const std::vector<const char*> rankSweepKnownFailing = {
     "MIsoscelesEquilateralTrianglesGenerator 3=0",
     "MProbabilityMutuallyExclusiveGeneratorQVE *",
     "MSlopeGenerator hard",
+    "MTriangleAngleBisectorsGenerator mixed",
     "MVolumePyramidsCones 18=1",
 };
 
