@@ -16,10 +16,12 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MSpecialTrianglesOptions.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -46,6 +48,70 @@ double specialLengthValue(const MExpression& e)
 {
     double value = 0;
     return e.asDecimal(value, 0, 0) && std::isfinite(value) ? value : 0;
+}
+
+// The numbers a length's written form shows, the root's sign aside.
+std::vector<double> writtenNumbers(const MExpression& e)
+{
+    static const QRegularExpression rootSign(QStringLiteral("root\\(2,\\s*"));
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    std::vector<double> numbers;
+    const QString text = QString(MMathObject(e, 0).print()).remove(rootSign);
+    for (auto it = digits.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured(0).toDouble());
+    return numbers;
+}
+
+// A wrong answer's two lengths, the largest number they write and how many of their numbers the given
+// length writes.
+struct SpecialReading
+{
+    MExpression one;
+    MExpression two;
+    double largest = 0;
+    int held = 0;
+};
+
+SpecialReading specialReading(MExpression one, MExpression two, const std::vector<double>& givenNumbers)
+{
+    SpecialReading r{std::move(one), std::move(two)};
+    std::vector<double> numbers = writtenNumbers(r.one);
+    const std::vector<double> more = writtenNumbers(r.two);
+    numbers.insert(numbers.end(), more.begin(), more.end());
+    r.largest = numbers.empty() ? 0.0 : *std::max_element(numbers.begin(), numbers.end());
+    r.held = int(std::count_if(numbers.begin(), numbers.end(), [&](double n) {
+        return std::find(givenNumbers.begin(), givenNumbers.end(), n) != givenNumbers.end();
+    }));
+    return r;
+}
+
+// The readings a table gives lie mostly on one side of the key's largest written number (below it where a
+// 30-60-90 triangle's short leg is given, above it where a 45-45-90 triangle's leg is), and would leave it
+// at one rank of the shown choices far more often than a wrong choice: a shown reading writes the same
+// largest number wherever one can, which leaves the key no rank by it. It takes the place of one that holds
+// fewer of the given length's numbers than the key, and one that holds fewer comes first, so that the choices
+// holding the most of them are as they were drawn: the key is often the shortest of those.
+void showOneWritingTheKeysLargest(std::vector<const SpecialReading*>& order, int shownWrong,
+                                  const SpecialReading& key)
+{
+    shownWrong = std::min(shownWrong, int(order.size()));
+    const auto writesKeys = [&key](const SpecialReading* r) { return r->largest == key.largest; };
+    if (shownWrong < 1 || std::any_of(order.begin(), order.begin() + shownWrong, writesKeys))
+        return;
+    auto tie = std::find_if(order.begin() + shownWrong, order.end(),
+                            [&](const SpecialReading* r) { return writesKeys(r) && r->held < key.held; });
+    if (tie == order.end())
+        tie = std::find_if(order.begin() + shownWrong, order.end(), writesKeys);
+    if (tie == order.end())
+        return;
+    std::vector<int> places;
+    for (int i = 0; i < shownWrong; ++i) {
+        if (order[size_t(i)]->held < key.held)
+            places.push_back(i);
+    }
+    const int place =
+        places.empty() ? getRandom(0, shownWrong - 1) : places[size_t(getRandom(0, int(places.size()) - 1))];
+    std::iter_swap(order.begin() + place, tie);
 }
 
 } // namespace
@@ -214,18 +280,6 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
     // root of 2, a factor that multiplies where it divides, the two lengths taken for each other. Only
     // readings that leave the figure possible are offered, the side opposite the right angle the longest
     // and the legs together longer than it, in an order drawn.
-    const MExpression root2 = sqrt(number(2));
-    const MExpression root3 = sqrt(number(3));
-    // The table in order of size, then three factors of a 30-60-90 triangle taken one after the other.
-    const MExpression factors[] = {number(1) / number(2), root3 / number(3), root2 / number(2),
-                                   root3 / number(2), number(1), number(2) * root3 / number(3),
-                                   root2, root3, number(2), root3 / number(4), number(3),
-                                   number(2) * root3};
-    constexpr int tableCount = 9;
-    constexpr int factorCount = int(std::size(factors));
-    double values[factorCount];
-    for (int f = 0; f < factorCount; ++f)
-        values[f] = specialLengthValue(factors[f]);
     const MExpression given = m_givenSide == 1 ? m_side1 : m_givenSide == 2 ? m_side2 : m_side3;
     const double givenValue = specialLengthValue(given);
     if (!(givenValue > 0))
@@ -238,15 +292,6 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
     }
     if (m_firstLetterOnLaterSide)
         std::swap(letterSides[0], letterSides[1]);
-    const double keyFactors[2] = {specialLengthValue(m_answer1) / givenValue,
-                                  specialLengthValue(m_answer2) / givenValue};
-    int keyIndex[2] = {-1, -1};
-    for (int f = 0; f < factorCount; ++f) {
-        for (int part = 0; part < 2; ++part) {
-            if (std::fabs(values[f] - keyFactors[part]) < 1e-9)
-                keyIndex[part] = f;
-        }
-    }
     const auto possible = [&](double first, double second) {
         double sides[4] = {0, 0, 0, 0};
         sides[m_givenSide] = 1;
@@ -255,33 +300,54 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
         const double e = 1e-9;
         return sides[2] < sides[1] - e && sides[3] < sides[1] - e && sides[2] + sides[3] > sides[1] + e;
     };
-    // A 30-60-90 triangle's readings keep to the factors of its own ratios, two taken one after the other
-    // among them, since its key holds the shortest or the longest length a possible reading of the table
-    // gives. Those whose lengths are written as fractions where the key's are come first: its keys are
-    // mostly whole lengths or roots, which would otherwise stand apart among readings divided by 3.
-    const bool thirty = m_triangleKind == 1;
-    const auto offered = [thirty](int f) { return thirty ? f != 2 && f != 6 : f < tableCount; };
-    const auto fraction = [](const MExpression& e) {
-        return QString(MMathObject(e, 0).print()).contains(QLatin1Char('/'));
-    };
-    const bool keyFractions[2] = {fraction(m_answer1), fraction(m_answer2)};
-    std::vector<std::pair<MExpression, MExpression>> readings[2];
-    for (int first = 0; first < factorCount; ++first) {
-        for (int second = 0; second < factorCount; ++second) {
-            const bool key = first == keyIndex[0] && second == keyIndex[1];
-            if (key || !offered(first) || !offered(second) || !possible(values[first], values[second]))
-                continue;
-            MExpression one = simplified(given * factors[first]);
-            MExpression two = simplified(given * factors[second]);
-            const bool asKey =
-                !thirty || (fraction(one) == keyFractions[0] && fraction(two) == keyFractions[1]);
-            readings[asKey ? 0 : 1].emplace_back(std::move(one), std::move(two));
+    if (m_triangleKind == 1) {
+        addThirtySixtyChoices(next, question, given, possible);
+        return;
+    }
+    const MExpression root2 = sqrt(number(2));
+    const MExpression root3 = sqrt(number(3));
+    // The table in order of size.
+    const MExpression factors[] = {number(1) / number(2),
+                                   root3 / number(3),
+                                   root2 / number(2),
+                                   root3 / number(2),
+                                   number(1),
+                                   number(2) * root3 / number(3),
+                                   root2,
+                                   root3,
+                                   number(2)};
+    constexpr int tableCount = int(std::size(factors));
+    double values[tableCount];
+    for (int f = 0; f < tableCount; ++f)
+        values[f] = specialLengthValue(factors[f]);
+    const double keyFactors[2] = {specialLengthValue(m_answer1) / givenValue,
+                                  specialLengthValue(m_answer2) / givenValue};
+    int keyIndex[2] = {-1, -1};
+    for (int f = 0; f < tableCount; ++f) {
+        for (int part = 0; part < 2; ++part) {
+            if (std::fabs(values[f] - keyFactors[part]) < 1e-9)
+                keyIndex[part] = f;
         }
     }
+    const std::vector<double> givenNumbers = writtenNumbers(given);
+    const SpecialReading key = specialReading(m_answer1, m_answer2, givenNumbers);
+    const auto readingAt = [&](int first, int second) {
+        return specialReading(simplified(given * factors[first]), simplified(given * factors[second]),
+                              givenNumbers);
+    };
+    std::vector<SpecialReading> readings;
+    for (int first = 0; first < tableCount; ++first) {
+        for (int second = 0; second < tableCount; ++second) {
+            if ((first == keyIndex[0] && second == keyIndex[1]) || !possible(values[first], values[second]))
+                continue;
+            readings.push_back(readingAt(first, second));
+        }
+    }
+    std::vector<SpecialReading> drawnReadings;
     // A 45-45-90 triangle's key lies amid its possible readings: the construction draws them round it on
     // the grid of the two factors, so that the key is at either end more nearly as often as a blind pick
     // would put it there. The readings in the order drawn fill what it leaves.
-    if (!thirty && keyIndex[0] >= 0 && keyIndex[1] >= 0) {
+    if (keyIndex[0] >= 0 && keyIndex[1] >= 0) {
         MChoiceAxis axis;
         axis.lowest = 0;
         axis.highest = tableCount - 1;
@@ -315,17 +381,104 @@ void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* qu
             drawn.insert(drawn.begin() + getRandom(0, shownWrong - 1), halfLeg);
             drawn.pop_back();
         }
-        offerShownChoices(question, next, drawn, [&](const MChoicePoint& p) {
-            return formatAnswer(simplified(given * factors[p[0]]), simplified(given * factors[p[1]]));
-        });
+        for (const MChoicePoint& p : drawn)
+            drawnReadings.push_back(readingAt(int(p[0]), int(p[1])));
     }
+    for (size_t i = readings.size(); i > 1; --i)
+        std::swap(readings[i - 1], readings[size_t(getRandom(0, int(i) - 1))]);
+    std::vector<const SpecialReading*> order;
+    for (const auto* group : {&drawnReadings, &readings}) {
+        for (const SpecialReading& r : *group)
+            order.push_back(&r);
+    }
+    showOneWritingTheKeysLargest(order, std::clamp(question->getNumChoices() - 1, 1, 4), key);
+    for (const SpecialReading* r : order) {
+        if (next <= 4 && question->setChoice(next, formatAnswer(r->one, r->two), 0))
+            ++next;
+    }
+}
+
+void MSpecialTrianglesGenerator::addThirtySixtyChoices(int& next, MExpQuestion* question,
+                                                       const MExpression& given,
+                                                       const std::function<bool(double, double)>& possible)
+{
+    // The triangle's own ratios and their inverses, then three taken one after the other, since its key
+    // holds the shortest or the longest length a possible reading of its ratios alone gives.
+    const MExpression root3 = sqrt(number(3));
+    const MExpression factors[] = {number(1) / number(2),
+                                   root3 / number(3),
+                                   root3 / number(2),
+                                   number(1),
+                                   number(2) * root3 / number(3),
+                                   root3,
+                                   number(2),
+                                   root3 / number(4),
+                                   number(3),
+                                   number(2) * root3};
+    constexpr int factorCount = int(std::size(factors));
+    double values[factorCount];
+    for (int f = 0; f < factorCount; ++f)
+        values[f] = specialLengthValue(factors[f]);
+    const double givenValue = specialLengthValue(given);
+    const double keyValues[2] = {specialLengthValue(m_answer1), specialLengthValue(m_answer2)};
+    // Those whose lengths are written as fractions where the key's are come first: its keys are mostly
+    // whole lengths or roots, which would otherwise stand apart among readings divided by 3.
+    const auto fraction = [](const MExpression& e) {
+        return QString(MMathObject(e, 0).print()).contains(QLatin1Char('/'));
+    };
+    const bool keyFractions[2] = {fraction(m_answer1), fraction(m_answer2)};
+    const std::vector<double> givenNumbers = writtenNumbers(given);
+    const SpecialReading key = specialReading(m_answer1, m_answer2, givenNumbers);
+    std::vector<SpecialReading> readings[2];
+    for (int first = 0; first < factorCount; ++first) {
+        for (int second = 0; second < factorCount; ++second) {
+            const double one = givenValue * values[first], two = givenValue * values[second];
+            if ((std::fabs(one - keyValues[0]) < 1e-9 * keyValues[0] &&
+                 std::fabs(two - keyValues[1]) < 1e-9 * keyValues[1]) ||
+                !possible(values[first], values[second]))
+                continue;
+            SpecialReading r = specialReading(simplified(given * factors[first]),
+                                              simplified(given * factors[second]), givenNumbers);
+            const bool asKey = fraction(r.one) == keyFractions[0] && fraction(r.two) == keyFractions[1];
+            readings[asKey ? 0 : 1].push_back(std::move(r));
+        }
+    }
+    // Where no reading writes the key's largest number (a long leg given as a multiple of 3, whose key's
+    // numbers are a third of the others'), two thirds or four thirds read for one length give one.
+    std::vector<SpecialReading> spare;
+    const auto writesKeys = [&key](const SpecialReading& r) { return r.largest == key.largest; };
+    if (std::none_of(readings[0].begin(), readings[0].end(), writesKeys) &&
+        std::none_of(readings[1].begin(), readings[1].end(), writesKeys)) {
+        for (const MExpression& third : {number(2) / number(3), number(4) / number(3)}) {
+            const double thirdValue = specialLengthValue(third);
+            for (int f = 0; f < factorCount; ++f) {
+                for (const bool thirdFirst : {true, false}) {
+                    if (!possible(thirdFirst ? thirdValue : values[f], thirdFirst ? values[f] : thirdValue))
+                        continue;
+                    SpecialReading r =
+                        specialReading(simplified(given * (thirdFirst ? third : factors[f])),
+                                       simplified(given * (thirdFirst ? factors[f] : third)), givenNumbers);
+                    if (writesKeys(r))
+                        spare.push_back(std::move(r));
+                }
+            }
+        }
+    }
+    std::vector<const SpecialReading*> order;
     for (auto& group : readings) {
         for (size_t i = group.size(); i > 1; --i)
             std::swap(group[i - 1], group[size_t(getRandom(0, int(i) - 1))]);
-        for (const auto& [one, two] : group) {
-            if (next <= 4 && question->setChoice(next, formatAnswer(one, two), 0))
-                ++next;
-        }
+        for (const SpecialReading& r : group)
+            order.push_back(&r);
+    }
+    if (spare.size() > 1)
+        std::swap(spare.front(), spare[size_t(getRandom(0, int(spare.size()) - 1))]);
+    for (const SpecialReading& r : spare)
+        order.push_back(&r);
+    showOneWritingTheKeysLargest(order, std::clamp(question->getNumChoices() - 1, 1, 4), key);
+    for (const SpecialReading* r : order) {
+        if (next <= 4 && question->setChoice(next, formatAnswer(r->one, r->two), 0))
+            ++next;
     }
 }
 

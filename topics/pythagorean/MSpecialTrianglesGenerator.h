@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <functional>
 
 class MExpQuestion;
 class MMathList;
@@ -61,6 +62,9 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     // The wrong answers: other readings of the figure's missing sides that leave the triangle possible.
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // Those of a 30-60-90 triangle: readings of its own ratios, those written as the key's first.
+    void addThirtySixtyChoices(int& next, MExpQuestion* question, const MExpression& given,
+                               const std::function<bool(double, double)>& possible);
 
     int m_maxNumber = 10;
     // 0 45-45-90, 1 30-60-90.

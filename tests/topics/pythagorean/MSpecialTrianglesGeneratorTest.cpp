@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
@@ -622,5 +623,56 @@ TEST(MSpecialTrianglesGenerator, TheKeyEndsAPairOneDigitApartNoMoreOftenThanAWro
                 << "kind " << kind << ": the key the " << (end == 0 ? "lower" : "upper") << " of a pair in "
                 << key[end] << " of " << questions << " questions, a wrong choice in " << wrong[end];
         }
+    }
+}
+
+// The largest number each shown choice writes, read as a student reads the lengths: where the key's is
+// no other choice's, it takes each rank among four no more often than a blind pick. The readings of a
+// 30-60-90 triangle whose short leg is given write mostly smaller numbers than its key, and one larger, so
+// that the key would be the third smallest; those of a 45-45-90 triangle whose leg is given, and of a long
+// leg given as a multiple of 3, write mostly larger ones. Hard's sizes write larger given lengths.
+TEST(MSpecialTrianglesGenerator, TheKeysLargestWrittenNumberTakesEveryRankAsABlindPick)
+{
+    const ShownChoiceCountScope preference;
+    g.preferences().m_numChoices = 4;
+    MSpecialTrianglesGenerator set;
+    const struct
+    {
+        const char* name;
+        SpecialTrianglesGeneratorOptions options;
+    } rows[] = {
+        {"30-60-90", {1, 3, 1}},
+        {"30-60-90 at Hard's sizes", {1, 9, 1}},
+        {"both kinds", {1, 3, 2}},
+    };
+    unsigned salt = 4234u;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const unsigned rowSalt = ++salt * 104729u;
+        AnswerPlaces places;
+        for (unsigned n = 0; n < 400; ++n) {
+            vnSrand(keyTrickSeed(n, rowSalt));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const KeyTrickChoices read = keyTrickChoices(*q, true);
+            ASSERT_EQ(read.texts.size(), 4u);
+            std::vector<double> largest;
+            for (const QString& text : read.texts) {
+                double most = 0;
+                for (const double number : vn::shown::numbersInText(text))
+                    most = std::max(most, std::fabs(number));
+                largest.push_back(most);
+            }
+            const double key = largest[size_t(q->getAnswerIndex())];
+            if (std::count(largest.begin(), largest.end(), key) > 1)
+                continue;
+            const auto below =
+                std::count_if(largest.begin(), largest.end(), [key](double v) { return v < key; });
+            ++places.questions;
+            ++places.ranks[size_t(below)];
+        }
+        expectKeyRanksAtChance(places, 4, 0, rankLeanChanceAt4p5);
     }
 }
