@@ -476,9 +476,9 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
     m_variable = MExpression("x");
     if (live().targetKind == 1)
         return createType2(question, answer, ids, leadIn) == 1;
-    // A value of x or an angle is asked again until its bounds leave its planned rank room, as a hard
-    // segment's figure is drawn again: x lies mostly near a bound of the values that keep the given angles,
-    // and a numeric half lies low among the measures, a whole high; then the first problem that forms.
+    // A value of x or an angle found after it is asked again until its bounds leave its planned rank room,
+    // as a hard segment's figure is drawn again: x lies mostly near a bound of the values that keep the
+    // given angles; then the first problem that forms.
     const int planning = m_keyRank >= 0 ? maxRankProblems : 0;
     for (int round = 0; round < planning + maxAngleProblems; ++round) {
         removeAllDeferredChoices();
@@ -546,17 +546,13 @@ MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::val
 
 MTriangleAngleBisectorsGenerator::RankRoom MTriangleAngleBisectorsGenerator::angleRoom() const
 {
-    // A numeric answer among the measures a half or a whole angle is drawn with, the given one (its whole or
-    // half) not among them; a measure after x among those of its own kind, a whole shown as twice its half.
+    // A measure after x among those of its own kind, a whole shown as twice its half.
     RankRoom room;
     room.key = std::lround(m_answerAngle);
     const bool half = room.key == m_half;
-    const bool afterX = live().complexity == 2;
-    room.lowest = std::min<long long>(room.key, afterX && !half ? 2 * leastHalfAngle : leastHalfAngle);
-    room.highest = std::max<long long>(room.key, afterX && half ? mostHalfAngle : 2 * mostHalfAngle);
-    const long long given = half ? 2 * m_half : m_half;
-    return roomAround(
-        room, [afterX, half, given](long long p) { return afterX ? half || p % 2 == 0 : p != given; });
+    room.lowest = std::min<long long>(room.key, half ? leastHalfAngle : 2 * leastHalfAngle);
+    room.highest = std::max<long long>(room.key, half ? mostHalfAngle : 2 * mostHalfAngle);
+    return roomAround(room, [half](long long p) { return half || p % 2 == 0; });
 }
 
 bool MTriangleAngleBisectorsGenerator::roomFitsRank(const RankRoom& room) const
@@ -827,7 +823,9 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     const Options o = live();
     m_rangeMax = getRange();
     removeAllDeferredChoices();
-    const bool planned = o.complexity == 1 || o.targetKind == 0;
+    // A numeric angle keeps the shared construction: its half-and-whole slip puts the given angle among the
+    // wrong choices where the key is its half, as the key repeats the other half where it is one.
+    const bool planned = o.complexity == 1 || (o.targetKind == 0 && o.complexity == 2);
     m_keyRank = o.questionType == 1 && planned ? getRandom(0, bisectorWrongLengths) : -1;
     if (m_keyRank >= 0) {
         double draws[bisectorWrongLengths + 1];

@@ -138,7 +138,7 @@ private:
     RankRoom roomAround(RankRoom room, const std::function<bool(long long)>& allows) const;
     // The values of x round the answer that keep the given angles.
     RankRoom valueRoom() const;
-    // The measures round a numeric angle answer.
+    // The measures round an angle found after solving for x.
     RankRoom angleRoom() const;
     bool roomFitsRank(const RankRoom& room) const;
     // A length's value where it is shown as one plain number, not as a radical.

@@ -327,45 +327,22 @@ TEST(MTriangleAngleBisectorsGenerator, AnglesAndValuesOfXTakeEachRankAsABlindPic
                                                                         rankLeanChanceAt4p5);
 }
 
-// Each kind of key takes every rank among the shown values as a blind pick: a numeric half lay low among
-// measures drawn for halves and wholes alike and a whole high (the half the largest of four in a seventh of
-// the questions, the whole in a third), x lay mostly near a bound of the values keeping the given angles
-// (the smallest in a sixth), and an exact root was ranked by the number under it among whole numbers (the
-// smallest in a fortieth).
+// Each kind of key takes every rank among the shown values as a blind pick: x lay mostly near a bound of the
+// values keeping the given angles (the smallest in a sixth), and an exact root was ranked by the number under
+// it among whole numbers (the smallest in a fortieth).
 TEST(MTriangleAngleBisectorsGenerator, EachKindOfKeyTakesEveryRankAsABlindPick)
 {
     MeasurementKitScope kit;
-    const auto halfOrWhole = [](const MTriangleAngleBisectorsGenerator& set) {
-        return std::lround(set.m_answerAngle) == set.m_half ? 0 : 1;
-    };
-    const auto one = [](const MTriangleAngleBisectorsGenerator&) { return 0; };
     const struct
     {
         const char* name;
         TriangleAngleBisectorsGeneratorOptions options;
-        int questions;
-        int (*kindOf)(const MTriangleAngleBisectorsGenerator&);
-        int kinds;
     } rows[] = {
-        {"an angle from its half or whole", {1, 2, 0, 0, 2}, 800, halfOrWhole, 2},
-        {"solve for x up to 14", {1, 4, 0, 1, 2}, 800, one, 1},
-        {"an exact side of the right triangle", {1, 2, 1, 1, 0}, 400, one, 1},
+        {"solve for x up to 14", {1, 4, 0, 1, 2}},
+        {"an exact side of the right triangle", {1, 2, 1, 1, 0}},
     };
-    unsigned salt = 90;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        MTriangleAngleBisectorsGenerator set;
-        set.m_options = row.options;
-        set.transferOptionsToDialog();
-        const std::vector<RankTally> tallies =
-            tallyKeyRanksByKind(set, row.questions, ++salt, row.kinds,
-                                [&row](const MTriangleAngleBisectorsGenerator& s, const MExpQuestion&,
-                                       double) { return row.kindOf(s); });
-        for (int kind = 0; kind < row.kinds; ++kind) {
-            SCOPED_TRACE(testing::Message() << "kind " << kind);
-            expectKeyRanksAsBlindPicks(tallies[size_t(kind)], row.questions / 3, rankLeanChanceAt4p5);
-        }
-    }
+    expectKeyRanksAsBlindPicksForRows<MTriangleAngleBisectorsGenerator>(rows, 600, 200, 90,
+                                                                        rankLeanChanceAt4p5);
 }
 
 // Each side of the right triangle asked takes every rank among the shown lengths as a blind pick: a long leg
