@@ -1,9 +1,9 @@
 // A student strikes out at once a choice that no figure can have: an area, a volume or an angle of 0, an
 // acute angle of 0° or 90°, a sine above 1, a surface area below its lateral area, a number a thousand times
 // every other, a wrong radical written as the absolute value of a negative expression, a value of x that
-// makes a given measure 0 or negative, a second name of the solid the key names, a sector above its circle
-// or an arc above its circumference, a larger similar solid with less area or volume (either part of a pair),
-// a probability outside 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number
+// makes a given measure 0 or negative, a second name of the solid the key names, a sector above its circle or
+// an arc above its circumference, a larger similar solid with less area or volume (either part of a pair), a
+// probability outside 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number
 // data cannot have, a leg at or beyond its hypotenuse (of two given sides and x, or of a triangle whose
 // figure marks its right angle, at every value the choice gives), values of x and y at which a measure the
 // figure writes in them is no angle (0° to 180°) or arc (a major one 180° to 360°), a measure found after
@@ -11,12 +11,13 @@
 // height the figure marks at or beyond a labelled slanted side between the two lines it runs across (its
 // labels' units taken in), half a diagonal that the other bisects square, as a kite's or rhombus's ticked
 // sides tell, at or beyond a side (the hypotenuse of their right triangle), the other diagonal below the part
-// of it that triangle leaves, probabilities that no two events have beside the given ones (P(A and B) above
-// the smaller event or below P(A) + P(B) - 1, P(A or B) below the larger or above their sum), ratios of
-// similar figures on both sides of 1, at 1 : 1 or across 1 from the measures given, and an area and a volume
-// of no one solid similar to the given one. Over every topic at its defaults, its Hard preset, its main
-// option records and a record of mixed options in multiple choice, no shown choice is of these.
-// VN_IMPOSSIBLE_CHOICES=<class> prints that class's questions as the checks read them ("all" for every
+// of it that triangle leaves, a part of a diagonal from the crossing (as the text names segments by the
+// figure's letters) at or beyond a side at its corner, probabilities that no two events have beside the given
+// ones (P(A and B) above the smaller event or below P(A) + P(B) - 1, P(A or B) below the larger or above
+// their sum), ratios of similar figures on both sides of 1, at 1 : 1 or across 1 from the measures given, and
+// an area and a volume of no one solid similar to the given one. Over every topic at its defaults, its Hard
+// preset, its main option records and a record of mixed options in multiple choice, no shown choice is of
+// these. VN_IMPOSSIBLE_CHOICES=<class> prints that class's questions as the checks read them ("all" for every
 // class), VN_IMPOSSIBLE_COUNTS=1 each record's count of questions that fail a check.
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
@@ -66,6 +67,34 @@ struct ImpossibleQuestion
     std::optional<vn::shown::ShownTickedQuadrilateral> tickedQuadrilateral;
 };
 
+// The measures of segments the text gives by the figure's letters ("[measure of segment JG] = 7", "Find
+// [measure of segment KG]" as the unknown), as labels of the quadrilateral's sides, diagonals and parts.
+void impossibleNameSegments(vn::shown::ShownTickedQuadrilateral& figure, const QString& asked)
+{
+    static const QRegularExpression segment(
+        QStringLiteral("(Find )?\\[measure of segment ([A-Z])([A-Z])\\](?: = (\\d+(?:\\.\\d+)?))?"));
+    const auto corner = [&figure](const QString& name) {
+        const auto* at = std::find(std::begin(figure.corners), std::end(figure.corners), name);
+        return at == std::end(figure.corners) || name.isEmpty() ? -1 : int(at - std::begin(figure.corners));
+    };
+    for (auto it = segment.globalMatch(asked); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool unknown = !m.captured(1).isEmpty();
+        if (unknown == !m.captured(4).isEmpty())
+            continue;
+        const QString label = unknown ? QStringLiteral("?") : m.captured(4);
+        const int a = corner(m.captured(2)), b = corner(m.captured(3));
+        const bool crossingA = !figure.crossing.isEmpty() && m.captured(2) == figure.crossing;
+        const bool crossingB = !figure.crossing.isEmpty() && m.captured(3) == figure.crossing;
+        if (a >= 0 && b >= 0 && (a - b + 4) % 4 == 2)
+            figure.diagonals[std::min(a, b)].push_back(label);
+        else if (a >= 0 && b >= 0)
+            figure.sides[(a - b + 4) % 4 == 1 ? b : a].push_back(label);
+        else if ((crossingA && b >= 0) || (crossingB && a >= 0))
+            figure.parts[crossingA ? b : a].push_back(label);
+    }
+}
+
 ImpossibleQuestion impossibleRead(const SampledQuestion& q)
 {
     ImpossibleQuestion read;
@@ -75,6 +104,8 @@ ImpossibleQuestion impossibleRead(const SampledQuestion& q)
     read.altitudeFigure = q.altitudeFigure;
     read.heightsBesideSides = q.heightsBesideSides;
     read.tickedQuadrilateral = q.tickedQuadrilateral;
+    if (read.tickedQuadrilateral)
+        impossibleNameSegments(*read.tickedQuadrilateral, read.asked);
     for (const SampledChoice& choice : q.choices) {
         read.choices.push_back(choice.read);
         read.values.push_back(choice.value);
@@ -629,13 +660,47 @@ std::optional<bool> impossibleDiagonalBreaksItsSides(const vn::shown::ShownTicke
         pieces.push_back(&side);
     for (const std::vector<QString>& diagonal : figure.diagonals)
         pieces.push_back(&diagonal);
-    const auto lengths = impossibleLabelledLengths(pieces, choice);
+    for (const std::vector<QString>& part : figure.parts)
+        pieces.push_back(&part);
+    auto lengths = impossibleLabelledLengths(pieces, choice);
     if (!lengths)
         return std::nullopt;
     constexpr double slack = 1e-9;
     bool compared = false, broken = false;
     for (const auto& l : *lengths)
         broken = broken || (l && !(*l > 0));
+    // Sides of the same ticks are one length; a bisected diagonal's halves are one, half the whole.
+    for (int k = 0; k < 4; ++k) {
+        for (int j = 0; j < 4; ++j) {
+            if (!(*lengths)[size_t(k)] && (*lengths)[size_t(j)] && figure.ticks[j] == figure.ticks[k])
+                (*lengths)[size_t(k)] = (*lengths)[size_t(j)];
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto& whole = (*lengths)[size_t(4 + k)];
+        auto& one = (*lengths)[size_t(6 + k)];
+        auto& two = (*lengths)[size_t(6 + k + 2)];
+        if (!figure.bisected[k])
+            continue;
+        if (!one && two)
+            one = two;
+        if (!two && one)
+            two = one;
+        if (!whole && one)
+            whole = 2 * *one;
+    }
+    // A part from the crossing to a corner is a leg of the right triangle whose hypotenuse is each side
+    // there.
+    for (int k = 0; k < 4 && (figure.bisected[0] || figure.bisected[1]); ++k) {
+        const auto& part = (*lengths)[size_t(6 + k)];
+        for (const int side : {(k + 3) % 4, k}) {
+            const auto& s = (*lengths)[size_t(side)];
+            if (part && s) {
+                compared = true;
+                broken = broken || !(*part < *s * (1 - slack));
+            }
+        }
+    }
     for (int k = 0; k < 2; ++k) {
         const auto& diagonal = (*lengths)[size_t(4 + k)];
         const auto& other = (*lengths)[size_t(4 + 1 - k)];
@@ -1259,6 +1324,12 @@ const std::vector<const char*> impossibleKnownFailing = {
     // that the two take any ranks: a half chord at or above the radius leaves the centre's distance to the
     // chord at 0 or below. Keeping them possible asks another way to even those ranks.
     "MArcsChordsGenerator a height at or beyond a slanted side between its lines",
+    // Its questions solved by the theorem of Pythagoras draw wrong lengths anywhere from 1 to 400, with no
+    // bound from the right triangles the diagonals make with the sides (its special triangles' questions
+    // keep one): a side at or below a given half-diagonal, a half at or above the side. Keeping them inside
+    // asks bounds for each kind of asked segment and a new look at the key's ranks.
+    "MRhombusesKitesWithRightTrianglesGenerator a half-diagonal at or beyond a side of a kite or rhombus, or "
+    "a diagonal below its part",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)
@@ -2016,6 +2087,35 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
          0,
          ""},
     };
+    // Measures the text gives by the figure's letters: a rhombus CDEF whose diagonals cross at L.
+    {
+        SCOPED_TRACE("a side at half a diagonal the text names");
+        vn::shown::ShownTickedQuadrilateral figure;
+        figure.drawn[0] = figure.drawn[1] = figure.bisected[0] = figure.bisected[1] = true;
+        std::fill(std::begin(figure.ticks), std::end(figure.ticks), 1);
+        const char* const names[] = {"C", "D", "E", "F"};
+        std::copy(std::begin(names), std::end(names), std::begin(figure.corners));
+        figure.crossing = QStringLiteral("L");
+        const QString asked =
+            QStringLiteral("Find the measure of the line segment indicated: ; ; [measure of "
+                           "segment DL] = 15 ; DL ; [measure of segment CE] = 40 ; CE ; Find "
+                           "[measure of segment CF] ; CF ; C ; D ; E ; F ; L");
+        impossibleNameSegments(figure, asked);
+        EXPECT_EQ(figure.parts[1], std::vector<QString>{QStringLiteral("15")});
+        EXPECT_EQ(figure.diagonals[0], std::vector<QString>{QStringLiteral("40")});
+        EXPECT_EQ(figure.sides[3], std::vector<QString>{QStringLiteral("?")});
+        ImpossibleQuestion q{asked, {"25", "21", "20", "16"}, {}, 0, std::nullopt, std::nullopt, {}, figure};
+        q.values.resize(q.choices.size());
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "20");
+        q.choices = {"25", "21", "22", "24"};
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "");
+        // A side below a given half-diagonal's part, though above half the other diagonal.
+        figure.diagonals[0].clear();
+        figure.parts[1] = {QStringLiteral("22")};
+        q.tickedQuadrilateral = figure;
+        q.choices = {"25", "21", "30", "26"};
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "21");
+    }
     for (const auto& row : diagonals) {
         SCOPED_TRACE(row.name);
         vn::shown::ShownTickedQuadrilateral figure;

@@ -492,8 +492,14 @@ struct ShownTickedQuadrilateral
 {
     std::vector<QString> sides[4];
     std::vector<QString> diagonals[2];
+    // The part of a diagonal from the crossing to corner k; the figure labels none, its text may.
+    std::vector<QString> parts[4];
     bool drawn[2] = {false, false};
     bool bisected[2] = {false, false};
+    // The ticks on each side, the name of each corner and of the diagonals' crossing where a letter names it.
+    int ticks[4] = {0, 0, 0, 0};
+    QString corners[4];
+    QString crossing;
 };
 
 inline std::optional<ShownTickedQuadrilateral> shownTickedQuadrilateral(const MShape& figure)
@@ -560,6 +566,7 @@ inline std::optional<ShownTickedQuadrilateral> shownTickedQuadrilateral(const MS
             return std::nullopt;
     }
     ShownTickedQuadrilateral out;
+    std::copy(std::begin(ticks), std::end(ticks), std::begin(out.ticks));
     // Each label to the stroke nearest it; a dimension line stands for the diagonal it runs beside.
     std::vector<int> stands(long_.size(), -1);
     for (int k = 0; k < 4; ++k)
@@ -585,7 +592,8 @@ inline std::optional<ShownTickedQuadrilateral> shownTickedQuadrilateral(const MS
                 stands[s] = 4 + k;
         }
     }
-    for (const ShownLabel& label : shownLabels(figure)) {
+    const std::vector<ShownLabel> labels = shownLabels(figure);
+    for (const ShownLabel& label : labels) {
         if (!shownLabelsALength(label.text))
             continue;
         const int at = stands[size_t(nearestStroke(label.centre, long_))];
@@ -593,6 +601,26 @@ inline std::optional<ShownTickedQuadrilateral> shownTickedQuadrilateral(const MS
             out.diagonals[at - 4].push_back(label.text);
         else if (at >= 0)
             out.sides[at].push_back(label.text);
+    }
+    // The letters beside the corners and the crossing.
+    std::optional<MPoint> crossing;
+    if (out.drawn[0] && out.drawn[1]) {
+        const MPoint &p = corners[0], &q = corners[2], &r = corners[1], &t = corners[3];
+        const double denominator = (q.x - p.x) * (t.y - r.y) - (q.y - p.y) * (t.x - r.x);
+        if (std::fabs(denominator) > 1e-9) {
+            const double u = ((r.x - p.x) * (t.y - r.y) - (r.y - p.y) * (t.x - r.x)) / denominator;
+            crossing = MPoint(p.x + u * (q.x - p.x), p.y + u * (q.y - p.y));
+        }
+    }
+    for (const ShownLabel& label : labels) {
+        if (label.text.size() != 1 || !label.text.at(0).isUpper())
+            continue;
+        const int corner = nearestPoint(label.centre, corners);
+        if (crossing && dist(label.centre, *crossing) < dist(label.centre, corners[size_t(corner)]) &&
+            dist(label.centre, *crossing) < 250)
+            out.crossing = label.text;
+        else if (dist(label.centre, corners[size_t(corner)]) < 250)
+            out.corners[corner] = label.text;
     }
     return out;
 }
