@@ -16,6 +16,7 @@
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool MSimpleAreasGenerator::isRightAngle(double angle)
@@ -363,13 +364,22 @@ bool MSimpleAreasGenerator::createKiteRhombusProblemHelper(int missing, bool ext
 
 void MSimpleAreasGenerator::boundAskedDiagonal(double shownSide, bool rhombus)
 {
-    // The side shown meets the bisected diagonal's end, so that diagonal's half is below it; the part of the
-    // other diagonal from the crossing to the side's far end is the third side of a right triangle.
-    if (m_askedMeasure == DrawnMeasure::second || rhombus)
+    // The side shown meets the end of a diagonal the other bisects, so that diagonal's half is below it; the
+    // part of the other diagonal from the crossing to the side's far end is the third side of the right
+    // triangle, and no longer than that whole diagonal. A rhombus's diagonals bisect each other.
+    const bool asksFirst = m_askedMeasure == DrawnMeasure::first;
+    const double shown = asksFirst
+                             ? (m_diagonal2Unit == m_otherUnit ? m_diagonal2 / m_unitFactor : m_diagonal2)
+                             : (m_diagonal1Unit == m_otherUnit ? m_diagonal1 / m_unitFactor : m_diagonal1);
+    if (!asksFirst || rhombus) {
         m_askedBelow = inAskedUnit(2 * shownSide);
-    if (m_askedMeasure == DrawnMeasure::first) {
-        const double half = (m_diagonal2Unit == m_otherUnit ? m_diagonal2 / m_unitFactor : m_diagonal2) / 2;
+        if (shownSide > shown)
+            m_askedAbove = inAskedUnit(2 * std::sqrt(shownSide * shownSide - shown * shown));
+    }
+    if (asksFirst || rhombus) {
+        const double half = shown / 2;
         if (shownSide > half)
-            m_askedAbove = inAskedUnit(std::sqrt(shownSide * shownSide - half * half));
+            m_askedAbove =
+                std::max(m_askedAbove, inAskedUnit(std::sqrt(shownSide * shownSide - half * half)));
     }
 }

@@ -62,6 +62,27 @@ inline QString catalogueReadText(const MMathList& list, int depth = 0)
     return text.simplified();
 }
 
+// The figures of a list and of the lines of its stacked lists.
+inline std::vector<const MShape*> catalogueFigures(const MMathList& list, int depth = 0)
+{
+    std::vector<const MShape*> out;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list[i];
+        if (!object)
+            continue;
+        if (const auto* figure = dynamic_cast<const MShape*>(object->getFigure()))
+            out.push_back(figure);
+        const MVerticalList* lines = depth < 4 ? object->getVerticalList() : nullptr;
+        for (int k = 0; lines && k < lines->count(); ++k) {
+            if ((*lines)[k]) {
+                const std::vector<const MShape*> more = catalogueFigures(*(*lines)[k], depth + 1);
+                out.insert(out.end(), more.begin(), more.end());
+            }
+        }
+    }
+    return out;
+}
+
 struct SampledChoice
 {
     // As text, empty for a drawing; as read with its figures' labels; its value and the words after it.
@@ -84,6 +105,10 @@ struct SampledQuestion
     std::optional<vn::shown::ShownRightTriangle> rightTriangle;
     // The labels of the one right triangle with its altitude to the hypotenuse its figure draws.
     std::optional<vn::shown::ShownAltitudeFigure> altitudeFigure;
+    // The labels of each height its figure marks beside the slanted sides between the lines it runs across.
+    std::vector<vn::shown::ShownHeightBesideSides> heightsBesideSides;
+    // The labels of the sides and diagonals of the quadrilateral with ticked sides its figure draws.
+    std::optional<vn::shown::ShownTickedQuadrilateral> tickedQuadrilateral;
     std::vector<SampledChoice> choices;
     // The seed it was drawn from, before the seed base.
     unsigned seed = 0;
@@ -167,6 +192,12 @@ inline SampledQuestion sampledQuestionRead(const MExpQuestion& q, unsigned seed)
     for (int i = 0; i < question.count() && !read.altitudeFigure; ++i) {
         if (const auto* figure = question[i] ? dynamic_cast<MShape*>(question[i]->getFigure()) : nullptr)
             read.altitudeFigure = vn::shown::shownAltitudeFigure(*figure);
+    }
+    for (const MShape* figure : catalogueFigures(question)) {
+        if (read.heightsBesideSides.empty())
+            read.heightsBesideSides = vn::shown::shownHeightsBesideSides(*figure);
+        if (!read.tickedQuadrilateral)
+            read.tickedQuadrilateral = vn::shown::shownTickedQuadrilateral(*figure);
     }
     for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5)))
         read.choices.push_back({shownListText(choice), catalogueReadText(choice), shownChoiceValue(choice)});

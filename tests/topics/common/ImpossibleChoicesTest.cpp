@@ -1,24 +1,32 @@
 // A student strikes out at once a choice that no figure can have: an area, a volume or an angle of 0, an
 // acute angle of 0° or 90°, a sine above 1, a surface area below its lateral area, a number a thousand times
 // every other, a wrong radical written as the absolute value of a negative expression, a value of x that
-// makes a given measure 0 or negative, a second name of the solid the key names, a sector above its circle
-// or an arc above its circumference, a larger similar solid with less area or volume (either part of a pair),
-// a probability outside 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number
+// makes a given measure 0 or negative, a second name of the solid the key names, a sector above its circle or
+// an arc above its circumference, a larger similar solid with less area or volume (either part of a pair), a
+// probability outside 0 to 1, a count that is not whole, coordinates that a lattice figure or whole-number
 // data cannot have, a leg at or beyond its hypotenuse (of two given sides and x, or of a triangle whose
 // figure marks its right angle, at every value the choice gives), values of x and y at which a measure the
 // figure writes in them is no angle (0° to 180°) or arc (a major one 180° to 360°), a measure found after
-// solving for x whose x leaves such a labelled measure, or a length, at 0 or below or past its bound,
-// probabilities that no two events have beside the given ones (P(A and B) above the smaller event or below
-// P(A) + P(B) - 1, P(A or B) below the larger or above their sum), ratios of similar figures on both sides of
-// 1, at 1 : 1 or across 1 from the measures given, and an area and a volume of no one solid similar to the
-// given one. Over every topic at its defaults, its Hard preset, its main option records and a record of mixed
-// options in multiple choice, no shown choice is of these. VN_IMPOSSIBLE_CHOICES=<class> prints that class's
-// questions as the checks read them ("all" for every class), VN_IMPOSSIBLE_COUNTS=1 each record's count of
-// questions that fail a check.
+// solving for x whose x leaves such a labelled measure, or a length, at 0 or below or past its bound, a
+// height the figure marks at or beyond a labelled slanted side between the two lines it runs across (its
+// labels' units taken in), half a diagonal that the other bisects square, as a kite's or rhombus's ticked
+// sides tell, at or beyond a side (the hypotenuse of their right triangle), the other diagonal below the part
+// of it that triangle leaves, a part of a diagonal from the crossing (as the text names segments by the
+// figure's letters) at or beyond a side at its corner, probabilities that no two events have beside the given
+// ones (P(A and B) above the smaller event or below P(A) + P(B) - 1, P(A or B) below the larger or above
+// their sum), ratios of similar figures on both sides of 1, at 1 : 1 or across 1 from the measures given, and
+// an area and a volume of no one solid similar to the given one. Over every topic at its defaults, its Hard
+// preset, its main option records and a record of mixed options in multiple choice, no shown choice is of
+// these. VN_IMPOSSIBLE_CHOICES=<class> prints that class's questions as the checks read them ("all" for every
+// class), VN_IMPOSSIBLE_COUNTS=1 each record's count of questions that fail a check.
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "math/objects/MVerticalList.h"
+#include "ridoreva/elements/MKite.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "topics/common/CatalogueSampleSupport.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/ShownFigureTestSupport.h"
@@ -53,7 +61,39 @@ struct ImpossibleQuestion
     std::optional<vn::shown::ShownRightTriangle> rightTriangle;
     // The labels of the right triangle with its altitude its figure draws, if it draws one.
     std::optional<vn::shown::ShownAltitudeFigure> altitudeFigure;
+    // The labels of each height its figure marks and of the slanted sides between the lines it runs across.
+    std::vector<vn::shown::ShownHeightBesideSides> heightsBesideSides;
+    // The labels of the sides and diagonals of the quadrilateral with ticked sides its figure draws.
+    std::optional<vn::shown::ShownTickedQuadrilateral> tickedQuadrilateral;
 };
+
+// The measures of segments the text gives by the figure's letters ("[measure of segment JG] = 7", "Find
+// [measure of segment KG]" as the unknown), as labels of the quadrilateral's sides, diagonals and parts.
+void impossibleNameSegments(vn::shown::ShownTickedQuadrilateral& figure, const QString& asked)
+{
+    static const QRegularExpression segment(
+        QStringLiteral("(Find )?\\[measure of segment ([A-Z])([A-Z])\\](?: = (\\d+(?:\\.\\d+)?))?"));
+    const auto corner = [&figure](const QString& name) {
+        const auto* at = std::find(std::begin(figure.corners), std::end(figure.corners), name);
+        return at == std::end(figure.corners) || name.isEmpty() ? -1 : int(at - std::begin(figure.corners));
+    };
+    for (auto it = segment.globalMatch(asked); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool unknown = !m.captured(1).isEmpty();
+        if (unknown == !m.captured(4).isEmpty())
+            continue;
+        const QString label = unknown ? QStringLiteral("?") : m.captured(4);
+        const int a = corner(m.captured(2)), b = corner(m.captured(3));
+        const bool crossingA = !figure.crossing.isEmpty() && m.captured(2) == figure.crossing;
+        const bool crossingB = !figure.crossing.isEmpty() && m.captured(3) == figure.crossing;
+        if (a >= 0 && b >= 0 && (a - b + 4) % 4 == 2)
+            figure.diagonals[std::min(a, b)].push_back(label);
+        else if (a >= 0 && b >= 0)
+            figure.sides[(a - b + 4) % 4 == 1 ? b : a].push_back(label);
+        else if ((crossingA && b >= 0) || (crossingB && a >= 0))
+            figure.parts[crossingA ? b : a].push_back(label);
+    }
+}
 
 ImpossibleQuestion impossibleRead(const SampledQuestion& q)
 {
@@ -62,6 +102,10 @@ ImpossibleQuestion impossibleRead(const SampledQuestion& q)
     read.answer = q.answer;
     read.rightTriangle = q.rightTriangle;
     read.altitudeFigure = q.altitudeFigure;
+    read.heightsBesideSides = q.heightsBesideSides;
+    read.tickedQuadrilateral = q.tickedQuadrilateral;
+    if (read.tickedQuadrilateral)
+        impossibleNameSegments(*read.tickedQuadrilateral, read.asked);
     for (const SampledChoice& choice : q.choices) {
         read.choices.push_back(choice.read);
         read.values.push_back(choice.value);
@@ -125,6 +169,8 @@ enum ImpossibleCheck
     impossiblePartsOfNoSimilarSolid,
     impossibleMeasureOffTheFigure,
     impossibleAltitudeFigureOfNoTriangle,
+    impossibleHeightBeyondSlantedSide,
+    impossibleDiagonalBeyondItsSides,
     impossibleCheckCount
 };
 
@@ -150,6 +196,8 @@ const char* const impossibleCheckNames[impossibleCheckCount] = {
     "an area and a volume of no one similar solid",
     "a measure whose x leaves a labelled measure no figure has",
     "a length of no right triangle with its altitude",
+    "a height at or beyond a slanted side between its lines",
+    "a half-diagonal at or beyond a side of a kite or rhombus, or a diagonal below its part",
 };
 
 // The linear expressions in x the question gives as measures ("12x - 8", "5 + 12x", "(3x + 10)°"), as
@@ -518,6 +566,169 @@ std::optional<bool> impossibleAltitudeFigureBroken(const vn::shown::ShownAltitud
                        below(F::altitude, F::hypotenuse) && below(F::altitude, F::leg1) &&
                        below(F::altitude, F::leg2) && below(F::piece1, F::leg1) && below(F::piece2, F::leg2);
     return !holds;
+}
+
+// A length a figure's label gives, in metres where it names a unit: "23.85 ft", "12", "5 * root(2, 2) in";
+// the unknown ("?", "? in", a lone x) at the choice's value, in the choice's unit or else the label's.
+struct ImpossibleLength
+{
+    double value = 0;
+    bool inUnits = false;
+};
+
+std::optional<ImpossibleLength> impossibleLabelledLength(const QString& label, const QString& choice,
+                                                         bool& unknown)
+{
+    static const QRegularExpression unitAtEnd(QStringLiteral("^(.*?) ?\\b(mm|cm|m|km|in|ft|yd|mi)$"));
+    static const std::map<QString, double> metres = {
+        {QStringLiteral("mm"), 0.001},  {QStringLiteral("cm"), 0.01},    {QStringLiteral("m"), 1},
+        {QStringLiteral("km"), 1000},   {QStringLiteral("in"), 0.0254},  {QStringLiteral("ft"), 0.3048},
+        {QStringLiteral("yd"), 0.9144}, {QStringLiteral("mi"), 1609.344}};
+    const auto split = [](const QString& text) {
+        const QRegularExpressionMatch m = unitAtEnd.match(text.trimmed());
+        return m.hasMatch() ? std::make_pair(m.captured(1).trimmed(), m.captured(2))
+                            : std::make_pair(text.trimmed(), QString());
+    };
+    auto [number, unit] = split(label);
+    unknown = number == QLatin1String("?") || number == QLatin1String("x");
+    // An unknown angle labels no length.
+    if (unknown && choice.contains(QChar(0x00B0)))
+        return std::nullopt;
+    if (unknown) {
+        const auto [chosen, chosenUnit] = split(choice);
+        number = chosen;
+        if (!chosenUnit.isEmpty())
+            unit = chosenUnit;
+    }
+    const std::optional<double> value = impossibleNumber(number);
+    if (!value)
+        return std::nullopt;
+    return ImpossibleLength{unit.isEmpty() ? *value : *value * metres.at(unit), !unit.isEmpty()};
+}
+
+// The lengths of a figure's labelled pieces, the unknown at the choice's value; none where a piece has not
+// one readable label, the pieces mix lengths with and without units, or the choice has no piece's unknown.
+std::optional<std::vector<std::optional<double>>>
+impossibleLabelledLengths(const std::vector<const std::vector<QString>*>& pieces, const QString& choice)
+{
+    std::vector<std::optional<double>> out;
+    int unknowns = 0, inUnits = 0, read = 0;
+    for (const std::vector<QString>* labels : pieces) {
+        out.emplace_back();
+        if (labels->empty())
+            continue;
+        bool unknown = false;
+        const auto length =
+            labels->size() == 1 ? impossibleLabelledLength(labels->front(), choice, unknown) : std::nullopt;
+        if (!length)
+            return std::nullopt;
+        unknowns += unknown ? 1 : 0;
+        inUnits += length->inUnits ? 1 : 0;
+        ++read;
+        out.back() = length->value;
+    }
+    if (unknowns != 1 || (inUnits != 0 && inUnits != read))
+        return std::nullopt;
+    return out;
+}
+
+// Whether the height, at the choice's value where it is the unknown, reaches some labelled slanted side
+// between the lines it runs across, or a side the unknown is stays at or below it; none where the height or
+// no side has a value, or neither is the unknown.
+std::optional<bool> impossibleHeightReachesASide(const vn::shown::ShownHeightBesideSides& figure,
+                                                 const QString& choice)
+{
+    std::vector<const std::vector<QString>*> pieces{&figure.height};
+    for (const std::vector<QString>& side : figure.sides)
+        pieces.push_back(&side);
+    const auto lengths = impossibleLabelledLengths(pieces, choice);
+    if (!lengths || !lengths->front())
+        return std::nullopt;
+    const double height = *lengths->front();
+    bool sides = false, reaches = false;
+    for (size_t k = 1; k < lengths->size(); ++k) {
+        const auto& side = (*lengths)[k];
+        sides = sides || side.has_value();
+        reaches = reaches || (side && !(height > 0 && height < *side * (1 - 1e-9)));
+    }
+    if (!sides)
+        return std::nullopt;
+    return reaches;
+}
+
+// Whether the diagonals and sides of a ticked kite or rhombus, the unknown at the choice's value, break what
+// its right triangles give: half a diagonal the other's line cuts square at its middle is a leg whose
+// hypotenuse is each side, so below it; the other diagonal is longer than its part beside a side, the other
+// leg of that side's triangle. None where no length is the unknown or nothing is compared.
+std::optional<bool> impossibleDiagonalBreaksItsSides(const vn::shown::ShownTickedQuadrilateral& figure,
+                                                     const QString& choice)
+{
+    std::vector<const std::vector<QString>*> pieces;
+    for (const std::vector<QString>& side : figure.sides)
+        pieces.push_back(&side);
+    for (const std::vector<QString>& diagonal : figure.diagonals)
+        pieces.push_back(&diagonal);
+    for (const std::vector<QString>& part : figure.parts)
+        pieces.push_back(&part);
+    auto lengths = impossibleLabelledLengths(pieces, choice);
+    if (!lengths)
+        return std::nullopt;
+    constexpr double slack = 1e-9;
+    bool compared = false, broken = false;
+    for (const auto& l : *lengths)
+        broken = broken || (l && !(*l > 0));
+    // Sides of the same ticks are one length; a bisected diagonal's halves are one, half the whole.
+    for (int k = 0; k < 4; ++k) {
+        for (int j = 0; j < 4; ++j) {
+            if (!(*lengths)[size_t(k)] && (*lengths)[size_t(j)] && figure.ticks[j] == figure.ticks[k])
+                (*lengths)[size_t(k)] = (*lengths)[size_t(j)];
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto& whole = (*lengths)[size_t(4 + k)];
+        auto& one = (*lengths)[size_t(6 + k)];
+        auto& two = (*lengths)[size_t(6 + k + 2)];
+        if (!figure.bisected[k])
+            continue;
+        if (!one && two)
+            one = two;
+        if (!two && one)
+            two = one;
+        if (!whole && one)
+            whole = 2 * *one;
+    }
+    // A part from the crossing to a corner is a leg of the right triangle whose hypotenuse is each side
+    // there.
+    for (int k = 0; k < 4 && (figure.bisected[0] || figure.bisected[1]); ++k) {
+        const auto& part = (*lengths)[size_t(6 + k)];
+        for (const int side : {(k + 3) % 4, k}) {
+            const auto& s = (*lengths)[size_t(side)];
+            if (part && s) {
+                compared = true;
+                broken = broken || !(*part < *s * (1 - slack));
+            }
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const auto& diagonal = (*lengths)[size_t(4 + k)];
+        const auto& other = (*lengths)[size_t(4 + 1 - k)];
+        if (!figure.bisected[k] || !diagonal)
+            continue;
+        const double half = *diagonal / 2;
+        for (int side = 0; side < 4; ++side) {
+            const auto& s = (*lengths)[size_t(side)];
+            if (!s)
+                continue;
+            compared = true;
+            broken = broken || !(half < *s * (1 - slack));
+            if (other && half < *s) {
+                broken = broken || !(*other > std::sqrt(*s * *s - half * half) * (1 + slack));
+            }
+        }
+    }
+    if (!compared)
+        return std::nullopt;
+    return broken;
 }
 
 // The probabilities a question gives and the one it asks ("?"): P(A), P(B), P(A and B), P(A or B), a
@@ -1037,6 +1248,28 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
                 return text;
             break;
         }
+        case impossibleHeightBeyondSlantedSide: {
+            // Each height the key leaves below its sides.
+            bool read = false;
+            for (const vn::shown::ShownHeightBesideSides& height : q.heightsBesideSides) {
+                if (impossibleHeightReachesASide(height, key) != false)
+                    continue;
+                read = true;
+                if (wrong && impossibleHeightReachesASide(height, text) == true)
+                    return text;
+            }
+            if (!read)
+                return {};
+            break;
+        }
+        case impossibleDiagonalBeyondItsSides: {
+            if (!q.tickedQuadrilateral ||
+                impossibleDiagonalBreaksItsSides(*q.tickedQuadrilateral, key) != false)
+                return {};
+            if (wrong && impossibleDiagonalBreaksItsSides(*q.tickedQuadrilateral, text) == true)
+                return text;
+            break;
+        }
         case impossibleProbabilitiesOfNoEvents: {
             const auto events = impossibleEvents(q.asked);
             const auto& keyed = q.values[size_t(q.answer)];
@@ -1103,7 +1336,19 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
-const std::vector<const char*> impossibleKnownFailing = {};
+const std::vector<const char*> impossibleKnownFailing = {
+    // Where the answer is one of the two numbers written (a half chord equal to the other half, or the
+    // radius), the other is always shown and two wrong lengths stand above the radius or below the half so
+    // that the two take any ranks: a half chord at or above the radius leaves the centre's distance to the
+    // chord at 0 or below. Keeping them possible asks another way to even those ranks.
+    "MArcsChordsGenerator a height at or beyond a slanted side between its lines",
+    // Its questions solved by the theorem of Pythagoras draw wrong lengths anywhere from 1 to 400, with no
+    // bound from the right triangles the diagonals make with the sides (its special triangles' questions
+    // keep one): a side at or below a given half-diagonal, a half at or above the side. Keeping them inside
+    // asks bounds for each kind of asked segment and a new look at the key's ranks.
+    "MRhombusesKitesWithRightTrianglesGenerator a half-diagonal at or beyond a side of a kite or rhombus, or "
+    "a diagonal below its part",
+};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {
@@ -1142,6 +1387,27 @@ void impossiblePlayRecord(const SampledRecord& record, bool dump, bool print, Im
             for (int k = 0; k < vn::shown::ShownAltitudeFigure::lengthCount; ++k)
                 for (const QString& label : read.altitudeFigure->labels[k])
                     line += std::string(" ") + names[k] + " " + label.toStdString();
+        }
+        const auto labels = [](const std::vector<QString>& texts) {
+            std::string out;
+            for (const QString& text : texts)
+                out += " " + text.toStdString();
+            return out.empty() ? std::string(" -") : out;
+        };
+        for (const vn::shown::ShownHeightBesideSides& height : read.heightsBesideSides) {
+            line += " height" + labels(height.height) + ", slanted sides";
+            for (const std::vector<QString>& side : height.sides)
+                line += labels(side);
+        }
+        if (const auto& shape = read.tickedQuadrilateral) {
+            line += " ticked quadrilateral: sides";
+            for (const std::vector<QString>& side : shape->sides)
+                line += labels(side);
+            for (int k = 0; k < 2; ++k) {
+                if (shape->drawn[k])
+                    line += std::string(shape->bisected[k] ? ", bisected diagonal" : ", diagonal") +
+                            labels(shape->diagonals[k]);
+            }
         }
         if (dump)
             std::printf("impossible %s\n", line.c_str());
@@ -1742,6 +2008,208 @@ TEST(ImpossibleChoices, EachCheckStrikesOutWhatNoFigureCanHave)
         EXPECT_EQ(impossibleFault(impossibleAltitudeFigureOfNoTriangle, q).toStdString(),
                   QString::fromUtf8(row.struck).toStdString());
     }
+
+    // A height beside the slanted sides between the lines it runs across.
+    const struct
+    {
+        const char* name;
+        const char* height;
+        std::vector<const char*> sides;
+        std::vector<QString> choices;
+        int answer;
+        const char* struck;
+    } heights[] = {
+        {"a height at a parallelogram's side",
+         "? cm",
+         {"13.1 cm"},
+         {"12.6 cm", "13.1 cm", "11.3 cm", "14.5 cm"},
+         0,
+         "13.1 cm"},
+        {"a height beyond a leg in the other unit",
+         "? in",
+         {"2 ft"},
+         {"20 in", "22 in", "25 in", "18 in"},
+         0,
+         "25 in"},
+        {"heights below both sides from the apex",
+         "? m",
+         {"10.9 m", "800 cm"},
+         {"7 m", "7.5 m", "6 m", "7.9 m"},
+         0,
+         ""},
+        {"a side at the height", "5", {"x"}, {"13", "5", "4.9", "12"}, 0, "5"},
+        {"no side labelled", "? cm", {""}, {"13", "5", "4.9", "12"}, 0, ""},
+    };
+    for (const auto& row : heights) {
+        SCOPED_TRACE(row.name);
+        vn::shown::ShownHeightBesideSides figure;
+        figure.height.push_back(QString::fromUtf8(row.height));
+        for (const char* side : row.sides)
+            figure.sides.push_back(*side ? std::vector<QString>{QString::fromUtf8(side)}
+                                         : std::vector<QString>{});
+        ImpossibleQuestion q{QStringLiteral("; ; ?"),
+                             row.choices,
+                             {},
+                             row.answer,
+                             std::nullopt,
+                             std::nullopt,
+                             {figure},
+                             std::nullopt};
+        q.values.resize(q.choices.size());
+        EXPECT_EQ(impossibleFault(impossibleHeightBeyondSlantedSide, q).toStdString(),
+                  QString::fromUtf8(row.struck).toStdString());
+    }
+    // A kite or rhombus by its ticked sides: the labels of sides and diagonals, and which diagonals the other
+    // cuts square at the middle.
+    const struct
+    {
+        const char* name;
+        std::array<const char*, 4> sides;
+        std::array<const char*, 2> diagonals;
+        std::array<bool, 2> bisected;
+        std::vector<QString> choices;
+        int answer;
+        const char* struck;
+    } diagonals[] = {
+        {"a rhombus's diagonal at twice its side",
+         {"23.85 ft", "", "", ""},
+         {"? in", "26 ft"},
+         {true, true},
+         {"480 in", "492 in", "572.4 in", "468 in"},
+         0,
+         "572.4 in"},
+        {"a kite's cross diagonal whose half leaves the axis below its part",
+         {"", "", "", "22.43 yd"},
+         {"? yd", "39 ft"},
+         {true, false},
+         {"41 yd", "42 yd", "38 yd", "36 yd"},
+         0,
+         "36 yd"},
+        {"a kite's axis below the part a side leaves it",
+         {"5 ft", "", "", ""},
+         {"8 ft", "?"},
+         {true, false},
+         {"10 ft", "3 ft", "7 ft", "9 ft"},
+         0,
+         "3 ft"},
+        {"a side at half a rhombus's diagonal",
+         {"14", "", "", "?"},
+         {"23", ""},
+         {true, true},
+         {"19", "11.5", "23", "17"},
+         0,
+         "11.5"},
+        {"diagonals every side allows",
+         {"5 ft", "", "", ""},
+         {"8 ft", "?"},
+         {true, false},
+         {"10 ft", "3.5 ft", "7 ft", "9 ft"},
+         0,
+         ""},
+        {"no diagonal bisected",
+         {"5 ft", "", "", ""},
+         {"? ft", "8 ft"},
+         {false, false},
+         {"7 ft", "10 ft", "12 ft", "9 ft"},
+         0,
+         ""},
+    };
+    // Measures the text gives by the figure's letters: a rhombus CDEF whose diagonals cross at L.
+    {
+        SCOPED_TRACE("a side at half a diagonal the text names");
+        vn::shown::ShownTickedQuadrilateral figure;
+        figure.drawn[0] = figure.drawn[1] = figure.bisected[0] = figure.bisected[1] = true;
+        std::fill(std::begin(figure.ticks), std::end(figure.ticks), 1);
+        const char* const names[] = {"C", "D", "E", "F"};
+        std::copy(std::begin(names), std::end(names), std::begin(figure.corners));
+        figure.crossing = QStringLiteral("L");
+        const QString asked =
+            QStringLiteral("Find the measure of the line segment indicated: ; ; [measure of "
+                           "segment DL] = 15 ; DL ; [measure of segment CE] = 40 ; CE ; Find "
+                           "[measure of segment CF] ; CF ; C ; D ; E ; F ; L");
+        impossibleNameSegments(figure, asked);
+        EXPECT_EQ(figure.parts[1], std::vector<QString>{QStringLiteral("15")});
+        EXPECT_EQ(figure.diagonals[0], std::vector<QString>{QStringLiteral("40")});
+        EXPECT_EQ(figure.sides[3], std::vector<QString>{QStringLiteral("?")});
+        ImpossibleQuestion q{asked, {"25", "21", "20", "16"}, {}, 0, std::nullopt, std::nullopt, {}, figure};
+        q.values.resize(q.choices.size());
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "20");
+        q.choices = {"25", "21", "22", "24"};
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "");
+        // A side below a given half-diagonal's part, though above half the other diagonal.
+        figure.diagonals[0].clear();
+        figure.parts[1] = {QStringLiteral("22")};
+        q.tickedQuadrilateral = figure;
+        q.choices = {"25", "21", "30", "26"};
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(), "21");
+    }
+    for (const auto& row : diagonals) {
+        SCOPED_TRACE(row.name);
+        vn::shown::ShownTickedQuadrilateral figure;
+        for (int k = 0; k < 4; ++k) {
+            if (*row.sides[size_t(k)])
+                figure.sides[k].push_back(QString::fromUtf8(row.sides[size_t(k)]));
+        }
+        for (int k = 0; k < 2; ++k) {
+            figure.drawn[k] = *row.diagonals[size_t(k)] != 0;
+            figure.bisected[k] = row.bisected[size_t(k)];
+            if (figure.drawn[k])
+                figure.diagonals[k].push_back(QString::fromUtf8(row.diagonals[size_t(k)]));
+        }
+        ImpossibleQuestion q{
+            QStringLiteral("; ; ?"), row.choices, {}, row.answer, std::nullopt, std::nullopt, {}, figure};
+        q.values.resize(q.choices.size());
+        EXPECT_EQ(impossibleFault(impossibleDiagonalBeyondItsSides, q).toStdString(),
+                  QString::fromUtf8(row.struck).toStdString());
+    }
+}
+
+// The figure readers on figures drawn as the topics draw them: a parallelogram's height beside its slanted
+// side, and a kite's diagonals, the one its axis bisects, beside a side.
+TEST(ImpossibleChoices, TheReadersFindHeightsAndBisectedDiagonalsAsDrawn)
+{
+    const auto label = [](const char* text) {
+        return MLabel(CString(QString::fromUtf8(text)), MPoint(0, 0), 68, CString());
+    };
+    MParallelogram parallelogram(1800, 60, 1200, CString());
+    MLineSegment* altitude = parallelogram.addSmartAltitude(2, 1);
+    ASSERT_NE(altitude, nullptr);
+    parallelogram.labelSide(4, label("15 cm"), 0, 40, 0);
+    parallelogram.labelSide(1, label("10 cm"), 0, 40, 0);
+    altitude->labelSide(label("? cm"), 1, 0.5, 0, 40, CString(), 0);
+    const std::vector<vn::shown::ShownHeightBesideSides> heights =
+        vn::shown::shownHeightsBesideSides(parallelogram);
+    ASSERT_EQ(heights.size(), 1u);
+    EXPECT_EQ(heights[0].height, std::vector<QString>{QStringLiteral("? cm")});
+    // Both slanted sides join the lines; one is labelled.
+    ASSERT_EQ(heights[0].sides.size(), 2u);
+    std::vector<QString> slanted = heights[0].sides[0];
+    slanted.insert(slanted.end(), heights[0].sides[1].begin(), heights[0].sides[1].end());
+    EXPECT_EQ(slanted, std::vector<QString>{QStringLiteral("10 cm")});
+
+    MKite kite(2400, 1400, 700, 0, 0, CString());
+    ASSERT_EQ(kite.getVertexCount(), 4);
+    kite.tickSides(1, 255, false);
+    MLineSegment* axis = kite.addDiagonal(1);
+    MLineSegment* cross = kite.addDiagonal(2);
+    ASSERT_NE(axis, nullptr);
+    ASSERT_NE(cross, nullptr);
+    kite.labelSide(1, label("8 cm"), 0, 40, 0);
+    axis->labelFromAfar(label("? cm"), 0, 1, 0, 0.5, kite.getDiagonalLength(2) / 2, 0, 40);
+    cross->labelFromAfar(label("7 cm"), 0, 1, 0, 0.5, 700, 0, 40);
+    const auto read = vn::shown::shownTickedQuadrilateral(kite);
+    ASSERT_TRUE(read.has_value());
+    std::vector<QString> sides, bisected, other;
+    for (const std::vector<QString>& side : read->sides)
+        sides.insert(sides.end(), side.begin(), side.end());
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(read->drawn[k]);
+        std::vector<QString>& into = read->bisected[k] ? bisected : other;
+        into.insert(into.end(), read->diagonals[k].begin(), read->diagonals[k].end());
+    }
+    EXPECT_EQ(sides, std::vector<QString>{QStringLiteral("8 cm")});
+    EXPECT_EQ(bisected, std::vector<QString>{QStringLiteral("7 cm")});
+    EXPECT_EQ(other, std::vector<QString>{QStringLiteral("? cm")});
 }
 
 TEST(ImpossibleChoices, NoChoiceIsImpossibleOnItsFaceFirstSixth)

@@ -375,4 +375,254 @@ inline std::optional<ShownAltitudeFigure> shownAltitudeFigure(const MShape& figu
     return out;
 }
 
+// Whether a label names a length the figure shows: no vertex name (a lone capital), angle measure or named
+// measure ("Area = 40 cm²").
+inline bool shownLabelsALength(const QString& text)
+{
+    return !(text.size() == 1 && text.at(0).isUpper()) && !text.contains(QChar(0x00B0)) &&
+           !text.contains(QLatin1Char('=')) && !text.contains(QChar(0x00B2));
+}
+
+// The labels of a figure's height beside the slanted sides between the two lines it runs across: a stroke
+// with a right angle marked at one of its ends, and each stroke with one end on each line square to it at
+// its ends (a parallelogram's side, a trapezoid's leg, a triangle's side from the apex), each such end the
+// height's own or on a stroke along that line; neither drawn in pieces (a hypotenuse with the foot of an
+// altitude on it holds its pieces' labels). Every such side is longer than the height. Each height with
+// such a side (either leg of a right triangle is one).
+struct ShownHeightBesideSides
+{
+    std::vector<QString> height;
+    std::vector<std::vector<QString>> sides;
+};
+
+inline std::vector<ShownHeightBesideSides> shownHeightsBesideSides(const MShape& figure)
+{
+    std::vector<ShownStroke> long_;
+    for (const ShownStroke& stroke : shownStrokes(figure)) {
+        if (dist(stroke.a, stroke.b) > 250)
+            long_.push_back(stroke);
+    }
+    std::vector<ShownHeightBesideSides> out;
+    if (long_.size() < 3 || long_.size() > 24)
+        return out;
+    const std::vector<MPoint> marks = shownSquareCorners(figure);
+    std::vector<ShownLabel> labels;
+    // A stroke another ends on between its ends is drawn in pieces, and its labels may be theirs.
+    const auto whole = [&long_](size_t k) {
+        const ShownStroke& stroke = long_[k];
+        for (const ShownStroke& other : long_) {
+            for (const MPoint& end : {other.a, other.b}) {
+                if (distanceToSegment(end, stroke.a, stroke.b) < 2 && dist(end, stroke.a) > 2 &&
+                    dist(end, stroke.b) > 2)
+                    return false;
+            }
+        }
+        return true;
+    };
+    constexpr double near = 2;
+    for (size_t h = 0; h < long_.size(); ++h) {
+        const ShownStroke& height = long_[h];
+        if (!whole(h))
+            continue;
+        for (const auto& [foot, top] :
+             {std::make_pair(height.a, height.b), std::make_pair(height.b, height.a)}) {
+            if (std::none_of(marks.begin(), marks.end(), [&](const MPoint& mark) {
+                    return dist(mark, foot) < 200 && distanceToSegment(mark, height.a, height.b) < 120;
+                }))
+                continue;
+            const double length = dist(foot, top);
+            const double ux = (top.x - foot.x) / length, uy = (top.y - foot.y) / length;
+            // How far up the height a point stands: 0 on the foot's line, the height's length on the top's.
+            const auto up = [&](MPoint p) { return (p.x - foot.x) * ux + (p.y - foot.y) * uy; };
+            const auto onLine = [&](MPoint p, double level) { return std::fabs(up(p) - level) < near; };
+            // An end on a line is the height's end there or lies on a stroke drawn along that line.
+            const auto onDrawnLine = [&](MPoint p, MPoint end, double level, size_t side) {
+                if (dist(p, end) < near)
+                    return true;
+                for (size_t k = 0; k < long_.size(); ++k) {
+                    if (k != h && k != side && onLine(long_[k].a, level) && onLine(long_[k].b, level) &&
+                        distanceToSegment(p, long_[k].a, long_[k].b) < near)
+                        return true;
+                }
+                return false;
+            };
+            std::vector<size_t> sides;
+            for (size_t k = 0; k < long_.size(); ++k) {
+                const ShownStroke& side = long_[k];
+                const double sx = side.b.x - side.a.x, sy = side.b.y - side.a.y;
+                const double sine = std::fabs(ux * sy - uy * sx) / std::hypot(sx, sy);
+                if (k == h || sine < 0.05 || !whole(k))
+                    continue;
+                for (const auto& [low, high] :
+                     {std::make_pair(side.a, side.b), std::make_pair(side.b, side.a)}) {
+                    if (onLine(low, 0) && onLine(high, length) && onDrawnLine(low, foot, 0, k) &&
+                        onDrawnLine(high, top, length, k))
+                        sides.push_back(k);
+                }
+            }
+            if (sides.empty())
+                continue;
+            if (labels.empty())
+                labels = shownLabels(figure);
+            ShownHeightBesideSides read;
+            read.sides.resize(sides.size());
+            for (const ShownLabel& label : labels) {
+                if (!shownLabelsALength(label.text))
+                    continue;
+                const size_t nearest = size_t(nearestStroke(label.centre, long_));
+                if (nearest == h)
+                    read.height.push_back(label.text);
+                for (size_t k = 0; k < sides.size(); ++k) {
+                    if (nearest == sides[k])
+                        read.sides[k].push_back(label.text);
+                }
+            }
+            out.push_back(std::move(read));
+        }
+    }
+    return out;
+}
+
+// A convex quadrilateral whose four sides carry tick marks, by its corners in order round it: the labels
+// beside side k (corner k to k + 1) and beside diagonal k (corner k to k + 2, on it or on a dimension line
+// beside it), whether that diagonal is drawn, and whether the other diagonal's line cuts it square at its
+// middle, as where both corners off it join its ends by sides of the same ticks (a kite's cross diagonal,
+// both of a rhombus's). None for other figures.
+struct ShownTickedQuadrilateral
+{
+    std::vector<QString> sides[4];
+    std::vector<QString> diagonals[2];
+    // The part of a diagonal from the crossing to corner k; the figure labels none, its text may.
+    std::vector<QString> parts[4];
+    bool drawn[2] = {false, false};
+    bool bisected[2] = {false, false};
+    // The ticks on each side, the name of each corner and of the diagonals' crossing where a letter names it.
+    int ticks[4] = {0, 0, 0, 0};
+    QString corners[4];
+    QString crossing;
+};
+
+inline std::optional<ShownTickedQuadrilateral> shownTickedQuadrilateral(const MShape& figure)
+{
+    std::vector<ShownStroke> long_, short_;
+    for (const ShownStroke& stroke : shownStrokes(figure))
+        (dist(stroke.a, stroke.b) > 250 ? long_ : short_).push_back(stroke);
+    if (long_.size() < 4 || long_.size() > 12 || short_.size() < 4)
+        return std::nullopt;
+    constexpr double near = 2;
+    // The corners: the places where two long strokes or more end.
+    const std::vector<MPoint> places = strokeEnds(long_, near);
+    std::vector<MPoint> corners;
+    for (const MPoint& place : places) {
+        int ends = 0;
+        for (const ShownStroke& stroke : long_)
+            ends += (dist(stroke.a, place) < near ? 1 : 0) + (dist(stroke.b, place) < near ? 1 : 0);
+        if (ends >= 2)
+            corners.push_back(place);
+    }
+    if (corners.size() != 4)
+        return std::nullopt;
+    const double cx = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+    const double cy = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4;
+    std::sort(corners.begin(), corners.end(), [cx, cy](const MPoint& p, const MPoint& q) {
+        return std::atan2(p.y - cy, p.x - cx) < std::atan2(q.y - cy, q.x - cx);
+    });
+    for (int k = 0; k < 4; ++k) {
+        const MPoint& p = corners[size_t(k)];
+        const MPoint& q = corners[size_t((k + 1) % 4)];
+        const MPoint& r = corners[size_t((k + 2) % 4)];
+        if ((q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x) <= 0)
+            return std::nullopt;
+    }
+    // The stroke joining two corners, -1 for none.
+    const auto joining = [&](int i, int j) {
+        const MPoint& p = corners[size_t(i % 4)];
+        const MPoint& q = corners[size_t(j % 4)];
+        for (size_t k = 0; k < long_.size(); ++k) {
+            if ((dist(long_[k].a, p) < near && dist(long_[k].b, q) < near) ||
+                (dist(long_[k].a, q) < near && dist(long_[k].b, p) < near))
+                return int(k);
+        }
+        return -1;
+    };
+    int sides[4], diagonals[2];
+    int ticks[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        sides[k] = joining(k, k + 1);
+        if (sides[k] < 0)
+            return std::nullopt;
+        const ShownStroke& side = long_[size_t(sides[k])];
+        const double length = dist(side.a, side.b);
+        for (const ShownStroke& tick : short_) {
+            const MPoint middle((tick.a.x + tick.b.x) / 2, (tick.a.y + tick.b.y) / 2);
+            const double cross = std::fabs((side.b.x - side.a.x) * (tick.b.y - tick.a.y) -
+                                           (side.b.y - side.a.y) * (tick.b.x - tick.a.x)) /
+                                 (length * dist(tick.a, tick.b));
+            if (distanceToSegment(middle, side.a, side.b) < 5 && dist(middle, side.a) > 0.15 * length &&
+                dist(middle, side.b) > 0.15 * length && cross > 0.5)
+                ++ticks[k];
+        }
+        if (ticks[k] == 0)
+            return std::nullopt;
+    }
+    ShownTickedQuadrilateral out;
+    std::copy(std::begin(ticks), std::end(ticks), std::begin(out.ticks));
+    // Each label to the stroke nearest it; a dimension line stands for the diagonal it runs beside.
+    std::vector<int> stands(long_.size(), -1);
+    for (int k = 0; k < 4; ++k)
+        stands[size_t(sides[k])] = k;
+    for (int k = 0; k < 2; ++k) {
+        diagonals[k] = joining(k, k + 2);
+        out.drawn[k] = diagonals[k] >= 0;
+        out.bisected[k] = ticks[k] == ticks[(k + 1) % 4] && ticks[(k + 2) % 4] == ticks[(k + 3) % 4];
+        if (!out.drawn[k])
+            continue;
+        const ShownStroke& diagonal = long_[size_t(diagonals[k])];
+        stands[size_t(diagonals[k])] = 4 + k;
+        const double length = dist(diagonal.a, diagonal.b);
+        const double ux = (diagonal.b.x - diagonal.a.x) / length, uy = (diagonal.b.y - diagonal.a.y) / length;
+        for (size_t s = 0; s < long_.size(); ++s) {
+            const ShownStroke& line = long_[s];
+            const double along1 = (line.a.x - diagonal.a.x) * ux + (line.a.y - diagonal.a.y) * uy;
+            const double along2 = (line.b.x - diagonal.a.x) * ux + (line.b.y - diagonal.a.y) * uy;
+            const double sine =
+                std::fabs(ux * (line.b.y - line.a.y) - uy * (line.b.x - line.a.x)) / dist(line.a, line.b);
+            if (stands[s] < 0 && sine < 0.01 && std::min(along1, along2) > -near &&
+                std::max(along1, along2) < length + near && std::fabs(along2 - along1) > 0.7 * length)
+                stands[s] = 4 + k;
+        }
+    }
+    const std::vector<ShownLabel> labels = shownLabels(figure);
+    for (const ShownLabel& label : labels) {
+        if (!shownLabelsALength(label.text))
+            continue;
+        const int at = stands[size_t(nearestStroke(label.centre, long_))];
+        if (at >= 4)
+            out.diagonals[at - 4].push_back(label.text);
+        else if (at >= 0)
+            out.sides[at].push_back(label.text);
+    }
+    // The letters beside the corners and the crossing.
+    std::optional<MPoint> crossing;
+    if (out.drawn[0] && out.drawn[1]) {
+        const MPoint &p = corners[0], &q = corners[2], &r = corners[1], &t = corners[3];
+        const double denominator = (q.x - p.x) * (t.y - r.y) - (q.y - p.y) * (t.x - r.x);
+        if (std::fabs(denominator) > 1e-9) {
+            const double u = ((r.x - p.x) * (t.y - r.y) - (r.y - p.y) * (t.x - r.x)) / denominator;
+            crossing = MPoint(p.x + u * (q.x - p.x), p.y + u * (q.y - p.y));
+        }
+    }
+    for (const ShownLabel& label : labels) {
+        if (label.text.size() != 1 || !label.text.at(0).isUpper())
+            continue;
+        const int corner = nearestPoint(label.centre, corners);
+        if (crossing && dist(label.centre, *crossing) < dist(label.centre, corners[size_t(corner)]) &&
+            dist(label.centre, *crossing) < 250)
+            out.crossing = label.text;
+        else if (dist(label.centre, corners[size_t(corner)]) < 250)
+            out.corners[corner] = label.text;
+    }
+    return out;
+}
+
 } // namespace vn::shown

@@ -990,13 +990,17 @@ TEST(MSimpleAreasGenerator, WrongMeasuresLeaveTheFigureWithItsShownSidePossible)
             } else {
                 ASSERT_EQ(diagonals.size(), 2u);
                 const bool first = diagonals[0] == asked;
-                if (!first || row.kind == 6)
+                const AreaLabel* shownDiagonal = diagonals[first ? 1 : 0];
+                const double shown =
+                    shownDiagonal->value / unitFactor(areaUnit, shownDiagonal->unit) * toAsked;
+                // An asked diagonal the other bisects is below twice the side, and its half leaves the other's
+                // part beside the side no longer than that whole diagonal; the other is above its part.
+                if (!first || row.kind == 6) {
                     below = 2 * s;
-                if (first) {
-                    const double half =
-                        diagonals[1]->value / unitFactor(areaUnit, diagonals[1]->unit) * toAsked / 2;
-                    above = std::sqrt(std::max(0.0, s * s - half * half));
+                    above = 2 * std::sqrt(std::max(0.0, s * s - shown * shown));
                 }
+                if (first || row.kind == 6)
+                    above = std::max(above, std::sqrt(std::max(0.0, s * s - shown * shown / 4)));
             }
             ++bounded;
             for (const double choice : shownChoiceValues(*q))
