@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
 namespace {
 
 constexpr int circleSegmentsChoiceRounds = 300;
+// Wrong values a full sheet shows.
+constexpr int circleSegmentsWrongCount = 4;
+// Figures drawn for a planned rank before the last stands.
+constexpr int circleSegmentsRankDraws = 30;
 // Every tenth attempt draws x again.
 constexpr int circleSegmentsAttemptsPerValue = 10;
 
@@ -182,88 +187,49 @@ void MCircleSegmentsGenerator::Serialize(CArchive& ar)
 MQuestion* MCircleSegmentsGenerator::generate()
 {
     const Options o = live();
-    resetQuestionData();
     MMathList questionText;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, ids))
-        return nullptr;
+    // A length whose window the least length or the figure cuts (a piece in x that a larger value would
+    // leave negative) takes a rank drawn first, and the figure is drawn again until the cut leaves room for
+    // it: a cut window would hold the key at the cut end too rarely.
+    const int plannedRank = getRandom(0, circleSegmentsWrongCount);
+    std::unique_ptr<LengthChoices> choices;
+    for (int draw = 0; draw < circleSegmentsRankDraws; ++draw) {
+        resetQuestionData();
+        questionText.removeAll();
+        answer.removeAll();
+        if (!createProblem(questionText, answer, ids))
+            return nullptr;
+        choices = std::make_unique<LengthChoices>(*this, questionText);
+        if (!choices->boundedAtRank() ||
+            lineLeavesRoomAtRank(choices->request, plannedRank, choices->width()))
+            break;
+    }
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    // Lengths, or other values of x where they leave every length given in x positive.
-    const bool nearLength = choicesNearLength();
-    m_givenInX = nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', xValue());
-    const long long key = nearLength ? m_answerLength : xValue();
-    // A length repeating a number of the figure is the key more or less often than a value by chance: a
-    // wrong length repeats one only where the key does, and then one beside the key does too, so that the
-    // key is one of two or more alike. A value of x is drawn apart from the figure's numbers, whose
-    // coefficients crowd the few values it takes.
-    std::vector<MChoicePoint> given;
-    if (nearLength)
-        for (const double number : numbersShownIn(questionText))
-            if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
-                given.push_back({std::llround(number)});
-    const auto isGiven = [&given](long long v) {
-        return std::find(given.begin(), given.end(), MChoicePoint{v}) != given.end();
-    };
-    const bool keyGiven = isGiven(key);
-    // A wrong length of the asked segment gives x the value at which its pieces make it up: every length
-    // the figure gives in x stays positive there, or a student sees the figure cannot be.
-    const std::vector<MMeasurementData> lengthsInX =
-        nearLength ? measuresGivenIn(questionText, 'x', xValue()) : std::vector<MMeasurementData>();
-    double askedAt0 = 0, askedPerX = 0;
-    for (const int piece : m_askedPieces) {
-        double at0 = 0, at1 = 0, at2 = 0;
-        if (piece < 0 || piece > 3 || !m_pieces[piece].asDecimal(at0, 'x', 0.0) ||
-            !m_pieces[piece].asDecimal(at1, 'x', 1.0) || !m_pieces[piece].asDecimal(at2, 'x', 2.0) ||
-            std::fabs(at2 - 2 * at1 + at0) > 1e-9)
-            askedPerX = std::nan("");
-        askedAt0 += at0;
-        askedPerX += at1 - at0;
-    }
-    const auto keepsMeasures = [&, this](long long v) {
-        if (!nearLength)
-            return givenMeasuresStayPositive(m_givenInX, 'x', double(v));
-        return !(std::fabs(askedPerX) > 1e-9) ||
-               givenMeasuresStayPositive(lengthsInX, 'x', (double(v) - askedAt0) / askedPerX);
-    };
-    // x may be 0 where every length stays positive, so an x of 1 is not the least value it could take.
-    long long lowest = nearLength ? 1 : 0;
-    while (lowest < key && !keepsMeasures(lowest))
-        ++lowest;
-    MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(key, circleSegmentsHighest), 5 - next);
-    request.axes[0].spread = circleSegmentsSpread;
-    request.allows = [&](const MChoicePoint& p) {
-        return keepsMeasures(p[0]) && (keyGiven || !isGiven(p[0]));
-    };
-    request.value = [](const MChoicePoint& p) { return double(p[0]); };
-    std::vector<MChoicePoint> beside;
-    if (keyGiven)
-        beside = given;
-    // The figures' products make many keys powers, which wrong lengths are only by chance: a power key
-    // stands beside another power where one lies near it in no factor's ratio (a farther one would stand
-    // apart, and one in a ratio would pair with the key).
-    if (nearLength && circleSegmentsIsPower(key))
-        for (const MChoicePoint& p : circleSegmentsPowersNear(key))
-            beside.push_back(p);
+    MChoiceRequest& request = choices->request;
+    request.wrongCount = 5 - next;
     std::vector<MChoicePoint> places;
-    if (keysCrowd() && !keyGiven) {
+    if (keysCrowd() && !choices->keyGiven) {
         // These keys crowd at 4 and 6, with the figure's other short lengths left out beside them, so that
         // no window near the least length spreads their ranks: the key's rank among the choices is drawn
         // first. The construction leaves out a shuffled wrong choice where a sheet shows fewer, so the
         // rank among those shown is even too.
-        request.named = beside;
+        request.named = choices->beside;
         int room = 0;
-        for (long long v = lowest; v < key && room < request.wrongCount; ++v)
+        for (long long v = request.axes[0].lowest; v < request.key[0] && room < request.wrongCount; ++v)
             room += request.allows({v}) ? 1 : 0;
         const int below = circleSegmentsDrawnRank(room, request.wrongCount,
                                                   circleSegmentsShortOfRoom[m_figureKind == 0 ? 0 : 1]);
         places = drawShownChoicesKeeping(request, circleSegmentsKeyRank(below));
-    } else if (nearLength) {
-        places = drawBesideGiven(request, beside);
+    } else if (choices->boundedAtRank() && request.wrongCount == circleSegmentsWrongCount) {
+        places = drawLineAtRank(request, plannedRank, choices->width());
+    } else if (choices->nearLength) {
+        places = drawBesideGiven(request, choices->beside);
     } else {
         // Values of x from the few x takes, each as often as it comes as the key: a window reaching past
         // them offered values (13 and up) that were never the key. The figure's labels seldom write x's own
@@ -289,6 +255,88 @@ MQuestion* MCircleSegmentsGenerator::generate()
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
+}
+
+MCircleSegmentsGenerator::LengthChoices::LengthChoices(MCircleSegmentsGenerator& set,
+                                                       const MMathList& questionText)
+    : nearLength(set.choicesNearLength())
+{
+    // Lengths, or other values of x where they leave every length given in x positive.
+    set.m_givenInX =
+        nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', set.xValue());
+    givenInX = set.m_givenInX;
+    const long long key = nearLength ? set.m_answerLength : set.xValue();
+    // A length repeating a number of the figure is the key more or less often than a value by chance: a
+    // wrong length repeats one only where the key does, and then one beside the key does too, so that the
+    // key is one of two or more alike. A value of x is drawn apart from the figure's numbers, whose
+    // coefficients crowd the few values it takes.
+    if (nearLength)
+        for (const double number : numbersShownIn(questionText))
+            if (number >= 1 && std::fabs(number - std::round(number)) < 1e-9)
+                given.push_back({std::llround(number)});
+    keyGiven = isGiven(key);
+    // A wrong length of the asked segment gives x the value at which its pieces make it up: every length
+    // the figure gives in x stays positive there, or a student sees the figure cannot be.
+    if (nearLength)
+        lengthsInX = measuresGivenIn(questionText, 'x', set.xValue());
+    for (const int piece : set.m_askedPieces) {
+        double at0 = 0, at1 = 0, at2 = 0;
+        if (piece < 0 || piece > 3 || !set.m_pieces[piece].asDecimal(at0, 'x', 0.0) ||
+            !set.m_pieces[piece].asDecimal(at1, 'x', 1.0) || !set.m_pieces[piece].asDecimal(at2, 'x', 2.0) ||
+            std::fabs(at2 - 2 * at1 + at0) > 1e-9)
+            askedPerX = std::nan("");
+        askedAt0 += at0;
+        askedPerX += at1 - at0;
+    }
+    // x may be 0 where every length stays positive, so an x of 1 is not the least value it could take.
+    long long lowest = nearLength ? 1 : 0;
+    while (lowest < key && !keepsMeasures(lowest))
+        ++lowest;
+    request = lineChoiceRequest(key, lowest, std::max(key, circleSegmentsHighest), circleSegmentsWrongCount);
+    request.axes[0].spread = circleSegmentsSpread;
+    request.allows = [this](const MChoicePoint& p) {
+        return keepsMeasures(p[0]) && (keyGiven || !isGiven(p[0]));
+    };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    if (keyGiven)
+        beside = given;
+    // The figures' products make many keys powers, which wrong lengths are only by chance: a power key
+    // stands beside another power where one lies near it in no factor's ratio (a farther one would stand
+    // apart, and one in a ratio would pair with the key).
+    if (nearLength && circleSegmentsIsPower(key))
+        for (const MChoicePoint& p : circleSegmentsPowersNear(key))
+            beside.push_back(p);
+    crowds = set.keysCrowd();
+}
+
+bool MCircleSegmentsGenerator::LengthChoices::isGiven(long long v) const
+{
+    return std::find(given.begin(), given.end(), MChoicePoint{v}) != given.end();
+}
+
+bool MCircleSegmentsGenerator::LengthChoices::keepsMeasures(long long v) const
+{
+    if (!nearLength)
+        return givenMeasuresStayPositive(givenInX, 'x', double(v));
+    return !(std::fabs(askedPerX) > 1e-9) ||
+           givenMeasuresStayPositive(lengthsInX, 'x', (double(v) - askedAt0) / askedPerX);
+}
+
+long long MCircleSegmentsGenerator::LengthChoices::width() const
+{
+    return std::max<long long>(2 * circleSegmentsWrongCount + 1,
+                               std::llround(2 * circleSegmentsSpread * double(request.key[0])));
+}
+
+bool MCircleSegmentsGenerator::LengthChoices::boundedAtRank() const
+{
+    if (!nearLength || crowds || keyGiven || !beside.empty())
+        return false;
+    const long long key = request.key[0], reach = width();
+    for (long long v = key - reach; v <= key + reach; ++v)
+        if (v < 1 || !keepsMeasures(v))
+            return true;
+    return false;
 }
 
 bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)

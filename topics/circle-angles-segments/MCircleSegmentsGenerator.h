@@ -1,8 +1,10 @@
 #pragma once
 
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MPoint.h"
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
@@ -117,6 +119,26 @@ public:
     MExpression m_pieces[4];
 
 private:
+    // The request for wrong values the question's text and figure set, and what its draws read.
+    struct LengthChoices
+    {
+        LengthChoices(MCircleSegmentsGenerator& set, const MMathList& questionText);
+        bool isGiven(long long v) const;
+        // Whether every length given in x stays positive at the value a wrong choice gives x.
+        bool keepsMeasures(long long v) const;
+        long long width() const;
+        // Whether the least length or a measure the figure shows cuts the window round a plain length.
+        bool boundedAtRank() const;
+
+        bool nearLength = false;
+        bool keyGiven = false;
+        bool crowds = false;
+        std::vector<MMeasurementData> givenInX, lengthsInX;
+        std::vector<MChoicePoint> given, beside;
+        double askedAt0 = 0, askedPerX = 0;
+        MChoiceRequest request;
+    };
+
     void dropCircle();
     // Rewrites pieces in x by the draw, sets the asked segment; may reject the attempt.
     void placeX();

@@ -13,6 +13,7 @@
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/KeyRankTestSupport.h"
 #include "topics/KeyTricksTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -667,4 +668,14 @@ TEST(MCircleSegmentsGenerator, WrongLengthsAfterSolvingLeaveEveryLengthInXPositi
         }
     }
     EXPECT_GT(read, 100);
+}
+
+// A measured piece of two secants is often short, so that lengths of 1 and less cut its window below: the
+// key takes its rank first and is the smallest and the largest as often as a blind pick.
+TEST(MCircleSegmentsGenerator, MeasuredSecantPiecesTakeEveryRankAlike)
+{
+    MCircleSegmentsGenerator set;
+    set.m_options = CircleSegmentsGeneratorOptions{0, 0, 0, 1, 0, 0, 0, 1};
+    set.transferOptionsToDialog();
+    expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 3000, 11), 2500, rankLeanChanceAt4p5);
 }
