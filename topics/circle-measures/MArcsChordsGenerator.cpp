@@ -18,24 +18,24 @@
 #include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// Rounds of a zero-steps set drawn again while two of its members stand in a factor's ratio.
-const int kZeroStepsRounds = 40;
-
-// The whole lengths from `low` to `high` not yet in `taken`, one drawn; 0 where none is left.
-long drawFreeLength(long low, long high, const std::vector<long>& taken)
+// Only bounds too narrow for four others leave slots: steps from the key fill them, either way first alike.
+void fillBesideKey(MExpQuestion* question, int& next, const MChoiceRequest& request,
+                   const std::function<MMathList(const MChoicePoint&)>& length)
 {
-    std::vector<long> free;
-    for (long v = std::max(1L, low); v <= high; ++v) {
-        if (std::find(taken.begin(), taken.end(), v) == taken.end())
-            free.push_back(v);
+    const long long key = request.key[0];
+    const long long first = next <= 4 && vnRand() % 2 == 0 ? -1 : 1;
+    for (long long k = 1; next <= 4 && k <= 40; ++k) {
+        for (const MChoicePoint& p : {MChoicePoint{key + first * k}, MChoicePoint{key - first * k}}) {
+            if (next <= 4 && (!request.allows || request.allows(p)) && question->setChoice(next, length(p), 0))
+                ++next;
+        }
     }
-    return free.empty() ? 0 : free[size_t(vnRand()) % free.size()];
 }
 
 } // namespace
@@ -62,11 +62,18 @@ void MArcsChordsGenerator::Serialize(CArchive& ar)
 
 bool MArcsChordsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
 {
-    const bool made = drawProblemWithin(maxProblemAttempts, ids, [this] {
+    // Zero steps keep every wrong length to one side of the other number written, which leaves the key
+    // few ranks in many figures: its rank is planned and the figure drawn again until it leaves that room.
+    m_plannedRank = live().complexity == 0 ? getRandom(0, 4) : -1;
+    int figures = 0;
+    const bool made = drawProblemWithin(maxProblemAttempts, ids, [this, &figures] {
         resetQuestionData();
         dropFigure();
         getDiagram();
-        return !m_circle->labelsPoorlyPlaced(0, 0);
+        if (m_circle->labelsPoorlyPlaced(0, 0))
+            return false;
+        return m_writtenHalf == 0 || m_plannedRank < 0 || ++figures >= maxRankFigures ||
+               lineLeavesRoomAtRank(zeroStepsRequest(), m_plannedRank, zeroStepsWidth());
     });
     if (!made) {
         dropFigure();
@@ -153,15 +160,7 @@ void MArcsChordsGenerator::offerLengthChoices(MExpQuestion* question, int& next,
     } else {
         offerShownChoices(question, next, drawBesideGiven(request, given), length);
     }
-    // Only bounds too narrow for four others leave slots: steps from the answer fill them, either way
-    // first alike.
-    const long long first = next <= 4 && vnRand() % 2 == 0 ? -1 : 1;
-    for (long long k = 1; next <= 4 && k <= 40; ++k) {
-        for (const MChoicePoint& p : {MChoicePoint{key + first * k}, MChoicePoint{key - first * k}}) {
-            if (next <= 4 && request.allows(p) && question->setChoice(next, length(p), 0))
-                ++next;
-        }
-    }
+    fillBesideKey(question, next, request, length);
 }
 
 double MArcsChordsGenerator::keyLawShare(double length) const
@@ -199,56 +198,35 @@ double MArcsChordsGenerator::keyLawShare(double length) const
     }
 }
 
+MChoiceRequest MArcsChordsGenerator::zeroStepsRequest() const
+{
+    // The half chord and the radius are a leg and the hypotenuse of the figure's right triangle: a wrong
+    // half stays below the radius written, a wrong radius above the half written, so neither written
+    // number is ever shown as a wrong length.
+    const long long key = std::llround(m_answerLength);
+    const bool half = key == m_writtenHalf;
+    // A wrong radius also stays above an extra part written (the distance to the chord, or its rest).
+    const long long lowest =
+        half ? 1 : std::llround(std::floor(std::max(double(m_writtenHalf), m_longestBelowKey) + 1e-6)) + 1;
+    const long long highest = half ? m_writtenRadius - 1 : std::max(key, 100LL);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, highest);
+    request.allows = [lowest, highest](const MChoicePoint& p) { return p[0] >= lowest && p[0] <= highest; };
+    request.value = [](const MChoicePoint& p) { return double(p[0]); };
+    return request;
+}
+
+long long MArcsChordsGenerator::zeroStepsWidth() const
+{
+    return std::max(6LL, std::llround(0.8 * double(m_writtenRadius)));
+}
+
 void MArcsChordsGenerator::offerZeroStepsChoices(MExpQuestion* question, int& next)
 {
-    // The answer is one of the two numbers written, the half h or the radius R, and both are shown: the
-    // two wrong lengths shown stand below h, between them or above R so that h and R take any two ranks
-    // among four alike, as two members of a blind pick would (a third of the sets each: none, one or
-    // both between). Where too few whole lengths lie between, the sets with both below or both above take
-    // their share, which leaves each rank the key's a quarter of the time.
-    const long h = m_writtenHalf, radius = m_writtenRadius;
-    const long between = radius - h - 1;
-    const long reach = std::max(2L, std::lround(0.4 * double(radius)));
-    // Wrong lengths below h, between and above R, by set: (2,0,0) (0,0,2) (1,0,1) (0,2,0) (1,1,0) (0,1,1).
-    static const std::array<std::array<int, 3>, 6> kinds = {
-        {{2, 0, 0}, {0, 0, 2}, {1, 0, 1}, {0, 2, 0}, {1, 1, 0}, {0, 1, 1}}};
-    // Sixths of the sets: each pair of ends keeps its half, (2,0,0) and (0,0,2) taking what others lose.
-    std::array<int, 6> sixths = {1, 1, 1, 1, 1, 1};
-    if (between < 2)
-        sixths[2] = sixths[3] = 0;
-    if (between < 1)
-        sixths[4] = sixths[5] = 0;
-    sixths[0] = sixths[1] = 3 - sixths[2] - sixths[4];
-    size_t kind = 0;
-    for (int pick = getRandom(0, 5); pick >= sixths[kind]; ++kind)
-        pick -= sixths[kind];
-    const std::array<std::pair<long, long>, 3> sides = {
-        {{h - reach, h - 1}, {h + 1, radius - 1}, {radius + 1, radius + reach}}};
-    std::vector<long> members;
-    for (int round = 0; round < kZeroStepsRounds; ++round) {
-        members = {h, radius};
-        for (size_t side = 0; side < sides.size(); ++side) {
-            for (int n = 0; n < kinds[kind][side]; ++n)
-                members.push_back(drawFreeLength(sides[side].first, sides[side].second, members));
-        }
-        bool apart = true;
-        for (size_t i = 0; i < members.size() && apart; ++i) {
-            for (size_t k = i + 1; k < members.size() && apart; ++k)
-                apart = !inShownFactorRatio(double(members[i]), double(members[k]));
-        }
-        if (apart)
-            break;
-    }
-    // A further one, shown where five choices are, from anywhere round the two.
-    members.push_back(drawFreeLength(h - reach, radius + reach, members));
-    // The other written number first, so that it is always shown; the two drawn in either order.
-    std::vector<long> wrongs{m_answerLength == double(h) ? radius : h, members[2], members[3], members[4]};
-    if (vnRand() % 2 == 0)
-        std::swap(wrongs[1], wrongs[2]);
-    for (const long w : wrongs) {
-        if (w > 0 && next <= 4 && question->setChoice(next, formatAnswer(double(w)), 0))
-            ++next;
-    }
+    const MChoiceRequest request = zeroStepsRequest();
+    const int rank = m_plannedRank >= 0 ? m_plannedRank : getRandom(0, request.wrongCount);
+    const auto length = [](const MChoicePoint& p) { return formatAnswer(double(p[0])); };
+    offerShownChoices(question, next, drawLineAtRank(request, rank, zeroStepsWidth()), length);
+    fillBesideKey(question, next, request, length);
 }
 
 MMathList MArcsChordsGenerator::formatQuestion()

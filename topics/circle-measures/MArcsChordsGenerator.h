@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MMeasurementGenerator.h"
+#include "problemkit/MShownChoices.h"
 #include "ridoreva/elements/MPoint.h"
 #include "topics/common/MTopicGenerator.h"
 
@@ -44,6 +45,8 @@ public:
     // fallbacks.
     static constexpr int maxProblemAttempts = 200;
     static constexpr int maxChoiceRounds = 200;
+    // Figures drawn for a zero-steps key's planned rank before one that leaves it no room stands.
+    static constexpr int maxRankFigures = 40;
     // The radius of the drawn circle in twips.
     static constexpr double circleRadius = 1400;
 
@@ -60,8 +63,11 @@ public:
     MMathList getChoice();
     // The wrong lengths from slot `next` on, drawn by the shared construction.
     void offerLengthChoices(MExpQuestion* question, int& next, const MMathList& questionText);
-    // Zero steps: the wrong lengths beside both written numbers.
+    // Zero steps: the wrong lengths on the key's side of the other written number, the key at m_plannedRank.
     void offerZeroStepsChoices(MExpQuestion* question, int& next);
+    // Zero steps: the places a wrong length may take, and the width of the window they are drawn in.
+    MChoiceRequest zeroStepsRequest() const;
+    long long zeroStepsWidth() const;
     // How often a length comes as the key beside the bound of m_keyLaw, against other lengths.
     double keyLawShare(double length) const;
     // The figure as the question text; the figure is released.
@@ -101,8 +107,7 @@ public:
     // A part of a radius (a half chord, the perpendicular or its rest) is shorter than the radius, a radius
     // or a diameter longer than every other segment written: the length a wrong choice of a part stays
     // below (0 where the answer is no part), and whether a wrong choice stays above every shorter length
-    // written. Zero steps set neither: there the other number written, the one wrong choice that repeats
-    // one as the answer does, is the radius beside a half or the half beside a radius.
+    // written. Zero steps set neither: there the other number written bounds the wrong lengths.
     double m_answerBelow = 0;
     bool m_answerAboveWritten = false;
     // How one step's keys come beside the bound a wrong choice keeps to (the radius written, or the half
@@ -120,6 +125,10 @@ public:
     // Zero steps: the half chord and the radius written, the answer one of them (0 with other complexities).
     long m_writtenHalf = 0;
     long m_writtenRadius = 0;
+    // The longest extra length written below the key (0 where none is).
+    double m_longestBelowKey = 0;
+    // Zero steps: the key's rank among the shown lengths, drawn before the figure (-1 otherwise).
+    int m_plannedRank = -1;
     // Half the central angle of the chord, in degrees: an even number 50 to 70.
     double m_halfAngle = 60;
 

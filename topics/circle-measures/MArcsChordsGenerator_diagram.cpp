@@ -74,6 +74,7 @@ void MArcsChordsGenerator::getDiagram()
     m_keyLaw = KeyLaw::none;
     m_keyLawOf = 0;
     m_writtenHalf = m_writtenRadius = 0;
+    m_longestBelowKey = 0;
     switch (live().complexity) {
     case 0:
         getDiagramType0();
@@ -295,5 +296,7 @@ void MArcsChordsGenerator::possiblyAddSegment(MLineSegment* segment, double scal
         const double measure = arcsChordsTenth(segment->getLength() / scale);
         labelSegment(segment, measure, side);
         m_otherMeasureShown = m_otherMeasureShown || !areEqual(measure, m_answerLength, 6);
+        if (measure < m_answerLength)
+            m_longestBelowKey = std::max(m_longestBelowKey, measure);
     }
 }

@@ -356,8 +356,8 @@ TEST(MArcsChordsGenerator, Population)
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
             }
-            // Where the answer repeats a length written on the figure (always with zero steps), a shown
-            // wrong choice repeats one as well, so that taking the choice that repeats one finds nothing.
+            // Past zero steps, where the answer repeats a length written on the figure, a shown wrong
+            // choice repeats one as well, so that taking the choice that repeats one finds nothing.
             const auto written = [&labels](double v) {
                 for (const auto& [part, number] : labels.numbers) {
                     if (std::fabs(number - v) < 1e-9)
@@ -375,8 +375,26 @@ TEST(MArcsChordsGenerator, Population)
                     });
                 ++(longer ? zeroStepsLonger : zeroStepsShorter);
             }
-            // Past zero steps no wrong choice is off the figure: a part of a radius stays shorter than
-            // the radius written, a radius or a diameter longer than each half chord and part written.
+            // No wrong choice is off the figure. With zero steps the half chord and the radius are a leg
+            // and the hypotenuse: a wrong half stays below the radius written, a wrong radius above the
+            // half written, so the other number written is never a wrong choice.
+            if (o.complexity == 0) {
+                const bool half = labels.unknowns[0] == ChordPart::half;
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                    const double length = listText(choice).toDouble();
+                    for (const auto& [part, number] : labels.numbers) {
+                        if (half ? part != ChordPart::radius : number >= value)
+                            continue;
+                        if (half) {
+                            EXPECT_LT(length, number) << "a half chord beside the radius " << number;
+                        } else {
+                            EXPECT_GT(length, number) << "a radius beside the half chord " << number;
+                        }
+                    }
+                }
+            }
+            // Past zero steps a part of a radius stays shorter than the radius written, a radius or a
+            // diameter longer than each half chord and part written.
             if (o.complexity > 0) {
                 const ChordPart unknown = labels.unknowns[0];
                 const bool whole = unknown == ChordPart::radius || unknown == ChordPart::diameter;
@@ -393,7 +411,7 @@ TEST(MArcsChordsGenerator, Population)
                     }
                 }
             }
-            if (written(value)) {
+            if (o.complexity > 0 && written(value)) {
                 int repeating = 0;
                 for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
                     repeating += written(listText(choice).toDouble()) ? 1 : 0;
@@ -483,8 +501,8 @@ TEST(MArcsChordsGenerator, WorkerCopyAndSampleSheets)
     }
 }
 
-// Zero steps show both numbers written, the key one of them: wrong lengths drawn round the key left the
-// pair in the middle ranks, the key an end of four a sixth of the time. One step's bound (a part below the
+// Zero steps bound the wrong lengths by the other number written, a half below the radius and a radius
+// above the half, which left a half key mostly the largest and a radius key mostly the smallest. One step's bound (a part below the
 // radius, a radius above the half chord) cut the windows' ends, and the key was the smallest a third of
 // the time.
 TEST(MArcsChordsGenerator, AnswersTakeEachRankAsABlindPick)

@@ -1337,11 +1337,6 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    // Where the answer is one of the two numbers written (a half chord equal to the other half, or the
-    // radius), the other is always shown and two wrong lengths stand above the radius or below the half so
-    // that the two take any ranks: a half chord at or above the radius leaves the centre's distance to the
-    // chord at 0 or below. Keeping them possible asks another way to even those ranks.
-    "MArcsChordsGenerator a height at or beyond a slanted side between its lines",
     // Its questions solved by the theorem of Pythagoras draw wrong lengths anywhere from 1 to 400, with no
     // bound from the right triangles the diagonals make with the sides (its special triangles' questions
     // keep one): a side at or below a given half-diagonal, a half at or above the side. Keeping them inside

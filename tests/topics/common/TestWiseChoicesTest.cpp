@@ -443,6 +443,11 @@ const std::vector<const char*> testWiseKnownFailing = {
     // repeat it; only another question would cure it.
     "MPropertiesKitesGenerator * repeats a given number",
     "MPropertiesRhombusesGenerator * repeats a given number",
+    // Zero steps ask a half chord beside the other half written, or a radius beside another radius: a
+    // wrong half at or above the radius written, or a wrong radius at or below the half, is no right
+    // triangle, so the other number written may not be shown and the key is the one choice repeating a
+    // number; only a figure that writes more numbers would cure it.
+    "MArcsChordsGenerator 1=0 repeats a given number",
 };
 
 // The row that lets "class record strategy" fail, or null.

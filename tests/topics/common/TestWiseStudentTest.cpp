@@ -64,6 +64,10 @@ const char* const studentKnownFailing[] = {
     // writes more numbers would cure it.
     "MPropertiesKitesGenerator",
     "MPropertiesRhombusesGenerator",
+    // Zero steps ask a length equal to one of the two numbers the figure writes, a half chord or a radius,
+    // and the other may not be shown, being no half below the radius or no radius above the half: the key
+    // is the one choice repeating a number; only a figure that writes more numbers would cure it.
+    "MArcsChordsGenerator",
     // P(A and B) of mutually exclusive events is 0, the one whole number and the least of all, and a wrong
     // value beside it must be one two such events can have, so none is 0 too; only another question would
     // cure it.
