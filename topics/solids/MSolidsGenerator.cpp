@@ -744,6 +744,20 @@ unsigned solidsSharedFactors(const std::vector<long long>& given, std::initializ
     return mask;
 }
 
+// A key that repeats no number of the question stands beside no choice that does: such choices would come
+// only where the values lie low (a small pyramid's volume is its own height or side), and the key would be
+// the one that repeats none.
+std::function<bool(double)> solidsKeepsGiven(double key, const std::vector<double>& given)
+{
+    const auto repeats = [given](double value) {
+        return std::any_of(given.begin(), given.end(),
+                           [value](double g) { return std::fabs(value - g) <= 1e-9 * (1 + std::fabs(g)); });
+    };
+    if (repeats(key))
+        return [](double) { return true; };
+    return [repeats](double value) { return !repeats(value); };
+}
+
 // Beyond this many answers a law's plan of ranks is too long to fit per question.
 constexpr size_t mostRankedAnswers = 1024;
 
@@ -751,10 +765,12 @@ constexpr size_t mostRankedAnswers = 1024;
 // planned over the law: for a right triangular pyramid (`exponent` 0) its answers and their triples (the
 // third forgotten), whose few volumes (17 at a largest of 12, in two clusters) leave any window round the key
 // mostly above or below it; for a key that is a square or a cube (`exponent` 2 or 3) the answers that are
-// such powers, which stop where the builder's solids do. Only values `allows` keeps are shown. None where the
+// such powers, which stop where the builder's solids do. Only values `allows` keeps are planned; a value
+// `keeps` turns down is shown only where no other on its side of the key can take its place. None where the
 // key is no such answer or the law has too few or too many of them.
 std::vector<double> solidsRankedAnswers(double shownKey, int wrongCount, const MSolidsKeyLaw& law,
-                                        int exponent, const std::function<bool(double)>& allows)
+                                        int exponent, const std::function<bool(double)>& allows,
+                                        const std::function<bool(double)>& keeps = {})
 {
     std::vector<long long> answers;
     for (const auto& [hundredths, share] : law) {
@@ -796,9 +812,32 @@ std::vector<double> solidsRankedAnswers(double shownKey, int wrongCount, const M
         return {};
     MChoiceRequest request =
         lineChoiceRequest(at - answers.begin(), 0, (long long)answers.size() - 1, wrongCount);
-    std::vector<double> values;
+    std::vector<long long> drawn;
     for (const MChoicePoint& p : drawLineByRanks(request, shareAt))
-        values.push_back(double(answers[size_t(p[0])]) / 100);
+        drawn.push_back(p[0]);
+    // A drawn value `keeps` turns down gives way to the nearest answer on its side of the key that it keeps:
+    // the key's rank stays the plan's, which leaving the value out of the plan of some questions would not.
+    const long long keyAt = at - answers.begin();
+    const long long count = (long long)answers.size();
+    for (long long& i : drawn) {
+        if (!keeps || keeps(double(answers[size_t(i)]) / 100))
+            continue;
+        for (long long d = 1; d < count; ++d) {
+            const auto fits = [&](long long j) {
+                return j >= 0 && j < count && j != keyAt && (j < keyAt) == (i < keyAt) &&
+                       std::find(drawn.begin(), drawn.end(), j) == drawn.end() &&
+                       keeps(double(answers[size_t(j)]) / 100);
+            };
+            const long long j = fits(i - d) ? i - d : fits(i + d) ? i + d : -1;
+            if (j >= 0) {
+                i = j;
+                break;
+            }
+        }
+    }
+    std::vector<double> values;
+    for (const long long i : drawn)
+        values.push_back(double(answers[size_t(i)]) / 100);
     return values;
 }
 
@@ -971,16 +1010,10 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
     const long long lowest = exponent > 0 ? 2 : parity == 1 ? 0 : 1;
     const long long highest = exponent > 0 ? 10000 : parity >= 0 ? 1LL << 43 : 1LL << 44;
     MChoiceRequest request = lineChoiceRequest(key, lowest, highest, wrongCount);
-    // A key that repeats no number of the question stands beside no choice that does: such choices would
-    // come only where the window lies low, below a key that is a slip's larger end.
-    const auto repeatsGiven = [given](double value) {
-        return std::any_of(given.begin(), given.end(),
-                           [value](double g) { return std::fabs(value - g) <= 1e-9 * (1 + std::fabs(g)); });
-    };
-    const bool clearOfGiven = !repeatsGiven(answer);
-    request.allows = [places, higherPower, valueOf, repeatsGiven, clearOfGiven](const MChoicePoint& p) {
+    const std::function<bool(double)> keepsGiven = solidsKeepsGiven(answer, given);
+    request.allows = [places, higherPower, valueOf, keepsGiven](const MChoicePoint& p) {
         return showsDecimals(p[0], places) && (!higherPower || solidsAnyPower(p[0])) &&
-               !(clearOfGiven && repeatsGiven(valueOf(p)));
+               keepsGiven(valueOf(p));
     };
     request.value = valueOf;
     // Where the builder's answers come far from even on the windows' scale, only some of them can take the
@@ -1016,10 +1049,7 @@ std::vector<double> MSolidsGenerator::shownWrongValues(double single, const std:
     // shown. Where the law says how often each volume comes, the wrong values are the powers it gives, the
     // key's rank planned over how often each comes.
     if (exponent > 0 && law) {
-        values =
-            solidsRankedAnswers(answer, wrongCount, *law, exponent, [repeatsGiven, clearOfGiven](double v) {
-                return !(clearOfGiven && repeatsGiven(v));
-            });
+        values = solidsRankedAnswers(answer, wrongCount, *law, exponent, keepsGiven);
         if (int(values.size()) == wrongCount)
             return values;
         values.clear();
@@ -1059,7 +1089,8 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
             solidsKeyLaw(kind, o.complexity, m_rangeMax, roundingDivisor(), keepsPi());
         std::vector<double> values;
         if (law && kind == 7)
-            values = solidsRankedAnswers(roundForAnswer(single), wrongCount, *law, 0, nullptr);
+            values = solidsRankedAnswers(roundForAnswer(single), wrongCount, *law, 0, nullptr,
+                                         solidsKeepsGiven(roundForAnswer(single), given));
         if (values.empty())
             values = shownWrongValues(single, typical, wrongCount, given, kind == 7 ? nullptr : law);
         for (const double value : values) {

@@ -906,6 +906,8 @@ TEST(MSolidsGenerator, OneMeasureChoicesKeepTheKeysParityAndRepeatNoGivenNumber)
         SolidsGeneratorOptions options;
     } rows[] = {
         {"small pyramid and cone volumes", solidsOptions(1, 0, 0, 1, 2, 0, {7, 8, 9, 10, 11, 13})},
+        // Its few volumes include its own small legs and heights (8, 10).
+        {"right triangular pyramid volumes", solidsOptions(1, 4, 0, 1, 0, 0, {7})},
         {"prism and cylinder surfaces", solidsOptions(1, 4, 0, 3, 2, 0, {1, 2, 3, 4, 5, 6, 12})},
         {"lateral areas in pi", solidsOptions(1, 2, 1, 2, 0, 1, {12, 13})},
     };
