@@ -10,6 +10,7 @@
 
 class MExpQuestion;
 class MPolygon;
+struct MChoiceRequest;
 class MRhombusesKitesWithRightTrianglesOptions;
 
 // The options of "Rhombuses and Kites with Right Triangles" as one block, in archive and dialog order.
@@ -102,9 +103,13 @@ public:
     // its given whole, a side above its given half diagonal.
     double m_lengthAbove = 0;
     double m_lengthBelow = 0;
+    // The rank among the choices planned for a length the theorem finds, before the figure is drawn.
+    int m_plannedRank = 0;
 
 private:
     void dropFigure();
+    MChoiceRequest theoremLengthRequest() const;
+    bool plannedRankFits() const;
     void setGiven(int line, const CString& letters, const MExpression& value);
     void setGiven(int line, const CString& letters, double value);
     void setGivenAngle(int line, const CString& letters, double degrees);

@@ -1342,12 +1342,6 @@ const std::vector<const char*> impossibleKnownFailing = {
     // that the two take any ranks: a half chord at or above the radius leaves the centre's distance to the
     // chord at 0 or below. Keeping them possible asks another way to even those ranks.
     "MArcsChordsGenerator a height at or beyond a slanted side between its lines",
-    // Its questions solved by the theorem of Pythagoras draw wrong lengths anywhere from 1 to 400, with no
-    // bound from the right triangles the diagonals make with the sides (its special triangles' questions
-    // keep one): a side at or below a given half-diagonal, a half at or above the side. Keeping them inside
-    // asks bounds for each kind of asked segment and a new look at the key's ranks.
-    "MRhombusesKitesWithRightTrianglesGenerator a half-diagonal at or beyond a side of a kite or rhombus, or "
-    "a diagonal below its part",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)
