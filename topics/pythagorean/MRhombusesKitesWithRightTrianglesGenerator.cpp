@@ -11,6 +11,7 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MShownChoices.h"
+#include "problemkit/MShownChoicesRedrawn.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MRhombusesKitesWithRightTrianglesOptions.h"
@@ -59,6 +60,13 @@ MMathList rhombusKitePlaceText(const MChoicePoint& p)
     return MMathList(MMathObject(p[1] == 1 ? rhombusKiteRootThree(int(p[0])) : MExpression(long(p[0])), 0));
 }
 
+// The width of the window the key's rank is drawn in, growing with the key as the construction's does.
+long long rhombusKiteWindow(const MChoiceRequest& request)
+{
+    const MChoiceAxis& axis = request.axes[0];
+    return std::max(2 * axis.fewest + 1, std::llround(2 * axis.spread * double(request.key[0])));
+}
+
 } // namespace
 
 MRhombusesKitesWithRightTrianglesGenerator::MRhombusesKitesWithRightTrianglesGenerator() = default;
@@ -88,6 +96,10 @@ bool MRhombusesKitesWithRightTrianglesGenerator::createProblem(MMathList& questi
     CString crossing;
     getRandomDiagramLetters(4, vertices, 1, crossing, "OI");
     m_letters = vertices + crossing;
+    // The bounds the right triangles set lie on one side of most keys: the key's rank is drawn first and
+    // figures drawn again until it leaves the rank room, as redrawing for it would favour the middle.
+    const bool theoremLength = live().complexity == 0;
+    m_plannedRank = theoremLength ? getRand(0, 4) : 0;
     bool drawn = false;
     for (int drawing = 0; drawing < maxDrawings && !drawn; ++drawing) {
         dropFigure();
@@ -100,7 +112,8 @@ bool MRhombusesKitesWithRightTrianglesGenerator::createProblem(MMathList& questi
         m_lengthAbove = 0;
         m_lengthBelow = 0;
         drawDiagram();
-        drawn = m_figure && !m_figure->labelsPoorlyPlaced(20, 0);
+        drawn = m_figure && !m_figure->labelsPoorlyPlaced(20, 0) &&
+                (!theoremLength || drawing + 1 == maxDrawings || plannedRankFits());
     }
     if (!drawn) {
         dropFigure();
@@ -173,23 +186,53 @@ void MRhombusesKitesWithRightTrianglesGenerator::offerShownChoicesOf(MExpQuestio
         offerSpecialLengthChoices(question, next, value);
         return;
     }
-    // An angle in the answer's tenths, within an angle of the figure; a length in the answer's decimals.
-    const bool angle = live().complexity == 2;
-    const int places = shownDecimals(value, angle ? 1 : 2);
+    if (live().complexity == 0) {
+        const MChoiceRequest request = theoremLengthRequest();
+        offerShownChoices(
+            question, next, drawLineAtRank(request, m_plannedRank, rhombusKiteWindow(request)),
+            [&request](const MChoicePoint& p) {
+                const double v = request.value(p);
+                return MMathList(MMathObject(
+                    std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v)) : MExpression(v), 0));
+            });
+        return;
+    }
+    // An angle in the answer's tenths, within an angle of the figure.
+    const int places = shownDecimals(value, 1);
     const double scale = std::pow(10.0, places);
     const auto valueOf = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
     const long long key = decimalPlace(value, places);
-    MChoiceRequest request =
-        lineChoiceRequest(key, 1, std::max(key, decimalPlace(angle ? 179.9 : 400, places)));
+    MChoiceRequest request = lineChoiceRequest(key, 1, std::max(key, decimalPlace(179.9, places)));
     request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
     request.value = valueOf;
-    offerShownChoices(question, next, drawShownChoices(request), [angle, valueOf](const MChoicePoint& p) {
-        const double v = valueOf(p);
-        if (angle)
-            return rhombusKiteAngleChoice(v);
-        return MMathList(MMathObject(
-            std::fabs(v - std::round(v)) < 1e-9 ? MExpression(std::lround(v)) : MExpression(v), 0));
-    });
+    offerShownChoices(question, next, drawShownChoices(request),
+                      [valueOf](const MChoicePoint& p) { return rhombusKiteAngleChoice(valueOf(p)); });
+}
+
+// A length the theorem finds, in the answer's decimals, kept within the bounds the right triangles set.
+MChoiceRequest MRhombusesKitesWithRightTrianglesGenerator::theoremLengthRequest() const
+{
+    const int places = shownDecimals(m_answerValue, 2);
+    const double scale = std::pow(10.0, places);
+    const long long key = decimalPlace(m_answerValue, places);
+    long long lowest = 1;
+    long long highest = std::max(key, decimalPlace(400, places));
+    if (m_lengthAbove > 0)
+        lowest = std::max(lowest, std::llround(std::floor(m_lengthAbove * scale + 1e-6)) + 1);
+    if (m_lengthBelow > 0)
+        highest = std::min(highest, std::llround(std::ceil(m_lengthBelow * scale - 1e-6)) - 1);
+    MChoiceRequest request = lineChoiceRequest(key, lowest, std::max(lowest, highest));
+    request.allows = [places](const MChoicePoint& p) { return showsDecimals(p[0], places); };
+    request.value = [scale](const MChoicePoint& p) { return double(p[0]) / scale; };
+    return request;
+}
+
+bool MRhombusesKitesWithRightTrianglesGenerator::plannedRankFits() const
+{
+    if (m_answerValue == unsetAnswer)
+        return true;
+    const MChoiceRequest request = theoremLengthRequest();
+    return lineLeavesRoomAtRank(request, m_plannedRank, rhombusKiteWindow(request));
 }
 
 void MRhombusesKitesWithRightTrianglesGenerator::offerSpecialLengthChoices(MExpQuestion* question, int& next,

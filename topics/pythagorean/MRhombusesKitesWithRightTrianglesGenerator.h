@@ -10,6 +10,7 @@
 
 class MExpQuestion;
 class MPolygon;
+struct MChoiceRequest;
 class MRhombusesKitesWithRightTrianglesOptions;
 
 // The options of "Rhombuses and Kites with Right Triangles" as one block, in archive and dialog order.
@@ -99,12 +100,17 @@ public:
     // The given lengths as numbers, in the order given, for the wrong choices that share their numbers.
     std::vector<double> m_givenLengths;
     // Bounds a wrong length must keep on its face (0: none): a leg below its given hypotenuse, a part below
-    // its given whole, a side above its given half diagonal.
+    // its given whole, a side above its given half diagonal, a diagonal longer than the leg the other's half
+    // leaves beside a side.
     double m_lengthAbove = 0;
     double m_lengthBelow = 0;
+    // The rank among the choices planned for a length the theorem finds, before the figure is drawn.
+    int m_plannedRank = 0;
 
 private:
     void dropFigure();
+    MChoiceRequest theoremLengthRequest() const;
+    bool plannedRankFits() const;
     void setGiven(int line, const CString& letters, const MExpression& value);
     void setGiven(int line, const CString& letters, double value);
     void setGivenAngle(int line, const CString& letters, double degrees);

@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MRhombus.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Letters: A, B, C, D are the vertices 1 to 4 (indices 0 to 3) and E (index 4) the crossing of the
@@ -201,6 +202,10 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanT
         const bool whole = v == 1 || v == 3;
         askSegment(whole ? pts(letterA, letterC) : pts(letterC, letterE));
         m_answerValue = whole ? 2 * b : b;
+        // Each diagonal is longer than the leg the other's half leaves beside a side.
+        const double half = std::max(b / 2.0, std::sqrt(double(std::max(0, c * c - 4 * a * a))));
+        m_lengthAbove = whole ? 2 * half : half;
+        m_lengthBelow = whole ? 2 * c : c;
         return;
     }
     if (v == 4)
@@ -209,6 +214,10 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanT
         setGiven(2, pts(letterA, letterC), 2 * b);
     askSegment(pts(letterA, letterD));
     m_answerValue = c;
+    // A side above both halves, and short enough that each diagonal stays longer than the leg the other's
+    // half leaves it.
+    m_lengthAbove = std::max(a, b);
+    m_lengthBelow = std::sqrt(double(std::min(a * a + 4 * b * b, 4 * a * a + b * b)));
 }
 
 void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentSpecialTrianglesRhombus(MExpression s,
@@ -277,9 +286,11 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanT
         if (meetsChance(50)) {
             askSegment(pts(letterB, letterE));
             m_answerValue = a;
+            m_lengthBelow = c;
         } else {
             askSegment(pts(letterB, letterD));
             m_answerValue = 2 * a;
+            m_lengthBelow = 2 * c;
         }
         return;
     }
@@ -291,10 +302,12 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanT
         setGiven(2, pts(letterA, letterE), b);
         askSegment(pts(letterA, letterD));
         m_answerValue = c;
+        m_lengthAbove = std::max(a, b);
     } else {
         setGiven(2, pts(letterA, letterD), c);
         askSegment(pts(letterA, letterE));
         m_answerValue = b;
+        m_lengthBelow = c;
     }
 }
 
@@ -411,10 +424,14 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanT
         setGiven(3, pts(letterC, letterE), e);
         askSegment(pts(letterA, letterC));
         m_answerValue = b + e;
+        m_lengthAbove = std::max(b, e);
+        m_lengthBelow = e + c;
     } else {
         setGiven(3, pts(letterA, letterC), b + e);
         askSegment(pts(letterC, letterE));
         m_answerValue = e;
+        m_lengthAbove = b + e - c;
+        m_lengthBelow = b + e;
     }
 }
 

@@ -1337,12 +1337,6 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: "class check" for the checks a class fails in one of its records at some
 // seed base. A row that passes is reported, not failed; strike it once its class passes at several bases.
 const std::vector<const char*> impossibleKnownFailing = {
-    // Its questions solved by the theorem of Pythagoras draw wrong lengths anywhere from 1 to 400, with no
-    // bound from the right triangles the diagonals make with the sides (its special triangles' questions
-    // keep one): a side at or below a given half-diagonal, a half at or above the side. Keeping them inside
-    // asks bounds for each kind of asked segment and a new look at the key's ranks.
-    "MRhombusesKitesWithRightTrianglesGenerator a half-diagonal at or beyond a side of a kite or rhombus, or "
-    "a diagonal below its part",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

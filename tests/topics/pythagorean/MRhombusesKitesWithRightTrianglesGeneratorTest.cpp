@@ -108,12 +108,12 @@ bool labelUntil(Generator& set, int variant, Label label)
     return false;
 }
 
-// The bounds a wrong length keeps on its face, without solving the figure: a leg below a given hypotenuse
-// and a side above a given leg, a part below its given whole, a diagonal below two given sides, the kite's
-// AC below CE and the hypotenuse AB together. Letters are named by their place in `letters` (A to D the
-// vertices, E the crossing); only the kite of the extra step has AE and CE apart.
+// The bounds a wrong length keeps on its face, without solving the figure: a leg below a given side and a
+// side above a given leg, a part below its given whole, a diagonal below two given sides, the kite's AC
+// below CE and the side AD together. Letters are named by their place in `letters` (A to D the vertices, E
+// the crossing); the kite's sides at A bound only the legs at A, a rhombus's sides every half-diagonal.
 std::pair<double, double> faceBounds(const QString& letters, const QString& asked,
-                                     const std::vector<ShownMeasure>& given)
+                                     const std::vector<ShownMeasure>& given, bool rhombus)
 {
     const auto code = [&letters](const QString& segment) {
         QString named;
@@ -122,41 +122,49 @@ std::pair<double, double> faceBounds(const QString& letters, const QString& aske
         std::sort(named.begin(), named.end());
         return named;
     };
-    static const std::set<QString> legs = {"AE", "BE", "DE"};
+    std::set<QString> legs = {"AE", "BE", "DE"};
+    std::set<QString> sides = {"AB", "AD"};
+    if (rhombus) {
+        legs.insert("CE");
+        sides.insert({"BC", "CD"});
+    }
+    const auto whole = [rhombus](const QString& d) { return d == "BD" || (rhombus && d == "AC"); };
     const QString a = code(asked);
     double low = 0;
     double high = HUGE_VAL;
+    double side = 0;
     std::map<QString, double> known;
     for (const ShownMeasure& m : given) {
         if (m.letters.size() == 2)
             known[code(m.letters)] = m.value;
     }
     for (const auto& [g, v] : known) {
-        if (g == "AB") {
+        if (sides.count(g)) {
+            side = v;
             if (legs.count(a))
                 high = std::min(high, v);
-            if (a == "BD")
+            if (whole(a))
                 high = std::min(high, 2 * v);
         }
-        if (a == "AB") {
+        if (sides.count(a)) {
             if (legs.count(g))
                 low = std::max(low, v);
-            if (g == "BD")
+            if (whole(g))
                 low = std::max(low, v / 2);
         }
         const bool part = a.contains('E') && g.size() == 2 && !g.contains('E') &&
                           g.contains(a[0] == 'E' ? a[1] : a[0]) && (g == "AC" || g == "BD");
-        const bool whole = g.contains('E') && !a.contains('E') && a.contains(g[0] == 'E' ? g[1] : g[0]) &&
-                           (a == "AC" || a == "BD");
+        const bool partGiven = g.contains('E') && !a.contains('E') && a.contains(g[0] == 'E' ? g[1] : g[0]) &&
+                               (a == "AC" || a == "BD");
         if (part)
             high = std::min(high, v);
-        if (whole)
+        if (partGiven)
             low = std::max(low, v);
     }
-    if (a == "AC" && known.count("AB") && known.count("CE"))
-        high = std::min(high, known["AB"] + known["CE"]);
-    if (a == "CE" && known.count("AB") && known.count("AC"))
-        low = std::max(low, known["AC"] - known["AB"]);
+    if (!rhombus && a == "AC" && side > 0 && known.count("CE"))
+        high = std::min(high, side + known["CE"]);
+    if (!rhombus && a == "CE" && side > 0 && known.count("AC"))
+        low = std::max(low, known["AC"] - side);
     return {low, high};
 }
 
@@ -359,14 +367,15 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             std::vector<ShownMeasure> givenMeasures;
             for (const MMathList& line : set.m_given)
                 givenMeasures.push_back(shownMeasure(line));
-            const auto [low, high] = faceBounds(set.m_letters, asked.letters, givenMeasures);
+            const auto [low, high] =
+                faceBounds(set.m_letters, asked.letters, givenMeasures, set.m_shape == 0);
             if (o.complexity != 2) {
                 EXPECT_GT(answerValue, low);
                 EXPECT_LT(answerValue, high);
             }
-            // Every wrong choice is of the answer's kind: in the special triangles n or n√3, within what
-            // the givens leave a length on its face; an angle in tenths; a whole length not far past the
-            // answer.
+            // Every wrong choice is of the answer's kind: in the special triangles n or n√3; an angle in
+            // tenths; a whole length not far past the answer; a length within what the givens leave it on
+            // its face.
             for (int i = 0; i < 5; ++i) {
                 if (i == answerIndex)
                     continue;
@@ -385,9 +394,12 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
                     EXPECT_GT(wrong, 0);
                     EXPECT_LT(wrong, 180);
                 } else {
+                    SCOPED_TRACE(text.toStdString());
                     EXPECT_EQ(wrong, std::round(wrong));
                     EXPECT_GE(wrong, 1);
                     EXPECT_LE(wrong, 2.5 * answerValue + 10);
+                    EXPECT_GT(wrong, low + 1e-9);
+                    EXPECT_LT(wrong, high - 1e-9);
                 }
             }
             if (o.questionType == 1)
@@ -447,15 +459,19 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, PairOfAGivenNumberHoldsTheKeyAs
 // every shape. The longer kite's keys all carry √3, while wrong lengths took the whole form half the time,
 // below it, so the key was the longest 0.4 of the time and the smallest 0.02. In the rhombus and the kite
 // the other form of a given number shown beside the key, and a leg's bound below it, left the key the
-// smallest 0.37 of the time and the largest 0.13.
-TEST(MRhombusesKitesWithRightTrianglesGenerator, SpecialLengthsTakeEachRankAsABlindPick)
+// smallest 0.37 of the time and the largest 0.13. Lengths the theorem finds keep the right triangles'
+// bounds too, which lie on one side of the key.
+TEST(MRhombusesKitesWithRightTrianglesGenerator, LengthsTakeEachRankAsABlindPick)
 {
     Generator set;
-    for (const int shape : {0, 1, 2, 3}) {
-        SCOPED_TRACE(shape);
-        set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, shape, 1};
-        set.transferOptionsToDialog();
-        expectKeyRanksAsBlindPicks(tallyKeyRanks(set, 400, 172 + unsigned(shape)), 380);
+    for (const int complexity : {0, 1}) {
+        for (const int shape : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " shape " << shape);
+            set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, shape, complexity};
+            set.transferOptionsToDialog();
+            expectKeyRanksAsBlindPicks(
+                tallyKeyRanks(set, 400, 172 + unsigned(shape) + 17 * unsigned(complexity)), 380);
+        }
     }
 }
 
